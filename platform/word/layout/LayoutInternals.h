@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -286,6 +287,27 @@ public:
         auto it = lower_bound(from);
         return it != end() && it->first < to;
     }
+    // The references in [from, to) go and those after move by `by`, the
+    // footnotes among them from index notesFrom on by indexBy; with
+    // `added`, a footnote reference of index `index` comes at `at`.
+    void replace(int from, int to, int by, int notesFrom, int indexBy, bool added, int at, int index)
+    {
+        auto first = std::lower_bound(list_.begin(), list_.end(), from,
+                                      [](const Entry& e, int p) { return e.first < p; });
+        auto last = first;
+        while (last != list_.end() && last->first < to)
+            ++last;
+        first = list_.erase(first, last);
+        for (auto it = first; it != list_.end(); ++it) {
+            it->first += by;
+            if (!it->second.first && it->second.second >= notesFrom)
+                it->second.second += indexBy;
+        }
+        if (added)
+            list_.insert(std::lower_bound(list_.begin(), list_.end(), at,
+                                          [](const Entry& e, int p) { return e.first < p; }),
+                         {at, {false, index}});
+    }
     // The references from pos on move by `by` with the text.
     void shift(int pos, int by)
     {
@@ -486,6 +508,27 @@ struct DocumentLayout::Impl {
     // The marks the notes show: numbered in the order of their references,
     // restarting per section where the settings ask it.
     void numberNotes();
+    // How a section numbers its footnotes or endnotes, read once a numbering.
+    struct NoteNumbering {
+        bool restartEachSection = false;
+        int start = 1;
+        QString format;
+        std::vector<QString>* texts = nullptr;  // the format's marks, by number
+    };
+    std::map<int, NoteNumbering> noteNumbering[2];  // by section
+    const NoteNumbering& numberingOf(bool endnote, int section);
+    // The marks numbers show, by number format, for numbers below kCachedMarks.
+    static constexpr int kCachedMarks = 100000;
+    std::map<QString, std::vector<QString>> markTexts;
+    QString markText(const NoteNumbering& how, int n);
+    // Each footnote's number and the section of its reference.
+    std::vector<int> footnoteNumbers, footnoteSections;
+    // The numbers again after the main text's [from, oldTo) became `by`
+    // longer and the footnote `index` came (its reference at `at`) or
+    // went: the later footnotes whose marks changed go to renumbered.
+    // False where the references do not read as that change.
+    bool renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index,
+                           std::vector<size_t>& renumbered);
 
     // ------------------------------------------------------------ pages
 
@@ -538,6 +581,10 @@ struct DocumentLayout::Impl {
     struct Repaginate {
         size_t from = 0, to = 0;
         std::ptrdiff_t shift = 0;
+        // The footnotes from this index on moved by noteShift places (a
+        // note inserted or removed before them).
+        int notesFrom = std::numeric_limits<int>::max();
+        int noteShift = 0;
     };
     // Paginates the flow; with `again`, from the page where the flow first
     // differs from the last pagination's, taking over the last pages from
@@ -556,6 +603,10 @@ struct DocumentLayout::Impl {
     // The same for an edit of one footnote's text: that note is laid out
     // again and the pages from the one that placed its reference.
     bool buildNoteAgain();
+    // The same for a footnote reference added or removed with its note:
+    // the paragraphs around the reference, the notes whose numbers changed
+    // and the main-text paragraphs that show them are laid out again.
+    bool buildRefAgain();
     static void shiftPara(Para& p, int by);
     void update();
     // For the queries: per page, the end of the main text shown on it and

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -371,6 +372,10 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             Page& kept = old[o];
             kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + again->shift);
             kept.reach = size_t(std::ptrdiff_t(kept.reach) + again->shift);
+            if (again->noteShift != 0)
+                for (int& fn : kept.footnotes)
+                    if (fn >= again->notesFrom)
+                        fn += again->noteShift;
             if (!pages.empty())
                 kept.reach = std::max(kept.reach, pages.back().reach);  // it counts the pages before it too
             pages.push_back(std::move(kept));
@@ -846,9 +851,229 @@ bool DocumentLayout::Impl::buildNoteAgain()
     return true;
 }
 
+bool DocumentLayout::Impl::buildRefAgain()
+{
+    const Story& main = doc.main();
+    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
+        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+        return false;
+    const model::NoteStory& ns = doc.footnotes();
+    const Story& st = ns.story;
+    const auto mainSince = made.storyEdits.find(&main);
+    const auto since = made.storyEdits.find(&st);
+    // The main text and the footnotes changed, nothing else.
+    if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
+        doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
+        return false;
+    readSettings();
+    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+        return false;
+    for (const Section& sec : sections)
+        if (sec.vAlign != QLatin1String("top"))
+            return false;
+    int from = 0, oldTo = 0, newTo = 0, nFrom = 0, nOldTo = 0, nNewTo = 0;
+    if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
+        !st.changedStretch(since->second, nFrom, nOldTo, nNewTo))
+        return false;
+    const int delta = newTo - oldTo, noteDelta = nNewTo - nOldTo;
+
+    // One footnote reference came or went, and no endnote reference.
+    const model::PositionList& refs = main.noteReferenceMarks();
+    int added = 0, removed = 0, index = -1;
+    for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < newTo; ++r) {
+        const Special* s = doc.object(main.attr(refs[r]).obj);
+        if (!s || s->kind != Special::NoteReference || s->endnote)
+            return false;
+        ++added;
+    }
+    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end() && it->first < oldTo; ++it) {
+        if (it->second.first)
+            return false;
+        ++removed;
+        index = it->second.second;
+    }
+    if (added + removed != 1)
+        return false;
+    if (added) {
+        // The new note takes the place after the last footnote before the change.
+        index = 0;
+        for (auto it = mainRefs.lower_bound(from); it != mainRefs.begin();) {
+            --it;
+            if (!it->second.first) {
+                index = it->second.second + 1;
+                break;
+            }
+        }
+    }
+    // Its note is the notes' only change: the text around it is as it was.
+    const auto& starts = st.noteStarts();
+    if (index < 0 || size_t(index) > notes.size() - size_t(removed) ||
+        starts.size() + size_t(removed) != notes.size() + size_t(added))
+        return false;
+    int noteAt = 0, noteLength = 0;  // where the note stands, in the text that has it
+    if (added) {
+        const auto [a, b] = model::noteSpan(ns, index);
+        noteAt = a;
+        noteLength = b - a;
+        if (nFrom < a || nNewTo > b || noteDelta != noteLength)
+            return false;
+    } else {
+        noteAt = size_t(index) < starts.size() ? starts[size_t(index)] : st.length() - 1;
+        noteLength = -noteDelta;
+        if (nFrom < noteAt || nOldTo > noteAt + noteLength || noteLength <= 0 ||
+            (!notes[size_t(index)].empty() && notes[size_t(index)].front()->start != noteAt))
+            return false;
+    }
+    if (index > 0 && !notes[size_t(index) - 1].empty() && notes[size_t(index) - 1].back()->end >= noteAt)
+        return false;
+
+    // The paragraphs the change touched, as for an edit of the main text.
+    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+    auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
+    while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
+        --first;
+    auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
+    while (last != mainEnd && !(*last)->firstSegment)
+        ++last;
+    if (first == last)
+        return false;
+    const int start = (*first)->start;
+    int oldEnd = (*(last - 1))->end;
+    if (start > from || oldEnd < oldTo || oldEnd + delta >= main.length() ||
+        main.paragraphEnd(oldEnd + delta) != oldEnd + delta)
+        return false;
+    for (size_t s = 0; s + 1 < sections.size(); ++s)
+        if (sections[s].to >= start && sections[s].to <= oldEnd)
+            return false;
+    const model::PositionList& breaks = main.sectionMarks();
+    if (size_t b = breaks.lowerBound(start);
+        b < breaks.size() && breaks[b] <= oldEnd + delta && breaks[b] < main.length() - 1)
+        return false;
+
+    // The notes numbered again; those whose marks changed are laid out
+    // again, with the paragraphs that show their references.
+    for (Section& sec : sections) {
+        if (sec.from > oldEnd)
+            sec.from += delta;
+        if (sec.to >= oldEnd)
+            sec.to += delta;
+    }
+    int refAtNow = -1;  // where the new reference stands
+    if (added)
+        refAtNow = refs[refs.lowerBound(from)];
+    std::vector<size_t> renumbered;
+    if (!renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered) ||
+        footnoteMarks.size() != starts.size())
+        return false;
+    // Where the references of the footnotes from the change on stand.
+    std::vector<int> refAt(footnoteMarks.size(), -1);
+    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end(); ++it)
+        if (!it->second.first && size_t(it->second.second) < refAt.size())
+            refAt[size_t(it->second.second)] = it->first;
+    int lastRef = -1;
+    for (size_t j : renumbered)
+        lastRef = std::max(lastRef, refAt[j]);
+    if (lastRef >= newTo) {
+        // Out to the paragraph of the last renumbered reference.
+        const int oldPos = lastRef - delta;
+        last = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
+        while (last != mainEnd && !(*last)->firstSegment)
+            ++last;
+        oldEnd = (*(last - 1))->end;
+    }
+    const int newEnd = oldEnd + delta;
+    for (auto it = first; it != last; ++it) {
+        const Para& p = **it;
+        if (p.story != &main || p.separator || !p.cells.empty() || p.table >= 0 || p.inCell || p.listed)
+            return false;
+    }
+    for (int p = start; p <= newEnd; ++p)
+        if (main.attr(p).inTable)
+            return false;
+    for (size_t s = 0; s + 1 < sections.size(); ++s)
+        if (sections[s].to >= start && sections[s].to < newEnd)
+            return false;
+
+    const int sec = sectionAt(start);
+    std::vector<std::unique_ptr<Para>> fresh;
+    buildParas(main, start, newEnd + 1, sections[size_t(sec)].width(), nullptr, sec, fresh);
+    for (const auto& p : fresh)
+        if (p->listed || p->table >= 0 || p->inCell)
+            return false;
+    auto layNote = [&](size_t j, std::vector<std::unique_ptr<Para>>& out) {
+        const auto [a, b] = model::noteSpan(ns, int(j));
+        const int s = std::max(0, footnoteSections[j]);
+        buildParas(st, a, b, sections[size_t(s)].width(), nullptr, s, out);
+        for (const auto& p : out)
+            if (p->listed || p->table >= 0 || p->inCell)
+                return false;
+        return true;
+    };
+    std::vector<std::unique_ptr<Para>> newNote;
+    if (added && !layNote(size_t(index), newNote))
+        return false;
+    std::vector<std::vector<std::unique_ptr<Para>>> again(renumbered.size());
+    for (size_t r = 0; r < renumbered.size(); ++r)
+        if (!layNote(renumbered[r], again[r]))
+            return false;
+
+    // The notes after the change move in their story and in their order.
+    std::vector<std::vector<std::unique_ptr<Para>>> gone;
+    for (size_t j = size_t(index) + size_t(removed); j < notes.size(); ++j)
+        for (auto& p : notes[j])
+            shiftPara(*p, noteDelta);
+    if (added) {
+        notes.insert(notes.begin() + index, std::move(newNote));
+    } else {
+        gone.push_back(std::move(notes[size_t(index)]));
+        notes.erase(notes.begin() + index);
+    }
+    for (size_t r = 0; r < renumbered.size(); ++r) {
+        gone.push_back(std::move(notes[renumbered[r]]));
+        notes[renumbered[r]] = std::move(again[r]);
+    }
+    // The main text after the change moves, and its references to the
+    // later notes with it.
+    const int notesFrom = added ? index : index + 1, noteShift = added ? 1 : -1;
+    std::function<void(Para&)> renumber = [&](Para& p) {
+        for (auto& note : p.notes)
+            if (note.second >= notesFrom)
+                note.second += noteShift;
+        for (Cell& cell : p.cells)
+            for (auto& cp : cell.paras)
+                renumber(*cp);
+    };
+    const size_t f = size_t(first - flow.begin()), l = size_t(last - flow.begin());
+    for (size_t j = l; j < mainFlowEnd; ++j) {
+        shiftPara(*flow[j], delta);
+        renumber(*flow[j]);
+    }
+    std::vector<std::unique_ptr<Para>> replaced;
+    replaced.reserve(l - f);
+    std::move(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l), std::back_inserter(replaced));
+    const size_t count = fresh.size();
+    if (count == l - f) {
+        std::move(fresh.begin(), fresh.end(), flow.begin() + std::ptrdiff_t(f));
+    } else {
+        flow.erase(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l));
+        flow.insert(flow.begin() + std::ptrdiff_t(f), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    }
+    mainFlowEnd = mainFlowEnd + count - (l - f);
+    made.storyEdits[&main] = main.editCount();
+    made.storyEdits[&st] = st.editCount();
+    made.otherEdits = doc.changeCount() - main.editCount();
+    made.footnoteMarks = st.noteReferenceMarks().size();
+    const Repaginate repaginate{f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f), notesFrom, noteShift};
+    paginate(&repaginate);
+    finishPages();
+    // The replaced paragraphs and notes go now that no page shows them.
+    return true;
+}
+
 void DocumentLayout::Impl::build()
 {
-    if (buildAgain() || buildNoteAgain()) {
+    if (buildAgain() || buildNoteAgain() || buildRefAgain()) {
         indexPages();
         return;
     }

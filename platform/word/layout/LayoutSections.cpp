@@ -96,13 +96,13 @@ int DocumentLayout::Impl::sectionAt(int pos) const
     return int(sections.size()) - 1;
 }
 
-void DocumentLayout::Impl::numberNotes()
+const DocumentLayout::Impl::NoteNumbering& DocumentLayout::Impl::numberingOf(bool endnote, int section)
 {
-    mainRefs.clear();
-    footnoteMarks.clear();
-    endnoteMarks.clear();
+    auto [known, isNew] = noteNumbering[endnote ? 1 : 0].try_emplace(section);
+    if (!isNew)
+        return known->second;
     pugi::xml_node settings = doc.settingsXml().document_element();
-    auto noteSetting = [&](bool endnote, const char* what, const char* fallback, int section) {
+    auto noteSetting = [&](const char* what, const char* fallback) {
         const auto& own = sections[size_t(section)].noteOptions[endnote ? 1 : 0];
         if (auto it = own.find(QString::fromLatin1(what)); it != own.end() && !it->second.isEmpty())
             return it->second;
@@ -110,12 +110,38 @@ void DocumentLayout::Impl::numberNotes()
         const char* v = pr.child(what).attribute("w:val").value();
         return QString::fromUtf8(*v ? v : fallback);
     };
-    struct NoteNumbering {
-        bool restartEachSection = false;
-        int start = 1;
-        QString format;
-    };
-    std::map<int, NoteNumbering> numbering[2];  // by section
+    NoteNumbering& how = known->second;
+    how.restartEachSection = noteSetting("w:numRestart", "continuous") == QLatin1String("eachSect");
+    how.start = noteSetting("w:numStart", "1").toInt();
+    how.format = noteSetting("w:numFmt", endnote ? "lowerRoman" : "decimal");
+    how.texts = &markTexts[how.format];
+    return how;
+}
+
+QString DocumentLayout::Impl::markText(const NoteNumbering& how, int n)
+{
+    // Each number is formatted once: the notes are numbered again after
+    // every note that comes or goes.
+    if (n < 0 || n >= kCachedMarks)
+        return formatPageNumber(n, how.format);
+    std::vector<QString>& texts = *how.texts;
+    if (size_t(n) >= texts.size())
+        texts.resize(size_t(n) + 1);
+    if (texts[size_t(n)].isNull())
+        texts[size_t(n)] = formatPageNumber(n, how.format);
+    return texts[size_t(n)];
+}
+
+void DocumentLayout::Impl::numberNotes()
+{
+    mainRefs.clear();
+    footnoteMarks.clear();
+    endnoteMarks.clear();
+    footnoteNumbers.clear();
+    footnoteSections.clear();
+    // The sections' settings are read again.
+    noteNumbering[0].clear();
+    noteNumbering[1].clear();
     const Story& main = doc.main();
     int counters[2] = {0, 0};
     int lastSection[2] = {-1, -1};
@@ -125,21 +151,62 @@ void DocumentLayout::Impl::numberNotes()
             continue;
         const int e = s->endnote ? 1 : 0;
         const int sec = sectionAt(i);
-        // The section's numbering of this kind of note, read once.
-        auto [known, isNew] = numbering[e].try_emplace(sec);
-        if (isNew)
-            known->second = {noteSetting(s->endnote, "w:numRestart", "continuous", sec) == QLatin1String("eachSect"),
-                             noteSetting(s->endnote, "w:numStart", "1", sec).toInt(),
-                             noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)};
-        const NoteNumbering& how = known->second;
+        const NoteNumbering& how = numberingOf(s->endnote, sec);
         if (lastSection[e] < 0 || (how.restartEachSection && sec != lastSection[e]))
             counters[e] = how.start - 1;
         lastSection[e] = sec;
         ++counters[e];
         auto& marks = e ? endnoteMarks : footnoteMarks;
         mainRefs.append(i, bool(e), int(marks.size()));
-        marks.push_back(formatPageNumber(counters[e], how.format));
+        marks.push_back(markText(how, counters[e]));
+        if (!e) {
+            footnoteNumbers.push_back(counters[e]);
+            footnoteSections.push_back(sec);
+        }
     }
+}
+
+bool DocumentLayout::Impl::renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index,
+                                             std::vector<size_t>& renumbered)
+{
+    // The references after the change move with the text, and the
+    // footnotes after the one that came or went take the next index.
+    if (index < 0 || (added ? size_t(index) > footnoteMarks.size() : size_t(index) >= footnoteMarks.size()))
+        return false;
+    const int notesFrom = added ? index : index + 1, shift = added ? 1 : -1;
+    mainRefs.replace(from, oldTo, by, notesFrom, shift, added, at, index);
+    if (added) {
+        footnoteMarks.insert(footnoteMarks.begin() + index, QString());
+        footnoteNumbers.insert(footnoteNumbers.begin() + index, 0);
+        footnoteSections.insert(footnoteSections.begin() + index, -1);
+    } else {
+        footnoteMarks.erase(footnoteMarks.begin() + index);
+        footnoteNumbers.erase(footnoteNumbers.begin() + index);
+        footnoteSections.erase(footnoteSections.begin() + index);
+    }
+    // The numbers from the change on, until one is what it was: each
+    // follows from the one before it and its section.
+    size_t j = size_t(index);
+    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end() && j < footnoteMarks.size(); ++it) {
+        if (it->second.first)
+            continue;
+        if (size_t(it->second.second) != j)
+            return false;
+        const int sec = sectionAt(it->first);
+        const NoteNumbering& how = numberingOf(false, sec);
+        const int n = j == 0 || (how.restartEachSection && sec != footnoteSections[j - 1]) ? how.start
+                                                                                          : footnoteNumbers[j - 1] + 1;
+        const bool fresh = added && j == size_t(index);
+        if (!fresh && n == footnoteNumbers[j] && sec == footnoteSections[j])
+            break;
+        footnoteNumbers[j] = n;
+        footnoteSections[j] = sec;
+        footnoteMarks[j] = markText(how, n);
+        if (!fresh)
+            renumbered.push_back(j);
+        ++j;
+    }
+    return !added || footnoteSections[size_t(index)] >= 0;
 }
 
 }  // namespace quillo::word::layout

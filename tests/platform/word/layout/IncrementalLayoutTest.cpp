@@ -362,3 +362,67 @@ TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFresh
     }
     EXPECT_EQ(layout.pageCount(), pagesBefore);
 }
+
+// Notes inserted and removed as one command each, with their undo and
+// redo, in a paper of plain paragraphs whose second section numbers its
+// notes from 1 again: before later notes (which are numbered again), in
+// the middle, in each section, at the end, and a note of several lines at
+// the foot of a page.
+TEST(IncrementalLayout, NotesComingAndGoingGiveThePagesOfAFreshLayout)
+{
+    const test::NewDocument engine;
+    DocumentPtr paper = engine.app->Documents()->Add();
+    SelectionPtr sel = engine.app->Selection();
+    for (int p = 0; p < 60; ++p) {
+        sel->TypeText(kSentence + kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+        if (p == 39)
+            sel->InsertBreak(wdSectionBreakNextPage);
+    }
+    const int bodyEnd = paper->Content()->End();
+    for (int n = 24; n >= 1; --n) {
+        const int at = int(qint64(bodyEnd - 2) * n / 25);
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("Note %1 cites a source.").arg(n));
+    }
+    paper->Footnotes()->setNumberingRule(1);
+    layout::DocumentLayout layout(paper->model());
+    ASSERT_GE(layout.pageCount(), 6);
+    ASSERT_EQ(paper->Sections()->Count(), 2);
+
+    auto indexOf = [&](const QString& text) { return int(paper->Content()->Text().indexOf(text)); };
+    auto addNote = [&](int at, const QString& text) {
+        const UndoStep step(paper, QStringLiteral("Insert Reference"));
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), text);
+    };
+    auto removeNote = [&](int n) {
+        const UndoStep step(paper, QStringLiteral("Delete"));
+        paper->Footnotes()->Item(n)->Reference()->Delete();
+    };
+    // The last character of page 3's main text, where a note of several
+    // lines does not fit under it.
+    auto pageFoot = [&] { return layout.mainSpan(3).second - 1; };
+    const QString longNote = kSentence + kSentence + kSentence + kSentence;
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"a note before the later notes", [&] { addNote(indexOf("Paragraph 3 ends"), QStringLiteral("Early.")); }},
+        {"a note in the second section", [&] { addNote(indexOf("Paragraph 50 ends"), QStringLiteral("Later.")); }},
+        {"a note removed in the middle", [&] { removeNote(8); }},
+        {"a note removed in the second section", [&] { removeNote(paper->Footnotes()->Count() - 3); }},
+        {"a long note at the foot of a page", [&] { addNote(pageFoot(), longNote); }},
+        {"a note at the end", [&] { addNote(paper->Content()->End() - 1, QStringLiteral("Last.")); }},
+    };
+    for (const auto& e : edits) {
+        paper->checkpoint();
+        const int notesBefore = paper->Footnotes()->Count();
+        e.edit();
+        const QString name = QString::fromLatin1(e.name);
+        ASSERT_NE(paper->Footnotes()->Count(), notesBefore) << e.name;
+        expectSameAsFromScratch(layout, paper, name);
+        ASSERT_TRUE(paper->Undo());
+        EXPECT_EQ(paper->Footnotes()->Count(), notesBefore) << e.name;
+        expectSameAsFromScratch(layout, paper, name + QStringLiteral(", undone"));
+        ASSERT_TRUE(paper->Redo());
+        expectSameAsFromScratch(layout, paper, name + QStringLiteral(", redone"));
+    }
+}
