@@ -85,10 +85,13 @@ QString longPaper()
         const int count = 2 + int(next(4));
         for (int r = 0; r < count; ++r) {
             const bool whole = r == 1 && p % 2 == 0;
+            // The second cell's words are drawn first, as in the file measured
+            // against LibreOffice; one at a time, so that every compiler
+            // makes the same paper.
+            const QString second = cell(paragraph(10 + int(next(150)), single), 6480);
+            const QString first = cell(paragraph(3 + int(next(20)), single), 2880);
             rows += QStringLiteral("<w:tr>%1%2%3</w:tr>")
-                        .arg(whole ? QStringLiteral("<w:trPr><w:cantSplit/></w:trPr>") : QString(),
-                             cell(paragraph(3 + int(next(20)), single), 2880),
-                             cell(paragraph(10 + int(next(150)), single), 6480));
+                        .arg(whole ? QStringLiteral("<w:trPr><w:cantSplit/></w:trPr>") : QString(), first, second);
         }
         body += table(rows);
     }
@@ -312,11 +315,6 @@ TEST(TableRowBreak, BothPartsOfABrokenRowHaveTheirRules)
 // word before it; the words between follow from them.
 TEST(TableRowBreak, ALongPaperOfTablesBreaksWhereLibreOfficeDoes)
 {
-#if defined(__clang__)
-    // Built with clang this paper lays out in 28 pages, not 30: a fault
-    // being found, which the gcc build the program ships with does not show.
-    GTEST_SKIP() << "the clang build lays this paper out in 28 pages";
-#endif
     auto doc = makeDocument({longPaper()});
     keep(*doc, "long");
     DocumentLayout layout(*doc);
