@@ -128,13 +128,72 @@ inline size_t tableTextKey(const Story& story, int from, int to)
     return size_t(qHash(text, 0x9e37u)) | 1u;  // never 0, which means "not set"
 }
 
+// The attributes of each note other than its id, in note order; nearly
+// every note has none. The list counts the notes that have some, so that
+// two lists of notes without any compare, and one is made like the other,
+// by their lengths alone: an undo of one note among a thousand then adds or
+// removes one empty entry rather than copying the thousand.
+class NoteAttributes {
+public:
+    using Attrs = std::vector<std::pair<QByteArray, QString>>;
+    size_t size() const { return list_.size(); }
+    const Attrs& operator[](size_t i) const { return list_[i]; }
+    void clear()
+    {
+        list_.clear();
+        withAttrs_ = 0;
+    }
+    void push_back(Attrs a) { insert(size(), std::move(a)); }
+    void emplace_back() { insert(size(), {}); }
+    void insert(size_t i, Attrs a)
+    {
+        withAttrs_ += a.empty() ? 0 : 1;
+        list_.insert(i, std::move(a));
+    }
+    void erase(size_t i)
+    {
+        if (i >= size())
+            return;
+        withAttrs_ -= list_[i].empty() ? 0 : 1;
+        list_.erase(i);
+    }
+    bool operator==(const NoteAttributes& other) const
+    {
+        if (size() != other.size() || withAttrs_ != other.withAttrs_)
+            return false;
+        for (size_t i = 0; withAttrs_ > 0 && i < size(); ++i)
+            if (list_[i] != other.list_[i])
+                return false;
+        return true;
+    }
+    // Makes this list read as other does.
+    void assign(const NoteAttributes& other)
+    {
+        if (withAttrs_ != 0 || other.withAttrs_ != 0) {
+            if (!(*this == other))
+                *this = other;
+            return;
+        }
+        // Empty entries only: the length is all there is to put right,
+        // done where the list keeps its gap.
+        while (size() > other.size())
+            list_.erase(std::min(list_.gapStart(), size() - 1));
+        while (size() < other.size())
+            list_.insert(list_.gapStart(), {});
+    }
+
+private:
+    GapVector<Attrs> list_;
+    size_t withAttrs_ = 0;  // entries that are not empty
+};
+
 // One note story (footnotes or endnotes) with the part it is kept in.
 struct NoteStory {
     Story story;
     QString part;
     pugi::xml_document xml;                                            // the part; notes are rebuilt on save
     std::vector<QByteArray> separators;                                // separator notes, kept as written
-    GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
+    NoteAttributes noteAttrs;                                          // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.
     std::map<QString, QByteArray> keptNotes;
@@ -179,16 +238,28 @@ public:
     Interner<RunFormat> runFormats;
     Interner<ParaFormat> paraFormats;
     Interner<Hyperlink> hyperlinks;
-    std::vector<Special> objects = std::vector<Special>(1);  // index 0 means none
+    // The objects of the special characters (index 0 means none). Each
+    // change of one goes through addObject or the writable object(), which
+    // mark its block as changed since the last undo point: putting an undo
+    // point back then reads only the blocks that changed (Snapshot.cpp).
+    // Readers use object(), which marks nothing.
+    size_t objectCount() const { return objects_.size(); }
     quint32 addObject(Special s)
     {
         if (budget_)
             budget_->charge(qint64(sizeof(Special)) + s.xml.size());
-        objects.push_back(std::move(s));
-        return quint32(objects.size() - 1);
+        objectChanged(objects_.size());
+        objects_.push_back(std::move(s));
+        return quint32(objects_.size() - 1);
     }
-    const Special* object(quint32 i) const { return i && i < objects.size() ? &objects[i] : nullptr; }
-    Special* object(quint32 i) { return i && i < objects.size() ? &objects[i] : nullptr; }
+    const Special* object(quint32 i) const { return i && i < objects_.size() ? &objects_[i] : nullptr; }
+    Special* editObject(quint32 i)
+    {
+        if (!i || i >= objects_.size())
+            return nullptr;
+        objectChanged(i);
+        return &objects_[i];
+    }
 
     // Effective properties of styles (base chain merged), the document's
     // default run and paragraph properties (w:docDefaults) and the id of the
@@ -368,6 +439,21 @@ private:
     QString fileName_;
     pugi::xml_document documentXml_;
     Story main_{StoryType::MainText};
+    std::vector<Special> objects_ = std::vector<Special>(1);
+    // The objects in blocks of kObjectBlock, each as the last undo point
+    // saved or put back: a block not marked changed since holds what
+    // objects_ holds there, and undo points share the blocks that did not
+    // change, so that the same block (the same pointer) proves the same
+    // objects.
+    static constexpr size_t kObjectBlock = 32;
+    std::vector<std::shared_ptr<const std::vector<Special>>> objectBlocks_;
+    std::vector<char> objectBlockChanged_;
+    void objectChanged(size_t i)
+    {
+        const size_t block = i / kObjectBlock;
+        if (block < objectBlockChanged_.size())
+            objectBlockChanged_[block] = 1;
+    }
     std::unique_ptr<NoteStory> footnotes_;
     std::unique_ptr<NoteStory> endnotes_;
     std::map<QString, std::unique_ptr<HeaderFooterStory>> headerFooters_;

@@ -261,7 +261,7 @@ void DocumentModel::load(const QString& fileName)
 
     // Notes are read when the main text refers to them.
     for (bool endnote : {false, true})
-        if (!keptNoteIds(main_, objects, endnote).empty())
+        if (!keptNoteIds(main_, objects_, endnote).empty())
             readNotes(endnote);
     for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0;
          i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
@@ -340,7 +340,7 @@ void DocumentModel::readNotes(bool endnote)
     }
     ns->story.append(QChar(ch::ParagraphMark), CharAttr{});  // the story's final mark
     // Notes whose references stand in kept XML are kept as written.
-    for (const QString& id : keptNoteIds(main_, objects, endnote))
+    for (const QString& id : keptNoteIds(main_, objects_, endnote))
         if (auto it = byId.find(id); it != byId.end())
             ns->keptNotes[id] = xml::serializeNode(it->second);
     byId.clear();
@@ -650,7 +650,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         for (int i = tableBegin; i < story.length(); ++i)
             story.attr(i).inTable = true;
         // The widths the file gives belong to the text it gives.
-        if (Special* s = object(firstRow))
+        if (Special* s = editObject(firstRow))
             s->fittedText = tableTextKey(story, tableBegin, story.length());
     };
 

@@ -18,6 +18,8 @@ class GapVector {
 public:
     size_t size() const { return v_.size() - gapLength_; }
     bool empty() const { return size() == 0; }
+    // Where the gap is: inserting or erasing there moves no element.
+    size_t gapStart() const { return gapStart_; }
     const T& operator[](size_t i) const { return v_[slot(i)]; }
     T& operator[](size_t i) { return v_[slot(i)]; }
 

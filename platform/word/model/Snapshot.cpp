@@ -172,10 +172,13 @@ struct DocumentModel::State {
         QString part;  // empty until the notes were first saved
         Story story{StoryType::Footnotes};
         std::vector<QByteArray> separators;
-        GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
+        NoteAttributes noteAttrs;
     } notes[2];
     std::map<QString, Story> headerFooters;
-    std::vector<Special> objects;
+    // The objects, in blocks shared with the document and other states
+    // where they did not change.
+    std::vector<std::shared_ptr<const std::vector<Special>>> objectBlocks;
+    size_t objectCount = 0;
     Interner<RunFormat> runFormats;
     Interner<ParaFormat> paraFormats;
     Interner<Hyperlink> hyperlinks;
@@ -252,7 +255,21 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState()
     }
     for (const auto& [part, hf] : headerFooters_)
         s->headerFooters[part].assignContent(hf->story);
-    s->objects = objects;
+    // The objects: a block changed since the last undo point is copied
+    // anew, the others are shared with it.
+    const size_t blocks = (objects_.size() + kObjectBlock - 1) / kObjectBlock;
+    objectBlocks_.resize(blocks);
+    objectBlockChanged_.resize(blocks, 1);
+    for (size_t b = 0; b < blocks; ++b) {
+        const size_t from = b * kObjectBlock, to = std::min(from + kObjectBlock, objects_.size());
+        if (objectBlockChanged_[b] || !objectBlocks_[b] || objectBlocks_[b]->size() != to - from) {
+            objectBlocks_[b] = std::make_shared<const std::vector<Special>>(objects_.begin() + qsizetype(from),
+                                                                            objects_.begin() + qsizetype(to));
+            objectBlockChanged_[b] = 0;
+        }
+    }
+    s->objectBlocks = objectBlocks_;
+    s->objectCount = objects_.size();
     s->runFormats = runFormats;
     s->paraFormats = paraFormats;
     s->hyperlinks = hyperlinks;
@@ -324,13 +341,7 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
         target.part = s.notes[e].part;
         target.story.assignContent(s.notes[e].story, readAs(target.story));
         target.separators = s.notes[e].separators;
-        // One entry a note, nearly all of them empty: copied only when they differ.
-        const auto& attrs = s.notes[e].noteAttrs;
-        bool sameAttrs = target.noteAttrs.size() == attrs.size();
-        for (size_t i = 0; sameAttrs && i < attrs.size(); ++i)
-            sameAttrs = target.noteAttrs[i] == attrs[i];
-        if (!sameAttrs)
-            target.noteAttrs = attrs;
+        target.noteAttrs.assign(s.notes[e].noteAttrs);
     }
     for (auto& [part, hf] : headerFooters_) {
         auto it = s.headerFooters.find(part);
@@ -343,13 +354,24 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
             hf->story.assignContent(empty);
         }
     }
-    // The objects: those the state has, each copied only where it differs.
-    if (objects.size() > s.objects.size())
-        objects.erase(objects.begin() + qsizetype(s.objects.size()), objects.end());
-    for (size_t i = 0; i < objects.size(); ++i)
-        if (!sameObject(objects[i], s.objects[i]))
-            objects[i] = s.objects[i];
-    objects.insert(objects.end(), s.objects.begin() + qsizetype(objects.size()), s.objects.end());
+    // The objects: a block that did not change since it was the state's
+    // own stays; in the others each object is copied where it differs.
+    objects_.resize(s.objectCount);
+    const size_t blocks = s.objectBlocks.size();
+    objectBlocks_.resize(blocks);
+    objectBlockChanged_.resize(blocks, 1);
+    for (size_t b = 0; b < blocks; ++b) {
+        if (!objectBlockChanged_[b] && objectBlocks_[b] == s.objectBlocks[b])
+            continue;
+        const std::vector<Special>& block = *s.objectBlocks[b];
+        for (size_t j = 0; j < block.size(); ++j) {
+            Special& o = objects_[b * kObjectBlock + j];
+            if (!sameObject(o, block[j]))
+                o = block[j];
+        }
+        objectBlocks_[b] = s.objectBlocks[b];
+        objectBlockChanged_[b] = 0;
+    }
     if (!formatsKept) {
         runFormats = s.runFormats;
         paraFormats = s.paraFormats;

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace quillo::word {
 
 Document::Document(std::weak_ptr<word::Application> app, std::unique_ptr<model::DocumentModel> model,
@@ -88,13 +90,13 @@ void Document::fitAutoFitTables()
         // A table keeps the widths it was read or last fitted with until
         // its text changes: fitting again would move widths Word chose.
         const TableLayout l = t->layout();
-        model::Special* first = model_->object(l.firstRowObject);
+        const model::Special* first = std::as_const(*model_).object(l.firstRowObject);
         const size_t key = model::tableTextKey(*t->story(), l.start, l.end);
         if (first && first->fittedText == key)
             continue;
         t->fitToContents();
-        if ((first = model_->object(l.firstRowObject)))
-            first->fittedText = key;
+        if (model::Special* fitted = model_->editObject(l.firstRowObject))
+            fitted->fittedText = key;
     }
 }
 

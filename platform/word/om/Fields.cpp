@@ -117,13 +117,13 @@ void markStale(model::DocumentModel& m, model::Story& story, int begin, const QS
 {
     const bool stale = !updated && !refreshedByWord(words);
     model::CharAttr& a = story.attr(begin);
-    model::Special* s = m.object(a.obj);
+    model::Special* s = m.editObject(a.obj);
     if (!s || s->kind != model::Special::FieldChar) {
         if (!stale)
             return;
         a.obj =
             m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")));
-        s = m.object(a.obj);
+        s = m.editObject(a.obj);
     }
     s->staleResult = stale;
 }

@@ -24,7 +24,7 @@ model::Special* shapeObject(Document& doc, const model::Story& story, int pos)
 {
     if (pos < 0 || pos >= story.length() || story.at(pos) != QChar(ch::InlineObject))
         return nullptr;
-    model::Special* s = doc.model().object(story.attr(pos).obj);
+    model::Special* s = doc.model().editObject(story.attr(pos).obj);
     if (!s || s->kind != model::Special::InlineObject || shapes::kindOf(s->xml) == shapes::Kind::None)
         return nullptr;
     return s;
@@ -244,7 +244,7 @@ InlineShapePtr InlineShapes::AddHorizontalLineStandard(const RangePtr& range)
     model::DocumentModel& m = doc_->model();
     model::CharAttr a = model::insertionAttr(m, *story_, at);
     a.obj =
-        m.addObject(model::Special(model::Special::InlineObject, shapes::horizontalLine(1024 + int(m.objects.size()))));
+        m.addObject(model::Special(model::Special::InlineObject, shapes::horizontalLine(1024 + int(m.objectCount()))));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
     // The collection's own range grows over the line when it starts there.
     if (span_->start == at && span_->end == at)
@@ -311,7 +311,7 @@ InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile
     const int at = std::min(from, story_->length() - 1);
     model::CharAttr a = model::insertionAttr(m, *story_, at);
     a.obj = m.addObject(
-        model::Special(model::Special::InlineObject, shapes::picture(id, size, 1024 + int(m.objects.size()),
+        model::Special(model::Special::InlineObject, shapes::picture(id, size, 1024 + int(m.objectCount()),
                                                                      QFileInfo(fileName).fileName(), linked)));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
     if (range)

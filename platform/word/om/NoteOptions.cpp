@@ -161,7 +161,7 @@ void Footnotes::setOption(const char* name, const QString& value)
     word::Sections sections(doc_, wholeDocument_ ? 0 : span_->start, wholeDocument_ ? m.main().length() : span_->end);
     const int n = sections.Count();
     for (int i = 1; i <= n; ++i)
-        if (model::Special* s = m.object(sections.Item(i)->mark()))
+        if (model::Special* s = m.editObject(sections.Item(i)->mark()))
             setSectionVal(s->section, endnote_, name, value);
     m.formatEdits++;
 }

@@ -15,7 +15,7 @@ namespace {
 
 model::PropertyBag& sectionProps(const HeaderFooter& hf)
 {
-    model::Special* s = hf.document()->model().object(hf.mark());
+    model::Special* s = hf.document()->model().editObject(hf.mark());
     if (!s || s->kind != model::Special::Section)
         throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("PageNumbers"));
     return s->section;

@@ -12,7 +12,7 @@ namespace {
 
 model::Special& sectionOf(Document& doc, quint32 mark)
 {
-    model::Special* s = doc.model().object(mark);
+    model::Special* s = doc.model().editObject(mark);
     if (!s || s->kind != model::Special::Section)
         throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Section"));
     return *s;

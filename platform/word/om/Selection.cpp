@@ -83,7 +83,7 @@ void Selection::InsertBreak(int type)
             currentObj = obj;
             break;
         }
-    model::Special* current = m.object(currentObj);
+    model::Special* current = m.editObject(currentObj);
     model::Special fresh(model::Special::Section, QByteArray());
     if (current) {
         fresh.section = current->section;

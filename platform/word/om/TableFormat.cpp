@@ -69,7 +69,7 @@ QByteArray innerOf(const pugi::xml_document& d)
 
 model::Special* objectAt(Table& table, int pos)
 {
-    return table.document()->model().object(table.story()->attr(pos).obj);
+    return table.document()->model().editObject(table.story()->attr(pos).obj);
 }
 
 // A cell mark's Special, by row and column from 1.
@@ -509,7 +509,7 @@ RowPtr Rows::Add(const RowPtr& beforeRow)
     story.insert(at, chars, attrs);
     if (newFirst) {
         // The old first row hands the table's own properties to the new one.
-        model::Special* old = m.object(story.attr(at + int(chars.size()) + pattern.mark - pattern.start).obj);
+        model::Special* old = m.editObject(story.attr(at + int(chars.size()) + pattern.mark - pattern.start).obj);
         old->tableStart = false;
         old->tableProps = model::PropertyBag(model::PropKind::Table);
         old->grid.clear();

@@ -33,7 +33,7 @@ std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story&
 bool current(const TablesFound* found, const model::DocumentModel& m, const model::Story& story)
 {
     return found && found->storyEdits == story.editCount() && found->formatEdits == m.formatEdits &&
-           found->objects == m.objects.size();
+           found->objects == m.objectCount();
 }
 
 // The story's tables. They are found by a scan of the whole story, which the
@@ -49,7 +49,7 @@ const std::vector<TableLayout>& tablesOf(Document& doc, const model::Story& stor
         found->tables = findTables(m, story);
         found->storyEdits = story.editCount();
         found->formatEdits = m.formatEdits;
-        found->objects = m.objects.size();
+        found->objects = m.objectCount();
         story.tableCache = found;
     }
     return found->tables;
@@ -204,7 +204,7 @@ void Table::setStyle(const StylePtr& style)
     if (!style)
         throw Error::objectRequired(QStringLiteral("Table.Style"));
     const TableLayout t = layout();
-    model::Special* first = doc_->model().object(story_->attr(t.rows.front().mark).obj);
+    model::Special* first = doc_->model().editObject(story_->attr(t.rows.front().mark).obj);
     first->tableProps.setVal("w:tblStyle", style->styleId());
     doc_->model().formatEdits++;
 }
@@ -212,7 +212,7 @@ void Table::setStyle(const StylePtr& style)
 bool Table::AllowAutoFit() const
 {
     const TableLayout t = layout();
-    const model::Special* first = doc_->model().object(story_->attr(t.rows.front().mark).obj);
+    const model::Special* first = doc_->model().editObject(story_->attr(t.rows.front().mark).obj);
     return first->tableProps.attr("w:tblLayout", "w:type").value_or(QStringLiteral("autofit")) !=
            QLatin1String("fixed");
 }
@@ -239,7 +239,8 @@ bool Row::HeadingFormat() const
 void Row::setHeadingFormat(bool v)
 {
     const TableLayout t = table_->layout();
-    model::Special* s = table_->document()->model().object(table_->story()->attr(t.rows[size_t(index_ - 1)].mark).obj);
+    model::Special* s =
+        table_->document()->model().editObject(table_->story()->attr(t.rows[size_t(index_ - 1)].mark).obj);
     if (v)
         s->props.setOnOff("w:tblHeader", true);
     else
@@ -267,7 +268,7 @@ void Cell::setVerticalAlignment(int v)
 {
     const TableLayout t = table_->layout();
     const auto& c = t.rows[size_t(row_ - 1)].cells[size_t(column_ - 1)];
-    model::Special* s = table_->document()->model().object(table_->story()->attr(c.second).obj);
+    model::Special* s = table_->document()->model().editObject(table_->story()->attr(c.second).obj);
     if (!s)
         return;
     s->props.setVal("w:vAlign", v == 1   ? QStringLiteral("center")

@@ -5,9 +5,14 @@
 
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/Undo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -330,4 +335,89 @@ TEST(Undo, PuttingAStepBackRecordsOnlyWhatItChanged)
             EXPECT_FALSE(m.main().unchangedSince(mainEdits, lastStart, lastEnd));
         }
     }
+}
+
+// Changes made in place to what a special character holds (a cell's and a
+// row's properties, a table's style, a section's page setup) and to the
+// extra attributes of notes come back whole with Undo, also when the same
+// object changes again after an undo and redo.
+TEST(Undo, ObjectsAndNoteAttributesChangedInPlaceComeBack)
+{
+    // A paper whose second note carries an attribute of its own in the file.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("notes.docx"));
+    {
+        auto [app, doc] = test::newDocument();
+        app->Selection()->TypeText(QStringLiteral("One claim. Another claim. A third one. The end."));
+        for (const int at : {37, 24, 9})
+            doc->Footnotes()->Add(doc->Range(at, at), QString(), QStringLiteral("Note at %1.").arg(at));
+        doc->Tables()->Add(doc->Range(doc->Content()->End() - 1, doc->Content()->End() - 1), 2, 2);
+        Package package = Package::fromBytes(doc->model().toBytes(), QStringLiteral("notes.docx"));
+        QByteArray notes = package.part(QStringLiteral("word/footnotes.xml"));
+        const QByteArray second = R"(<w:footnote w:id="2")";
+        ASSERT_TRUE(notes.contains(second)) << notes.toStdString();
+        notes.replace(second, second + R"( w:type="normal")");
+        package.setPart(QStringLiteral("word/footnotes.xml"), notes);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(package.toBytes());
+    }
+    auto app = Application::create();
+    const DocumentPtr doc = app->Documents()->Open(path);
+    ASSERT_EQ(doc->Footnotes()->Count(), 3);
+    const TablePtr table = doc->Tables()->Item(1);
+    auto withAttribute = [&doc] {
+        // The note whose element has the attribute, by its text.
+        const QByteArray notes = Package::fromBytes(doc->model().toBytes(), QStringLiteral("n.docx"))
+                                     .part(QStringLiteral("word/footnotes.xml"));
+        const int at = int(notes.indexOf(R"(w:type="normal")"));
+        return at < 0 ? QByteArray() : notes.mid(at, int(notes.indexOf("</w:footnote>", at)) - at);
+    };
+    ASSERT_TRUE(withAttribute().contains("Note at 24.")) << withAttribute().toStdString();
+
+    const std::vector<std::pair<QString, std::function<void()>>> steps = {
+        {QStringLiteral("Cell alignment"), [&] { table->Cell(1, 2)->setVerticalAlignment(1); }},
+        {QStringLiteral("Heading row"), [&] { table->Rows(1)->setHeadingFormat(true); }},
+        {QStringLiteral("Table style"), [&] { table->setStyle(doc->Styles()->Item(QStringLiteral("Normal Table"))); }},
+        {QStringLiteral("Margins"), [&] { doc->Sections()->Item(1)->PageSetup()->setLeftMargin(100); }},
+        // The attribute's note becomes the first, then the second again.
+        {QStringLiteral("Deleting the first note"), [&] { doc->Footnotes()->Item(1)->Delete(); }},
+        {QStringLiteral("A note at the start"),
+         [&] { doc->Footnotes()->Add(doc->Range(3, 3), QString(), QStringLiteral("Opening note.")); }},
+        {QStringLiteral("Deleting the attribute's note"), [&] { doc->Footnotes()->Item(2)->Delete(); }},
+        {QStringLiteral("Cell alignment again"), [&] { table->Cell(1, 2)->setVerticalAlignment(3); }},
+    };
+    std::vector<Seen> states{seen(doc)};
+    for (const auto& [name, edit] : steps) {
+        {
+            const UndoStep step(doc, name);
+            edit();
+        }
+        states.push_back(seen(doc));
+        EXPECT_NE(states.back(), states[states.size() - 2]) << name.toStdString() << " changed nothing";
+    }
+    const int n = int(steps.size());
+    for (int at = n; at > 0; --at) {
+        ASSERT_TRUE(doc->Undo());
+        EXPECT_EQ(seen(doc), states[size_t(at - 1)]) << "undoing " << steps[size_t(at - 1)].first.toStdString();
+    }
+    EXPECT_TRUE(withAttribute().contains("Note at 24.")) << withAttribute().toStdString();
+    EXPECT_EQ(table->Cell(1, 2)->VerticalAlignment(), 0);
+    // Redo half way, change an object the redone steps changed, and go back.
+    ASSERT_TRUE(doc->Redo(2));
+    EXPECT_EQ(seen(doc), states[2]);
+    {
+        const UndoStep step(doc, QStringLiteral("Cell alignment at the bottom"));
+        table->Cell(1, 2)->setVerticalAlignment(3);
+        table->Rows(1)->setHeadingFormat(false);
+    }
+    const Seen changed = seen(doc);
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(seen(doc), states[2]);
+    EXPECT_EQ(table->Cell(1, 2)->VerticalAlignment(), 1);
+    ASSERT_TRUE(doc->Redo());
+    EXPECT_EQ(seen(doc), changed);
+    ASSERT_TRUE(doc->Undo(3));
+    EXPECT_EQ(seen(doc), states[0]);
 }
