@@ -608,6 +608,10 @@ struct DocumentLayout::Impl {
     // and the main-text paragraphs that show them are laid out again.
     bool buildRefAgain();
     static void shiftPara(Para& p, int by);
+    // Puts the fresh paragraphs in place of flow[f, l) of the main text;
+    // answers the ones replaced, which pages may still show until they are
+    // paginated again.
+    std::vector<std::unique_ptr<Para>> spliceFlow(size_t f, size_t l, std::vector<std::unique_ptr<Para>>& fresh);
     void update();
     // For the queries: per page, the end of the main text shown on it and
     // on the pages before it (-1 before any).

@@ -666,6 +666,23 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     return true;
 }
 
+std::vector<std::unique_ptr<Para>> DocumentLayout::Impl::spliceFlow(size_t f, size_t l,
+                                                                    std::vector<std::unique_ptr<Para>>& fresh)
+{
+    std::vector<std::unique_ptr<Para>> replaced;
+    replaced.reserve(l - f);
+    std::move(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l), std::back_inserter(replaced));
+    if (fresh.size() == l - f) {
+        std::move(fresh.begin(), fresh.end(), flow.begin() + std::ptrdiff_t(f));
+    } else {
+        flow.erase(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l));
+        flow.insert(flow.begin() + std::ptrdiff_t(f), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    }
+    mainFlowEnd = mainFlowEnd + fresh.size() - (l - f);
+    return replaced;
+}
+
 void DocumentLayout::Impl::shiftPara(Para& p, int by)
 {
     p.start += by;
@@ -753,18 +770,8 @@ bool DocumentLayout::Impl::buildAgain()
     const size_t f = size_t(first - flow.begin()), l = size_t(last - flow.begin());
     for (size_t j = l; j < mainFlowEnd; ++j)
         shiftPara(*flow[j], delta);
-    std::vector<std::unique_ptr<Para>> gone;
-    gone.reserve(l - f);
-    std::move(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l), std::back_inserter(gone));
     const size_t count = fresh.size();
-    if (count == l - f) {
-        std::move(fresh.begin(), fresh.end(), flow.begin() + std::ptrdiff_t(f));
-    } else {
-        flow.erase(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l));
-        flow.insert(flow.begin() + std::ptrdiff_t(f), std::make_move_iterator(fresh.begin()),
-                    std::make_move_iterator(fresh.end()));
-    }
-    mainFlowEnd = mainFlowEnd + count - (l - f);
+    const std::vector<std::unique_ptr<Para>> gone = spliceFlow(f, l, fresh);
     made.storyEdits[&main] = main.editCount();
     const Repaginate again{f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f)};
     paginate(&again);
@@ -1048,18 +1055,8 @@ bool DocumentLayout::Impl::buildRefAgain()
         shiftPara(*flow[j], delta);
         renumber(*flow[j]);
     }
-    std::vector<std::unique_ptr<Para>> replaced;
-    replaced.reserve(l - f);
-    std::move(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l), std::back_inserter(replaced));
     const size_t count = fresh.size();
-    if (count == l - f) {
-        std::move(fresh.begin(), fresh.end(), flow.begin() + std::ptrdiff_t(f));
-    } else {
-        flow.erase(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l));
-        flow.insert(flow.begin() + std::ptrdiff_t(f), std::make_move_iterator(fresh.begin()),
-                    std::make_move_iterator(fresh.end()));
-    }
-    mainFlowEnd = mainFlowEnd + count - (l - f);
+    const std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
     made.storyEdits[&main] = main.editCount();
     made.storyEdits[&st] = st.editCount();
     made.otherEdits = doc.changeCount() - main.editCount();

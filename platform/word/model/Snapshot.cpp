@@ -66,18 +66,7 @@ bool Story::replaceStretch(const Story& other, int from, int to)
             attrs.insert(attrs.end(), a, a + count);
             return true;
         });
-        if (gapLength_ >= size_t(text.size())) {
-            moveGapTo(from);
-            std::copy(text.begin(), text.end(), text_.data() + gapStart_);
-            std::copy(attrs.begin(), attrs.end(), attrs_.begin() + qsizetype(gapStart_));
-            gapStart_ += attrs.size();
-            gapLength_ -= attrs.size();
-        } else {
-            closeGap();
-            text_.insert(from, text);
-            attrs_.insert(attrs_.begin() + from, attrs.begin(), attrs.end());
-        }
-        index_.inserted(from, text, attrs);
+        putText(from, text, attrs);
     }
     return fieldMarks;
 }

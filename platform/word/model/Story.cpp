@@ -180,6 +180,12 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
     if (s.isEmpty())
         return;
     pos = std::clamp(pos, 0, length());
+    putText(pos, s, attrs);
+    shiftForInsert(pos, int(s.size()), std::any_of(s.begin(), s.end(), isStoryFieldMark));
+}
+
+void Story::putText(int pos, const QString& s, const std::vector<CharAttr>& attrs)
+{
     if (gapLength_ >= size_t(s.size()) && attrs.size() == size_t(s.size())) {
         // What was removed last makes room for what replaces it.
         moveGapTo(pos);
@@ -193,7 +199,6 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
         attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
     }
     index_.inserted(pos, s, attrs);
-    shiftForInsert(pos, int(s.size()), std::any_of(s.begin(), s.end(), isStoryFieldMark));
 }
 
 void Story::insert(int pos, const QString& s, const CharAttr& a)

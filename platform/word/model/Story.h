@@ -408,6 +408,9 @@ private:
     size_t slot(int pos) const { return size_t(pos) < gapStart_ ? size_t(pos) : size_t(pos) + gapLength_; }
     // Moves the gap so that it begins at pos (nothing moves without a gap).
     void moveGapTo(int pos) const;
+    // Puts characters at pos, through the gap where it has room, and tells
+    // the index; the kept positions are the caller's to move.
+    void putText(int pos, const QString& s, const std::vector<CharAttr>& attrs);
     // Removes the gap, leaving the text and attributes contiguous.
     void closeGap() const;
 
