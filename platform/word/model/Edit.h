@@ -26,6 +26,23 @@ void insertSpecial(Story& story, int pos, const QString& chars, const std::vecto
 //     "Rivers{REF 3}(p4)|" in the citation style -> typed text as "Rivers"
 CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos);
 
+// Where an insertion point stands around fields whose codes are hidden. A
+// field's begin mark, code and separator, and its end mark, show nothing, so
+// the positions that only such characters separate show as one place on the
+// screen. Each place is one caret position: the one inside the fewest
+// fields, so that text typed at either edge of a field's result goes outside
+// the field (into the text around it), never into what the field's next
+// update replaces.
+//
+//     "well{ REF _Ref1 \r |5}| "   (braces: the begin and end marks)
+//     before "5": the begin mark .. "5"  -> the stop is at the begin mark
+//     behind "5": the end mark, " "      -> the stop is at the " "
+//
+// The positions [first, last] that show at pos's place.
+std::pair<int, int> placeOf(const Story& story, int pos);
+// The caret position of pos's place.
+int caretStop(const Story& story, int pos);
+
 // Deletes [from, to) and answers the span actually deleted. A deletion
 // across cells takes each cell's contents as a piece of its own
 // (`splitAtCells` false), which is never split again.
