@@ -257,3 +257,30 @@ TEST_F(FieldEdgeTyping, TheCaretTakesOnePlaceAtEachEdgeOfAResult)
     test::clickAt(view, end + 1);
     EXPECT_EQ(view->caret(), end + 1);
 }
+
+// A caption's number: Right over "Figure 1" and a colon typed behind the
+// number stays behind it when a caption above makes it 2.
+TEST_F(FieldEdgeTyping, TextTypedBehindACaptionsNumberStaysThroughRenumbering)
+{
+    open(QStringLiteral("A map"));
+    doc->Paragraphs()->Item(1)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(" Rivers"));
+    const auto caption = [&] { return doc->Paragraphs()->Item(doc->Paragraphs()->Count())->Range(); };
+    ASSERT_EQ(caption()->Text(), QStringLiteral("Figure 1 Rivers\r"));
+
+    test::clickAt(view, caption()->Start());
+    test::pressKey(Qt::Key_Right, int(QStringLiteral("Figure 1").size()));
+    type(QStringLiteral(":"));
+    EXPECT_EQ(caption()->Text(), QStringLiteral("Figure 1: Rivers\r"));
+
+    doc->Range(0, 0)->InsertCaption(QStringLiteral("Figure"), {}, word::wdCaptionPositionAbove);
+    doc->Fields()->Update();
+    EXPECT_EQ(caption()->Text(), QStringLiteral("Figure 2: Rivers\r"));
+    word::FieldPtr number = caption()->Fields()->Item(1);
+    EXPECT_EQ(number->Result()->Text(), QStringLiteral("2"));
+    EXPECT_EQ(doc->Range(number->end() + 1, number->end() + 2)->Text(), QStringLiteral(":"));
+
+    test::SavedText saved;
+    saveAndRead(doc, saved);
+    EXPECT_EQ(saved.inResults, QStringLiteral("12"));
+    expectSavedOutside(saved, QStringLiteral(":"));
+}
