@@ -110,10 +110,6 @@ int insertedRunStart(const DocumentModel& doc, const Story& story, int pos)
     return inserted ? p : pos;
 }
 
-}  // namespace
-
-namespace {
-
 // The characters the outermost field that hides the character at pos hides
 // together with it: its begin mark through its separator (the code, with
 // any field inside it), or its end mark. Nothing when pos shows.
