@@ -173,7 +173,40 @@ bool endsInLetters(QStringView word, char a, char b)
     return word.size() >= 2 && lower(word[word.size() - 2]) == a && lower(word.back()) == b;
 }
 
+// The words of str, cut at blanks, the empty pieces left out.
+QList<QStringView> wordsOf(QStringView str)
+{
+    QList<QStringView> words;
+    for (const QStringView word : str.tokenize(u' ', Qt::SkipEmptyParts))
+        words.append(word);
+    return words;
+}
+
+bool isFinalNameConjunction(QStringView word) { return word == u"and" || word == u"&"; }
+
+// What follows a period opens with the conjunction before a list's final
+// name: "and Susan Gubar", "& Coretta Scott King", or the "and" alone while
+// the name after it is still being typed. No title opens so.
+bool opensWithFinalNameConjunction(QStringView after)
+{
+    const QList<QStringView> words = wordsOf(after);
+    return !words.isEmpty() && isFinalNameConjunction(words.first());
+}
+
 }  // namespace
+
+bool OutputTemplateAuthor::isSurnameAhead(QStringView after)
+{
+    // The words up to the list's final-name conjunction, or all of them.
+    QList<QStringView> words = wordsOf(after);
+    const auto conjunction = std::find_if(words.begin(), words.end(), isFinalNameConjunction);
+    words.erase(conjunction, words.end());
+    if (words.isEmpty() || words.size() > kSurnameWords || !words.last().front().isUpper())
+        return false;
+    return std::all_of(words.begin(), words.end(), [&](QStringView word) {
+        return word.front().isUpper() || isPartialLastName(word.toString());
+    });
+}
 
 std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(QStringView str)
 {
@@ -367,6 +400,14 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         // Bate"): its surname follows, not the residue.
         if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
+        // The list goes on after the initial: the final name follows it
+        // ("Gilbert, Sandra M. and Susan Gubar"), or the initial is the
+        // middle one of a name written given name first, whose surname is
+        // still to come ("Sandra M. Gilbert and Susan Gubar", "Gabriel J.
+        // García Márquez"). Cut there, the names after it would be lost.
+        if (opensWithFinalNameConjunction(after) ||
+            (!before.contains(QLatin1Char(',')) && isSurnameAhead(after)))
+            return QString();
         if (kwstring::holdsText(after, kResidueComma))
             return QString();
         if (!after.trimmed().contains(kResidueSpace))
@@ -420,9 +461,12 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 residueFound = true;
                 break;
             } else if (isAtSuffixIndex(str, index)) {
-                // "Strunk Jr., and": a comma after the suffix carries the
-                // list on; only a suffix the list ends in can end it.
-                lastSuffixIndex = index < str.size() && str.at(index) == QLatin1Char(',') ? 0 : index;
+                // "Strunk Jr., and" and "King Jr. and": a comma or the
+                // final-name conjunction after the suffix carries the list
+                // on; only a suffix the list ends in can end it.
+                const bool listGoesOn = (index < str.size() && str.at(index) == QLatin1Char(',')) ||
+                                        opensWithFinalNameConjunction(QStringView(str).mid(index));
+                lastSuffixIndex = listGoesOn ? 0 : index;
             } else {
                 // The text since the last period, and the word that ends at
                 // this one, are read in place; a copy is made only for the
