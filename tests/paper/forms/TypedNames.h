@@ -59,6 +59,12 @@ inline const TypedNames kTypedNames[] = {
      "Gilbert, Sandra M., and Gubar, Susan", {"Edited by Sandra M. Gilbert", "Susan Gubar."}},
     {"Translator,editor", "Henry Louis Gates Jr. and Ann B. Lee", {"Gates, Henry Louis, Jr.", "Lee, Ann B."},
      "Gates, Henry Louis, Jr., and Lee, Ann B.", {"Translated by Henry Louis Gates Jr.", "Ann B. Lee."}},
+    // The last author typed stands before the title in the preview.
+    {"Title,title", "The Printing Press as an Agent of Change: Communications and Cultural Transformations",
+     {"The Printing Press as an Agent of Change", "Communications and Cultural Transformations"},
+     "The Printing Press as an Agent of Change: Communications and Cultural Transformations",
+     {"Eisenstein, Elizabeth L. The Printing Press as an Agent of Change: Communications and Cultural "
+      "Transformations."}},
 };
 
 // The field of the model's current entry that the Book field of this tag
@@ -79,17 +85,24 @@ inline QString entryValue(const QString& tag)
         return entry.CompilerOrEditor();
     if (key == QLatin1String("Translator"))
         return entry.Translator();
+    if (key == QLatin1String("Title"))
+        return entry.title();
     return QStringLiteral("<no field %1>").arg(key);
 }
 
-// The name boxes of an author or editor-list editor that hold a name, from
-// the first down.
-inline QStringList nameRows(QWidget* editor)
+// The boxes of the editor that hold text, from the first down: the name
+// boxes of an author or editor-list editor (TextBox(0) to TextBox(6)), the
+// title and subtitle of the title editor (RichTextBox(0) and (1)).
+inline QStringList editorRows(QWidget* editor)
 {
     QStringList rows;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         if (auto* box = editor->findChild<QLineEdit*>(QStringLiteral("TextBox(%1)").arg(i)); box && !box->text().isEmpty())
             rows << box->text();
+        if (auto* box = editor->findChild<forms::RichTextBox*>(QStringLiteral("RichTextBox(%1)").arg(i));
+            box && !box->Text().isEmpty())
+            rows << box->Text();
+    }
     return rows;
 }
 
@@ -112,7 +125,7 @@ inline void expectTypedNames(QWidget* form, QLineEdit* field, const TypedNames& 
     (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
     template_::FieldEditorForm* editor = shownFieldEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(nameRows(editor).join(QLatin1String(" | ")).toStdString(), c.rows.join(QLatin1String(" | ")).toStdString());
+    EXPECT_EQ(editorRows(editor).join(QLatin1String(" | ")).toStdString(), c.rows.join(QLatin1String(" | ")).toStdString());
     leave();
     host::drainEvents(500);
     EXPECT_EQ(field->text().toStdString(), std::string(c.left)) << "the box once the field is left";
