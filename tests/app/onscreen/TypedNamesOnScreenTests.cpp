@@ -4,9 +4,12 @@
 // first and surname first, with initials, a suffix and "and". While the
 // editor opens beside the form every key reaches the field, in order; the
 // editor shows every name, and once Tab leaves the field the box, the
-// model's entry and the preview hold the same list.
+// model's entry and the preview hold the same list. A name typed into the
+// author editor's box reaches that box, not the form, and joins the field's
+// names on OK.
 #include "tests/paper/forms/TypedNames.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,9 +25,19 @@ class TypedNamesOnScreen : public TurabianProgram {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/setup-deps installs it)";
         TurabianProgram::SetUp();
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            << "xdotool is not installed (scripts/setup-deps installs it)";
+    }
+
+    QDialog* openReferenceForm()
+    {
+        setUpPaperWithDefaults(*host_);
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_TRUE(form && QTest::qWaitForWindowExposed(form));
+        return form;
     }
 
     // Runs xdotool with the arguments while the program goes on handling
@@ -42,39 +55,37 @@ protected:
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     }
 
-    // Clicks into the field with the X pointer and selects what it holds.
-    static void clickIntoFieldOnScreen(QWidget* form, QLineEdit* field)
+    // The X pointer's clicks and the X keyboard, typing at 5 ms a key.
+    static Hands xHands()
     {
-        form->activateWindow();
-        (void)QTest::qWaitForWindowActive(form, 1000);
-        const QPoint at = field->mapToGlobal(field->rect().center());
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        return {
+            [](QWidget* w) {
+                const QPoint at = w->mapToGlobal(w->rect().center());
+                xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                         QStringLiteral("click"), QStringLiteral("1")});
+            },
+            [](const QString& text) {
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kKeyDelayMs),
+                         QStringLiteral("--"), text});
+            },
+            [](const QString& key) { xdotool({QStringLiteral("key"), key}); },
+        };
     }
 };
 
 TEST_F(TypedNamesOnScreen, EveryKeyReachesTheFieldWhileItsEditorOpensBesideTheForm)
 {
-    setUpPaperWithDefaults(*host_);
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openReferenceForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    chooseKind(form, kBookInKindList);
-    for (const TypedNames& c : kTypedNames) {
-        SCOPED_TRACE(c.typed);
-        QLineEdit* field = entryField(form, QString::fromUtf8(c.tag));
-        ASSERT_NE(field, nullptr);
-        clickIntoFieldOnScreen(form, field);
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kKeyDelayMs), QStringLiteral("--"),
-                 QString::fromUtf8(c.typed)});
-        // The last keys the X server delivered are handled before the checks.
-        (void)QTest::qWaitFor([&] { return field->text().size() >= qsizetype(qstrlen(c.typed)); }, 2000);
-        expectTypedNames(form, field, c, [] { xdotool({QStringLiteral("key"), QStringLiteral("Tab")}); });
-    }
+    typeEveryList(xHands(), form);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+TEST_F(TypedNamesOnScreen, KeysTypedIntoTheAuthorEditorReachItsBoxAndOkWritesEveryName)
+{
+    QDialog* form = openReferenceForm();
+    ASSERT_NE(form, nullptr);
+    typeIntoTheAuthorEditor(xHands(), form);
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

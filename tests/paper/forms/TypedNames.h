@@ -5,10 +5,9 @@
 // the field is left. Shared by the test that sends keys to the focus widget
 // and the one that types them through the X server.
 //
-//     for (const TypedNames& c : kTypedNames) {
-//         ... type c.typed into entryField(form, c.tag) ...
-//         expectTypedNames(form, field, c, [&] { /* leave the field */ });
-//     }
+//     const Hands hands{click, type, key};   // QTest events or xdotool
+//     typeEveryList(hands, form);             // each list of kTypedNames, then Tab
+//     typeIntoTheAuthorEditor(hands, form);   // a third name typed into the editor, then OK
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
@@ -18,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@
 
 namespace quillo::test {
 
-constexpr int kBookInKindList = 0;
+// The Book, first in the form's list of kinds.
+constexpr int kTypedNamesBookKind = 0;
 
 struct TypedNames {
     const char* tag;      // the Book field's tag
@@ -106,35 +107,105 @@ inline QStringList editorRows(QWidget* editor)
     return rows;
 }
 
-// Activates the form and clicks into the field, as a person does; the
-// window system's part is waited for, a second at most.
-inline void clickIntoField(QWidget* form, QLineEdit* field)
+// How a test reaches the program as a person's hands do: a click in the
+// middle of a widget (which makes its window the active one, as a window
+// system does), the keys of a text, and single keys ("ctrl+a", "Tab"),
+// the keys to whatever widget has the focus.
+struct Hands {
+    std::function<void(QWidget*)> click;
+    std::function<void(const QString&)> type;
+    std::function<void(const QString&)> key;
+};
+
+// Clicks into the field and selects what it holds.
+inline void clickIntoField(const Hands& hands, QLineEdit* field)
 {
-    form->activateWindow();
-    (void)QTest::qWaitForWindowActive(form, 1000);
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-    (void)QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
+    hands.click(field);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000)) << "the click reached the field";
+    hands.key(QStringLiteral("ctrl+a"));
 }
 
-// The checks once c.typed has been typed into `field`: the box and the
-// editor beside the form, then `leave` leaves the field and the box, the
-// entry and the bibliography preview must agree.
-inline void expectTypedNames(QWidget* form, QLineEdit* field, const TypedNames& c, const std::function<void()>& leave)
+// Types each list of kTypedNames into its field of the Book on the open
+// form and leaves the field with Tab. After the keys the box shows them in
+// their order and the editor beside the form every name; once the field is
+// left the box, the entry and the bibliography preview agree.
+inline void typeEveryList(const Hands& hands, QWidget* form)
 {
-    EXPECT_EQ(field->text().toStdString(), std::string(c.typed)) << "the box shows the keys in their order";
-    (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
-    template_::FieldEditorForm* editor = shownFieldEditor();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editorRows(editor).join(QLatin1String(" | ")).toStdString(), c.rows.join(QLatin1String(" | ")).toStdString());
-    leave();
-    host::drainEvents(500);
-    EXPECT_EQ(field->text().toStdString(), std::string(c.left)) << "the box once the field is left";
-    EXPECT_EQ(entryValue(forms::tag(field)).toStdString(), field->text().toStdString()) << "the entry holds the box";
+    chooseKind(form, kTypedNamesBookKind);
+    for (const TypedNames& c : kTypedNames) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* field = entryField(form, QString::fromUtf8(c.tag));
+        ASSERT_NE(field, nullptr);
+        clickIntoField(hands, field);
+        hands.type(QString::fromUtf8(c.typed));
+        // The last keys the window system delivered are handled first.
+        (void)QTest::qWaitFor([&] { return field->text().size() >= qsizetype(qstrlen(c.typed)); }, 2000);
+        EXPECT_EQ(field->text().toStdString(), std::string(c.typed)) << "the box shows the keys in their order";
+        (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
+        template_::FieldEditorForm* editor = shownFieldEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editorRows(editor).join(QLatin1String(" | ")).toStdString(),
+                  c.rows.join(QLatin1String(" | ")).toStdString());
+        hands.key(QStringLiteral("Tab"));
+        // Leaving writes the field's own form of the list at once, as the
+        // focus goes.
+        EXPECT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << "the field was left";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->text().toStdString(), std::string(c.left)) << "the box once the field is left";
+        EXPECT_EQ(entryValue(forms::tag(field)).toStdString(), field->text().toStdString()) << "the entry holds the box";
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        ASSERT_FALSE(panes.isEmpty());
+        const QString entry = panes.last()->toPlainText();
+        for (const QString& part : c.preview)
+            EXPECT_TRUE(entry.contains(part)) << entry.toStdString() << " lacks " << part.toStdString();
+    }
+}
+
+// Types two authors into the Book's author field, then a third into the
+// third box of the author editor beside the form, and presses the editor's
+// OK: the keys of the editor reach its box and not the form, and OK writes
+// all three names into the field, the entry and the preview.
+inline void typeIntoTheAuthorEditor(const Hands& hands, QWidget* form)
+{
+    chooseKind(form, kTypedNamesBookKind);
+    QLineEdit* field = entryField(form, QStringLiteral("Author,author"));
+    ASSERT_NE(field, nullptr);
+    clickIntoField(hands, field);
+    const QString typed = QStringLiteral("Sandra M. Gilbert and Susan Gubar");
+    hands.type(typed);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000));
+    QWidget* editor = shownFieldEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+
+    // The third author's box, opened by the two names above it.
+    auto* third = editor->findChild<QLineEdit*>(QStringLiteral("TextBox(2)"));
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([third] { return third->isEnabled(); }, 1000)) << "two names fill two boxes";
+    hands.click(third);
+    ASSERT_TRUE(QTest::qWaitFor([third] { return third->hasFocus(); }, 2000)) << "the click reached the editor's box";
+    const QString thirdName = QStringLiteral("Martin Luther King Jr.");
+    hands.type(thirdName);
+    (void)QTest::qWaitFor([&] { return third->text().size() >= thirdName.size(); }, 2000);
+    EXPECT_EQ(third->text(), thirdName);
+    EXPECT_EQ(field->text(), typed) << "no key typed into the editor reached the form";
+    auto* fourth = editor->findChild<QLineEdit*>(QStringLiteral("TextBox(3)"));
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_TRUE(fourth->isEnabled()) << "the fourth box opens below a typed name";
+
+    QPushButton* ok = editor->findChild<QPushButton*>(QStringLiteral("CommandButton(0)"));
+    ASSERT_NE(ok, nullptr);
+    hands.click(ok);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownFieldEditor() == nullptr; }, 2000)) << "OK closes the editor";
+    QCoreApplication::processEvents();
+    // Every name surname first, as the form keeps a list; the preview as
+    // the Turabian manual writes three authors.
+    EXPECT_EQ(field->text(), "Gilbert, Sandra M., Gubar, Susan, and King, Martin Luther, Jr.");
+    EXPECT_EQ(entryValue(forms::tag(field)), field->text());
     const QList<forms::RichTextBox*> panes = previewPanes(form);
     ASSERT_FALSE(panes.isEmpty());
-    const QString entry = panes.last()->toPlainText();
-    for (const QString& part : c.preview)
-        EXPECT_TRUE(entry.contains(part)) << entry.toStdString() << " lacks " << part.toStdString();
+    EXPECT_TRUE(panes.last()->toPlainText().contains(
+        QLatin1String("Gilbert, Sandra M., Susan Gubar, and Martin Luther King Jr.")))
+        << panes.last()->toPlainText().toStdString();
 }
 
 }  // namespace quillo::test
