@@ -173,39 +173,41 @@ bool endsInLetters(QStringView word, char a, char b)
     return word.size() >= 2 && lower(word[word.size() - 2]) == a && lower(word.back()) == b;
 }
 
-// The words of str, cut at blanks, the empty pieces left out.
-QList<QStringView> wordsOf(QStringView str)
-{
-    QList<QStringView> words;
-    for (const QStringView word : str.tokenize(u' ', Qt::SkipEmptyParts))
-        words.append(word);
-    return words;
-}
-
 bool isFinalNameConjunction(QStringView word) { return word == u"and" || word == u"&"; }
 
 // What follows a period opens with the conjunction before a list's final
 // name: "and Susan Gubar", "& Coretta Scott King", or the "and" alone while
-// the name after it is still being typed. No title opens so.
+// the name after it is still being typed. No title opens so. Only the
+// first word is read, in place.
 bool opensWithFinalNameConjunction(QStringView after)
 {
-    const QList<QStringView> words = wordsOf(after);
-    return !words.isEmpty() && isFinalNameConjunction(words.first());
+    qsizetype from = 0;
+    while (from < after.size() && isBlank(after[from]))
+        ++from;
+    qsizetype to = from;
+    while (to < after.size() && !isBlank(after[to]))
+        ++to;
+    return isFinalNameConjunction(after.sliced(from, to - from));
 }
 
 }  // namespace
 
 bool OutputTemplateAuthor::isSurnameAhead(QStringView after)
 {
-    // The words up to the list's final-name conjunction, or all of them.
-    QList<QStringView> words = wordsOf(after);
-    const auto conjunction = std::find_if(words.begin(), words.end(), isFinalNameConjunction);
-    words.erase(conjunction, words.end());
-    if (words.isEmpty() || words.size() > kSurnameWords || !words.last().front().isUpper())
-        return false;
-    return std::all_of(words.begin(), words.end(), [&](QStringView word) {
-        return word.front().isUpper() || isPartialLastName(word.toString());
-    });
+    // The words up to the list's final-name conjunction, or all of them,
+    // read in place: the walk stops at the first word past kSurnameWords.
+    qsizetype count = 0;
+    bool lastCapitalised = false;
+    for (const QStringView word : after.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (isFinalNameConjunction(word))
+            break;
+        if (++count > kSurnameWords)
+            return false;
+        lastCapitalised = word.front().isUpper();
+        if (!lastCapitalised && !isPartialLastName(word.toString()))
+            return false;
+    }
+    return count > 0 && lastCapitalised;
 }
 
 std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(QStringView str)
