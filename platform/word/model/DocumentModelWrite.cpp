@@ -4,6 +4,7 @@
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/model/Blank.h"
+#include "platform/word/model/DanglingReferences.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
 
@@ -764,6 +765,7 @@ void DocumentModel::writeNotes(bool endnote)
     const QString type =
         endnote ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
                 : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+    dropDanglingReferences(package_, ns->part, root, hasCommentsPart(package_, mainPart_));
     package_.setPart(ns->part, xml::serialize(out), type);
 }
 
@@ -788,6 +790,8 @@ QByteArray DocumentModel::toBytes()
             s.append_attribute(n.constData()) = v.toUtf8().constData();
         last->section.writeTo(s);
     }
+    const bool comments = hasCommentsPart(package_, mainPart_);
+    dropDanglingReferences(package_, mainPart_, document.document_element(), comments);
     package_.setPart(mainPart_, xml::serialize(document));
     // A document with fields whose results the engine could not compute asks
     // Word to bring them up to date on opening; a request a save added is
@@ -815,6 +819,7 @@ QByteArray DocumentModel::toBytes()
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
+        dropDanglingReferences(package_, part, root, comments);
         package_.setPart(part, xml::serialize(out));
     }
     if (settingsLoaded_)
