@@ -181,6 +181,20 @@ TEST(Package, BadFilesAreRefusedWithTheFileNamed)
                   &missingWhy),
               wdErrBadFile);
     EXPECT_TRUE(missingWhy.contains(QStringLiteral("[Content_Types].xml is missing")));
+
+    // An empty file says so, not that a part is missing.
+    const QString empty = dir.file(QStringLiteral("empty.docx"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    EXPECT_EQ(errorNumberOf([&] { Package::open(empty); }, &why), wdErrBadFile);
+    EXPECT_EQ(why, QStringLiteral("The file empty.docx cannot be opened: the file is empty."));
+
+    // Two zip entries of one name (libzip writes none, so the second name is
+    // made the first's in the bytes) are named as such, not as a disk error.
+    QByteArray twice = test::docxWithBody("<w:p/>", {{"word/documenT.xml", "<w:document/>"}});
+    twice.replace("word/documenT.xml", "word/document.xml");
+    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(twice, QStringLiteral("twice.docx")); }, &why), wdErrBadFile);
+    EXPECT_EQ(why,
+              QStringLiteral("The file twice.docx cannot be opened: the package holds two entries named word/document.xml."));
 }
 
 TEST(Package, PartsThatExpandBeyondTheLimitAreRefused)
