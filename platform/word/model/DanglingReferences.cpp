@@ -1,10 +1,12 @@
 #include "platform/word/model/DanglingReferences.h"
 
 #include "platform/word/model/DocumentModelXml.h"
+#include "platform/word/model/Xml.h"
 
 #include <QSet>
 
 #include <cstring>
+#include <string.h>
 #include <vector>
 
 namespace quillo::word::model {
@@ -31,6 +33,78 @@ bool isCommentMark(const pugi::xml_node& e)
     return is(e, "w:commentReference") || is(e, "w:commentRangeStart") || is(e, "w:commentRangeEnd");
 }
 
+// The prefix (with its colon) the part's root gives the relationships
+// namespace; "r:" where it declares none.
+QByteArray relationshipPrefix(const pugi::xml_node& root)
+{
+    for (pugi::xml_attribute a : root.attributes())
+        if (std::strncmp(a.name(), "xmlns:", 6) == 0 && isRelationshipNamespace(a.value()))
+            return QByteArray(a.name() + 6) + ':';
+    return QByteArrayLiteral("r:");
+}
+
+// Whether the serialised part may hold a reference to drop: a comment mark
+// where there are no comments, or an attribute ' r:NAME="ID"' whose ID is
+// not one of ids. Text that looks like such an attribute only costs the
+// walk that finds nothing.
+// The first place of needle in bytes at or after from, or -1 (memmem: many
+// times faster than a byte by byte look over a part of megabytes).
+qsizetype find(const QByteArray& bytes, const QByteArray& needle, qsizetype from)
+{
+    if (from >= bytes.size())
+        return -1;
+    const void* at = ::memmem(bytes.constData() + from, size_t(bytes.size() - from), needle.constData(),
+                              size_t(needle.size()));
+    return at ? static_cast<const char*>(at) - bytes.constData() : -1;
+}
+
+bool mayDangle(const QByteArray& bytes, const QByteArray& prefix, const QSet<QString>& ids, bool commentsPart)
+{
+    if (!commentsPart && find(bytes, QByteArrayLiteral("<w:comment"), 0) >= 0)
+        return true;
+    const QByteArray needle = ' ' + prefix;
+    for (qsizetype at = find(bytes, needle, 0); at >= 0; at = find(bytes, needle, at + needle.size())) {
+        const qsizetype eq = bytes.indexOf('=', at);
+        if (eq < 0 || eq + 1 >= bytes.size())
+            return false;
+        const char quote = bytes[eq + 1];
+        const qsizetype close = bytes.indexOf(quote, eq + 2);
+        if ((quote != '"' && quote != '\'') || close < 0)
+            continue;
+        if (close > eq + 2 && !ids.contains(QString::fromUtf8(bytes.constData() + eq + 2, close - eq - 2)))
+            return true;
+    }
+    return false;
+}
+
+void dropDanglingReferences(pugi::xml_node root, const QByteArray& prefix, const QSet<QString>& ids,
+                            bool commentsPart)
+{
+    const char* const p = prefix.constData();
+    const size_t n = size_t(prefix.size());
+    std::vector<pugi::xml_node> doomed;
+    forEachElement(root, [&](pugi::xml_node e) {
+        if (!commentsPart && isCommentMark(e)) {
+            doomed.push_back(e);
+            return;
+        }
+        for (pugi::xml_attribute a = e.first_attribute(); a;) {
+            const pugi::xml_attribute next = a.next_attribute();
+            if (std::strncmp(a.name(), p, n) == 0 && *a.value() && !ids.contains(QString::fromUtf8(a.value()))) {
+                if (is(e, "w:headerReference") || is(e, "w:footerReference")) {
+                    doomed.push_back(e);
+                    break;
+                }
+                e.remove_attribute(a);
+            }
+            a = next;
+        }
+    });
+    // Removed once the walk is done, the innermost first.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        it->parent().remove_child(*it);
+}
+
 }  // namespace
 
 bool hasCommentsPart(const Package& package, const QString& mainPart)
@@ -41,7 +115,7 @@ bool hasCommentsPart(const Package& package, const QString& mainPart)
     return false;
 }
 
-void dropDanglingReferences(Package& package, const QString& part, pugi::xml_node root, bool commentsPart)
+QByteArray writtenPart(Package& package, const QString& part, pugi::xml_document& doc, bool commentsPart)
 {
     QSet<QString> ids;
     for (const Relationship& r : package.relationships(part)) {
@@ -50,44 +124,12 @@ void dropDanglingReferences(Package& package, const QString& part, pugi::xml_nod
         else
             package.removeRelationship(part, r.id);
     }
-    // The prefixes the part gives the relationships namespace (nearly always
-    // "r"), declared on its root or on kept XML inside it.
-    std::vector<QByteArray> prefixes;
-    forEachElement(root, [&](pugi::xml_node e) {
-        for (pugi::xml_attribute a : e.attributes())
-            if (std::strncmp(a.name(), "xmlns:", 6) == 0 && isRelationshipNamespace(a.value()))
-                prefixes.push_back(QByteArray(a.name() + 6) + ':');
-    });
-    auto isReference = [&](const pugi::xml_attribute& a) {
-        for (const QByteArray& p : prefixes)
-            if (std::strncmp(a.name(), p.constData(), size_t(p.size())) == 0)
-                return true;
-        return false;
-    };
-    std::vector<pugi::xml_node> doomed;
-    forEachElement(root, [&](pugi::xml_node e) {
-        if (!commentsPart && isCommentMark(e)) {
-            doomed.push_back(e);
-            return;
-        }
-        if (prefixes.empty())
-            return;
-        for (pugi::xml_attribute a = e.first_attribute(); a;) {
-            const pugi::xml_attribute next = a.next_attribute();
-            if (isReference(a) && *a.value() && !ids.contains(QString::fromUtf8(a.value()))) {
-                if (is(e, "w:headerReference") || is(e, "w:footerReference")) {
-                    doomed.push_back(e);
-                    break;
-                }
-                e.remove_attribute(a);
-            }
-            a = next;
-        }
-    });
-    // Removed once the walk is done; an element inside one removed before
-    // goes with it.
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        it->parent().remove_child(*it);
+    const QByteArray prefix = relationshipPrefix(doc.document_element());
+    QByteArray bytes = xml::serialize(doc);
+    if (!mayDangle(bytes, prefix, ids, commentsPart))
+        return bytes;
+    dropDanglingReferences(doc.document_element(), prefix, ids, commentsPart);
+    return xml::serialize(doc);
 }
 
 }  // namespace quillo::word::model

@@ -765,8 +765,7 @@ void DocumentModel::writeNotes(bool endnote)
     const QString type =
         endnote ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
                 : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
-    dropDanglingReferences(package_, ns->part, root, hasCommentsPart(package_, mainPart_));
-    package_.setPart(ns->part, xml::serialize(out), type);
+    package_.setPart(ns->part, writtenPart(package_, ns->part, out, hasCommentsPart(package_, mainPart_)), type);
 }
 
 QByteArray DocumentModel::toBytes()
@@ -791,8 +790,7 @@ QByteArray DocumentModel::toBytes()
         last->section.writeTo(s);
     }
     const bool comments = hasCommentsPart(package_, mainPart_);
-    dropDanglingReferences(package_, mainPart_, document.document_element(), comments);
-    package_.setPart(mainPart_, xml::serialize(document));
+    package_.setPart(mainPart_, writtenPart(package_, mainPart_, document, comments));
     // A document with fields whose results the engine could not compute asks
     // Word to bring them up to date on opening; a request a save added is
     // taken back once no such field is left (one the file came with stays).
@@ -819,8 +817,7 @@ QByteArray DocumentModel::toBytes()
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
-        dropDanglingReferences(package_, part, root, comments);
-        package_.setPart(part, xml::serialize(out));
+        package_.setPart(part, writtenPart(package_, part, out, comments));
     }
     if (settingsLoaded_)
         package_.setPart(settingsPart_, xml::serialize(settings_));

@@ -258,13 +258,23 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         const QString& source = *relsOf;
         QList<Relationship> rels = parseRelationships(d);
         const qsizetype before = rels.size();
+        const QString of = source.isEmpty() ? QStringLiteral("the package") : source;
+        QSet<QString> ids;
         rels.removeIf([&](const Relationship& r) {
+            // An id names one relationship: the first of that id is the one
+            // the engine follows, and the only one written back.
+            if (ids.contains(r.id)) {
+                qCWarning(quilloWord).noquote()
+                    << QStringLiteral("%1: a second relationship %2 of %3 is dropped (to %4).")
+                           .arg(QFileInfo(fileName).fileName(), r.id, of, r.target);
+                return true;
+            }
+            ids.insert(r.id);
             if (r.external || !leavesPackage(source, r.target))
                 return false;
             qCWarning(quilloWord).noquote()
                 << QStringLiteral("%1: the relationship %2 of %3 is dropped: its target %4 is outside the package.")
-                       .arg(QFileInfo(fileName).fileName(), r.id,
-                            source.isEmpty() ? QStringLiteral("the package") : source, r.target);
+                       .arg(QFileInfo(fileName).fileName(), r.id, of, r.target);
             return true;
         });
         if (rels.size() != before)

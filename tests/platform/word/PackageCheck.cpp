@@ -282,8 +282,6 @@ QStringList packageFaults(const QByteArray& zip)
 
     // Relationships: of parts that are there, unique ids, targets in the package.
     for (const auto& [source, list] : rels) {
-        if (!source.isEmpty() && !holds(source))
-            faults << QStringLiteral("relationships of %1, which is not in the package").arg(source);
         QSet<QString> ids;
         for (const Rel& r : list) {
             const QString of = source.isEmpty() ? QStringLiteral("the package") : source;

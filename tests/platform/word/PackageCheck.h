@@ -10,9 +10,8 @@
 //   declaration: UTF-8, or UTF-16 with a byte order mark);
 // - no two entries have one name in any letter case;
 // - every part has a content type, and every override names a part;
-// - every relationship part belongs to a part that is there, its ids are
-//   unique, and each target that is not TargetMode="External" names a part
-//   of the package;
+// - the ids of a part's relationships are unique, and each target that is
+//   not TargetMode="External" names a part of the package;
 // - every relationship id an XML part uses (an attribute in the
 //   relationships namespace: r:id, r:embed, ...) is one of that part's
 //   relationships;

@@ -280,6 +280,32 @@ std::vector<HostileCase> hostileCases()
                      [](const QByteArray&, const QString& text) {
                          EXPECT_TRUE(text.startsWith(QStringLiteral("a"))) << test::visible(text).toStdString();
                      }});
+    // Two relationships of one id: the first is the one followed and kept.
+    cases.push_back({"two relationships of one id",
+                     packageOf(documentWith(R"(<w:p><w:hyperlink r:id="rIdL"><w:r><w:t>first</w:t></w:r></w:hyperlink>)"
+                                            R"(</w:p>)"),
+                               relsOf(rel("rIdL", "hyperlink", "https://example.org/one", true) +
+                                      rel("rIdL", "hyperlink", "https://example.org/two", true))),
+                     [](const QByteArray& saved, const QString&) {
+                         const Package p = Package::fromBytes(saved, QStringLiteral("saved.docx"));
+                         const QList<Relationship> rels = p.relationships(QStringLiteral("word/document.xml"));
+                         ASSERT_EQ(rels.size(), 1);
+                         EXPECT_EQ(rels[0].target, QStringLiteral("https://example.org/one"));
+                     }});
+    // A macro-enabled document saved under a .docx name, and zip entries
+    // that are no part names.
+    cases.push_back(
+        {"macros and entries that are no parts",
+         packageOf(documentWith("<w:p><w:r><w:t>Macro text</w:t></w:r></w:p>"),
+                   relsOf(R"(<Relationship Id="rIdV" Type="http://schemas.microsoft.com/office/2006/relationships/vbaProject" Target="vbaProject.bin"/>)"),
+                   {{"word/vbaProject.bin", QByteArray("ÐÏà macros", 10)},
+                    {"../outside.xml", "<x/>"},
+                    {"word\\back.xml", "<x/>"}},
+                   R"(<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>)"),
+         [](const QByteArray& saved, const QString& text) {
+             EXPECT_TRUE(text.startsWith(QStringLiteral("Macro text")));
+             EXPECT_EQ(test::zipEntryNames(saved).filter(QStringLiteral("vbaProject")), QStringList());
+         }});
     // A footnote reference whose notes part the file lacks.
     cases.push_back({"a note without its part",
                      packageOf(documentWith(R"(<w:p><w:r><w:t>Noted</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
