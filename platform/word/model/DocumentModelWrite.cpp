@@ -808,6 +808,13 @@ QByteArray DocumentModel::toBytes()
             u.append_attribute("w:val") = "true";
         }
     }
+    // Settings that lost relationships as the file was read are written anew,
+    // without the uses of those relationships (a template's, a data source's).
+    if (!settingsLoaded_) {
+        const auto rel = package_.relationshipByType(mainPart_, reltype::settings);
+        if (rel && package_.relationshipsChanged(Package::resolveTarget(mainPart_, rel->target)))
+            settingsXml();
+    }
     writeNotes(false);
     writeNotes(true);
     for (auto& [part, hf] : headerFooters_) {
@@ -820,7 +827,7 @@ QByteArray DocumentModel::toBytes()
         package_.setPart(part, writtenPart(package_, part, out, comments));
     }
     if (settingsLoaded_)
-        package_.setPart(settingsPart_, xml::serialize(settings_));
+        package_.setPart(settingsPart_, writtenPart(package_, settingsPart_, settings_, true));
     if (stylesLoaded_)
         package_.setPart(stylesPart_, xml::serialize(styles_));
     if (coreLoaded_)

@@ -126,6 +126,9 @@ public:
     QString addRelationship(const QString& sourcePart, const QString& type, const QString& target,
                             bool external = false);
     void removeRelationship(const QString& sourcePart, const QString& id);
+    // Whether the relationships of sourcePart differ from those its file
+    // gave: some were dropped as it was read, or changed since.
+    bool relationshipsChanged(const QString& sourcePart) const { return relSet(sourcePart).dirty; }
     // The part name a relationship of sourcePart points to.
     static QString resolveTarget(const QString& sourcePart, const QString& target);
     // Whether a relationship of sourcePart points at something a saved

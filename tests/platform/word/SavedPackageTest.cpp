@@ -280,6 +280,22 @@ std::vector<HostileCase> hostileCases()
                      [](const QByteArray&, const QString& text) {
                          EXPECT_TRUE(text.startsWith(QStringLiteral("a"))) << test::visible(text).toStdString();
                      }});
+    // Settings whose template's relationship leads out of the package, read
+    // because the document asks for its fields to be brought up to date.
+    cases.push_back(
+        {"a template outside the package",
+         packageOf(documentWith(R"(<w:p><w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>)"),
+                   relsOf(rel("rIdS", "settings", "settings.xml")),
+                   {{"word/settings.xml", "<w:settings " + kNamespaces +
+                                              R"(><w:attachedTemplate r:id="rIdT"/><w:defaultTabStop w:val="720"/></w:settings>)"},
+                    {"word/_rels/settings.xml.rels", relsOf(rel("rIdT", "attachedTemplate", "../../../Normal.dotm"))}},
+                   R"(<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"),
+         [](const QByteArray& saved, const QString&) {
+             const QByteArray settings =
+                 Package::fromBytes(saved, QStringLiteral("saved.docx")).part(QStringLiteral("word/settings.xml"));
+             EXPECT_TRUE(settings.contains("<w:defaultTabStop w:val=\"720\"/>")) << settings.constData();
+             EXPECT_FALSE(settings.contains("rIdT"));
+         }});
     // Two relationships of one id: the first is the one followed and kept.
     cases.push_back({"two relationships of one id",
                      packageOf(documentWith(R"(<w:p><w:hyperlink r:id="rIdL"><w:r><w:t>first</w:t></w:r></w:hyperlink>)"
@@ -325,13 +341,15 @@ QStringList docxFilesIn(const QString& folder)
     return out;
 }
 
-QStringList storedInputs()
+// The documents the tests keep: those that must open (data/, the fuzz
+// seeds), then the inputs a fuzz run once failed on, which may be refused.
+std::pair<QStringList, QStringList> storedInputs()
 {
     const QString data = QStringLiteral(QUILLO_WORD_TESTDATA);
-    QStringList files = docxFilesIn(data).filter(QStringLiteral(".docx")) + docxFilesIn(data + QStringLiteral("/saved"));
-    files += docxFilesIn(QStringLiteral(QUILLO_FUZZ_DIR "/corpus/docx"));
-    files += docxFilesIn(QStringLiteral(QUILLO_FUZZ_DIR "/regressions/docx"));
-    return files;
+    const QStringList open = docxFilesIn(data).filter(QStringLiteral(".docx")) +
+                             docxFilesIn(data + QStringLiteral("/saved")) +
+                             docxFilesIn(QStringLiteral(QUILLO_FUZZ_DIR "/corpus/docx"));
+    return {open, docxFilesIn(QStringLiteral(QUILLO_FUZZ_DIR "/regressions/docx"))};
 }
 
 // The input opened and saved to a file in dir, as a person's save writes it;
@@ -414,14 +432,16 @@ TEST(SavedPackage, HostileInputsThatOpenAreSavedAsPackagesOtherProgramsOpen)
 TEST(SavedPackage, StoredInputsThatOpenAreSavedAsPackagesOtherProgramsOpen)
 {
     test::TempDir dir;
-    const QStringList files = storedInputs();
-    ASSERT_GE(files.size(), 5);
-    for (const QString& file : files) {
+    const auto [open, mayBeRefused] = storedInputs();
+    ASSERT_GE(open.size(), 5);
+    for (const QString& file : open + mayBeRefused) {
         SCOPED_TRACE(file.toStdString());
         QString reason;
         const QByteArray saved = openedAndSaved(test::fileBytes(file), QStringLiteral("stored.docx"), dir, &reason);
-        if (saved.isEmpty())
+        if (saved.isEmpty()) {
+            EXPECT_TRUE(mayBeRefused.contains(file)) << reason.toStdString();
             continue;  // refused with a reason: nothing is written
+        }
         EXPECT_EQ(test::packageFaults(saved), QStringList());
     }
 }
