@@ -43,10 +43,6 @@ QByteArray relationshipPrefix(const pugi::xml_node& root)
     return QByteArrayLiteral("r:");
 }
 
-// Whether the serialised part may hold a reference to drop: a comment mark
-// where there are no comments, or an attribute ' r:NAME="ID"' whose ID is
-// not one of ids. Text that looks like such an attribute only costs the
-// walk that finds nothing.
 // The first place of needle in bytes at or after from, or -1 (memmem: many
 // times faster than a byte by byte look over a part of megabytes).
 qsizetype find(const QByteArray& bytes, const QByteArray& needle, qsizetype from)
@@ -58,6 +54,10 @@ qsizetype find(const QByteArray& bytes, const QByteArray& needle, qsizetype from
     return at ? static_cast<const char*>(at) - bytes.constData() : -1;
 }
 
+// Whether the serialised part may hold a reference to drop: a comment mark
+// where there are no comments, or an attribute ' r:NAME="ID"' whose ID is
+// not one of ids. Text that looks like such an attribute only costs the
+// walk that finds nothing.
 bool mayDangle(const QByteArray& bytes, const QByteArray& prefix, const QSet<QString>& ids, bool commentsPart)
 {
     if (!commentsPart && find(bytes, QByteArrayLiteral("<w:comment"), 0) >= 0)
