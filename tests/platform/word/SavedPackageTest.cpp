@@ -13,6 +13,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -172,12 +174,16 @@ std::vector<HostileCase> hostileCases()
                          EXPECT_FALSE(doc.contains("headerReference")) << doc.constData();
                          EXPECT_TRUE(doc.contains("<w:pgSz w:w=\"12240\" w:h=\"15840\"/>"));  // the section stays
                      }});
-    // A header whose part the file does not have.
-    cases.push_back({"a header part that is missing",
-                     packageOf(documentWith("<w:p><w:r><w:t>Body text</w:t></w:r></w:p>" + kSectionWithHeader),
-                               relsOf(rel("rIdH", "header", "header1.xml")), {}, kHeaderType),
+    // A header and a footer whose parts the file does not have.
+    cases.push_back({"header and footer parts that are missing",
+                     packageOf(documentWith("<w:p><w:r><w:t>Body text</w:t></w:r></w:p>"
+                                            R"(<w:sectPr><w:headerReference w:type="default" r:id="rIdH"/>)"
+                                            R"(<w:footerReference w:type="default" r:id="rIdF"/></w:sectPr>)"),
+                               relsOf(rel("rIdH", "header", "header1.xml") + rel("rIdF", "footer", "footer1.xml")), {},
+                               kHeaderType),
                      [](const QByteArray& saved, const QString&) {
                          EXPECT_FALSE(savedDocument(saved).contains("headerReference"));
+                         EXPECT_FALSE(savedDocument(saved).contains("footerReference"));
                          const Package p = Package::fromBytes(saved, QStringLiteral("saved.docx"));
                          EXPECT_FALSE(p.relationshipById(QStringLiteral("word/document.xml"), QStringLiteral("rIdH")));
                      }});
@@ -446,27 +452,34 @@ TEST(SavedPackage, StoredInputsThatOpenAreSavedAsPackagesOtherProgramsOpen)
     }
 }
 
-// Another word processor converts each saved file, where one is installed.
+// Another word processor converts each saved file, where one is installed
+// (all in one run of it: it starts slowly).
 TEST(SavedPackage, AnotherWordProcessorConvertsTheSavedFiles)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
         GTEST_SKIP() << "no soffice on this machine";
     test::TempDir dir;
-    int n = 0;
+    QStringList names;
     for (const HostileCase& c : hostileCases()) {
-        SCOPED_TRACE(c.name);
         QString reason;
-        const QString name = QStringLiteral("case%1.docx").arg(++n);
-        ASSERT_FALSE(openedAndSaved(c.docx, name, dir, &reason).isEmpty()) << reason.toStdString();
-        QProcess convert;
-        convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                               QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
-                               QStringLiteral("--convert-to"), QStringLiteral("odt"), QStringLiteral("--outdir"),
-                               dir.path(), dir.file(name)});
-        ASSERT_TRUE(convert.waitForFinished(120000));
-        const QString odt = dir.file(QStringLiteral("case%1.odt").arg(n));
-        EXPECT_TRUE(QFile::exists(odt)) << convert.readAllStandardError().toStdString();
-        EXPECT_GT(QFileInfo(odt).size(), 0);
+        names << QStringLiteral("case%1").arg(names.size() + 1);
+        ASSERT_FALSE(openedAndSaved(c.docx, names.last() + QStringLiteral(".docx"), dir, &reason).isEmpty())
+            << c.name << ": " << reason.toStdString();
+    }
+    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
+                          QStringLiteral("--convert-to"), QStringLiteral("odt"), QStringLiteral("--outdir"),
+                          dir.file(QStringLiteral("odt"))};
+    for (const QString& name : std::as_const(names))
+        arguments << dir.file(name + QStringLiteral(".docx"));
+    QProcess convert;
+    convert.start(office, arguments);
+    ASSERT_TRUE(convert.waitForFinished(300000));
+    const std::vector<HostileCase> cases = hostileCases();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(cases[size_t(i)].name);
+        const QFileInfo odt(dir.file(QStringLiteral("odt/") + names[i] + QStringLiteral(".odt")));
+        EXPECT_TRUE(odt.exists() && odt.size() > 0) << convert.readAllStandardError().toStdString();
     }
 }
