@@ -131,7 +131,7 @@ TEST(HeadlessRun, TheNextStartRemovesTheRuntimeFolderAKilledRunLeftAndKeepsThose
     // Without --exit the window waits for a person: the run is killed.
     qint64 killedPid = 0;
     {
-        RunningProgram killed(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, privateTemporaryFolder);
+        StartedProgram killed(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, privateTemporaryFolder);
         ASSERT_TRUE(killed.started());
         killedPid = killed.processId();
         for (QDeadlineTimer deadline(30000); runtimeFolders().isEmpty() && !deadline.hasExpired();)

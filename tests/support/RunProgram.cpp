@@ -143,7 +143,7 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
     return outcomeOf(process, finished);
 }
 
-RunningProgram::RunningProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
+StartedProgram::StartedProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
                                const std::function<void(QProcessEnvironment&)>& adjust)
     : process_(std::make_unique<QProcess>())
 {
@@ -153,25 +153,25 @@ RunningProgram::RunningProgram(const QString& program, const TempDir& dir, const
         pid_ = process_->processId();
 }
 
-RunningProgram::~RunningProgram()
+StartedProgram::~StartedProgram()
 {
     if (isRunning())
         kill();
 }
 
-bool RunningProgram::started() const { return pid_ != 0; }
+bool StartedProgram::started() const { return pid_ != 0; }
 
-bool RunningProgram::isRunning() const { return process_->state() != QProcess::NotRunning; }
+bool StartedProgram::isRunning() const { return process_->state() != QProcess::NotRunning; }
 
-bool RunningProgram::waitForEnd(int timeoutMs) { return !isRunning() || process_->waitForFinished(timeoutMs); }
+bool StartedProgram::waitForEnd(int timeoutMs) { return !isRunning() || process_->waitForFinished(timeoutMs); }
 
-void RunningProgram::kill()
+void StartedProgram::kill()
 {
     process_->kill();
     process_->waitForFinished(5000);
 }
 
-ProgramRun RunningProgram::result() { return outcomeOf(*process_, !isRunning()); }
+ProgramRun StartedProgram::result() { return outcomeOf(*process_, !isRunning()); }
 
 void onTheTestsDisplay(QProcessEnvironment& env)
 {

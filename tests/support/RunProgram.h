@@ -49,17 +49,17 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
 // test drives it (keys through xdotool under Xvfb, a signal); killed when
 // the object goes while it still runs.
 //
-//     RunningProgram quillo(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, onTheTestsDisplay);
+//     StartedProgram quillo(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, onTheTestsDisplay);
 //     ... drive it; quillo.processId() names its windows ...
 //     ASSERT_TRUE(quillo.waitForEnd(5000));
 //     EXPECT_EQ(quillo.result().exitCode, 0);
-class RunningProgram {
+class StartedProgram {
 public:
-    RunningProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
+    StartedProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
                    const std::function<void(QProcessEnvironment&)>& adjust = {});
-    ~RunningProgram();
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
 
     bool started() const;
     // Its process id while it runs, and the one it had after it ended.
@@ -79,7 +79,7 @@ private:
 
 // Keeps the platform of the test's own environment (the X server of
 // tests/support/under-xvfb) for the program, where runProgram chooses
-// the offscreen one: an `adjust` for runProgram and RunningProgram.
+// the offscreen one: an `adjust` for runProgram and StartedProgram.
 void onTheTestsDisplay(QProcessEnvironment& env);
 
 }  // namespace quillo::test
