@@ -307,6 +307,7 @@ bool HostApplication::Quit(int saveChanges)
         }
     }
     quit_ = true;
+    updateEmptyWindow();  // the window without a document goes too
     emit QuitEvent();
     return true;
 }
