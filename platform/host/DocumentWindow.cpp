@@ -402,8 +402,12 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     }
     // The document decides: the before-close event and the save prompt may
     // keep it open. When it closes, the engine's report closes this window.
+    // The close box of the last document's window ends the program, as
+    // Word's does (File > Close leaves the window without a document).
     event->ignore();
-    host_->closeDocument(doc_);
+    const bool last = host_->Documents()->Count() == 1;
+    if (host_->closeDocument(doc_) && last && host_->Documents()->Count() == 0)
+        host_->Quit();
 }
 
 void DocumentWindow::showEvent(QShowEvent* event)
