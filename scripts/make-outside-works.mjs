@@ -372,7 +372,7 @@ for (const [bucket, quota] of Object.entries(quotas)) {
     if (all.length < quota) console.error(`only ${all.length} of ${quota} for ${bucket}`);
 }
 for (const item of JSON.parse(fs.readFileSync(path.join(repo, "tests/styles/outside/hand-written.json"), "utf8")))
-    works.push({ item, bucket: item.note, source: "tests/styles/outside/hand-written.json", handWritten: true });
+    works.push({ item, bucket: item["kind-label"], source: "tests/styles/outside/hand-written.json", handWritten: true });
 
 // ---- Rendering --------------------------------------------------------------
 
@@ -491,7 +491,7 @@ function expected(style, item, form) {
             if (chapter) add("Page", item.page);
         } else {
             if (item.author) add("Author", authorsIn(style, item.author, form));
-            else if (style === "apa") add("Author", authorsIn(style, item.editor, form) + (item.editor.length > 1 ? ", eds." : ", ed."));
+            else if (style === "apa" && item.editor) add("Author", authorsIn(style, item.editor, form) + (item.editor.length > 1 ? ", eds." : ", ed."));
             if (chapter) { add("SubWork", item.title); add("Title", item["container-title"]); }
             else add("Title", item.title);
             if (item.editor && (item.author || style === "ama")) add("CompilerOrEditor", contributorsIn(style, item.editor));
@@ -552,11 +552,10 @@ function expected(style, item, form) {
             if (item.edition) add("EditionReference", item.edition);
             if (style === "mla") add("PublishDate", year);
         } else {
-            if (item.author) add("ReferenceAuthor", authorsIn(style, item.author, form));
-            add("ReferenceArticleTitle", item.title);
-            add("ReferenceWork", item["container-title"]);
-            if (item.edition) add("ReferenceEditionEdTextBox", `${ordinal(Number(item.edition))} ed.`);
-            add("ReferencePublishDate", year);
+            // APA and AMA treat a reference work like a book (the form sends
+            // such an entry to the book kind): the entry is the part, the
+            // reference work the book.
+            return expected(style, { ...item, type: "chapter", edition: item.edition }, form);
         }
     } else if (kind === "email") {
         if (chicagoish) {

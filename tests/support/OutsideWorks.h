@@ -249,7 +249,10 @@ inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const
         score.score(work);
     printOutsideTally(styleName, score.tally());
     if (qEnvironmentVariableIsSet("QUILLO_PRINT_FLOORS")) {
-        std::cout << "# form paste field floor (per cent of works read right today, rounded down)\n";
+        std::cout << "# The floor of each cell of OutsideWorksTest: the share of outside-works.txt, in whole per\n"
+                     "# cent rounded down, that the field reads right in today. A mend that raises a cell raises\n"
+                     "# its floor; the goal is 95 in every cell. Written by QUILLO_PRINT_FLOORS=1 (DEVELOPING.md).\n"
+                     "# form paste field floor\n";
         for (auto it = score.tally().begin(); it != score.tally().end(); ++it)
             std::cout << it.key().toStdString() << " " << outsidePercent(it.value()) << "\n";
     }
