@@ -126,10 +126,6 @@ public:
     // scored. A field of a paste read as another kind is wrong.
     void score(const PastedWork& work)
     {
-        road_.install(work.kind);
-        // The source's value as the record holds it: a record's own view of
-        // a field (a name list, a shortened range) is its storage, the same
-        // for the source's value and the parsed one.
         QMap<QString, QString> source;
         for (const auto& [name, value] : work.fields) {
             const auto field = recordField(work.kind, name);
@@ -142,9 +138,12 @@ public:
             const QMap<QString, QString> written = work.written.value(text.key());
             for (auto w = written.begin(); w != written.end(); ++w)
                 expected.insert(w.key(), w.value());
+            // The source's values as the record holds them: a record's own
+            // view of a field (a name list, a shortened range) is its
+            // storage, the same for the source's value and the parsed one.
+            const QMap<QString, QString> want = held(work.kind, expected);
             for (const PasteForm paste : {PasteForm::StraightQuotes, PasteForm::CurlyQuotes, PasteForm::Html}) {
                 const QString marked = paste == PasteForm::StraightQuotes ? straightQuoted(text.value()) : text.value();
-                const QMap<QString, QString> want = held(work.kind, expected);
                 const PasteReading reading = road_.read(marked, paste == PasteForm::Html, work.kind);
                 const bool rightKind = reading.kind == qint16(work.kind);
                 count(outsideCell(text.key(), paste, QStringLiteral("(kind)")), rightKind,
