@@ -431,9 +431,17 @@ function bibliography(styleId, item) {
     const out = e.makeBibliography();
     return out && out[1].length ? marked(out[1].join("")) : null;
 }
+// A note cites a page where the work has pages: the first of an article's or
+// chapter's range, a page of a book picked by the hash of its key.
+function citedPage(item) {
+    if (item.page) return /^[A-Z]?\d+/.exec(item.page)?.[0] ?? null;
+    return item.type === "book" ? String(1 + hash("page" + item.id) % 300) : null;
+}
 function note(styleId, item) {
     const e = engine(styleId, item);
-    const html = e.previewCitationCluster({ citationItems: [{ id: item.id }], properties: { noteIndex: 1 } }, [], [], "html");
+    const cited = citedPage(item);
+    const citation = { id: item.id, ...(cited ? { locator: cited, label: "page" } : {}) };
+    const html = e.previewCitationCluster({ citationItems: [citation], properties: { noteIndex: 1 } }, [], [], "html");
     return marked(html);
 }
 
@@ -585,6 +593,12 @@ function expected(style, item, form) {
             add("EmailAuthor", authorsIn(style, item.author, form));
             add("EmailDate", date);
         }
+    }
+    // A note gives the page it cites, not the range.
+    if (form === "note" && citedPage(item) && (kind === "book" || kind === "periodical")) {
+        const at = f.findIndex(([name]) => name === "Page");
+        if (at >= 0) f[at] = ["Page", citedPage(item)];
+        else f.push(["Page", citedPage(item)]);
     }
     return { kind, fields: f };
 }
