@@ -608,6 +608,8 @@ function expected(style, item, form) {
 // Each mend names the rule of the manual the renderer's text breaks, and
 // writes what the edition writes; the row says so.
 const mlaMonthDate = parts => dateIn("mla", parts);
+// Apostrophes as the renderer sets them.
+const curly = text => text.replace(/'/g, "’");
 const mends = [
     {
         style: "turabian", kinds: ["webpage"],
@@ -618,7 +620,8 @@ const mends = [
         style: "turabian", kinds: ["work"],
         rule: "Turabian 8, 17.5.3: a well-known reference work is cited in a note by its title and edition, " +
               "the entry after \"s.v.\", without its publication facts",
-        mend: (text, item) => `*${item["container-title"]}*, ${ordinal(Number(item.edition))} ed., s.v. “${item.title}.”`,
+        mend: (text, item) => `*${curly(item["container-title"])}*, ${ordinal(Number(item.edition))} ed., ` +
+                              `s.v. “${curly(item.title)}.”`,
     },
     {
         style: "ama", kinds: ["book"],
@@ -629,8 +632,8 @@ const mends = [
     {
         style: "mla", kinds: ["work"],
         rule: "MLA 7, 5.5.7: an entry in a reference work gives the work's title, edition and year, then the medium",
-        mend: (text, item) => `“${item.title}.” *${item["container-title"]}*. ${ordinal(Number(item.edition))} ed. ` +
-                              `${item.issued["date-parts"][0][0]}. Print.`,
+        mend: (text, item) => `“${curly(item.title)}.” *${curly(item["container-title"])}*. ` +
+                              `${ordinal(Number(item.edition))} ed. ${item.issued["date-parts"][0][0]}. Print.`,
     },
     {
         style: "mla", kinds: ["email"],
