@@ -234,11 +234,83 @@ inline QStringList italicRuns(QString marked)
 
 inline QString unmarked(QString marked) { return marked.remove(QLatin1Char('*')); }
 
+// One paste read as the drop handler and the reference model read it: the
+// style tells the kind from the text (and, for an HTML paste, from the title
+// its first italic run marks), and the builder of that kind finds the title
+// and parses the entry into a fresh record. The record reads through the
+// controller installed for it, so it is read before the next paste.
+struct PasteReading {
+    qint16 kind = -1;  // outside the five kinds: no record
+    bool note = false;  // read as a note, not a bibliography entry
+    std::shared_ptr<reference::ModelWrapper> record;
+};
+
+class PasteRoad {
+public:
+    explicit PasteRoad(std::shared_ptr<styles::Main2> style) : style_(std::move(style)) {}
+
+    // `openKind` is the kind of the entry the text is pasted into.
+    PasteReading read(const QString& marked, bool html, ReferenceKind openKind)
+    {
+        PasteReading reading;
+        const QString text = unmarked(marked);
+        const QStringList runs = html ? italicRuns(marked) : QStringList();
+        QString title = runs.value(0);
+        QString subTitle = runs.value(1);
+        if (!subTitle.isEmpty() && !style_->firstItalicizedInBookIsTitle(text))
+            std::swap(title, subTitle);
+        install(openKind);
+        QString decorated = title;
+        reading.kind = 0;
+        if (subTitle.isEmpty() || !style_->subTitleImpliesBookType())
+            reading.kind = style_->GetReferenceType(text, decorated, installed_->controller->defaults);
+        if (reading.kind < 0 || reading.kind > kEmail)
+            return reading;
+        install(ReferenceKind(reading.kind));
+        reading.record = kindRecord(ReferenceKind(reading.kind));
+        auto builder = builder_;
+        builder->setDataSource(reading.record);
+        QString authorPart = text;
+        if (!title.isEmpty())
+            authorPart = authorPart.left(authorPart.lastIndexOf(title));
+        if (authorPart.endsWith(QLatin1Char(',')))
+            authorPart.chop(1);
+        QString entry = text;
+        reading.note = builder->IsFootnoteEntry(authorPart, entry);
+        QString found = builder->FindTitleImpl(entry, reading.note, title, subTitle);
+        builder->parseEntry(entry, found, reading.note);
+        return reading;
+    }
+
+    // A controller of the kind, its settings configured by the style's
+    // reference object of the kind, as the kind's model has them.
+    void install(ReferenceKind kind)
+    {
+        builder_.reset();
+        installed_.reset();
+        installed_ = std::make_unique<InstalledController>(kind);
+        builder_ =
+            std::dynamic_pointer_cast<reference::IReferenceBuilder>(style_->ReferenceBuilder(qint16(kind), settings()));
+        EXPECT_TRUE(builder_);
+    }
+    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
+    {
+        return installed_->controller->currentModel->settings;
+    }
+    InstalledController& installed() const { return *installed_; }
+    const std::shared_ptr<reference::IReferenceBuilder>& builder() const { return builder_; }
+
+private:
+    std::shared_ptr<styles::Main2> style_;
+    std::unique_ptr<InstalledController> installed_;
+    std::shared_ptr<reference::IReferenceBuilder> builder_;
+};
+
 // The round trip of one style over works, with the count of right fields per
 // field name over every form and paste.
 class PastedTrip {
 public:
-    explicit PastedTrip(std::shared_ptr<styles::Main2> style) : style_(std::move(style)) {}
+    explicit PastedTrip(std::shared_ptr<styles::Main2> style) : style_(style), road_(std::move(style)) {}
 
     // The work's texts as the style renders it now, by form name.
     QMap<QString, QString> render(const PastedWork& work, const QStringList& forms)
@@ -408,38 +480,18 @@ private:
                  const QString& marked, bool isFootnote, bool html)
     {
         const QString text = unmarked(marked);
-        const QStringList runs = html ? italicRuns(marked) : QStringList();
-        QString title = runs.value(0);
-        QString subTitle = runs.value(1);
-        if (!subTitle.isEmpty() && !style_->firstItalicizedInBookIsTitle(text))
-            std::swap(title, subTitle);
-        install(work.kind);
-        QString decorated = title;
-        qint16 kind = 0;
-        if (subTitle.isEmpty() || !style_->subTitleImpliesBookType())
-            kind = style_->GetReferenceType(text, decorated, installed_->controller->defaults);
+        const PasteReading reading = road_.read(marked, html, work.kind);
+        const qint16 kind = reading.kind;
         const std::string where =
             (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) + text).toStdString();
         count(html, QStringLiteral("(kind)"), kind == qint16(work.kind));
         judge(known, QStringLiteral("(kind)"), kind == qint16(work.kind),
               "kind " + std::to_string(kind) + ", not " + std::to_string(qint16(work.kind)) + ", of " + where);
-        if (kind < 0 || kind > kEmail)
+        if (!reading.record)
             return;
-        install(ReferenceKind(kind));
-        auto record = kindRecord(ReferenceKind(kind));
-        auto builder = builder_;
-        builder->setDataSource(record);
-        QString authorPart = text;
-        if (!title.isEmpty())
-            authorPart = authorPart.left(authorPart.lastIndexOf(title));
-        if (authorPart.endsWith(QLatin1Char(',')))
-            authorPart.chop(1);
-        QString entry = text;
-        const bool note = builder->IsFootnoteEntry(authorPart, entry);
-        judge(known, QStringLiteral("(form)"), note == isFootnote,
+        const auto& record = reading.record;
+        judge(known, QStringLiteral("(form)"), reading.note == isFootnote,
               (isFootnote ? "a note read as an entry: " : "an entry read as a note: ") + where);
-        QString found = builder->FindTitleImpl(entry, note, title, subTitle);
-        builder->parseEntry(entry, found, note);
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             // A note cites a page and a bibliography entry an article's
             // range: a form gives back only the one it writes.
@@ -476,6 +528,7 @@ private:
     }
 
     std::shared_ptr<styles::Main2> style_;
+    PasteRoad road_;
     std::unique_ptr<InstalledController> installed_;
     std::shared_ptr<reference::IReferenceBuilder> builder_;
     QSet<QString> knownRight_;
