@@ -218,6 +218,15 @@ FakeResponse FakeResponse::hang()
     return r;
 }
 
+FakeResponse FakeResponse::stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler)
+{
+    FakeResponse r = text(head);
+    r.kind = Kind::Stream;
+    r.filler = filler.isEmpty() ? QByteArray("x") : filler;
+    r.streamBytes = totalBytes;
+    return r;
+}
+
 struct FakeService::Impl {
     mutable std::mutex mutex;
     QList<FakeRequest> requests;
@@ -225,6 +234,8 @@ struct FakeService::Impl {
     QList<FakeResponse> queue;
     FakeResponse fallback;
     int connections = 0;
+    qint64 streamed = 0;
+    bool streamEnded = false;
 
     QThread thread;
     QObject* anchor = nullptr;  // lives on `thread`; owns the server and sockets
@@ -283,9 +294,49 @@ struct FakeService::Impl {
         return true;
     }
 
-    static void send(QTcpSocket* socket, const FakeResponse& response)
+    // Writes a streamed answer's body as the client takes it: the socket's
+    // buffer is topped up to a little more than a chunk, no more.
+    void stream(QTcpSocket* socket, const FakeResponse& response)
+    {
+        constexpr qint64 kChunk = 256 * 1024;
+        QByteArray chunk;
+        while (chunk.size() < kChunk)
+            chunk += response.filler;
+        auto sent = std::make_shared<qint64>(0);
+        const auto topUp = [this, socket, response, chunk, sent] {
+            while (*sent < response.streamBytes && socket->bytesToWrite() < kChunk &&
+                   socket->state() == QAbstractSocket::ConnectedState) {
+                const QByteArray& next = *sent < response.body.size() ? response.body : chunk;
+                const qint64 from = *sent < response.body.size() ? *sent : 0;
+                const QByteArray piece = next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
+                socket->write(piece);
+                *sent += piece.size();
+                std::lock_guard lock(mutex);
+                streamed += piece.size();
+                streamEnded = *sent >= response.streamBytes;
+            }
+            if (*sent >= response.streamBytes)
+                socket->disconnectFromHost();
+        };
+        {
+            std::lock_guard lock(mutex);
+            streamEnded = false;
+        }
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+        QByteArray head = "HTTP/1.1 200 OK\r\n";
+        for (const auto& h : response.headers)
+            head += h.first + ": " + h.second + "\r\n";
+        head += "Content-Length: " + QByteArray::number(response.streamBytes) + "\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        topUp();
+    }
+
+    void send(QTcpSocket* socket, const FakeResponse& response)
     {
         switch (response.kind) {
+        case FakeResponse::Kind::Stream:
+            stream(socket, response);
+            return;
         case FakeResponse::Kind::Hang:
             return;
         case FakeResponse::Kind::Drop:
@@ -328,7 +379,7 @@ struct FakeService::Impl {
                 *done = true;
                 const FakeResponse response = answerFor(request);
                 if (response.delayMs > 0)
-                    QTimer::singleShot(response.delayMs, socket, [socket, response] { send(socket, response); });
+                    QTimer::singleShot(response.delayMs, socket, [this, socket, response] { send(socket, response); });
                 else
                     send(socket, response);
             });
@@ -427,6 +478,18 @@ void FakeService::clearRequests()
 {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
+}
+
+qint64 FakeService::streamedBytes() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->streamed;
+}
+
+bool FakeService::streamEnded() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->streamEnded;
 }
 
 }  // namespace quillo::test
