@@ -44,9 +44,6 @@ constexpr int kClosingGraceMs = 500;
 constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-// The owner's bits as Qt reports them for a file of this user's.
-constexpr QFileDevice::Permissions kOwnerBits = kOwnerOnlyFolder | QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                QFileDevice::ExeUser;
 
 QByteArray toUtf16le(const QString& text)
 {
@@ -233,8 +230,8 @@ void SerializerKwDb::readFailed()
             if (mReadCutShort)
                 what << QStringLiteral("the file ends early");
             if (mReadUnread > 0)
-                what << (mReadUnread == 1 ? QStringLiteral("1 record is damaged")
-                                          : QStringLiteral("%1 records are damaged").arg(mReadUnread));
+                what << (mReadUnread == 1 ? QStringLiteral("1 part of the file is damaged")
+                                          : QStringLiteral("%1 parts of the file are damaged").arg(mReadUnread));
             const QString whatFailed = what.join(QStringLiteral(" and "));
             message = copy.isEmpty()
                           ? QString::fromLatin1(kPartlyReadUncopiedText).arg(file, whatFailed)
@@ -280,7 +277,7 @@ QString SerializerKwDb::databaseFolderPath()
         } else {
             // Others lose their access; the owner's own bits stay as the
             // owner set them, so a folder made read-only is not written.
-            QFile::setPermissions(path, QFile::permissions(path) & kOwnerBits);
+            QFile::setPermissions(path, QFile::permissions(path) & kOwnerOnlyFolder);
         }
     }
     return path;
@@ -434,7 +431,7 @@ void SerializerKwDb::writeToPermanentStorage()
         QLockFile::LockError lockError = QLockFile::NoError;
         const auto lock = lockDatabase(&lockError);
         if (!lock) {
-            if (lockError == QLockFile::PermissionError) {
+            if (lockError != QLockFile::LockFailedError) {
                 failure = QStringLiteral("the folder cannot be written");
                 return;
             }
@@ -542,7 +539,8 @@ std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qin
     const QDeadlineTimer deadline(waitMs);
     constexpr qint32 kPollMs = 50;
     while (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::PermissionError || deadline.hasExpired()) {
+        // Only a lock another process holds goes away by waiting.
+        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired()) {
             if (error)
                 *error = lock->error();
             return nullptr;
@@ -557,6 +555,10 @@ std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qin
 // try after pending events. Answers why it failed, or "".
 QString SerializerKwDb::writeFile(const QByteArray& bytes)
 {
+    // A file its owner made read-only is not replaced, whoever runs the
+    // program (a rename would replace it all the same).
+    if (QFileInfo::exists(mFilePath) && !(QFile::permissions(mFilePath) & QFileDevice::WriteOwner))
+        return QStringLiteral("the file is read-only");
     QString failure;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)

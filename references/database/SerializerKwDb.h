@@ -275,7 +275,8 @@ private:
     // the folder does not let it be made (`error` says which).
     std::shared_ptr<QLockFile> lockDatabase(QLockFile::LockError* error = nullptr);
     // A lock file taken within `waitMs`, the message loop running; null when
-    // another process held it for the whole wait or it cannot be made.
+    // another process held it for the whole wait, or at once when it cannot
+    // be made.
     std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs,
                                         QLockFile::LockError* error = nullptr);
     // After a read that failed: the copy of the file kept, the users told,

@@ -128,10 +128,6 @@ void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, con
         device->setParent(reply);
     }
     reply_ = reply;
-    // Qt's network thread reads ahead of this buffer no further than this,
-    // so an answer refused as too long is not read on after the refusal.
-    constexpr qint64 kReadAhead = 1024 * 1024;
-    reply->setReadBufferSize(kReadAhead);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, generation] {
         if (generation != generation_ || !reply_)
             return;

@@ -6,11 +6,13 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 
@@ -218,9 +220,11 @@ FakeResponse FakeResponse::hang()
     return r;
 }
 
-FakeResponse FakeResponse::stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler)
+FakeResponse FakeResponse::stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler,
+                                  bool declareLength)
 {
     FakeResponse r = text(head);
+    r.declareLength = declareLength;
     r.kind = Kind::Stream;
     r.filler = filler.isEmpty() ? QByteArray("x") : filler;
     r.streamBytes = totalBytes;
@@ -236,6 +240,9 @@ struct FakeService::Impl {
     int connections = 0;
     qint64 streamed = 0;
     bool streamEnded = false;
+    bool streamsReleased = false;
+    // Each held stream's way on, run on the service's thread.
+    QList<std::function<void()>> heldStreams;
 
     QThread thread;
     QObject* anchor = nullptr;  // lives on `thread`; owns the server and sockets
@@ -303,9 +310,19 @@ struct FakeService::Impl {
         while (chunk.size() < kChunk)
             chunk += response.filler;
         auto sent = std::make_shared<qint64>(0);
-        const auto topUp = [this, socket, response, chunk, sent] {
+        QPointer<QTcpSocket> guard(socket);
+        const auto topUp = [this, socket, response, chunk, sent, guard] {
             while (*sent < response.streamBytes && socket->bytesToWrite() < kChunk &&
                    socket->state() == QAbstractSocket::ConnectedState) {
+                if (response.holdAtBytes >= 0 && *sent >= response.holdAtBytes && !released()) {
+                    // Once written out, the socket stays quiet until released.
+                    std::lock_guard lock(mutex);
+                    heldStreams.append([socket, guard] {
+                        if (guard)
+                            emit socket->bytesWritten(0);
+                    });
+                    return;
+                }
                 const QByteArray& next = *sent < response.body.size() ? response.body : chunk;
                 const qint64 from = *sent < response.body.size() ? *sent : 0;
                 const QByteArray piece = next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
@@ -326,9 +343,17 @@ struct FakeService::Impl {
         QByteArray head = "HTTP/1.1 200 OK\r\n";
         for (const auto& h : response.headers)
             head += h.first + ": " + h.second + "\r\n";
-        head += "Content-Length: " + QByteArray::number(response.streamBytes) + "\r\nConnection: close\r\n\r\n";
+        if (response.declareLength)
+            head += "Content-Length: " + QByteArray::number(response.streamBytes) + "\r\n";
+        head += "Connection: close\r\n\r\n";
         socket->write(head);
         topUp();
+    }
+
+    bool released()
+    {
+        std::lock_guard lock(mutex);
+        return streamsReleased;
     }
 
     void send(QTcpSocket* socket, const FakeResponse& response)
@@ -478,6 +503,23 @@ void FakeService::clearRequests()
 {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
+}
+
+void FakeService::releaseStreams()
+{
+    QList<std::function<void()>> held;
+    {
+        std::lock_guard lock(d->mutex);
+        d->streamsReleased = true;
+        held.swap(d->heldStreams);
+    }
+    QMetaObject::invokeMethod(
+        d->anchor,
+        [held] {
+            for (const auto& goOn : held)
+                goOn();
+        },
+        Qt::QueuedConnection);
 }
 
 qint64 FakeService::streamedBytes() const

@@ -17,6 +17,9 @@
 //     service.enqueue(FakeResponse::malformed());         // answers garbage
 //     service.enqueue(FakeResponse::hang());              // never answers
 //     service.enqueue(FakeResponse::stream(64 << 20, "1~~~", "x"));  // 64 MB, made as it goes
+//     auto held = FakeResponse::stream(64 << 20, "1~~~", "x", false); // no Content-Length: ends at close
+//     held.holdAtBytes = 1 << 20;                         // stops after 1 MB ...
+//     service.releaseStreams();                           // ... until the test lets it go on
 //     service.setHandler([](const FakeRequest& r) {       // or decide per request
 //         return r.path == "/search" ? FakeResponse::text("hits")
 //                                    : FakeResponse::withStatus(404); });
@@ -109,6 +112,8 @@ struct FakeResponse {
     int delayMs = 0;  // wait this long before answering (or dropping)
     QByteArray filler;
     qint64 streamBytes = 0;
+    bool declareLength = true;  // a streamed answer's Content-Length; without it the close ends the body
+    qint64 holdAtBytes = -1;    // a streamed answer waits there for releaseStreams()
 
     static FakeResponse text(const QByteArray& body, int status = 200);
     static FakeResponse withStatus(int code, const QByteArray& body = {});
@@ -116,7 +121,8 @@ struct FakeResponse {
     static FakeResponse drop(int delayMs = 0);
     static FakeResponse malformed();
     static FakeResponse hang();
-    static FakeResponse stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler);
+    static FakeResponse stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler,
+                               bool declareLength = true);
 };
 
 // "%XX" and "+" decoding of a query or form value into bytes.
@@ -152,6 +158,8 @@ public:
     // streamed answer was written whole.
     qint64 streamedBytes() const;
     bool streamEnded() const;
+    // Lets streamed answers held at their holdAtBytes go on.
+    void releaseStreams();
 
 private:
     struct Impl;

@@ -218,7 +218,9 @@ TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheServicesC
     ASSERT_TRUE(replied(before + 2));
     EXPECT_TRUE(recordOf(QStringLiteral("4800")).isEmpty());
     EXPECT_EQ(recordOf(QStringLiteral("4801")).value(1), QStringLiteral("1"));
-    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 2 records updated"));
+    // The service counted two; one was applied.
+    EXPECT_TRUE(peer.replies().last().startsWith(QStringLiteral("2~~~")));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
 
     // A service that turns the user away.
     peer.answerStatus(QStringLiteral("no_email"));
