@@ -190,7 +190,7 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
         // What did not read whole is not sent as if it were all: a service
         // could take the records missing from the request for removed.
         if (mReadFailed) {
-            readFailed();
+            reportReadFailure();
             return;
         }
         // An earlier run's synchroniser is still sending what that run left:
@@ -207,9 +207,9 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
     });
 }
 
-void SerializerKwDb::readFailed()
+void SerializerKwDb::reportReadFailure()
 {
-    Frame f(ctx_, kStoreModule, "readFailed", {}, this);
+    Frame f(ctx_, kStoreModule, "reportReadFailure", {}, this);
     QString copy = mReadAside;
     f.run([&] {
         // The file in place: a copy of it as it was, before anything
@@ -1203,7 +1203,7 @@ void SerializerKwDb::synchroniserEnded()
     }) && f.run([&] {
         if (mReadFailed) {
             // Nothing of a file that did not read whole is applied.
-            readFailed();
+            reportReadFailure();
             return;
         }
         // What the synchroniser wrote: the records it made clean or replaced,
@@ -1305,7 +1305,7 @@ void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const Sent
             QStringList ignored;
             parseDatabase(openDatabase(), ignored, false);
             if (mReadFailed) {
-                readFailed();
+                reportReadFailure();
                 Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file did not read whole, the reply is "
                                          "not applied"));
                 return;

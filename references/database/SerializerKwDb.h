@@ -208,8 +208,6 @@ public:
     void setDirty(bool dirty) { mIsDirty = dirty; }
     const QString& filePath() const { return mFilePath; }
     const QStringList& lastSyncValues() const { return mLastSyncValues; }
-    // The last read did not take in the whole file: nothing is sent.
-    bool readFailed() const { return mReadFailed; }
     const KwDbCallbackStubPtr& ownStub() const { return mCallbackToMe; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -281,7 +279,7 @@ private:
                                         QLockFile::LockError* error = nullptr);
     // After a read that failed: the copy of the file kept, the users told,
     // nothing sent.
-    void readFailed();
+    void reportReadFailure();
     // Tells the users once that a write failed, and why.
     void tellUnstored(const QString& why);
     // The database file's path, also before a load has taken it as the

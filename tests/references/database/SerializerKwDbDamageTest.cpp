@@ -89,9 +89,14 @@ protected:
     std::shared_ptr<KwDbCallbackStub> stub = std::make_shared<KwDbCallbackStub>(ctx);
     std::shared_ptr<http::Main2> client;
     QStringList messages;
+    QStringList started;  // the synchroniser program's starts
 
     DamageTest()
     {
+        reference::synchroniserStarter(ctx) = [this](const QString& program, const QString&) {
+            started << program;
+            return true;
+        };
         qputenv("XDG_DATA_HOME", temp.path().toLocal8Bit());
         listener.page = peer.pageAddress();
         stub->connect(&listener);
@@ -180,7 +185,7 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
         QList<int> kept;
         QString told;      // what the message says went wrong
         bool stays;        // the file stays in place (else it is moved aside)
-        QString payload;   // the next run's request
+        QString payload;   // the next run's request, before the change made meanwhile
     };
     const Case cases[] = {
         {"cut inside its last record", cut, {1, 2}, "the file ends early", true, "1^^^1^^^9~~~2^^^1^^^9"},
@@ -207,9 +212,15 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
             EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(copy()))) << c.what;
             EXPECT_EQ(readFile(copy()), c.bytes) << c.what;
             EXPECT_EQ(QFileInfo::exists(file()), c.stays) << c.what;
-            // Nothing goes out: not the load's request, not a later one.
+            // Nothing goes out: not the load's request, not a later one, not
+            // the hand-off at the close (a change waits in the store).
             store->synchronize(false, false);
             store->synchronize(true, false);
+            QString keywords = QStringLiteral("kw40");
+            store->add(QStringLiteral("i40"), QStringLiteral("40"), QStringLiteral("P40"), 1, keywords, false, false,
+                       false);
+            store->synchronize(false, true);
+            EXPECT_TRUE(started.isEmpty()) << c.what;
             if (c.stays) {
                 store->LoadDatabase(false, false);
                 EXPECT_EQ(messages.size(), 1) << c.what;
@@ -218,10 +229,11 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
             EXPECT_EQ(listener.statuses, QStringList(c.stays ? 4 : 3, notSent)) << c.what;
         }
         EXPECT_EQ(peer.service().requestCount(), 0) << c.what;
-        // The end of the run wrote what read whole; the copy is still the file as it was.
-        if (c.stays) {
-            EXPECT_EQ(decipherFile(), fileText(c.kept)) << c.what;
-        }
+        // The end of the run wrote what read whole and the change; the copy
+        // is still the file as it was.
+        const QString added = QStringLiteral("40^^^1^^^0^^^P40^^^kw40");
+        EXPECT_EQ(decipherFile(), fileText(c.kept) + QStringLiteral("~~~") + added + QStringLiteral("^^^1^^^i40"))
+            << c.what;
         EXPECT_EQ(readFile(copy()), c.bytes) << c.what;
         EXPECT_FALSE(QFileInfo::exists(copy() + QStringLiteral("2"))) << c.what;
 
@@ -233,8 +245,8 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
         ASSERT_TRUE(waitUntil([&] { return !listener.statuses.isEmpty(); })) << c.what;
         EXPECT_TRUE(messages.isEmpty()) << c.what;
         ASSERT_EQ(peer.payloads().size(), sent + 1) << c.what;
-        EXPECT_EQ(peer.payloads().last(), c.payload) << c.what;
-        EXPECT_EQ(next->values()->Count(), 3) << c.what;
+        EXPECT_EQ(peer.payloads().last(), c.payload + (c.payload.isEmpty() ? "" : "~~~") + added) << c.what;
+        EXPECT_EQ(next->values()->Count(), 4) << c.what;
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }
