@@ -328,18 +328,33 @@ struct FakeService::Impl {
                 const QByteArray piece = next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
                 socket->write(piece);
                 *sent += piece.size();
-                std::lock_guard lock(mutex);
-                streamed += piece.size();
-                streamEnded = *sent >= response.streamBytes;
+                {
+                    std::lock_guard lock(mutex);
+                    streamed += piece.size();
+                    streamEnded = *sent >= response.streamBytes;
+                }
+                if (response.paceMs > 0)
+                    break;  // one chunk a beat
             }
-            if (*sent >= response.streamBytes)
+            if (*sent >= response.streamBytes) {
                 socket->disconnectFromHost();
+            } else if (response.paceMs > 0 && socket->state() == QAbstractSocket::ConnectedState) {
+                QTimer::singleShot(response.paceMs, socket, [socket, guard] {
+                    if (guard)
+                        emit socket->bytesWritten(0);
+                });
+            }
         };
         {
             std::lock_guard lock(mutex);
             streamEnded = false;
         }
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+        // Paced, only the pace's timer asks for the next chunk (through the
+        // same signal); otherwise each write that drains asks.
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [topUp, response](qint64 written) {
+            if (response.paceMs == 0 || written == 0)
+                topUp();
+        });
         QByteArray head = "HTTP/1.1 200 OK\r\n";
         for (const auto& h : response.headers)
             head += h.first + ": " + h.second + "\r\n";

@@ -49,7 +49,9 @@
 // A streamed answer declares its whole length and is written a chunk at a
 // time as the client takes it, never held whole; `streamedBytes` counts its
 // body bytes written so far and `streamEnded` tells whether all of them went
-// out, so a test sees where a client stopped reading.
+// out, so a test sees where a client stopped reading. Paced, it writes a
+// chunk of 256 KB at a time, as a network delivers one, so that the client
+// sees it arrive piece by piece.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -114,6 +116,7 @@ struct FakeResponse {
     qint64 streamBytes = 0;
     bool declareLength = true;  // a streamed answer's Content-Length; without it the close ends the body
     qint64 holdAtBytes = -1;    // a streamed answer waits there for releaseStreams()
+    int paceMs = 0;             // a streamed answer's chunks this far apart, as a network spaces them
 
     static FakeResponse text(const QByteArray& body, int status = 200);
     static FakeResponse withStatus(int code, const QByteArray& body = {});

@@ -241,11 +241,13 @@ TEST_F(FormSharedDatabaseTest, AnAnswerBeyondTheReplyLimitFailsTheSynchronisatio
     QTest::mouseClick(f.RevizeRodeziroOptions(), Qt::LeftButton);
     QPointer<reference::RevizeRodeziroOptionsForm> dialog = f.revizeRodeziroOptionsForm();
     ASSERT_TRUE(dialog);
-    // Sixteen times what a reply may hold, without a declared length; the
-    // service holds it half-way to the limit until the test lets it go on.
+    // Sixteen times what a reply may hold, without a declared length, a
+    // chunk a millisecond; the service holds it half-way to the limit until
+    // the test lets it go on.
     constexpr qint64 limit = http::HttpComponent::kReplyLimit;
     FakeResponse huge = FakeResponse::stream(16 * limit, "1~~~", "x", false);
     huge.holdAtBytes = limit / 2;
+    huge.paceMs = 1;
     peer.answerNext(huge);
     const qsizetype before = handled();
     dialog->Button(0)->click();

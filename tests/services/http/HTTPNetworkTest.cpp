@@ -366,13 +366,15 @@ TEST_F(HTTPNetwork, AnAnswerBeyondTheReplyLimitIsRefusedWhileItArrives)
     const Case cases[] = {
         {"the limit itself, its length declared", limit, true, true},
         {"one byte more, its length declared", limit + 1, true, false},
-        // Read as it comes: a client that read it all would have the whole
-        // 256 MB written.
+        // Read as it comes, a chunk a millisecond: a client that read it all
+        // would have the whole 256 MB written.
         {"sixteen times the limit, ended by the close", 16 * limit, false, false},
     };
     for (const Case& c : cases) {
         FakeService streaming;
-        streaming.respond(FakeResponse::stream(c.bytes, "1~~~", "x", c.declared));
+        FakeResponse answer = FakeResponse::stream(c.bytes, "1~~~", "x", c.declared);
+        answer.paceMs = 1;
+        streaming.respond(answer);
         Main2 http;
         const QString reply = http.post(streaming.url(QStringLiteral("/sync.php?cmd=sync&payload=")));
         EXPECT_EQ(reply.size(), c.taken ? c.bytes : 0) << c.what;
