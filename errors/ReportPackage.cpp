@@ -87,10 +87,16 @@ bool addTextToPackage(const QString& archive, const QString& baseName, const QBy
     return true;
 }
 
-QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author)
+QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author,
+                           const QString& project)
 {
     const QDir folder(reportFolder);
-    const QString base = QStringLiteral("Error for ") + safeFileNamePart(author);
+    QString name = safeFileNamePart(author.trimmed());
+    if (name.isEmpty())
+        name = safeFileNamePart(project.trimmed());
+    if (name.isEmpty())
+        name = QStringLiteral("Quillo Paper");
+    const QString base = QStringLiteral("Error for ") + name;
     const QString textFile = folder.filePath(base + QStringLiteral(".txt"));
     if (!QFileInfo::exists(errorFile))
         throw Error(53, QStringLiteral("File not found"), errorFile);

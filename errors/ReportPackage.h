@@ -22,8 +22,14 @@ bool addTextToPackage(const QString& archive, const QString& baseName, const QBy
 
 // Gives the error text file its final name ("Error for " + author + ".txt")
 // and packs it with "Screenshot.bmp" into "Error for " + author + ".zip".
+// The "Author" setting is empty until the user has typed an author on a
+// title page (a new user, a failure while the reference form or the local
+// database loads, the synchroniser program): the package is then named
+// after `project`, the library or program that failed ("Error for
+// QuilloPaperSynchronizer.zip"), else after the product.
 // Returns the package's path, or empty when packing failed; throws
 // quillo::Error when the error text file cannot be renamed.
-QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author);
+QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author,
+                           const QString& project = QString());
 
 }  // namespace quillo::errors

@@ -337,6 +337,35 @@ QByteArray CRijndael::DecryptData(const QByteArray& bytIn)
     return result;
 }
 
+QByteArray CRijndael::DecryptAvailable(const QByteArray& bytIn, bool& cutShort)
+{
+    Frame f(ctx_, kModule, "DecryptAvailable", {}, this);
+    cutShort = false;
+    const qsizetype whole = bytIn.size() / kDataBlock * kDataBlock;
+    qint32 lLength = 0;
+    f.locals({{"lLength", lLength}});
+    QByteArray result;
+    f.run([&] {
+        if (whole == 0)
+            return;
+        checkKeyedForData();
+        QByteArray plain = bytIn.left(whole);
+        auto* bytes = reinterpret_cast<quint8*>(plain.data());
+        cipherBlock(bytes, m_rkey.data(), m_rtable.data(), m_rbsub.data(), m_ri.data());
+        lLength = qint32(PackFrom(bytes, 0));
+        if (lLength < 1)
+            return;
+        const qsizetype held = std::min<qsizetype>(lLength, whole - 4);
+        const qsizetype used = (held + 4 + kDataBlock - 1) / kDataBlock * kDataBlock;
+        for (qsizetype at = kDataBlock; at < used; at += kDataBlock)
+            cipherBlock(bytes + at, m_rkey.data(), m_rtable.data(), m_rbsub.data(), m_ri.data());
+        cutShort = held < lLength;
+        result = plain.mid(4, held);
+        plain.fill('\0');
+    });
+    return result;
+}
+
 // The sizes only: the tables are of no use in a report, and the round keys
 // begin with the key itself.
 void CRijndael::dumpModuleVariables(DumpVariables& d) const { d("m_Nk", m_Nk)("m_Nb", m_Nb)("m_Nr", m_Nr); }

@@ -30,7 +30,8 @@
 //   6  `EncryptData` of a message whose framed length does not fit 32 bits
 // `DecryptData` raises none: an input that is empty, not a whole number of
 // blocks, or whose deciphered length prefix is below 1 or above the input
-// length less 4 gives no bytes.
+// length less 4 gives no bytes. `DecryptAvailable` reads what a file cut
+// short still holds: its whole blocks, up to the length the prefix gives.
 //
 // Every table is computed at key set-up (`gentables`); the rounds are the
 // table-lookup form, and decryption runs the same loop through the equivalent
@@ -73,6 +74,14 @@ public:
     QByteArray EncryptData(const QByteArray& bytMessage);
     // The message inside a framed ciphertext, or no bytes when it is rejected.
     QByteArray DecryptData(const QByteArray& bytIn);
+    // The same for a ciphertext that may have been cut short: when it holds
+    // fewer bytes than its length prefix frames (or ends inside a block),
+    // the message as far as its whole blocks hold it, with `cutShort` set;
+    // a message that is all there (only fill missing) comes back whole. No
+    // bytes, `cutShort` false, for an input without a whole block or with a
+    // length prefix below 1. A prefix read under another key is a random
+    // number, so a cut message is only a guess until its text is checked.
+    QByteArray DecryptAvailable(const QByteArray& bytIn, bool& cutShort);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

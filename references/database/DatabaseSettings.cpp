@@ -1,9 +1,8 @@
 #include "references/database/DatabaseSettings.h"
 
 #include "common/runtime/RegistryFunctions.h"
+#include "platform/dialogs/Dialogs.h"
 #include "services/http/HttpComponent.h"
-
-#include <QMessageBox>
 
 namespace quillo::reference {
 
@@ -39,7 +38,7 @@ void showDatabaseMessage(LibraryContext& ctx, const QString& text)
         box(text);
         return;
     }
-    QMessageBox::information(nullptr, ctx.name(), text, QMessageBox::Ok);
+    host::msgBox(text, host::vbOKOnly | host::vbExclamation, ctx.name());
 }
 
 }  // namespace quillo::reference

@@ -54,8 +54,32 @@ qint32 synchroniserPollMs(LibraryContext& ctx);
 // database link shows it) until the synchroniser has ended.
 inline constexpr const char* kSynchroniserStillRunningText = "last session still synchronizing...";
 
-// How the database shows a message (a modal box with OK unless replaced, e.g.
-// by tests), kept in the holder's context.
+// What the users hear when the file did not read whole (a message, once, and
+// the status while nothing is sent) and when a write failed (a message, once
+// until a write succeeds, and the status of the reply whose changes were not
+// stored). %1 is the file, %2 what failed, %3 (or %2) the copy's place:
+//   "Some of your shared references could not be read from
+//    /home/ann/.local/share/Vendrake/QuilloPaper/database.qdb: the file ends
+//    early and 1 record is damaged. ... kept in .../database.qdb.unreadable. ..."
+inline constexpr const char* kPartlyReadText =
+    "Some of your shared references could not be read from %1: %2. The references that read whole are kept, and a "
+    "copy of the file as it was is kept in %3. Nothing is synchronized with the server in this session.";
+inline constexpr const char* kPartlyReadUncopiedText =
+    "Some of your shared references could not be read from %1: %2, and no copy of the file could be kept. The file "
+    "is left as it is, and nothing is synchronized with the server in this session.";
+inline constexpr const char* kUnreadableFileText =
+    "Your shared references could not be read from %1: the file is damaged or was written under another pass "
+    "phrase. It was moved to %2, and the database starts empty. Nothing is synchronized with the server in this "
+    "session.";
+inline constexpr const char* kNotSynchronisedText = "Not synchronized: the database file could not be read whole";
+inline constexpr const char* kNotStoredText =
+    "Your shared references could not be stored in %1 (%2). The changes stay pending and are synchronized again the "
+    "next time the program starts.";
+inline constexpr const char* kNotStoredStatusText = "Not stored: the database file cannot be written";
+
+// How the database shows a message (a message box with OK, answered as every
+// other one is under --answer-dialogs, unless replaced, e.g. by tests), kept
+// in the holder's context.
 struct DatabaseMessages {
     std::function<void(const QString&)> messageBox;
 };

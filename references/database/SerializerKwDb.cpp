@@ -143,6 +143,7 @@ SerializerKwDb::~SerializerKwDb()
     f.run([&] { mWaitTimer.reset(); });
     if (!mHttp)
         return;
+    mEnding = true;
     f.run([&] { writeToPermanentStorage(); });
 }
 
@@ -187,6 +188,12 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
     QString str;
     QStringList syncValues;
     f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) && f.run([&] {
+        // What did not read whole is not sent as if it were all: a service
+        // could take the records missing from the request for removed.
+        if (mReadFailed) {
+            reportReadFailure();
+            return;
+        }
         // An earlier run's synchroniser is still sending what that run left:
         // the same changes are not sent twice, and its reply is read first.
         if (mCallbackToSerializerRevizeRodeziro && synchronisationElsewhere()) {
@@ -198,6 +205,49 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
         if (!syncValues.isEmpty())
             values = StringArray::fromList(syncValues);
         synchronizeWithServer(values, false);
+    });
+}
+
+void SerializerKwDb::reportReadFailure()
+{
+    Frame f(ctx_, kStoreModule, "reportReadFailure", {}, this);
+    QString copy = mReadAside;
+    f.run([&] {
+        // The file in place: a copy of it as it was, before anything
+        // replaces it; the next write then keeps what did read whole, and
+        // the next load reads the file whole again.
+        if (copy.isEmpty() && mUnreadElements > 0 && keepCopyAside(mFilePath, &copy)) {
+            mUnreadElements = 0;
+            mIsDirty = true;
+        }
+    });
+    f.run([&] {
+        const QString file = QDir::toNativeSeparators(mFilePath);
+        QString message;
+        if (!mReadAside.isEmpty()) {
+            message = QString::fromLatin1(kUnreadableFileText).arg(file, QDir::toNativeSeparators(copy));
+        } else {
+            QStringList what;
+            if (mReadCutShort)
+                what << QStringLiteral("the file ends early");
+            if (mReadUnread > 0)
+                what << (mReadUnread == 1 ? QStringLiteral("1 part of the file is damaged")
+                                          : QStringLiteral("%1 parts of the file are damaged").arg(mReadUnread));
+            const QString whatFailed = what.join(QStringLiteral(" and "));
+            message = copy.isEmpty()
+                          ? QString::fromLatin1(kPartlyReadUncopiedText).arg(file, whatFailed)
+                          : QString::fromLatin1(kPartlyReadText).arg(file, whatFailed, QDir::toNativeSeparators(copy));
+        }
+        Log(ctx_, QStringLiteral("SerializerKwDb LoadDatabase: ") + message);
+        if (!mCallbackToSerializerRevizeRodeziro)
+            return;  // the synchroniser program has no one to tell
+        // Once for each copy: a second load of the same damaged file in
+        // this run says nothing new.
+        if (copy.isEmpty() || copy != mToldCopy)
+            showDatabaseMessage(ctx_, message);
+        mToldCopy = copy;
+        QString status = QString::fromLatin1(kNotSynchronisedText);
+        mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
     });
 }
 
@@ -221,9 +271,15 @@ QString SerializerKwDb::databaseFolderPath()
     QString path = root;
     for (const char* part : {kDatabaseVendorFolder, kDatabaseProductFolder}) {
         path += QLatin1String(part);
-        if (!QDir(path).exists() && !QDir().mkpath(path))
-            throw Error(76, QStringLiteral("Path not found"), kStoreModule.name());
-        QFile::setPermissions(path, kOwnerOnlyFolder);
+        if (!QDir(path).exists()) {
+            if (!QDir().mkpath(path))
+                throw Error(76, QStringLiteral("Path not found"), kStoreModule.name());
+            QFile::setPermissions(path, kOwnerOnlyFolder);
+        } else {
+            // Others lose their access; the owner's own bits stay as the
+            // owner set them, so a folder made read-only is not written.
+            QFile::setPermissions(path, QFile::permissions(path) & kOwnerOnlyFolder);
+        }
     }
     return path;
 }
@@ -232,6 +288,10 @@ QString SerializerKwDb::openDatabase()
 {
     Frame f(ctx_, kStoreModule, "openDatabase", {}, this);
     QString text;
+    mReadFailed = false;
+    mReadCutShort = false;
+    mReadUnread = 0;
+    mReadAside.clear();
     f.run([&] {
         Log(ctx_, QStringLiteral("SerializerKwDb openDatabase"));
         const QString folder = databaseFolderPath();
@@ -242,6 +302,8 @@ QString SerializerKwDb::openDatabase()
         QFile file(mFilePath);
         if (!file.exists())
             return;
+        // Failed until the file's bytes are in and read.
+        mReadFailed = true;
         const auto lock = lockDatabase();
         if (!lock)
             Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: the file is locked, read anyway"));
@@ -250,14 +312,22 @@ QString SerializerKwDb::openDatabase()
         const QByteArray bytes = file.readAll();
         file.close();
         mReadBytes = bytes;
-        if (bytes.isEmpty())
+        if (bytes.isEmpty()) {
+            mReadFailed = false;
             return;  // a zero-byte file is an empty database
-        const QByteArray plain = mEncrypter.DecryptData(bytes);
-        if (plain.isEmpty()) {
+        }
+        bool cut = false;
+        const QByteArray plain = mEncrypter.DecryptAvailable(bytes, cut);
+        text = fromUtf16le(plain);
+        // What a cut file still holds is taken only when it begins as this
+        // store writes a file: under another key its prefix is noise.
+        if (text.isEmpty() || (cut && !text.startsWith(kHeader + kRecordSeparator))) {
+            text.clear();
             putUnreadableAside(mFilePath);
             return;
         }
-        text = fromUtf16le(plain);
+        mReadCutShort = cut;
+        mReadFailed = cut;
     });
     return text;
 }
@@ -272,36 +342,62 @@ QString SerializerKwDb::asideName(const QString& path)
     return aside;
 }
 
+QString SerializerKwDb::asideCopyOf(const QString& path, const QByteArray& bytes)
+{
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(aside); ++n) {
+        if (QFileInfo(aside).size() == bytes.size()) {
+            QFile kept(aside);
+            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes)
+                return aside;
+        }
+        aside = path + QStringLiteral(".unreadable") + QString::number(n);
+    }
+    return {};
+}
+
 void SerializerKwDb::putUnreadableAside(const QString& path)
 {
     const QString aside = asideName(path);
-    if (QFile::rename(path, aside))
+    if (QFile::rename(path, aside)) {
+        mReadAside = aside;
         Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + aside);
-    else
-        Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file could not be moved aside"));
+        return;
+    }
+    // Left in place: no write replaces it before a copy is kept.
+    mUnreadElements = std::max<qsizetype>(mUnreadElements, 1);
+    Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file could not be moved aside"));
 }
 
 // A file whose last read skipped records is copied aside before a write
-// replaces it without them.
-bool SerializerKwDb::keepCopyAside(const QString& path)
+// replaces it without them; a copy of the same bytes made before (by an
+// earlier run or the other program) serves again.
+bool SerializerKwDb::keepCopyAside(const QString& path, QString* copy)
 {
     if (!QFileInfo::exists(path))
         return true;
-    const QString aside = asideName(path);
-    if (!QFile::copy(path, aside)) {
-        Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file could not be copied aside"));
-        return false;
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QString aside = asideCopyOf(path, bytes);
+    if (aside.isEmpty()) {
+        aside = asideName(path);
+        if (!QFile::copy(path, aside)) {
+            Log(ctx_, QStringLiteral("SerializerKwDb: the file could not be copied aside"));
+            return false;
+        }
+        QFile::setPermissions(aside, kOwnerOnlyFile);
     }
-    QFile::setPermissions(aside, kOwnerOnlyFile);
-    Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: records the last read could not take in are "
-                             "kept in ") +
-                  aside);
+    if (copy)
+        *copy = aside;
+    Log(ctx_, QStringLiteral("SerializerKwDb: records the last read could not take in are kept in ") + aside);
     return true;
 }
 
 void SerializerKwDb::writeToPermanentStorage()
 {
     Frame f(ctx_, kStoreModule, "writeToPermanentStorage", {}, this);
+    QString failure;
     f.run([&] {
         if (!mIsDirty)
             return;
@@ -318,46 +414,70 @@ void SerializerKwDb::writeToPermanentStorage()
                                      "for the reference library to convert"));
             return;
         }
-        if (!mValues || mValues->Count() == 0) {
-            const auto lock = lockDatabase();
-            if (!lock) {
-                Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
+        QByteArray bytes;
+        if (mValues && mValues->Count() > 0) {
+            QStringList elements{kHeader};
+            const VariantArray items = mValues->Items();
+            for (const Variant& item : items.values()) {
+                const QString record = item.toString();
+                if (isSynchronizable(record))
+                    elements.append(record);
+            }
+            if (elements.size() == 1) {
+                mIsDirty = false;
                 return;
             }
-            if (mUnreadElements > 0) {
-                if (!keepCopyAside(mFilePath))
-                    return;
-                mUnreadElements = 0;
-            }
-            QFile::remove(mFilePath);  // a failure is ignored
-            mIsDirty = false;
-            return;
+            bytes = mEncrypter.EncryptData(toUtf16le(elements.join(kRecordSeparator)));
         }
-        QStringList elements{kHeader};
-        const VariantArray items = mValues->Items();
-        for (const Variant& item : items.values()) {
-            const QString record = item.toString();
-            if (isSynchronizable(record))
-                elements.append(record);
-        }
-        if (elements.size() == 1) {
-            mIsDirty = false;
-            return;
-        }
-        const QByteArray bytes = mEncrypter.EncryptData(toUtf16le(elements.join(kRecordSeparator)));
-        const auto lock = lockDatabase();
+        QLockFile::LockError lockError = QLockFile::NoError;
+        const auto lock = lockDatabase(&lockError);
         if (!lock) {
+            if (lockError != QLockFile::LockFailedError) {
+                failure = QStringLiteral("the folder cannot be written");
+                return;
+            }
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
             return;
         }
         if (mUnreadElements > 0) {
-            if (!keepCopyAside(mFilePath))
+            if (!keepCopyAside(mFilePath)) {
+                failure = QStringLiteral("no copy of the file as it was could be kept");
                 return;
+            }
             mUnreadElements = 0;
         }
-        if (writeFile(bytes))
+        if (bytes.isEmpty()) {
+            if (QFile::exists(mFilePath) && !QFile::remove(mFilePath)) {
+                failure = QStringLiteral("the file cannot be removed");
+                return;
+            }
             mIsDirty = false;
+        } else {
+            failure = writeFile(bytes);
+            if (failure.isEmpty())
+                mIsDirty = false;
+        }
     });
+    f.run([&] {
+        mLastWriteFailed = !failure.isEmpty();
+        if (failure.isEmpty()) {
+            if (!mIsDirty)
+                mToldUnstored = false;
+            return;
+        }
+        Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: not stored, ") + failure);
+        tellUnstored(failure);
+    });
+}
+
+void SerializerKwDb::tellUnstored(const QString& why)
+{
+    // Once until a write succeeds again; the synchroniser program has no
+    // one to tell, and a store that is ending does not hold the close.
+    if (mToldUnstored || !mCallbackToSerializerRevizeRodeziro || mEnding)
+        return;
+    mToldUnstored = true;
+    showDatabaseMessage(ctx_, QString::fromLatin1(kNotStoredText).arg(QDir::toNativeSeparators(mFilePath), why));
 }
 
 QString SerializerKwDb::databaseFile()
@@ -403,14 +523,15 @@ bool SerializerKwDb::synchronisationElsewhere()
     });
 }
 
-std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase()
+std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(QLockFile::LockError* error)
 {
     if (mHeldLock)
         return mHeldLock;
-    return takeLock(mFilePath + QLatin1String(kDatabaseLockSuffix), databaseLockWaitMs(ctx_));
+    return takeLock(mFilePath + QLatin1String(kDatabaseLockSuffix), databaseLockWaitMs(ctx_), error);
 }
 
-std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qint32 waitMs)
+std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qint32 waitMs,
+                                                    QLockFile::LockError* error)
 {
     auto lock = std::make_shared<QLockFile>(lockPath);
     // A holder that died leaves a lock that is taken over; a live one is
@@ -419,8 +540,12 @@ std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qin
     const QDeadlineTimer deadline(waitMs);
     constexpr qint32 kPollMs = 50;
     while (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::PermissionError || deadline.hasExpired())
+        // Only a lock another process holds goes away by waiting.
+        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            if (error)
+                *error = lock->error();
             return nullptr;
+        }
         Wait(ctx_, kPollMs);
     }
     return lock;
@@ -428,27 +553,36 @@ std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qin
 
 // Writes a temporary file beside the database and renames it over the old
 // one, so that a crash or a full disk leaves the old file whole; one more
-// try after pending events.
-bool SerializerKwDb::writeFile(const QByteArray& bytes)
+// try after pending events. Answers why it failed, or "".
+QString SerializerKwDb::writeFile(const QByteArray& bytes)
 {
+    // A file its owner made read-only is not replaced, whoever runs the
+    // program (a rename would replace it all the same).
+    if (QFileInfo::exists(mFilePath) && !(QFile::permissions(mFilePath) & QFileDevice::WriteOwner))
+        return QStringLiteral("the file is read-only");
+    QString failure;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)
             QCoreApplication::processEvents();
         QSaveFile file(mFilePath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly)) {
+            failure = file.errorString();
             continue;
+        }
         file.setPermissions(kOwnerOnlyFile);
         if (file.write(bytes) != bytes.size()) {
+            failure = file.errorString();
             file.cancelWriting();
             continue;
         }
         if (file.commit()) {
             QFile::setPermissions(mFilePath, kOwnerOnlyFile);
-            return true;
+            return {};
         }
+        failure = file.errorString();
     }
     Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file could not be replaced"));
-    return false;
+    return failure.isEmpty() ? QStringLiteral("the file could not be replaced") : failure;
 }
 
 // ---- Parsing ----------------------------------------------------------------
@@ -494,13 +628,28 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     values.reserve(elements.size());
     sortValues.reserve(elements.size());
 
+    // The element a file cut short ends in is not whole, however many
+    // fields it shows.
+    const qsizetype cutElement = mReadCutShort ? elements.size() - 1 : -1;
+    // In the oldest layout nothing marks where a record ends (its first
+    // element may be any text): a short element is only skipped, and kept
+    // in a copy before a write drops it.
+    const auto unread = [&] {
+        ++mUnreadElements;
+        if (version != 1)
+            return;
+        ++mReadUnread;
+        mReadFailed = true;
+    };
     for (qsizetype e = first; e < elements.size() && !f.left(); ++e) {
         // One element's failure skips that element only.
         const bool taken = f.run([&] {
             QStringList words = elements.at(e).split(kFieldSeparator);
-            if (words.size() < needed) {
+            // A record of this store has exactly its seven fields: more are
+            // two records whose separator was damaged, fewer one cut short.
+            if (words.size() < needed || (version == 1 && words.size() > needed) || e == cutElement) {
                 if (!elements.at(e).isEmpty())
-                    ++mUnreadElements;
+                    unread();
                 return;
             }
             QString text = elements.at(e);
@@ -543,7 +692,7 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
             }
         });
         if (!taken)
-            ++mUnreadElements;
+            unread();
     }
     f.run([&] {
         if (!values.isEmpty())
@@ -902,6 +1051,23 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
     });
     if (f.left())
         return;
+    if (mReadFailed) {
+        // Until the file reads whole again nothing goes out, neither a
+        // request nor the hand-off: what the store holds is not all the
+        // file held.
+        f.run([&] {
+            Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the last read of the file failed, "
+                                     "nothing is sent"));
+            if (isClosing)
+                return;
+            mState = 0;
+            if (mCallbackToSerializerRevizeRodeziro) {
+                QString status = QString::fromLatin1(kNotSynchronisedText);
+                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
+            }
+        });
+        return;
+    }
     if (isClosing) {
         // The hand-off: the synchroniser program reads the file, so it is
         // written first; the values themselves are not handed over.
@@ -1053,6 +1219,11 @@ void SerializerKwDb::synchroniserEnded()
         Log(ctx_, QStringLiteral("SerializerKwDb synchroniserEnded: reading the file again"));
         str = openDatabase();
     }) && f.run([&] {
+        if (mReadFailed) {
+            // Nothing of a file that did not read whole is applied.
+            reportReadFailure();
+            return;
+        }
         // What the synchroniser wrote: the records it made clean or replaced,
         // and the ones it removed, as the entries of a reply. Records this
         // run changed meanwhile are protected as waiting to be sent.
@@ -1151,6 +1322,12 @@ void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const Sent
             mLoadedOldLayout = false;
             QStringList ignored;
             parseDatabase(openDatabase(), ignored, false);
+            if (mReadFailed) {
+                reportReadFailure();
+                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file did not read whole, the reply is "
+                                         "not applied"));
+                return;
+            }
         }
         handleReply(str, state, sent);
     });
@@ -1192,6 +1369,11 @@ void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* s
             fail();
             return;
         }
+        // What the message counts: the entries the pass applied, not the
+        // count the service wrote, which also covers entries refused or
+        // left for the user's own change.
+        qint32 applied = 0;
+        bool stored = true;
         if (numRecsUpdated > 0) {
             const QString entriesPart = split < 0 ? QString() : str.mid(split + kRecordSeparator.size());
             if (entriesPart.isEmpty()) {
@@ -1199,13 +1381,17 @@ void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* s
                 fail();
                 return;
             }
-            runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2, sent);
+            mLastWriteFailed = false;
+            applied = runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2, sent);
+            stored = !mLastWriteFailed;
         }
         if (!mCallbackToSerializerRevizeRodeziro)
             return;
-        QString postFix = QString::number(numRecsUpdated) +
-                          (numRecsUpdated == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
-        if (state == 1)
+        QString postFix =
+            QString::number(applied) + (applied == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
+        if (!stored)
+            postFix = QString::fromLatin1(kNotStoredStatusText);
+        else if (state == 1)
             postFix += QStringLiteral(" uploaded.  Now rebuilding database...");
         else
             postFix = QStringLiteral("Complete: ") + postFix + QStringLiteral(" updated");
@@ -1314,10 +1500,11 @@ bool samePayload(const QString& stored, const QString& received)
 
 }  // namespace
 
-void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
-                             bool forceUpdate, bool fullList, const SentValues* sent)
+qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
+                               bool forceUpdate, bool fullList, const SentValues* sent)
 {
     Frame f(ctx_, kStoreModule, "PostCompleteImpl", {{"forceUpdate", forceUpdate}}, this);
+    mAppliedInPass = 0;
     qint32 numDeferred = 0;
     bool updatedModel = false;
     bool needToDeferUpdate = false;
@@ -1349,7 +1536,7 @@ void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::
         }
     });
     if (f.left())
-        return;
+        return 0;
     f.run([&] {
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString& entry = entries.at(i);
@@ -1445,6 +1632,7 @@ void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::
         qint16 reported = qint16(std::min<qint32>(numDeferred, std::numeric_limits<qint16>::max()));
         stub->endPostCompleteProcessing(reported);
     });
+    return mAppliedInPass;
 }
 
 void SerializerKwDb::processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate,
@@ -1484,6 +1672,7 @@ void SerializerKwDb::deleteEntry(const QString& key)
         }
         mValues->Remove(key);
         mIsDirty = true;
+        ++mAppliedInPass;
     });
 }
 
@@ -1516,6 +1705,7 @@ bool SerializerKwDb::updateEpoch(const QString& key, const QString& epoch)
             return false;
         mValues->setItem(key, words.join(kFieldSeparator));
         mIsDirty = true;
+        ++mAppliedInPass;
         return true;
     });
 }
@@ -1533,10 +1723,12 @@ void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
             if (stored->compare(record, Qt::CaseSensitive) != 0) {
                 mValues->setItem(kwdbKey, record);
                 mIsDirty = true;
+                ++mAppliedInPass;
             }
         } else {
             mValues->Add(kwdbKey, record);
             mIsDirty = true;
+            ++mAppliedInPass;
         }
         if (mCallbackToSerializerRevizeRodeziro) {
             QString key = kwdbKey;

@@ -17,16 +17,27 @@
 // cipher's framed form (CRijndael.h) of the UTF-16LE text "ver 1" followed
 // by the synchronisable records (epoch not "-2"), all joined by "~~~"; files
 // without that header hold six-field records and are converted when loaded.
-// The folders are made 0700 and the file is written 0600, through a
-// temporary file renamed over the old one. A non-empty file that does not
-// decipher is renamed aside ("database.qdb.unreadable", a number added when
-// that is taken) and the store starts empty; a zero-byte file is an empty
-// store. When the last read skipped records (a damaged block, a record cut
-// short), the first write that would leave them out copies the file aside
-// under the same names first. A store that has not loaded writes nothing
-// and stays dirty.
+// New folders are made 0700 (existing ones lose the others' access, the
+// owner's bits stay) and the file is written 0600, through a temporary file
+// renamed over the old one; a zero-byte file is an empty store.
 //
-// A reply changes only what its request sent: entries with the store's own
+// A read that does not take in the whole file fails, and until a load reads
+// the file whole again nothing is sent: no request, no hand-off. The users
+// hear it once, in a message naming where the file as it was is kept, and
+// in the status. A non-empty file that does not decipher is renamed aside
+// ("database.qdb.unreadable", a number added when that is taken; a copy of
+// the same bytes serves again) and the store starts empty. A file cut short
+// keeps every record of its whole blocks but the one it ends in; a record of
+// more or fewer than seven fields (a damaged block that joined two records,
+// or cut one) is not taken in. Such a file is copied aside at the load and
+// the store is dirty, so that its next write keeps what did read whole; when
+// no copy can be made, no write replaces the file. A write that fails (a
+// read-only file or folder) leaves the store dirty, so that the file keeps
+// its changed records for the next run, and tells the users once until a
+// write succeeds. A store that has not loaded writes nothing and stays dirty.
+//
+// A reply's status counts the entries it applied. It changes only what its
+// request sent: entries with the store's own
 // epochs ("-2", "0"), and records with a kind outside 0 to 4 or a key that is
 // no number, are refused; a record the user changed since the request went
 // out keeps the change for the next request. The locks beside the file, and
@@ -229,8 +240,10 @@ private:
     // removed.
     // `sent` is what the answered request sent: a dirty record whose state
     // differs from it waits for the next request and is not changed.
-    void runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept, bool forceUpdate,
-                 bool fullList, const SentValues* sent = nullptr);
+    // Answers how many entries it applied: records removed, added or
+    // changed, epochs taken.
+    qint32 runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept, bool forceUpdate,
+                   bool fullList, const SentValues* sent = nullptr);
     // Why an entry from outside is refused ("" when it is not): an epoch or
     // record entry with a reserved epoch ("-2", "0", none); a record entry
     // that would be stored with a kind outside 0 to 4 or a key that is no
@@ -261,13 +274,22 @@ private:
     std::optional<QString> storedRecord(const QString& key) const;
     friend class SyncRequestRelay;
     void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
-    bool writeFile(const QByteArray& bytes);
+    // Why the file could not be replaced, or "".
+    QString writeFile(const QByteArray& bytes);
     // The lock of the database file, taken (the held one while the store
-    // holds it); null when another process held it for the whole wait.
-    std::shared_ptr<QLockFile> lockDatabase();
+    // holds it); null when another process held it for the whole wait, or
+    // the folder does not let it be made (`error` says which).
+    std::shared_ptr<QLockFile> lockDatabase(QLockFile::LockError* error = nullptr);
     // A lock file taken within `waitMs`, the message loop running; null when
-    // another process held it for the whole wait.
-    std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs);
+    // another process held it for the whole wait, or at once when it cannot
+    // be made.
+    std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs,
+                                        QLockFile::LockError* error = nullptr);
+    // After a read that failed: the copy of the file kept, the users told,
+    // nothing sent.
+    void reportReadFailure();
+    // Tells the users once that a write failed, and why.
+    void tellUnstored(const QString& why);
     // The database file's path, also before a load has taken it as the
     // store's own; "" without a folder.
     QString databaseFile();
@@ -276,10 +298,13 @@ private:
     void abandonPendingRequests();
     void putUnreadableAside(const QString& path);
     // Copies the file as it is beside it ("database.qdb.unreadable", a
-    // number added when that is taken); false when no copy could be made.
-    bool keepCopyAside(const QString& path);
+    // number added when that is taken), or finds a copy of the same bytes
+    // kept before; false when no copy could be made. `copy` gets its path.
+    bool keepCopyAside(const QString& path, QString* copy = nullptr);
     // The name under which a file is kept aside.
     static QString asideName(const QString& path);
+    // A copy kept aside that holds these bytes, or "".
+    static QString asideCopyOf(const QString& path, const QByteArray& bytes);
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
@@ -314,9 +339,26 @@ private:
     // then.
     QHash<QString, QString> mReadRecords;
     QByteArray mReadBytes;
-    // Non-empty elements the last read could not take in (too few fields, a
-    // failure): the next write keeps a copy of the file first.
+    // Non-empty elements a read could not take in (too few fields, a
+    // failure) and of which no copy is kept yet: the next write keeps a
+    // copy of the file first.
     qsizetype mUnreadElements = 0;
+    // The last read: failed (not all of the file taken in), the file cut
+    // short, the elements it could not take in, where an undecipherable
+    // file was moved.
+    bool mReadFailed = false;
+    bool mReadCutShort = false;
+    qsizetype mReadUnread = 0;
+    QString mReadAside;
+    // The copy the users were last told of.
+    QString mToldCopy;
+    // The last write failed; the users were told of a failed write and not
+    // of a successful one since; the store is ending (no message then).
+    bool mLastWriteFailed = false;
+    bool mToldUnstored = false;
+    bool mEnding = false;
+    // What the running pass applied.
+    qint32 mAppliedInPass = 0;
     // The file read was of the oldest layout (no header).
     bool mLoadedOldLayout = false;
 

@@ -14,7 +14,10 @@
 //     answer (Windows-1252), and is empty after a failure, another status,
 //     a time-out or an abort;
 //   - right after `abort` the state is 0; the owner is still told of that
-//     change by `onState`, later, from the event loop.
+//     change by `onState`, later, from the event loop;
+//   - an answer longer than `kReplyLimit` is refused while it arrives: the
+//     request ends as a failure once its declared length or the bytes that
+//     came exceed the limit, and nothing more of it is read.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -51,6 +54,16 @@ public:
 
     // The time limit of a request, in seconds, unless set otherwise.
     static constexpr int kDefaultTimeLimit = 59;
+    // The longest answer a request takes, in bytes. Every answer of the
+    // service is a short text, but for one: the shared database's full list
+    // (a rebuild, or a new computer's first synchronisation), at most
+    // 32,767 records (its count is a 16-bit number), each a reference's
+    // fields of a few hundred characters, form-encoded. 16 MB holds that
+    // list at about 500 bytes a record, many times what a person's
+    // references make. A larger answer is no answer of the protocol, and
+    // taking it whole would hold the caller's thread and the memory its
+    // text takes, several times its size, for nothing.
+    static constexpr qint64 kReplyLimit = qint64(16) * 1024 * 1024;
 
     virtual ~HttpComponent() = default;
 

@@ -1,6 +1,7 @@
 #include "services/http/NetworkComponent.h"
 
 #include "platform/automation/Ansi.h"
+#include "services/http/HttpLog.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -100,6 +101,7 @@ void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, con
     dropReply();
     const quint64 generation = ++generation_;
     response_.clear();
+    arrived_.clear();
     state_ = httpStartingRequest;  // no event from inside a start call
     if (!manager_)
         manager_ = new QNetworkAccessManager(this);
@@ -126,6 +128,17 @@ void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, con
         device->setParent(reply);
     }
     reply_ = reply;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, generation] {
+        if (generation != generation_ || !reply_)
+            return;
+        const qint64 declared = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > kReplyLimit)
+            refuseTooLong(declared);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [this, generation] {
+        if (generation == generation_)
+            takeArrived();
+    });
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, this, [this, generation] {
         if (generation == generation_ && state_ != httpCompleted)
             setState(httpConnecting);
@@ -145,19 +158,43 @@ void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, con
     limit_.start(timeLimit_ * 1000);
 }
 
+bool NetworkComponent::takeArrived()
+{
+    if (!reply_)
+        return false;
+    arrived_ += reply_->readAll();
+    if (arrived_.size() <= kReplyLimit)
+        return true;
+    refuseTooLong(arrived_.size());
+    return false;
+}
+
+void NetworkComponent::refuseTooLong(qint64 length)
+{
+    Log(QStringLiteral("The answer of %1 is refused: %2 bytes, more than the %3 a reply may hold")
+            .arg(url_)
+            .arg(length)
+            .arg(kReplyLimit));
+    dropReply();
+    arrived_ = QByteArray();
+    response_.clear();
+    setState(httpCompleted);
+}
+
 void NetworkComponent::onFinished()
 {
-    QNetworkReply* reply = reply_;
-    if (!reply)
+    if (!takeArrived())
         return;
+    QNetworkReply* reply = reply_;
     limit_.stop();
     reply_ = nullptr;
     QObject::disconnect(reply, nullptr, this, nullptr);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-        response_ = fromAnsi(reply->readAll());
+        response_ = fromAnsi(arrived_);
     else
         response_.clear();
+    arrived_ = QByteArray();
     reply->deleteLater();
     setState(httpCompleted);
 }
@@ -168,6 +205,7 @@ void NetworkComponent::abort()
         return;
     dropReply();
     response_.clear();
+    arrived_ = QByteArray();
     state_ = httpCompleted;
     // The owner hears of the end from the event loop, as of any other end.
     const quint64 generation = generation_;

@@ -9,7 +9,10 @@
 // request ends (answer, failure, time-out or abort). "https" addresses use
 // TLS with Qt's certificate checks. A post goes out once: when the service
 // closes the connection without answering, it is not sent again (Qt would
-// otherwise repeat it on a new connection) and ends as a failure.
+// otherwise repeat it on a new connection) and ends as a failure. Qt's own
+// network thread reads the socket; the answer reaches this object a piece at
+// a time, each taken at once, and an answer beyond the reply limit is
+// aborted as soon as its length shows it.
 #include "services/http/HttpComponent.h"
 
 #include <QNetworkAccessManager>
@@ -39,6 +42,9 @@ private:
     void start(const QByteArray& verb, const QByteArray& body, const HeaderList& headers);
     void setState(int state);
     void onFinished();
+    // Takes what has come of the answer; false when it was refused as too long.
+    bool takeArrived();
+    void refuseTooLong(qint64 length);
     void dropReply();
 
     QNetworkAccessManager* manager_ = nullptr;
@@ -46,6 +52,7 @@ private:
     QTimer limit_;
     QString url_;
     QString response_;
+    QByteArray arrived_;  // the answer's bytes so far
     int state_ = httpCompleted;
     int timeLimit_ = kDefaultTimeLimit;
     quint64 generation_ = 0;  // counts requests, so a stale event is dropped

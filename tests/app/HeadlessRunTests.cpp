@@ -56,7 +56,7 @@ TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
     ASSERT_EQ(answers.size(), 2) << run.standardError.toStdString();
     EXPECT_TRUE(answers[0].contains(QStringLiteral("\"QuilloPaperError\": Report Error"))) << answers[0].toStdString();
     EXPECT_TRUE(answers[1].contains(QStringLiteral("\"QuilloPaperError\""))) << answers[1].toStdString();
-    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for .zip"))))
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for QuilloPaper.zip"))))
         << run.standardError.toStdString();
     // The run went on after the failure to its end, where the document, left
     // empty, closed without a save question (the toolbar library asks only

@@ -42,13 +42,35 @@ TEST(ReportPackage, PacksTheTextAndLeavesOutAMissingScreenshot)
     error.write("text");
     error.close();
     const QString package = buildReportPackage(folder, folder + "Error.txt", "");
-    EXPECT_EQ(package, folder + "Error for .zip");
-    EXPECT_TRUE(QFile::exists(folder + "Error for .txt"));
+    EXPECT_EQ(package, folder + "Error for Quillo Paper.zip");
+    EXPECT_TRUE(QFile::exists(folder + "Error for Quillo Paper.txt"));
     EXPECT_FALSE(QFile::exists(folder + "Error.txt"));
     EXPECT_TRUE(QFile::exists(package));
     // No error text file: the report stage cannot go on.
     EXPECT_THROW(buildReportPackage(folder, folder + "Error.txt", ""), Error);
     EXPECT_FALSE(zipFiles(folder + "empty.zip", {folder + "missing.bmp"}));
+}
+
+TEST(ReportPackage, WithoutAnAuthorThePackageIsNamedAfterWhatFailed)
+{
+    struct Case {
+        const char* author;
+        const char* project;
+        const char* package;
+    };
+    for (Case c : {Case{"Ann Lee", "QuilloReference", "Error for Ann Lee.zip"},
+                   {"", "QuilloPaperSynchronizer", "Error for QuilloPaperSynchronizer.zip"},
+                   {"  ", "QuilloReference", "Error for QuilloReference.zip"},
+                   {"", "", "Error for Quillo Paper.zip"}}) {
+        quillo::test::TempDir dir;
+        const QString folder = dir.path() + "/";
+        QFile error(folder + "Error.txt");
+        ASSERT_TRUE(error.open(QIODevice::WriteOnly));
+        error.write("text");
+        error.close();
+        EXPECT_EQ(buildReportPackage(folder, folder + "Error.txt", c.author, c.project), folder + c.package)
+            << c.project;
+    }
 }
 
 class CrashTest : public ::testing::Test {

@@ -282,7 +282,9 @@ TEST_F(Main2Test, ServesTheTrappingLayerFromFailureToReport)
     EXPECT_EQ(script.reportModes, (QList<bool>{false, true}));
     const QString package = script.reportFiles.value(1);
     ASSERT_FALSE(package.isEmpty());
-    const QByteArray text = zipEntry(package, "Error for .txt");
+    // No author's name is set: the report is named after the library that failed.
+    EXPECT_EQ(QFileInfo(package).fileName(), QStringLiteral("Error for QuilloPaper.zip"));
+    const QByteArray text = zipEntry(package, "Error for QuilloPaper.txt");
     EXPECT_TRUE(text.contains("Error 5\r\nDescription: Invalid procedure call or argument\r\nProject: QuilloPaper\r\n"
                               "Module: Painter\r\nProcedure: paint\r\n"));
     EXPECT_TRUE(text.contains("* LOCAL LEVEL VARIABLES  *"));
@@ -345,7 +347,7 @@ TEST_F(Main2Test, AFailureDuringAnOpenQuestionIsAskedAfterItAndLeavesItsReportAl
     EXPECT_TRUE(script.messages[0].contains("Procedure: paint")) << script.messages[0].toStdString();
     EXPECT_TRUE(script.messages[1].contains("Error 7\nDescription: ticker failed"));
     EXPECT_EQ(script.reportModes, (QList<bool>{false, false, true}));
-    const QByteArray text = zipEntry(script.reportFiles.value(2), "Error for .txt");
+    const QByteArray text = zipEntry(script.reportFiles.value(2), "Error for QuilloPaper.txt");
     EXPECT_TRUE(text.startsWith(kPaintReportStart)) << text.left(200).toStdString();
     EXPECT_FALSE(text.contains("ticker failed"));
     EXPECT_TRUE(text.contains("Err.Number = 5 (Long)"));
@@ -389,7 +391,7 @@ TEST_F(Main2Test, AFailureWaitingOnARestartIsWrittenIntoTheOpenReport)
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
     const QString package = script.reportFiles.value(1);
-    EXPECT_TRUE(zipEntry(package, "Error for .txt").startsWith(kPaintReportStart));
+    EXPECT_TRUE(zipEntry(package, "Error for QuilloPaper.txt").startsWith(kPaintReportStart));
     const QByteArray further = zipEntry(package, "Further failure 1.txt");
     EXPECT_TRUE(further.contains("Error 7\r\nDescription: ticker failed\r\n")) << further.toStdString();
     EXPECT_TRUE(further.contains("Procedure: tick"));

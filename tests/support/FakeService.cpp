@@ -6,11 +6,13 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 
@@ -218,6 +220,17 @@ FakeResponse FakeResponse::hang()
     return r;
 }
 
+FakeResponse FakeResponse::stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler,
+                                  bool declareLength)
+{
+    FakeResponse r = text(head);
+    r.declareLength = declareLength;
+    r.kind = Kind::Stream;
+    r.filler = filler.isEmpty() ? QByteArray("x") : filler;
+    r.streamBytes = totalBytes;
+    return r;
+}
+
 struct FakeService::Impl {
     mutable std::mutex mutex;
     QList<FakeRequest> requests;
@@ -225,6 +238,11 @@ struct FakeService::Impl {
     QList<FakeResponse> queue;
     FakeResponse fallback;
     int connections = 0;
+    qint64 streamed = 0;
+    bool streamEnded = false;
+    bool streamsReleased = false;
+    // Each held stream's way on, run on the service's thread.
+    QList<std::function<void()>> heldStreams;
 
     QThread thread;
     QObject* anchor = nullptr;  // lives on `thread`; owns the server and sockets
@@ -283,9 +301,82 @@ struct FakeService::Impl {
         return true;
     }
 
-    static void send(QTcpSocket* socket, const FakeResponse& response)
+    // Writes a streamed answer's body as the client takes it: the socket's
+    // buffer is topped up to a little more than a chunk, no more.
+    void stream(QTcpSocket* socket, const FakeResponse& response)
+    {
+        constexpr qint64 kChunk = 256 * 1024;
+        QByteArray chunk;
+        while (chunk.size() < kChunk)
+            chunk += response.filler;
+        auto sent = std::make_shared<qint64>(0);
+        QPointer<QTcpSocket> guard(socket);
+        const auto topUp = [this, socket, response, chunk, sent, guard] {
+            while (*sent < response.streamBytes && socket->bytesToWrite() < kChunk &&
+                   socket->state() == QAbstractSocket::ConnectedState) {
+                if (response.holdAtBytes >= 0 && *sent >= response.holdAtBytes && !released()) {
+                    // Once written out, the socket stays quiet until released.
+                    std::lock_guard lock(mutex);
+                    heldStreams.append([socket, guard] {
+                        if (guard)
+                            emit socket->bytesWritten(0);
+                    });
+                    return;
+                }
+                const QByteArray& next = *sent < response.body.size() ? response.body : chunk;
+                const qint64 from = *sent < response.body.size() ? *sent : 0;
+                const QByteArray piece = next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
+                socket->write(piece);
+                *sent += piece.size();
+                {
+                    std::lock_guard lock(mutex);
+                    streamed += piece.size();
+                    streamEnded = *sent >= response.streamBytes;
+                }
+                if (response.paceMs > 0)
+                    break;  // one chunk a beat
+            }
+            if (*sent >= response.streamBytes) {
+                socket->disconnectFromHost();
+            } else if (response.paceMs > 0 && socket->state() == QAbstractSocket::ConnectedState) {
+                QTimer::singleShot(response.paceMs, socket, [socket, guard] {
+                    if (guard)
+                        emit socket->bytesWritten(0);
+                });
+            }
+        };
+        {
+            std::lock_guard lock(mutex);
+            streamEnded = false;
+        }
+        // Paced, only the pace's timer asks for the next chunk (through the
+        // same signal); otherwise each write that drains asks.
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [topUp, response](qint64 written) {
+            if (response.paceMs == 0 || written == 0)
+                topUp();
+        });
+        QByteArray head = "HTTP/1.1 200 OK\r\n";
+        for (const auto& h : response.headers)
+            head += h.first + ": " + h.second + "\r\n";
+        if (response.declareLength)
+            head += "Content-Length: " + QByteArray::number(response.streamBytes) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        topUp();
+    }
+
+    bool released()
+    {
+        std::lock_guard lock(mutex);
+        return streamsReleased;
+    }
+
+    void send(QTcpSocket* socket, const FakeResponse& response)
     {
         switch (response.kind) {
+        case FakeResponse::Kind::Stream:
+            stream(socket, response);
+            return;
         case FakeResponse::Kind::Hang:
             return;
         case FakeResponse::Kind::Drop:
@@ -328,7 +419,7 @@ struct FakeService::Impl {
                 *done = true;
                 const FakeResponse response = answerFor(request);
                 if (response.delayMs > 0)
-                    QTimer::singleShot(response.delayMs, socket, [socket, response] { send(socket, response); });
+                    QTimer::singleShot(response.delayMs, socket, [this, socket, response] { send(socket, response); });
                 else
                     send(socket, response);
             });
@@ -427,6 +518,35 @@ void FakeService::clearRequests()
 {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
+}
+
+void FakeService::releaseStreams()
+{
+    QList<std::function<void()>> held;
+    {
+        std::lock_guard lock(d->mutex);
+        d->streamsReleased = true;
+        held.swap(d->heldStreams);
+    }
+    QMetaObject::invokeMethod(
+        d->anchor,
+        [held] {
+            for (const auto& goOn : held)
+                goOn();
+        },
+        Qt::QueuedConnection);
+}
+
+qint64 FakeService::streamedBytes() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->streamed;
+}
+
+bool FakeService::streamEnded() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->streamEnded;
 }
 
 }  // namespace quillo::test

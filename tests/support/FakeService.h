@@ -16,6 +16,10 @@
 //     service.enqueue(FakeResponse::drop());              // closes without answer
 //     service.enqueue(FakeResponse::malformed());         // answers garbage
 //     service.enqueue(FakeResponse::hang());              // never answers
+//     service.enqueue(FakeResponse::stream(64 << 20, "1~~~", "x"));  // 64 MB, made as it goes
+//     auto held = FakeResponse::stream(64 << 20, "1~~~", "x", false); // no Content-Length: ends at close
+//     held.holdAtBytes = 1 << 20;                         // stops after 1 MB ...
+//     service.releaseStreams();                           // ... until the test lets it go on
 //     service.setHandler([](const FakeRequest& r) {       // or decide per request
 //         return r.path == "/search" ? FakeResponse::text("hits")
 //                                    : FakeResponse::withStatus(404); });
@@ -42,6 +46,12 @@
 // text (for example Windows-1252) is the test's business. Every answer
 // closes its connection ("Connection: close"). Request bodies must carry a
 // Content-Length (chunked uploads are not understood).
+// A streamed answer declares its whole length and is written a chunk at a
+// time as the client takes it, never held whole; `streamedBytes` counts its
+// body bytes written so far and `streamEnded` tells whether all of them went
+// out, so a test sees where a client stopped reading. Paced, it writes a
+// chunk of 256 KB at a time, as a network delivers one, so that the client
+// sees it arrive piece by piece.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -95,12 +105,18 @@ struct FakeResponse {
         Drop,       // the connection is closed without any answer
         Malformed,  // bytes that are no HTTP answer, then close
         Hang,       // no answer at all; the connection stays open
+        Stream,     // `body`, then `filler` again and again up to `streamBytes`
     };
     Kind kind = Kind::Normal;
     int status = 200;
     HeaderList headers;  // extra headers (Content-Length is added)
     QByteArray body;
     int delayMs = 0;  // wait this long before answering (or dropping)
+    QByteArray filler;
+    qint64 streamBytes = 0;
+    bool declareLength = true;  // a streamed answer's Content-Length; without it the close ends the body
+    qint64 holdAtBytes = -1;    // a streamed answer waits there for releaseStreams()
+    int paceMs = 0;             // a streamed answer's chunks this far apart, as a network spaces them
 
     static FakeResponse text(const QByteArray& body, int status = 200);
     static FakeResponse withStatus(int code, const QByteArray& body = {});
@@ -108,6 +124,8 @@ struct FakeResponse {
     static FakeResponse drop(int delayMs = 0);
     static FakeResponse malformed();
     static FakeResponse hang();
+    static FakeResponse stream(qint64 totalBytes, const QByteArray& head, const QByteArray& filler,
+                               bool declareLength = true);
 };
 
 // "%XX" and "+" decoding of a query or form value into bytes.
@@ -139,6 +157,12 @@ public:
     bool waitForRequests(int count, int timeoutMs = 5000) const;
     // Forgets the recorded requests (the script stays).
     void clearRequests();
+    // Body bytes of streamed answers written so far; whether the last
+    // streamed answer was written whole.
+    qint64 streamedBytes() const;
+    bool streamEnded() const;
+    // Lets streamed answers held at their holdAtBytes go on.
+    void releaseStreams();
 
 private:
     struct Impl;

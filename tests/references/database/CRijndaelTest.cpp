@@ -294,6 +294,35 @@ TEST_F(CipherTest, DecryptDataRejectsWhatIsNotAFramedMessage)
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+TEST_F(CipherTest, DecryptAvailableReadsWhatTheWholeBlocksOfACutFileHold)
+{
+    auto cipher = keyedWith(kDefaultPassPhrase);
+    const QByteArray message = randomBytes(rng, 100);  // 104 framed bytes: four blocks, 24 of them fill
+    const QByteArray file = cipher->EncryptData(message);
+    ASSERT_EQ(file.size(), 128);
+    struct Case {
+        const char* what;
+        QByteArray input;
+        QByteArray message;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"the whole file", file, message, false},
+        {"bytes behind the last block", file + QByteArray("junk"), message, false},
+        {"cut inside the last block", file.left(110), message.left(92), true},
+        {"cut inside the third block", file.left(80), message.left(60), true},
+        {"cut after two blocks", file.left(64), message.left(60), true},
+        {"cut inside the first block", file.left(31), {}, false},
+        {"a length prefix of 0", encryptBlocks(*cipher, QByteArray(32, '\0')), {}, false},
+    };
+    for (const Case& c : cases) {
+        bool cutShort = !c.cutShort;
+        EXPECT_EQ(cipher->DecryptAvailable(c.input, cutShort), c.message) << c.what;
+        EXPECT_EQ(cutShort, c.cutShort) << c.what;
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
 TEST_F(CipherTest, ThePassPhraseIsTheKeyCutOrFilledTo32Bytes)
 {
     struct Case {

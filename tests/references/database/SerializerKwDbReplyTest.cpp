@@ -132,6 +132,8 @@ TEST_F(ReplyTest, EachReplyChangesTheRecordsAndTellsTheUsersAsItsEntriesSay)
         QSet<QString> heldKeys{};
         qint32 deferred = 0;
     };
+    // The message counts the entries applied, whatever count the service wrote.
+    const QString complete0 = QStringLiteral("status Complete: 0 records updated");
     const QString complete1 = QStringLiteral("status Complete: 1 record updated");
     const Case cases[] = {
         {"an empty reply", {k12}, "", {"status Could not connect to server"}, {k12}},
@@ -150,23 +152,23 @@ TEST_F(ReplyTest, EachReplyChangesTheRecordsAndTellsTheUsersAsItsEntriesSay)
          {k12}},
         {"a count without entries", {k12}, "3", {"status Failed: Please contact support"}, {k12}},
         {"a count with an empty entries part", {k12}, "3~~~", {"status Failed: Please contact support"}, {k12}},
-        {"a negative count: no pass", {k12}, "-2~~~12^^^3^^^10", {"status Complete: -2 records updated"}, {k12}},
+        {"a negative count: no pass", {k12}, "-2~~~12^^^3^^^10", {"status Complete: 0 records updated"}, {k12}},
         {"a count other than the entries, and empty entries skipped",
          {k12, k13},
          "5~~~12^^^3^^^10~~~~~~13^^^0^^^8~~~",
-         {"defer?3", "defer?0", "end 0", "status Complete: 5 records updated"},
+         {"defer?3", "defer?0", "end 0", "status Complete: 2 records updated"},
          {"12^^^3^^^10^^^P^^^k^^^0^^^i12", "13^^^0^^^8^^^B^^^kb^^^0^^^i13"},
          true},
         {"counts as VB reads them: an exponent, blanks, half to even",
          {k12},
          " 2.5 ~~~12^^^3^^^10",
-         {"defer?3", "end 0", "status Complete: 2 records updated"},
+         {"defer?3", "end 0", complete1},
          {"12^^^3^^^10^^^P^^^k^^^0^^^i12"},
          true},
         {"a count of 1e3",
          {k12},
          "1e3~~~12^^^3^^^10",
-         {"defer?3", "end 0", "status Complete: 1000 records updated"},
+         {"defer?3", "end 0", complete1},
          {"12^^^3^^^10^^^P^^^k^^^0^^^i12"},
          true},
         {"a count beyond 32 bits",
@@ -174,7 +176,7 @@ TEST_F(ReplyTest, EachReplyChangesTheRecordsAndTellsTheUsersAsItsEntriesSay)
          "99999999999~~~12^^^3^^^10",
          {"status Failed: Please contact support"},
          {k12}},
-        {"a removal of a dirty record leaves it", {k12}, "1~~~12^^^3", {"defer?3", "end 0", complete1}, {k12}},
+        {"a removal of a dirty record leaves it", {k12}, "1~~~12^^^3", {"defer?3", "end 0", complete0}, {k12}},
         {"a removal of a clean record",
          {k12Clean, k13},
          "1~~~12^^^3",
@@ -208,13 +210,13 @@ TEST_F(ReplyTest, EachReplyChangesTheRecordsAndTellsTheUsersAsItsEntriesSay)
         {"an epoch entry for a key not held changes nothing",
          {k12},
          "1~~~99^^^3^^^4",
-         {"defer?3", "end 0", complete1},
+         {"defer?3", "end 0", complete0},
          {k12}},
         {"deferral: a changed record waits, an epoch is applied, a removal waits only when held",
          {k12Clean, k13, k14, "15^^^3^^^5^^^D^^^kd^^^0^^^i15"},
          "4~~~12^^^3^^^11^^^Q^^^k^^^0^^^i12~~~13^^^3^^^8~~~14^^^3~~~15^^^3",
          {"defer?3", "defer?3", "defer?3", "held?14", "defer?3", "held?15", "delete 15|kd|D", "end 2",
-          "status Complete: 4 records updated"},
+          "status Complete: 2 records updated"},
          {k12Clean, "13^^^0^^^8^^^B^^^kb^^^0^^^i13", k14},
          true,
          false,
@@ -224,7 +226,8 @@ TEST_F(ReplyTest, EachReplyChangesTheRecordsAndTellsTheUsersAsItsEntriesSay)
         {"a full list naming none of the stored keys removes the clean records",
          {k12Clean, k13},
          "1~~~30^^^0^^^5^^^N^^^kn^^^0^^^",
-         {"defer?0", "update 30|kn|N", "defer?3", "delete 12|k|P", "defer?0", "end 0", complete1},
+         {"defer?0", "update 30|kn|N", "defer?3", "delete 12|k|P", "defer?0", "end 0",
+          "status Complete: 2 records updated"},
          {k13, "30^^^0^^^5^^^N^^^kn^^^0^^^"},
          true,
          true},
@@ -395,7 +398,8 @@ TEST_F(ReplyTest, ManyDeferredEntriesAreReportedIn16BitsAndAllApplied)
     s->mCallbackToMe_PostComplete(reply);
     ASSERT_EQ(listener.events.size(), n + 2);
     EXPECT_EQ(listener.events[n], QStringLiteral("end 32767"));
-    EXPECT_EQ(listener.events[n + 1], QStringLiteral("status Complete: 40000 records updated"));
+    // Deferred, none applied yet: the count of those waiting is their own event.
+    EXPECT_EQ(listener.events[n + 1], QStringLiteral("status Complete: 0 records updated"));
     EXPECT_EQ(s->deferredUpdates().size(), n);
 
     listener.events.clear();

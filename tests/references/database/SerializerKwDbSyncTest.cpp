@@ -327,7 +327,8 @@ TEST_F(SyncRequestTest, TheRequestCarriesWindows1252AndTheServicesEchoKeepsTheOr
         // stored original stays.
         store.synchronize(true, false);
         ASSERT_TRUE(waitUntil([&] { return answerer.statuses.size() == 3; }));
-        EXPECT_EQ(answerer.statuses.last(), QStringLiteral("Complete: 1 record updated"));
+        // The echo changed nothing here: no record counts as updated.
+        EXPECT_EQ(answerer.statuses.last(), QStringLiteral("Complete: 0 records updated"));
         EXPECT_EQ(peer.service().requestCount(), 3);
         EXPECT_EQ(store.values()->Item(QStringLiteral("5")).toString(),
                   QStringLiteral("5^^^0^^^1^^^") + original + QStringLiteral("^^^kw^^^0^^^i5"));

@@ -55,10 +55,14 @@ protected:
     RecordingAdapter adapter;
     std::shared_ptr<KwDbCallbackStub> adapterStub = std::make_shared<KwDbCallbackStub>(ctx);
 
+    // The messages the store showed.
+    QStringList messages;
+
     StoreTest()
     {
         qputenv("XDG_DATA_HOME", temp.path().toLocal8Bit());
         adapterStub->connect(&adapter);
+        ctx.state<reference::DatabaseMessages>().messageBox = [this](const QString& text) { messages << text; };
     }
     ~StoreTest() override
     {
@@ -144,13 +148,8 @@ TEST_F(StoreTest, FileTextsLoadAsTheirVersionSays)
          {"5^^^1^^^9^^^P5^^^kw^^^0^^^key:P5"},
          {"5^^^1^^^9"},
          {"5=key:P5"}},
-        {"nine fields kept whole",
-         "ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y",
-         {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y"},
-         {"5^^^1^^^9"},
-         {"5=i5"}},
-        {"empty elements and short ones skipped",
-         "ver 1~~~~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~6^^^1~~~",
+        {"empty elements skipped",
+         "ver 1~~~~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~~~~",
          {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5"},
          {"5^^^1^^^9"},
          {"5=i5"}},
@@ -381,7 +380,8 @@ TEST_F(StoreTest, HostileTextsLoadWithoutLosingTheRest)
         {"lone surrogates and NULs", QStringLiteral("ver 1~~~5^^^1^^^9^^^P") + lone + QStringLiteral("^^^kw^^^0^^^i5"),
          1},
         {"100,000 separators", many, 1},
-        {"one record of 10,000 fields", QStringLiteral("ver 1~~~") + fields.join(QStringLiteral("^^^")), 1},
+        // No record of this store has more than its seven fields.
+        {"one record of 10,000 fields", QStringLiteral("ver 1~~~") + fields.join(QStringLiteral("^^^")), 0},
     };
     for (const Case& c : cases) {
         QDir(folder()).removeRecursively();

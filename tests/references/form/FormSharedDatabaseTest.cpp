@@ -8,11 +8,14 @@
 #include "references/interfaces/OwnDatabase.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
+#include "services/http/HttpComponent.h"
 #include "services/http/Main2.h"
 #include "tests/references/form/FormTestSupport.h"
 #include "tests/support/SharedDatabasePeer.h"
 #include "tests/support/TempDir.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
@@ -197,7 +200,7 @@ TEST_F(FormSharedDatabaseTest, ChangesOfTheKindOnShowWaitForTheLinkOthersReachTh
     EXPECT_EQ(reportedErrors(), "");
 }
 
-TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheServicesCount)
+TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheCountOfWhatWasApplied)
 {
     storeReference(0, QStringLiteral("Paper Mills"));
     reference::FootnoteForm& f = shownForm();
@@ -218,13 +221,63 @@ TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheServicesC
     ASSERT_TRUE(replied(before + 2));
     EXPECT_TRUE(recordOf(QStringLiteral("4800")).isEmpty());
     EXPECT_EQ(recordOf(QStringLiteral("4801")).value(1), QStringLiteral("1"));
-    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 2 records updated"));
+    // The service counted two; one was applied.
+    EXPECT_TRUE(peer.replies().last().startsWith(QStringLiteral("2~~~")));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
 
     // A service that turns the user away.
     peer.answerStatus(QStringLiteral("no_email"));
     dialog->Button(0)->click();
     ASSERT_TRUE(replied(before + 3));
     EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Please sign in again"));
+    dialog->hide();
+    EXPECT_EQ(reportedErrors(), "");
+}
+
+TEST_F(FormSharedDatabaseTest, AnAnswerBeyondTheReplyLimitFailsTheSynchronisationWhileTheFormTakesKeys)
+{
+    storeReference(0, QStringLiteral("Paper Mills"));  // a request of its own, not the load's again
+    reference::FootnoteForm& f = shownForm();
+    QTest::mouseClick(f.RevizeRodeziroOptions(), Qt::LeftButton);
+    QPointer<reference::RevizeRodeziroOptionsForm> dialog = f.revizeRodeziroOptionsForm();
+    ASSERT_TRUE(dialog);
+    // Sixteen times what a reply may hold, without a declared length, a
+    // chunk a millisecond; the service holds it half-way to the limit until
+    // the test lets it go on.
+    constexpr qint64 limit = http::HttpComponent::kReplyLimit;
+    FakeResponse huge = FakeResponse::stream(16 * limit, "1~~~", "x", false);
+    huge.holdAtBytes = limit / 2;
+    huge.paceMs = 1;
+    peer.answerNext(huge);
+    const qsizetype before = handled();
+    dialog->Button(0)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.service().streamedBytes() >= huge.holdAtBytes; }, 10000));
+
+    // The user types on in the form while the answer is coming in: each key
+    // waits in the event queue, as a person's does, for the focused field.
+    f.activateWindow();
+    QLineEdit* title = bookBox(kBookTitle);
+    title->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == title; }));
+    const QString typed = title->text() + QStringLiteral("MILLS");
+    for (const QChar c : QStringLiteral("MILLS")) {
+        const int key = c.unicode();
+        QCoreApplication::postEvent(QApplication::focusWidget(),
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+        QCoreApplication::postEvent(QApplication::focusWidget(),
+                                    new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title->text() == typed; }, 10000));
+    EXPECT_EQ(handled(), before);
+
+    // The rest comes: refused beyond the limit, the synchronisation fails
+    // and the service is not read to its end.
+    peer.service().releaseStreams();
+    ASSERT_TRUE(replied(before + 1));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Could not connect to server"));
+    EXPECT_FALSE(peer.service().streamEnded());
+    EXPECT_LT(peer.service().streamedBytes(), 16 * limit);
+    EXPECT_EQ(title->text(), typed);
     dialog->hide();
     EXPECT_EQ(reportedErrors(), "");
 }

@@ -353,3 +353,35 @@ TEST_F(HTTPNetwork, RegisteredByProgIdAndClassIdAndProbesTheAddressOfTheSetting)
     quillo::DeleteValue(context(), quillo::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
                         QStringLiteral("ConnectivityProbeUrl"));
 }
+
+TEST_F(HTTPNetwork, AnAnswerBeyondTheReplyLimitIsRefusedWhileItArrives)
+{
+    constexpr qint64 limit = HttpComponent::kReplyLimit;
+    struct Case {
+        const char* what;
+        qint64 bytes;
+        bool declared;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the limit itself, its length declared", limit, true, true},
+        {"one byte more, its length declared", limit + 1, true, false},
+        // Read as it comes, a chunk a millisecond: a client that read it all
+        // would have the whole 256 MB written.
+        {"sixteen times the limit, ended by the close", 16 * limit, false, false},
+    };
+    for (const Case& c : cases) {
+        FakeService streaming;
+        FakeResponse answer = FakeResponse::stream(c.bytes, "1~~~", "x", c.declared);
+        answer.paceMs = 1;
+        streaming.respond(answer);
+        Main2 http;
+        const QString reply = http.post(streaming.url(QStringLiteral("/sync.php?cmd=sync&payload=")));
+        EXPECT_EQ(reply.size(), c.taken ? c.bytes : 0) << c.what;
+        if (c.taken)
+            continue;
+        // The service could not write the rest: the client stopped reading.
+        EXPECT_FALSE(streaming.streamEnded()) << c.what;
+        EXPECT_LT(streaming.streamedBytes(), c.declared ? limit : c.bytes) << c.what;
+    }
+}
