@@ -1,12 +1,14 @@
 // Opens one .docx and prints by how many bytes the process's peak resident
-// set rose while it was read: `WordOpenPeak model|package file.docx`
-// ("package" reads the zip package only). WordMemoryBench runs it once per
+// set rose while it was read, and how many seconds it took:
+// `WordOpenPeak model|package|save file.docx` ("package" reads the zip
+// package only, "save" reads the document and saves it to memory). WordMemoryBench runs it once per
 // measurement, so that what an earlier open freed cannot hide what this one
 // takes; it serves as well to measure any file by hand.
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/package/Package.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
@@ -36,7 +38,7 @@ qint64 statusBytes(const char* key)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s model|package file.docx\n", argv[0]);
+        std::fprintf(stderr, "usage: %s model|package|save file.docx\n", argv[0]);
         return 2;
     }
     const QByteArray kind = argv[1];
@@ -53,15 +55,20 @@ int main(int argc, char** argv)
             clear.write("5");  // the peak starts again from the present size
     }
     const qint64 before = statusBytes("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
     try {
         if (kind == "package")
             Package::fromBytes(bytes, path);
+        else if (kind == "save")
+            model::DocumentModel::fromBytes(bytes, path)->toBytes();
         else
             model::DocumentModel::fromBytes(bytes, path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::printf("%lld\n", static_cast<long long>(statusBytes("VmHWM") - before));
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    std::printf("%lld %.3f\n", static_cast<long long>(statusBytes("VmHWM") - before), seconds);
     return 0;
 }
