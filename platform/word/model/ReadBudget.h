@@ -32,14 +32,15 @@ struct ReadLimits {
 
 class ReadBudget {
 public:
-    // What one character of a story makes the program hold once the
-    // document is open in it, as measured (bench/word/LargeTextBench.cpp):
-    // the story's UTF-16 unit and its CharAttr (18 bytes); the copy of both
-    // that the object model keeps as the state an undo returns to (18); the
-    // layout's text of its paragraph with the story position of each of its
-    // characters (6) and its line boxes; and the text as UTF-8 and XML while
-    // a save writes it (about 12).
-    static constexpr qint64 kCharacterBytes = 56;
+    // What one character of a story makes the program hold while a
+    // document window opens and saves it, as measured (the peak resident set
+    // over the characters, bench/word/LargeTextBench.cpp: about 57): the
+    // story's UTF-16 unit and its CharAttr (18 bytes); the copy of both that
+    // the object model keeps as the state an undo returns to (18); the
+    // layout's text of the paragraph, the story position of each of its
+    // characters and its line boxes (about 8); and the text as UTF-8 and XML
+    // while a save writes it (about 14).
+    static constexpr qint64 kCharacterBytes = 58;
     // What laying out a paragraph takes for each of its characters while
     // Qt shapes it (its glyphs, advances and offsets), on top of the above.
     // A paragraph is shaped on its own, so only the longest one counts.
