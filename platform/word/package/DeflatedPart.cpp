@@ -84,12 +84,15 @@ std::shared_ptr<const DeflatedPart::Result> deflateWith(z_stream& z, const QByte
     z.avail_out = uInt(r->deflated.size());
     r->ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
     r->deflated.resize(qsizetype(z.total_out));
-    r->crc = quint32(
-        crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()), size_t(data.size())));
+    r->crc =
+        quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()), size_t(data.size())));
     return r;
 }
 
-int initDeflate(z_stream& z) { return deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY); }
+int initDeflate(z_stream& z)
+{
+    return deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY);
+}
 
 }  // namespace
 
