@@ -5,6 +5,7 @@
 // layout, so a move goes where the window shows the text.
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/PagePainter.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Range.h"
@@ -93,6 +94,27 @@ int DocumentView::previousWordStart(int pos) const
     while (pos > 0 && classOf(story, pos - 1) == c && !fieldMarkedAt(story, pos - 1))
         --pos;
     return pos;
+}
+
+int DocumentView::caretStopAt(int pos) const
+{
+    if (fieldCodes_ || !doc_->isOpen() || pos < 0 || pos >= storyEnd())
+        return pos;
+    return word::model::caretStop(doc_->model().main(), pos);
+}
+
+int DocumentView::placeAfter(int pos) const
+{
+    if (fieldCodes_ || pos < 0 || pos >= storyEnd() - 1)
+        return pos + 1;
+    return caretStopAt(word::model::placeOf(doc_->model().main(), pos).second + 1);
+}
+
+int DocumentView::placeBefore(int pos) const
+{
+    if (fieldCodes_ || pos <= 0 || pos >= storyEnd())
+        return pos - 1;
+    return caretStopAt(std::max(0, word::model::placeOf(doc_->model().main(), pos).first - 1));
 }
 
 std::pair<int, int> DocumentView::wordAt(int pos) const

@@ -402,8 +402,12 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     }
     // The document decides: the before-close event and the save prompt may
     // keep it open. When it closes, the engine's report closes this window.
+    // The close box of the last document's window ends the program, as
+    // Word's does (File > Close leaves the window without a document).
     event->ignore();
-    host_->closeDocument(doc_);
+    const bool last = host_->Documents()->Count() == 1;
+    if (host_->closeDocument(doc_) && last && host_->Documents()->Count() == 0)
+        host_->Quit();
 }
 
 void DocumentWindow::showEvent(QShowEvent* event)
@@ -666,7 +670,7 @@ void DocumentView::setCaret(int position, bool extend)
     // The caret never passes the story's final paragraph mark, except that a
     // selection may take the mark in.
     const int last = std::max(0, storyEnd() - 1);
-    caret_ = std::clamp(position, 0, extend ? storyEnd() : last);
+    caret_ = caretStopAt(std::clamp(position, 0, extend ? storyEnd() : last));
     if (!extend)
         anchor_ = caret_;
     if (caret_ != anchor_ || caret_ != waiting_.at)
@@ -715,6 +719,17 @@ void DocumentView::typeText(const QString& text)
         typed();
         changed();
         return;
+    }
+    if (sel->Start() == sel->End()) {
+        // Where a command left the insertion point at the edge of a field's
+        // result, the text goes outside the field, as at the caret there.
+        const int stop = caretStopAt(sel->Start());
+        if (stop != sel->Start()) {
+            if (waiting_.at == sel->Start())
+                waiting_.at = stop;
+            sel->SetRange(stop, stop);
+            caret_ = anchor_ = stop;
+        }
     }
     if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
         // Overtype replaces as many characters as are typed, within the paragraph.
@@ -888,6 +903,8 @@ void DocumentView::paste()
         return;
     syncFromSelection();
     doc_->checkpoint();
+    if (caret_ == anchor_)
+        caret_ = anchor_ = caretStopAt(caret_);  // at a field result's edge: outside the field
     word::RangePtr r = doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_));
     r->Paste();
     const int end = r->End();
@@ -1053,11 +1070,11 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
         if (!shift && caret() != anchor())
             return moveTo(std::min(caret(), anchor()));  // a selection collapses to its start
-        return moveTo(ctrl ? previousWordStart(caret()) : caret() - 1);
+        return moveTo(ctrl ? previousWordStart(caret()) : placeBefore(caret()));
     case Qt::Key_Right:
         if (!shift && caret() != anchor())
             return moveTo(std::max(caret(), anchor()));
-        return moveTo(ctrl ? nextWordStart(caret()) : caret() + 1);
+        return moveTo(ctrl ? nextWordStart(caret()) : placeAfter(caret()));
     case Qt::Key_Home:
         return moveTo(ctrl ? 0 : lineStart(caret()));
     case Qt::Key_End:

@@ -259,6 +259,13 @@ private:
     // a field counts as one sign, and a paragraph mark stands alone.
     int nextWordStart(int pos) const;
     int previousWordStart(int pos) const;
+    // The caret positions one place right and left of pos, and pos's own
+    // place's: while field codes are hidden, a field's code and marks take
+    // no key press and no caret position of their own, and the caret at a
+    // field result's edge stands outside the field (model::caretStop).
+    int placeAfter(int pos) const;
+    int placeBefore(int pos) const;
+    int caretStopAt(int pos) const;
     // The word (with its blanks) or the paragraph (with its mark) at pos.
     std::pair<int, int> wordAt(int pos) const;
     std::pair<int, int> paragraphAt(int pos) const;

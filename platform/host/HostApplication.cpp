@@ -13,6 +13,7 @@
 
 #include <QToolBar>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -23,6 +24,23 @@ namespace quillo::host {
 namespace {
 
 HostApplication* g_running = nullptr;
+
+// The window shown while no document is open. Its close box ends the
+// program: closed, it would leave a program without a window running.
+class EmptyWindow : public QMainWindow {
+public:
+    explicit EmptyWindow(HostApplication* host) : host_(host) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        host_->Quit();
+    }
+
+private:
+    HostApplication* host_;
+};
 
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
@@ -288,6 +306,8 @@ bool HostApplication::Quit(int saveChanges)
             return false;
         }
     }
+    quit_ = true;
+    updateEmptyWindow();  // the window without a document goes too
     emit QuitEvent();
     return true;
 }
@@ -419,7 +439,7 @@ void HostApplication::updateEmptyWindow()
 {
     const bool none = engine_->Documents()->Count() == 0 && !quitting_ && visible_;
     if (none && !emptyWindow_ && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        auto* w = new QMainWindow;
+        auto* w = new EmptyWindow(this);
         w->setWindowTitle(QStringLiteral("Quillo Paper"));
         QMenu* file = w->menuBar()->addMenu(tr("&File"));
         file->addAction(tr("&New"), QKeySequence::New, this, [this] { Documents()->Add(); });

@@ -144,6 +144,10 @@ public:
     // Closes every document (asking about unsaved changes as saveChanges
     // says), then raises Quit. False when a document refused to close.
     bool Quit(int saveChanges = word::wdPromptToSaveChanges);
+    // Whether Quit has closed every document and raised Quit: the program
+    // ends then, whichever loop is delivering its events (the main loop, or
+    // the one that waits for a form a command-line macro opened).
+    bool hasQuit() const { return quit_; }
 
     // Asks the document to close as its window's close box does: the
     // before-close event and the save prompt may cancel it. True when it closed.
@@ -195,6 +199,7 @@ private:
     bool visible_ = true;
     OptionsPtr options_ = std::make_shared<host::Options>();
     bool quitting_ = false;
+    bool quit_ = false;
 };
 
 }  // namespace quillo::host

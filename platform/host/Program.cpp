@@ -144,7 +144,8 @@ bool drainEvents(int timeoutMs)
         deliverDueEvents();
         QDialog* open = openModelessForm();
         const bool busy = PendingWork::count() > 0;
-        if (!open && !busy)
+        const HostApplication* host = HostApplication::running();
+        if ((!open && !busy) || (host && host->hasQuit()))
             return true;
         if (deadline.hasExpired())
             return false;
@@ -201,6 +202,11 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     if (!options.macros.isEmpty())
         drainEvents();
     for (const QString& macro : options.macros) {
+        // A person who quit while a form of a macro was open has ended the
+        // run: the main loop, which would wait for a quit already past,
+        // never starts.
+        if (host.hasQuit())
+            return status;
         if (!module.hasMacro(macro)) {
             complain(QStringLiteral("macro %1: the built-in template has no such macro; it offers:\n%2")
                          .arg(macro, templateMacroList()));
@@ -217,6 +223,8 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     }
     if (!options.saveAs.isEmpty() || !options.printPdf.isEmpty() || options.exitAfter)
         drainEvents();
+    if (host.hasQuit())
+        return status;
 
     if (!options.saveAs.isEmpty()) {
         try {

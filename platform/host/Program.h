@@ -39,14 +39,16 @@ QString helpText();
 // deferred posts that have not come back, timers polling for an event) and
 // no modeless form is open. Forms are answered step by step when dialogs are
 // answered automatically (FormAnswers.h); otherwise they wait for the
-// person. Returns as soon as that holds, without waiting for a quiet spell;
-// gives up after `timeoutMs`, false then.
+// person. Returns as soon as that holds, without waiting for a quiet spell,
+// and as soon as the program was quit (File > Exit with a form open: the
+// work still out is not waited for); gives up after `timeoutMs`, false then.
 inline constexpr int kDrainTimeoutMs = 60000;
 bool drainEvents(int timeoutMs = kDrainTimeoutMs);
 
 // Opens the document and performs the options on `host`. Answers the exit
-// code when the program should end (--exit, or a failure under --exit), or
-// -1 when the window should stay open for the person.
+// code when the program should end (--exit, a failure under --exit, or the
+// person quit while a macro's form was open: the steps after it are not
+// taken), or -1 when the window should stay open for the person.
 int runProgram(const ProgramOptions& options, HostApplication& host);
 
 }  // namespace quillo::host

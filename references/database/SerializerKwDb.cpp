@@ -10,6 +10,7 @@
 #include "references/database/DatabaseSettings.h"
 #include "services/http/IHttp.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,10 +37,6 @@ const QString kHeader = QStringLiteral("ver 1");
 const QString kNotSynchronizable = QStringLiteral("-2");
 constexpr qsizetype kVersion1Fields = 7;
 constexpr qsizetype kVersion0Fields = 6;
-// How long the close lets a request of this run still out be answered
-// (the service on the same network answers in far less; a silent one is
-// not waited for longer).
-constexpr int kClosingGraceMs = 500;
 
 constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
@@ -103,7 +100,8 @@ SynchroniserStarter& synchroniserStarter(LibraryContext& ctx) { return ctx.state
 class SyncRequestRelay : public IKwDbCallbackEvents {
 public:
     SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state, SentValues sentValues)
-        : stub(std::make_shared<KwDbCallbackStub>(ctx)), sent(std::move(sentValues)), store_(store), state_(state)
+        : stub(std::make_shared<KwDbCallbackStub>(ctx)), sent(std::move(sentValues)), answerDue(kClosingGraceMs),
+          store_(store), state_(state)
     {
         stub->connect(this);
     }
@@ -119,6 +117,9 @@ public:
     }
     const KwDbCallbackStubPtr stub;
     const SentValues sent;
+    // Until when a close waits for this request's answer: the relay is made
+    // as the request is posted.
+    const QDeadlineTimer answerDue;
 
 private:
     SerializerKwDb* store_;
@@ -988,10 +989,27 @@ void SerializerKwDb::letPendingRequestsFinish()
 {
     if (mRequests.empty())
         return;
+    // An answer that came in while the program was busy waits in the event
+    // queue: it is read whatever the time (a bounded number of rounds, as
+    // a timer may fire again and again).
+    constexpr int kDeliveryRounds = 100;
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; dispatcher && round < kDeliveryRounds && !mRequests.empty(); ++round)
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    const auto lastDue = [this] {
+        QDeadlineTimer last;  // expired
+        for (const auto& relay : mRequests)
+            last = std::max(last, relay->answerDue);
+        return last;
+    };
+    if (mRequests.empty() || lastDue().hasExpired())
+        return;
     // A timer wakes the wait below when nothing else comes.
     QTimer wake;
     wake.start(10);
-    for (const QDeadlineTimer deadline(kClosingGraceMs); !mRequests.empty() && !deadline.hasExpired();)
+    while (!mRequests.empty() && !lastDue().hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

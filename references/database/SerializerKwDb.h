@@ -68,6 +68,11 @@ namespace quillo::reference {
 using SynchroniserStarter = std::function<bool(const QString& program, const QString& prefix)>;
 SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
 
+// How long a synchronisation request has, counted from its posting, to be
+// answered before a close that finds it still out hands over without it
+// (the service on the same network answers in far less).
+inline constexpr int kClosingGraceMs = 500;
+
 class SyncRequestRelay;
 
 // What one request sent: each key with its sync value as built (before "&"
@@ -234,10 +239,13 @@ private:
     static QString recordRefusal(const QStringList& words);
     // Whether a request still waiting for its reply sent this sync value.
     bool sentInPendingRequest(const QString& key, const QString& value) const;
-    // At close, lets the requests of this run still out be answered for a
-    // moment (half a second at most), delivering events meanwhile: a quick
-    // answer or refusal is then applied before the hand-off decides what the
-    // synchroniser must send, and a silent service holds the close no longer.
+    // At close, reads the answers already in, then lets the requests of
+    // this run still out be answered until kClosingGraceMs after their
+    // posting, delivering events meanwhile: a quick answer or refusal is
+    // applied before the hand-off decides what the synchroniser must send,
+    // and a silent service holds the close no longer than that (not at all
+    // once the requests have been out that long, as they have when a person
+    // closes a form they looked at).
     void letPendingRequestsFinish();
     // A dirty record whose present state the answered request did not carry.
     bool waitsToBeSent(const QString& key, const SentValues* sent) const;

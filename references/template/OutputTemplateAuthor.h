@@ -320,7 +320,17 @@ public:
     QString parseAndRemoveResidueEditor(QString& str);
     // The only period of the text, after an initial, followed by more than
     // one word and no comma: "Smith, John Q. The Title" gives "Smith, John Q".
+    // The list goes on where what follows opens with "and" or "&", or where
+    // the initial stands in a name written given name first and a surname
+    // follows it (isSurnameAhead): "Sandra M. Gilbert and Susan Gubar" stays whole.
     QString parseAndRemoveResidueSinglePeriod(QString& str);
+    // The text after a middle initial begins with a surname: up to the
+    // final-name conjunction ("and", "&") or the end, one to kSurnameWords
+    // words, each capitalised or a particle ("de", "van"), the last
+    // capitalised: "Gilbert and Susan Gubar", "García Márquez", "de Vries";
+    // not "The Title of the Book".
+    bool isSurnameAhead(QStringView after);
+    static constexpr qsizetype kSurnameWords = 3;
     // The first period that ends neither an initial, "et al.", a suffix, an
     // edition, a role word nor "vol.".
     QString parseAndRemoveResidueByInitials(QString& str);

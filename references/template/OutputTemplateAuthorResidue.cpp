@@ -173,7 +173,42 @@ bool endsInLetters(QStringView word, char a, char b)
     return word.size() >= 2 && lower(word[word.size() - 2]) == a && lower(word.back()) == b;
 }
 
+bool isFinalNameConjunction(QStringView word) { return word == u"and" || word == u"&"; }
+
+// What follows a period opens with the conjunction before a list's final
+// name: "and Susan Gubar", "& Coretta Scott King", or the "and" alone while
+// the name after it is still being typed. No title opens so. Only the
+// first word is read, in place.
+bool opensWithFinalNameConjunction(QStringView after)
+{
+    qsizetype from = 0;
+    while (from < after.size() && isBlank(after[from]))
+        ++from;
+    qsizetype to = from;
+    while (to < after.size() && !isBlank(after[to]))
+        ++to;
+    return isFinalNameConjunction(after.sliced(from, to - from));
+}
+
 }  // namespace
+
+bool OutputTemplateAuthor::isSurnameAhead(QStringView after)
+{
+    // The words up to the list's final-name conjunction, or all of them,
+    // read in place: the walk stops at the first word past kSurnameWords.
+    qsizetype count = 0;
+    bool lastCapitalised = false;
+    for (const QStringView word : after.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (isFinalNameConjunction(word))
+            break;
+        if (++count > kSurnameWords)
+            return false;
+        lastCapitalised = word.front().isUpper();
+        if (!lastCapitalised && !isPartialLastName(word.toString()))
+            return false;
+    }
+    return count > 0 && lastCapitalised;
+}
 
 std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(QStringView str)
 {
@@ -367,6 +402,14 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         // Bate"): its surname follows, not the residue.
         if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
+        // The list goes on after the initial: the final name follows it
+        // ("Gilbert, Sandra M. and Susan Gubar"), or the initial is the
+        // middle one of a name written given name first, whose surname is
+        // still to come ("Sandra M. Gilbert and Susan Gubar", "Gabriel J.
+        // García Márquez"). Cut there, the names after it would be lost.
+        if (opensWithFinalNameConjunction(after) ||
+            (!before.contains(QLatin1Char(',')) && isSurnameAhead(after)))
+            return QString();
         if (kwstring::holdsText(after, kResidueComma))
             return QString();
         if (!after.trimmed().contains(kResidueSpace))
@@ -420,9 +463,12 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 residueFound = true;
                 break;
             } else if (isAtSuffixIndex(str, index)) {
-                // "Strunk Jr., and": a comma after the suffix carries the
-                // list on; only a suffix the list ends in can end it.
-                lastSuffixIndex = index < str.size() && str.at(index) == QLatin1Char(',') ? 0 : index;
+                // "Strunk Jr., and" and "King Jr. and": a comma or the
+                // final-name conjunction after the suffix carries the list
+                // on; only a suffix the list ends in can end it.
+                const bool listGoesOn = (index < str.size() && str.at(index) == QLatin1Char(',')) ||
+                                        opensWithFinalNameConjunction(QStringView(str).mid(index));
+                lastSuffixIndex = listGoesOn ? 0 : index;
             } else {
                 // The text since the last period, and the word that ends at
                 // this one, are read in place; a copy is made only for the

@@ -4,12 +4,19 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace quillo;
 using namespace quillo::test;
@@ -100,6 +107,67 @@ TEST(HeadlessRun, AQuietRunPrintsNothingAndLeavesNoRuntimeFolder)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardError, QString());
     EXPECT_EQ(QDir(tmp).entryList({QStringLiteral("quillo-runtime-*")}, QDir::Dirs | QDir::Hidden), QStringList());
+}
+
+// A run killed while it runs leaves its runtime folder, named with its
+// process id, behind; the next start removes it. It keeps the folder of a
+// process that runs and one whose run holds its lock (a process id from
+// another process namespace means nothing here).
+TEST(HeadlessRun, TheNextStartRemovesTheRuntimeFolderAKilledRunLeftAndKeepsThoseInUse)
+{
+    TempDir dir;
+    const QString tmp = dir.file(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLO_SOURCE_DIR "/tests/platform/word/data/lo-sample.docx"), paper));
+    const auto privateTemporaryFolder = [&](QProcessEnvironment& env) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+    };
+    const auto runtimeFolders = [&] {
+        return QDir(tmp).entryList({QStringLiteral("quillo-runtime-*")}, QDir::Dirs | QDir::Hidden);
+    };
+
+    // Without --exit the window waits for a person: the run is killed.
+    qint64 killedPid = 0;
+    {
+        StartedProgram killed(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, privateTemporaryFolder);
+        ASSERT_TRUE(killed.started());
+        killedPid = killed.processId();
+        for (QDeadlineTimer deadline(30000); runtimeFolders().isEmpty() && !deadline.hasExpired();)
+            QThread::msleep(20);
+        ASSERT_TRUE(killed.isRunning()) << killed.result().standardError.toStdString();
+        killed.kill();
+    }
+    const QStringList left = runtimeFolders();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral("quillo-runtime-%1-").arg(killedPid))) << left[0].toStdString();
+
+    // A folder of a process that runs, and one of the killed process's id
+    // that a run elsewhere holds locked.
+    QProcess living;
+    living.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(living.waitForStarted());
+    const QString ofLiving = QStringLiteral("quillo-runtime-%1-Ab12Cd").arg(living.processId());
+    const QString locked = QStringLiteral("quillo-runtime-%1-Locked").arg(killedPid);
+    ASSERT_TRUE(QDir(tmp).mkdir(ofLiving));
+    ASSERT_TRUE(QDir(tmp).mkdir(locked));
+    const int lock = ::open(QFile::encodeName(QDir(tmp).filePath(locked)).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const ProgramRun next = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {paper, QStringLiteral("--exit")}, 30000,
+                                       privateTemporaryFolder);
+    ::close(lock);
+    living.kill();
+    living.waitForFinished();
+    ASSERT_TRUE(next.finished);
+    EXPECT_EQ(next.exitCode, 0) << next.standardError.toStdString();
+    QStringList kept = runtimeFolders();
+    kept.sort();
+    QStringList expected{ofLiving, locked};
+    expected.sort();
+    EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
 // A run under --exit never waits for a person. Started bare, the program

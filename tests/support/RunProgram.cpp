@@ -99,10 +99,12 @@ QStringList ProgramRun::answers() const
     return lines;
 }
 
-ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs,
-                      const std::function<void(QProcessEnvironment&)>& adjust)
+namespace {
+
+// The environment of a run: the test's folders, the offscreen platform, the
+// service kept local, then what the test adjusts.
+QProcessEnvironment programEnvironment(const TempDir& dir, const std::function<void(QProcessEnvironment&)>& adjust)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
@@ -112,18 +114,68 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.file(QStringLiteral("cache")));
     if (adjust)
         adjust(env);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
+    return env;
+}
+
+ProgramRun outcomeOf(QProcess& process, bool finished)
+{
     ProgramRun run;
-    run.finished = process.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    run.finished = finished;
     run.exitCode = process.exitCode();
     run.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+}  // namespace
+
+ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs,
+                      const std::function<void(QProcessEnvironment&)>& adjust)
+{
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment(dir, adjust));
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return outcomeOf(process, finished);
+}
+
+StartedProgram::StartedProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
+                               const std::function<void(QProcessEnvironment&)>& adjust)
+    : process_(std::make_unique<QProcess>())
+{
+    process_->setProcessEnvironment(programEnvironment(dir, adjust));
+    process_->start(program, arguments);
+    if (process_->waitForStarted(30000))
+        pid_ = process_->processId();
+}
+
+StartedProgram::~StartedProgram()
+{
+    if (isRunning())
+        kill();
+}
+
+bool StartedProgram::started() const { return pid_ != 0; }
+
+bool StartedProgram::isRunning() const { return process_->state() != QProcess::NotRunning; }
+
+bool StartedProgram::waitForEnd(int timeoutMs) { return !isRunning() || process_->waitForFinished(timeoutMs); }
+
+void StartedProgram::kill()
+{
+    process_->kill();
+    process_->waitForFinished(5000);
+}
+
+ProgramRun StartedProgram::result() { return outcomeOf(*process_, !isRunning()); }
+
+void onTheTestsDisplay(QProcessEnvironment& env)
+{
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }
 
 }  // namespace quillo::test

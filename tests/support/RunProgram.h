@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace quillo::test {
 
@@ -41,5 +44,42 @@ void setWordVersion(const QString& registryDirectory, const QString& version);
 // after the test's own folders are set in it.
 ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs = 90000,
                       const std::function<void(QProcessEnvironment&)>& adjust = {});
+
+// The program started as runProgram starts it, and left running while the
+// test drives it (keys through xdotool under Xvfb, a signal); killed when
+// the object goes while it still runs.
+//
+//     StartedProgram quillo(QStringLiteral(QUILLO_PROGRAM), dir, {paper}, onTheTestsDisplay);
+//     ... drive it; quillo.processId() names its windows ...
+//     ASSERT_TRUE(quillo.waitForEnd(5000));
+//     EXPECT_EQ(quillo.result().exitCode, 0);
+class StartedProgram {
+public:
+    StartedProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
+                   const std::function<void(QProcessEnvironment&)>& adjust = {});
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool started() const;
+    // Its process id while it runs, and the one it had after it ended.
+    qint64 processId() const { return pid_; }
+    bool isRunning() const;
+    // Waits until it has ended; false after `timeoutMs`.
+    bool waitForEnd(int timeoutMs);
+    // Ends it with SIGKILL, as a crash or `kill -9` would, and waits for that.
+    void kill();
+    // How it ended (finished false while it runs), with all it printed.
+    ProgramRun result();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    qint64 pid_ = 0;
+};
+
+// Keeps the platform of the test's own environment (the X server of
+// tests/support/under-xvfb) for the program, where runProgram chooses
+// the offscreen one: an `adjust` for runProgram and StartedProgram.
+void onTheTestsDisplay(QProcessEnvironment& env);
 
 }  // namespace quillo::test

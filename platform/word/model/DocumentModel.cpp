@@ -81,8 +81,9 @@ pugi::xml_document& DocumentModel::xmlPart(pugi::xml_document& doc, bool& loaded
     } else {
         partName = defaultPart;
         xml::parse(doc, blankXml);
-        if (!rel)
-            package_.addRelationship(source, relType, Package::relativeTarget(source, partName));
+        if (rel)  // to a part the file does not hold: it leads to the new part instead
+            package_.removeRelationship(source, rel->id);
+        package_.addRelationship(source, relType, Package::relativeTarget(source, partName));
         package_.setPart(partName, blankXml, contentType);
     }
     loaded = true;

@@ -4,6 +4,7 @@
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/model/Blank.h"
+#include "platform/word/model/DanglingReferences.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
 
@@ -764,7 +765,7 @@ void DocumentModel::writeNotes(bool endnote)
     const QString type =
         endnote ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
                 : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
-    package_.setPart(ns->part, xml::serialize(out), type);
+    package_.setPart(ns->part, writtenPart(package_, ns->part, out, hasCommentsPart(package_, mainPart_)), type);
 }
 
 QByteArray DocumentModel::toBytes()
@@ -788,7 +789,8 @@ QByteArray DocumentModel::toBytes()
             s.append_attribute(n.constData()) = v.toUtf8().constData();
         last->section.writeTo(s);
     }
-    package_.setPart(mainPart_, xml::serialize(document));
+    const bool comments = hasCommentsPart(package_, mainPart_);
+    package_.setPart(mainPart_, writtenPart(package_, mainPart_, document, comments));
     // A document with fields whose results the engine could not compute asks
     // Word to bring them up to date on opening; a request a save added is
     // taken back once no such field is left (one the file came with stays).
@@ -806,6 +808,13 @@ QByteArray DocumentModel::toBytes()
             u.append_attribute("w:val") = "true";
         }
     }
+    // Settings that lost relationships as the file was read are written anew,
+    // without the uses of those relationships (a template's, a data source's).
+    if (!settingsLoaded_) {
+        const auto rel = package_.relationshipByType(mainPart_, reltype::settings);
+        if (rel && package_.relationshipsChanged(Package::resolveTarget(mainPart_, rel->target)))
+            settingsXml();
+    }
     writeNotes(false);
     writeNotes(true);
     for (auto& [part, hf] : headerFooters_) {
@@ -815,10 +824,10 @@ QByteArray DocumentModel::toBytes()
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
-        package_.setPart(part, xml::serialize(out));
+        package_.setPart(part, writtenPart(package_, part, out, comments));
     }
     if (settingsLoaded_)
-        package_.setPart(settingsPart_, xml::serialize(settings_));
+        package_.setPart(settingsPart_, writtenPart(package_, settingsPart_, settings_, true));
     if (stylesLoaded_)
         package_.setPart(stylesPart_, xml::serialize(styles_));
     if (coreLoaded_)

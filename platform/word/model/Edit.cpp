@@ -3,6 +3,7 @@
 #include "platform/word/model/StyleSheet.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quillo::word::model {
 
@@ -109,7 +110,62 @@ int insertedRunStart(const DocumentModel& doc, const Story& story, int pos)
     return inserted ? p : pos;
 }
 
+// The characters the outermost field that hides the character at pos hides
+// together with it: its begin mark through its separator (the code, with
+// any field inside it), or its end mark. Nothing when pos shows.
+std::optional<std::pair<int, int>> hiddenWith(const Story& story, int pos)
+{
+    if (pos < 0 || pos >= story.length())
+        return std::nullopt;
+    const FieldList& fields = story.fields();
+    // Outer fields come first.
+    for (size_t k : story.fieldsMeeting(pos, pos + 1)) {
+        const FieldSpan f = fields[k];
+        const int codeEnd = f.separator >= 0 ? f.separator : f.end;
+        if (pos >= f.begin && pos <= codeEnd)
+            return std::make_pair(f.begin, codeEnd + 1);
+        if (pos == f.end)
+            return std::make_pair(f.end, f.end + 1);
+    }
+    return std::nullopt;
+}
+
+// How many fields an insertion point at pos stands in: those that begin
+// before it and end at or after it.
+int fieldDepth(const Story& story, int pos) { return int(story.fieldsMeeting(pos, pos).size()); }
+
 }  // namespace
+
+std::pair<int, int> placeOf(const Story& story, int pos)
+{
+    pos = std::clamp(pos, 0, story.length());
+    int first = pos;
+    while (const auto hidden = hiddenWith(story, first - 1))
+        first = hidden->first;
+    int last = pos;
+    while (const auto hidden = hiddenWith(story, last))
+        last = hidden->second;
+    return {first, last};
+}
+
+int caretStop(const Story& story, int pos)
+{
+    const auto [first, last] = placeOf(story, pos);
+    if (first == last)
+        return std::clamp(pos, 0, story.length());
+    // The depth changes only where a hidden stretch begins or ends.
+    int best = first;
+    int bestDepth = fieldDepth(story, first);
+    for (int p = first; p < last;) {
+        const auto hidden = hiddenWith(story, p);
+        p = hidden ? hidden->second : p + 1;
+        if (const int depth = fieldDepth(story, p); depth < bestDepth) {
+            best = p;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
 
 CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos)
 {
@@ -125,13 +181,15 @@ CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos)
         // the program put in, the text takes the formatting of the text before
         // that run: the mark's superscript and character style end with it.
         // Where nothing stands before it (a note's own text begins with its
-        // mark), or where the text goes right before such a mark, it takes
-        // the run's formatting without them.
+        // mark), or where the text goes right before such a mark or a field
+        // at a paragraph's start, it takes the run's formatting without them.
         if (pos > start) {
             const int runStart = insertedRunStart(doc, story, pos);
             if (runStart < pos)
                 a.run = runStart > start ? story.attr(runStart - 1).run : withoutInsertedLook(doc, a.run);
-        } else if (from < story.length() - 1 && isInsertedObject(story, from) && looksInserted(doc, a.run)) {
+        } else if (from < story.length() - 1 &&
+                   (isInsertedObject(story, from) || story.at(from) == QChar(ch::FieldBegin)) &&
+                   looksInserted(doc, a.run)) {
             a.run = withoutInsertedLook(doc, a.run);
         }
         // Inside a hyperlink (same link on both sides) the text joins it.

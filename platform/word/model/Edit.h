@@ -24,7 +24,25 @@ void insertSpecial(Story& story, int pos, const QString& chars, const std::vecto
 //
 //     "Rivers¹|" (the mark in FootnoteReference)  -> typed text as "Rivers"
 //     "Rivers{REF 3}(p4)|" in the citation style -> typed text as "Rivers"
+//     "|{REF 3} Rivers" at a paragraph's start     -> typed text in the citation's look, not raised
 CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos);
+
+// Where an insertion point stands around fields whose codes are hidden. A
+// field's begin mark, code and separator, and its end mark, show nothing, so
+// the positions that only such characters separate show as one place on the
+// screen. Each place is one caret position: the first of those inside the
+// fewest fields, so that text typed at either edge of a field's result goes
+// outside the field (into the text around it), never into what the field's
+// next update replaces.
+//
+//     "well" [begin] REF _Ref1 \r [separator] "5" [end] " "
+//     between "well" and "5": the begin mark's position .. the "5"'s  -> the begin mark's
+//     between "5" and " ": the end mark's and the blank's              -> the blank's
+//
+// The positions [first, last] that show at pos's place.
+std::pair<int, int> placeOf(const Story& story, int pos);
+// The caret position of pos's place.
+int caretStop(const Story& story, int pos);
 
 // Deletes [from, to) and answers the span actually deleted. A deletion
 // across cells takes each cell's contents as a piece of its own

@@ -218,6 +218,27 @@ QByteArray validXml(const QByteArray& bytes)
     out.append(copied, end - copied);
     return out;
 }
+// The serialised part with its declaration naming the encoding it is written
+// in: a part read in UTF-16 or Latin-1 keeps its declaration in the tree
+// ("<?xml version="1.0" encoding="UTF-16"?>"), and a declaration that names
+// anything but UTF-8 over UTF-8 bytes is a file other programs refuse.
+QByteArray declaredUtf8(QByteArray bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return bytes;
+    const qsizetype end = bytes.indexOf("?>");
+    const qsizetype at = bytes.indexOf("encoding=", 5);
+    if (end < 0 || at < 0 || at > end || at + 10 > end)
+        return bytes;
+    const char quote = bytes[at + 9];
+    const qsizetype close = bytes.indexOf(quote, at + 10);
+    if ((quote != '"' && quote != '\'') || close < 0 || close > end)
+        return bytes;
+    const qsizetype from = at + 10;
+    if (bytes.mid(from, close - from).compare("UTF-8", Qt::CaseInsensitive) != 0)
+        bytes.replace(from, close - from, "UTF-8");
+    return bytes;
+}
 }  // namespace
 
 bool parse(pugi::xml_document& doc, const QByteArray& bytes)
@@ -255,7 +276,7 @@ QByteArray serialize(const pugi::xml_document& doc)
     doc.save(w, "",
              pugi::format_raw | (doc.first_child().type() == pugi::node_declaration ? 0 : pugi::format_no_declaration),
              pugi::encoding_utf8);
-    return validXml(w.out);
+    return declaredUtf8(validXml(w.out));
 }
 
 QByteArray serializeNode(const pugi::xml_node& node)

@@ -18,7 +18,8 @@ bool nestsDeeperThan(const pugi::xml_node& node, int limit);
 // The document as a part's bytes, always valid XML in UTF-8: characters the
 // parser let in that XML cannot hold (a control character or a surrogate
 // from a character reference, bytes that are not UTF-8) are written as their
-// _xHHHH_ escape, a surrogate or a bad byte as U+FFFD.
+// _xHHHH_ escape, a surrogate or a bad byte as U+FFFD. Its declaration
+// names UTF-8, whatever encoding the part was read in.
 QByteArray serialize(const pugi::xml_document& doc);
 // The element and everything in it as raw XML (no declaration).
 QByteArray serializeNode(const pugi::xml_node& node);

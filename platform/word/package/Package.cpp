@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QUrl>
 
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -92,6 +95,46 @@ bool leavesPackage(const QString& sourcePart, const QString& target)
     return p == QLatin1String("..") || p.startsWith(QLatin1String("../"));
 }
 
+// What a package with two zip entries of one name is told: libzip refuses
+// it as "File already exists", which would read like a disk error.
+QString twoEntriesNamed(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("the package holds two entries of the same name")
+                          : QStringLiteral("the package holds two entries named %1").arg(name);
+}
+
+// The first entry name that the zip's central directory holds twice, read
+// from the bytes (libzip opens no such archive); empty where the directory
+// is not the plain kind (no zip64) or no name repeats.
+QString repeatedEntryName(const QByteArray& zip)
+{
+    auto u16 = [&](qsizetype at) { return quint16(uchar(zip[at]) | uchar(zip[at + 1]) << 8); };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    // The end record stands in the last 22 bytes plus a comment of at most 64 KB.
+    qsizetype end = zip.size() - 22;
+    const qsizetype lowest = std::max<qsizetype>(0, end - 0xFFFF);
+    while (end >= lowest && !(zip[end] == 'P' && u32(end) == 0x06054b50))
+        --end;
+    if (end < lowest)
+        return {};
+    const int entries = u16(end + 10);
+    qsizetype at = u32(end + 16);
+    QSet<QByteArray> seen;
+    for (int i = 0; i < entries; ++i) {
+        if (at < 0 || at + 46 > zip.size() || u32(at) != 0x02014b50)
+            return {};
+        const int nameLength = u16(at + 28);
+        if (at + 46 + nameLength > zip.size())
+            return {};
+        const QByteArray name = zip.mid(at + 46, nameLength);
+        if (seen.contains(name))
+            return QString::fromUtf8(name);
+        seen.insert(name);
+        at += 46 + nameLength + u16(at + 30) + u16(at + 32);
+    }
+    return {};
+}
+
 struct ZipCloser {
     void operator()(zip_t* z) const
     {
@@ -117,6 +160,8 @@ Package Package::open(const QString& path, const Limits& limits)
 
 Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, const Limits& limits)
 {
+    if (bytes.isEmpty())
+        throw badFile(fileName, QStringLiteral("the file is empty"));
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* src = zip_source_buffer_create(bytes.constData(), size_t(bytes.size()), 0, &zerr);
@@ -129,6 +174,8 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         zip_error_fini(&zerr);
         if (code == ZIP_ER_NOZIP)
             throw badFile(fileName, QStringLiteral("it is not a Word document (not a zip package)"));
+        if (code == ZIP_ER_EXISTS)
+            throw badFile(fileName, twoEntriesNamed(repeatedEntryName(bytes)));
         throw badFile(fileName,
                       QStringLiteral("the package is damaged (%1)").arg(QString::fromUtf8(zip_error_strerror(&zerr))));
     }
@@ -151,7 +198,7 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
             continue;  // not a part ("../x", "/x", "a\b"): never kept, so never written where an unzip could misplace
                        // it
         if (pkg.parts_.contains(name))
-            throw badFile(fileName, QStringLiteral("the part %1 appears twice").arg(name));
+            throw badFile(fileName, twoEntriesNamed(name));
         // Part names are the same whatever their letter case: of names that
         // differ only in case the first is read (and written back), the
         // others are left out.
@@ -211,13 +258,23 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         const QString& source = *relsOf;
         QList<Relationship> rels = parseRelationships(d);
         const qsizetype before = rels.size();
+        const QString of = source.isEmpty() ? QStringLiteral("the package") : source;
+        QSet<QString> ids;
         rels.removeIf([&](const Relationship& r) {
+            // An id names one relationship: the first of that id is the one
+            // the engine follows, and the only one written back.
+            if (ids.contains(r.id)) {
+                qCWarning(quilloWord).noquote()
+                    << QStringLiteral("%1: a second relationship %2 of %3 is dropped (to %4).")
+                           .arg(QFileInfo(fileName).fileName(), r.id, of, r.target);
+                return true;
+            }
+            ids.insert(r.id);
             if (r.external || !leavesPackage(source, r.target))
                 return false;
             qCWarning(quilloWord).noquote()
                 << QStringLiteral("%1: the relationship %2 of %3 is dropped: its target %4 is outside the package.")
-                       .arg(QFileInfo(fileName).fileName(), r.id,
-                            source.isEmpty() ? QStringLiteral("the package") : source, r.target);
+                       .arg(QFileInfo(fileName).fileName(), r.id, of, r.target);
             return true;
         });
         if (rels.size() != before)
@@ -264,11 +321,16 @@ QByteArray Package::contentTypesXml() const
         n.append_attribute("Extension") = ext.toUtf8().constData();
         n.append_attribute("ContentType") = defaults_.at(ext).toUtf8().constData();
     }
+    QSet<QString> written;
     for (const auto& [name, type] : overrides_) {
-        if (!parts_.contains(name))
-            continue;  // a removed part loses its override
+        // A removed part loses its override; a part has one, its own name's
+        // before one given in another letter case.
+        const QString stored = storedName(name);
+        if (!hasPart(name) || written.contains(stored) || (stored != name && overrides_.count(stored)))
+            continue;
+        written.insert(stored);
         auto n = types.append_child("Override");
-        n.append_attribute("PartName") = (QLatin1Char('/') + name).toUtf8().constData();
+        n.append_attribute("PartName") = (QLatin1Char('/') + storedName(name)).toUtf8().constData();
         n.append_attribute("ContentType") = type.toUtf8().constData();
     }
     ByteWriter w;
@@ -475,6 +537,22 @@ QString Package::resolveTarget(const QString& sourcePart, const QString& target)
     return p;
 }
 
+bool Package::holdsTarget(const QString& sourcePart, const Relationship& relationship) const
+{
+    if (relationship.external)
+        return true;
+    QString target = relationship.target;
+    if (const qsizetype hash = target.indexOf(QLatin1Char('#')); hash >= 0)
+        target.truncate(hash);  // a place inside the part
+    if (target.isEmpty())
+        return false;
+    const QString part = resolveTarget(sourcePart, target);
+    if (hasPart(part))
+        return true;
+    const QString decoded = QUrl::fromPercentEncoding(part.toUtf8());
+    return decoded != part && hasPart(decoded);
+}
+
 QString Package::relativeTarget(const QString& sourcePart, const QString& partName)
 {
     const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
@@ -490,6 +568,13 @@ QByteArray Package::toBytes() const
     // every other part keeps its bytes.
     QHash<QString, QByteArray> parts = parts_;
     QStringList order = order_;
+    // The package's own relationships to parts it does not hold are not
+    // written (no XML uses them, so nothing else changes).
+    RelSet& own = relSet(QString());
+    if (std::any_of(own.rels.cbegin(), own.rels.cend(), [&](const Relationship& r) { return !holdsTarget({}, r); })) {
+        own.rels.removeIf([&](const Relationship& r) { return !holdsTarget({}, r); });
+        own.dirty = true;
+    }
     for (const auto& [source, set] : rels_) {
         if (!set.dirty)
             continue;
@@ -498,7 +583,10 @@ QByteArray Package::toBytes() const
             order.append(name);
         parts.insert(name, relsXml(set.rels));
     }
-    if (contentTypesDirty_ || !parts.contains(kContentTypes))
+    // A content type given for a part that is not written goes too.
+    const bool strayOverride = std::any_of(overrides_.cbegin(), overrides_.cend(),
+                                           [&](const auto& o) { return !hasPart(o.first); });
+    if (contentTypesDirty_ || strayOverride || !parts.contains(kContentTypes))
         parts.insert(kContentTypes, contentTypesXml());
     order.removeAll(kContentTypes);
     order.prepend(kContentTypes);

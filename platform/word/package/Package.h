@@ -9,7 +9,9 @@
 // zip entries whose names differ only in case the first is read and the
 // others are left out (with a line in the log, category "quillo.word").
 // Relationships whose target is outside the package ("../../etc/passwd")
-// are dropped as the package is read, each with a line in the log.
+// are dropped as the package is read, each with a line in the log; so are
+// the package's own relationships to parts it does not hold when it is
+// written (the model drops those of the parts it writes, with their uses).
 // Parts that nobody touches are written back byte for byte, in their original
 // order, so a document opened and saved again keeps what the engine does not
 // model.
@@ -124,8 +126,15 @@ public:
     QString addRelationship(const QString& sourcePart, const QString& type, const QString& target,
                             bool external = false);
     void removeRelationship(const QString& sourcePart, const QString& id);
+    // Whether the relationships of sourcePart differ from those its file
+    // gave: some were dropped as it was read, or changed since.
+    bool relationshipsChanged(const QString& sourcePart) const { return relSet(sourcePart).dirty; }
     // The part name a relationship of sourcePart points to.
     static QString resolveTarget(const QString& sourcePart, const QString& target);
+    // Whether a relationship of sourcePart points at something a saved
+    // package can refer to: a place outside it (TargetMode="External") or one
+    // of its parts ("media/image%201.png" names "media/image 1.png" too).
+    bool holdsTarget(const QString& sourcePart, const Relationship& relationship) const;
     // The target to write in sourcePart's relationships for a part name.
     static QString relativeTarget(const QString& sourcePart, const QString& partName);
     static QString relsPartName(const QString& sourcePart);

@@ -213,6 +213,39 @@ TEST_F(HostTest, QuitClosesEveryDocumentUnlessOneRefuses)
     EXPECT_FALSE(b->isOpen());
 }
 
+// The close box of the last window ends the program, as Word's does; File >
+// Close of the last document leaves the window without a document, whose
+// own close box then ends it. Neither leaves a program without a window.
+TEST_F(HostTest, TheCloseBoxOfTheLastWindowEndsTheProgram)
+{
+    word::DocumentPtr a = host->Documents()->Add();
+    word::DocumentPtr b = host->Documents()->Add();
+    int quits = 0;
+    QObject::connect(host.get(), &HostApplication::QuitEvent, [&] { ++quits; });
+    host->windowOf(a)->close();
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_EQ(quits, 0);
+    host->windowOf(b)->close();
+    EXPECT_FALSE(b->isOpen());
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(host->hasQuit());
+}
+
+TEST_F(HostTest, TheCloseBoxOfTheWindowWithoutADocumentEndsTheProgram)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    int quits = 0;
+    QObject::connect(host.get(), &HostApplication::QuitEvent, [&] { ++quits; });
+    ASSERT_TRUE(host->closeDocument(doc));  // File > Close
+    EXPECT_EQ(quits, 0);
+    ASSERT_TRUE(host->emptyWindow());
+    ASSERT_TRUE(host->emptyWindow()->isVisible());
+    host->emptyWindow()->close();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(host->hasQuit());
+    EXPECT_FALSE(host->emptyWindow()->isVisible());
+}
+
 TEST_F(HostTest, VersionComesFromTheSettingAndBuildFollowsIt)
 {
     EXPECT_EQ(host->Version(), QStringLiteral("12.0"));

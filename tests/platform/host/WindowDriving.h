@@ -56,4 +56,11 @@ inline void clickAt(host::DocumentView* view, int pos)
                       (view->pageOrigin(page) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint());
 }
 
+// A key pressed `times` times on the focused widget.
+inline void pressKey(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = {})
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 }  // namespace quillo::test

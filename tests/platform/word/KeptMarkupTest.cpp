@@ -271,7 +271,7 @@ TEST(KeptMarkup, BlockContentAfterACellsLastParagraphStaysInItsCell)
         const char* name;
         QString after;  // what follows each cell's paragraph
     } cases[] = {
-        {"unmodelled block", QStringLiteral("<w:altChunk r:id=\"rIdX%1\"/>")},
+        {"unmodelled block", QStringLiteral("<w:permStart w:id=\"%1\" w:edGrp=\"everyone\"/>")},
         {"content control", QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"t%1\"/></w:sdtPr><w:sdtContent><w:p>") +
                                 run(QStringLiteral("cc%1")) + QStringLiteral("</w:p></w:sdtContent></w:sdt>")},
     };

@@ -6,6 +6,7 @@
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/WordError.h"
+#include "tests/platform/word/PackageCheck.h"
 #include "tests/platform/word/WordTestSupport.h"
 #include "tests/platform/word/ZipFixture.h"
 #include "tests/support/TempDir.h"
@@ -220,7 +221,9 @@ TEST(Model, BrokenMarksAreDroppedAndEveryCharacterOfTextKept)
     for (const Case& c : cases) {
         auto m = modelOf(c.body);
         EXPECT_EQ(visible(m->main().text()), QString::fromUtf8(c.text)) << c.body.constData();
-        auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"));
+        const QByteArray saved = m->toBytes();
+        EXPECT_EQ(test::packageFaults(saved), QStringList()) << c.body.constData();
+        auto r = DocumentModel::fromBytes(saved, QStringLiteral("r.docx"));
         EXPECT_EQ(visible(r->main().text()), QString::fromUtf8(c.text)) << c.body.constData();
         // Only the marks of whole fields are written, so Word reads no text as a field's code.
         const QByteArray xml = r->package().part(QStringLiteral("word/document.xml"));
@@ -282,6 +285,7 @@ TEST(Model, ControlCharactersInTextNeverBecomeStructure)
         auto m = modelOf(c.body);
         EXPECT_EQ(visible(m->main().text()), c.text) << c.body.constData();
         const QByteArray bytes = m->toBytes();
+        EXPECT_EQ(test::packageFaults(bytes), QStringList()) << c.body.constData();
         const QByteArray xml = DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))
                                    ->package()
                                    .part(QStringLiteral("word/document.xml"));

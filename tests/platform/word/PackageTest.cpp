@@ -5,6 +5,7 @@
 #include "platform/word/WordError.h"
 #include "platform/word/model/DocumentModel.h"
 #include "tests/support/TempDir.h"
+#include "tests/platform/word/PackageCheck.h"
 #include "tests/platform/word/WordTestSupport.h"
 #include "tests/platform/word/ZipFixture.h"
 
@@ -181,6 +182,20 @@ TEST(Package, BadFilesAreRefusedWithTheFileNamed)
                   &missingWhy),
               wdErrBadFile);
     EXPECT_TRUE(missingWhy.contains(QStringLiteral("[Content_Types].xml is missing")));
+
+    // An empty file says so, not that a part is missing.
+    const QString empty = dir.file(QStringLiteral("empty.docx"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    EXPECT_EQ(errorNumberOf([&] { Package::open(empty); }, &why), wdErrBadFile);
+    EXPECT_EQ(why, QStringLiteral("The file empty.docx cannot be opened: the file is empty."));
+
+    // Two zip entries of one name (libzip writes none, so the second name is
+    // made the first's in the bytes) are named as such, not as a disk error.
+    QByteArray twice = test::docxWithBody("<w:p/>", {{"word/documenT.xml", "<w:document/>"}});
+    twice.replace("word/documenT.xml", "word/document.xml");
+    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(twice, QStringLiteral("twice.docx")); }, &why), wdErrBadFile);
+    EXPECT_EQ(why,
+              QStringLiteral("The file twice.docx cannot be opened: the package holds two entries named word/document.xml."));
 }
 
 TEST(Package, PartsThatExpandBeyondTheLimitAreRefused)
@@ -318,6 +333,8 @@ TEST(Package, DocmSavedAsDocxBecomesAPlainDocument)
     model->save(docx);
     model->save(same);
 
+    EXPECT_EQ(test::packageFaults(test::fileBytes(docx)), QStringList());
+    EXPECT_EQ(test::packageFaults(test::fileBytes(same)), QStringList());
     Package plain = Package::open(docx);
     EXPECT_EQ(plain.contentType(QStringLiteral("word/document.xml")),
               QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
@@ -359,6 +376,7 @@ TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
     Package p = Package::fromBytes(zip, QStringLiteral("odd.docx"));
     EXPECT_EQ(p.partNames(), (QStringList{QStringLiteral("[Content_Types].xml"), QStringLiteral("word/good.xml")}));
     EXPECT_EQ(test::zipEntryNames(p.toBytes()), p.partNames());
+    EXPECT_EQ(test::packageFaults(p.toBytes()), QStringList());
     for (const char* name : bad) {
         EXPECT_FALSE(Package::isValidPartName(QString::fromUtf8(name))) << name;
         EXPECT_EQ(errorNumberOf([&] { p.setPart(QString::fromUtf8(name), "x"); }), wdErrBadParameter) << name;
@@ -553,6 +571,7 @@ TEST(Package, PartNamesDifferingInCaseAndTargetsOutsideThePackageAreNotWrittenBa
                      }));
 
     const QByteArray saved = model->toBytes();
+    EXPECT_EQ(test::packageFaults(saved), QStringList());
     const QStringList names = test::zipEntryNames(saved);
     EXPECT_EQ(names.filter(QStringLiteral("word/document.xml"), Qt::CaseInsensitive),
               QStringList{QStringLiteral("word/document.xml")});

@@ -7,6 +7,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/WordError.h"
+#include "tests/platform/word/PackageCheck.h"
 #include "tests/platform/word/ZipFixture.h"
 
 #include <QFile>
@@ -140,7 +141,9 @@ TEST(ReadLimits, NestingWithinTheLimitReadsAndSavesAgain)
         auto m = DocumentModel::fromBytes(test::docxWithBody(c.body), QStringLiteral("deep.docx"));
         const QString text = m->main().text();
         EXPECT_EQ(text.count(QChar(ch::FieldBegin)), c.fieldBegins) << c.what;
-        auto again = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("again.docx"));
+        const QByteArray saved = m->toBytes();
+        EXPECT_EQ(test::packageFaults(saved), QStringList()) << c.what;
+        auto again = DocumentModel::fromBytes(saved, QStringLiteral("again.docx"));
         EXPECT_EQ(again->main().text(), text) << c.what;
         again->toBytes();
         const QString part = QStringLiteral("word/document.xml");

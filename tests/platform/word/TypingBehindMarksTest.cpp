@@ -2,10 +2,12 @@
 // mark, a numbered citation's superscript cross-reference and its locator)
 // takes the formatting of the text before it, as a word processor does;
 // behind text the person formatted it goes on in that formatting. A note's
-// reference is saved in a run of its own.
+// reference is saved in a run of its own. Around a field the caret has one
+// position at each edge of its result, outside the field.
 #include "tests/platform/word/WordTestSupport.h"
 
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/package/Package.h"
 #include "platform/word/om/Selection.h"
 
@@ -161,4 +163,58 @@ TEST(TypingBehindMarks, ANotesReferenceIsSavedInARunOfItsOwn)
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_FALSE(runs.first().node().child("w:t")) << xml.toStdString();
     EXPECT_TRUE(d.select_node("//w:r[w:t=' Next.']"));
+}
+
+// Text put in at a paragraph's start, in front of a raised citation, is not
+// raised: the citation's look begins with its field.
+TEST(TypingBehindMarks, TextInFrontOfACitationAtAParagraphsStartIsNotRaised)
+{
+    auto [app, doc] = test::newDocument();
+    SelectionPtr sel = app->Selection();
+    sel->TypeText(QStringLiteral("First.\r"));
+    insertSuperscriptCitation(doc, sel);
+    sel->TypeText(QStringLiteral(" Rivers run north."));
+    const int start = doc->Paragraphs()->Item(2)->Range()->Start();
+    ASSERT_EQ(doc->Range(start, start + 1)->Font()->Superscript(), -1);
+    doc->Range(start, start)->InsertAfter(QStringLiteral("As shown"));
+    EXPECT_EQ(doc->Range(start, start + 8)->Text(), QStringLiteral("As shown"));
+    EXPECT_EQ(doc->Range(start, start + 8)->Font()->Superscript(), 0);
+}
+
+// Where the caret stands around fields: positions that only hidden marks
+// and codes separate are one place, and its caret position is outside the
+// fields that begin or end there; nested and neighbouring fields alike.
+TEST(TypingBehindMarks, EachPlaceBesideAFieldHasOneCaretPositionOutsideIt)
+{
+    struct Case {
+        const char* name;
+        QString stored;  // B, S, E stand for the begin, separator and end marks
+        int pos;
+        int first, last, stop;
+    };
+    // "aB ref x SrE b": B 1, code 2..8, S 9, r 10, E 11, the blank 12.
+    const Case cases[] = {
+        {"before a result", QStringLiteral("aB ref x SrE b"), 10, 1, 10, 1},
+        {"inside the code", QStringLiteral("aB ref x SrE b"), 4, 1, 10, 1},
+        {"behind a result", QStringLiteral("aB ref x SrE b"), 11, 11, 12, 12},
+        {"behind a result, outside", QStringLiteral("aB ref x SrE b"), 12, 11, 12, 12},
+        {"a letter inside", QStringLiteral("aB ref x SrsE b"), 11, 11, 11, 11},
+        // Outer B 1, S 5, E 13; inner B 6, S 10, "1" 11, E 12.
+        {"a field opening another's result", QStringLiteral("aB x SB y S1EE."), 11, 1, 11, 1},
+        {"a field closing another's result", QStringLiteral("aB x SB y S1EE."), 12, 12, 14, 14},
+        // Two citations side by side: the first's E 6, the second's B 7, its "2" 12.
+        {"between neighbours", QStringLiteral("B y S1EB y S2E"), 7, 6, 12, 7},
+        {"an empty result", QStringLiteral("aB y SE b"), 6, 1, 7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Story story;
+        QString text = c.stored;
+        text.replace(QLatin1Char('B'), QChar(model::ch::FieldBegin));
+        text.replace(QLatin1Char('S'), QChar(model::ch::FieldSeparator));
+        text.replace(QLatin1Char('E'), QChar(model::ch::FieldEnd));
+        story.append(text + QChar(model::ch::ParagraphMark), model::CharAttr());
+        EXPECT_EQ(model::placeOf(story, c.pos), std::make_pair(c.first, c.last));
+        EXPECT_EQ(model::caretStop(story, c.pos), c.stop);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/word/model/Xml.h"
 #include "platform/word/package/Package.h"
+#include "tests/platform/word/PackageCheck.h"
 #include "tests/platform/word/ZipFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -115,6 +116,7 @@ TEST(WrittenXml, VariablesHoldingCharactersXmlCannotHoldSaveAValidSettingsPart)
     doc->Save();
     doc->Close(wdDoNotSaveChanges);
 
+    EXPECT_EQ(test::packageFaults(test::fileBytes(path)), QStringList());
     const QByteArray saved = Package::open(path).part(QStringLiteral("word/settings.xml"));
     EXPECT_EQ(xmlError(saved), QString()) << saved.constData();
     EXPECT_TRUE(saved.contains("w:val=\"a_x0001_b\"")) << saved.constData();

@@ -15,8 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace quillo::test {
 namespace {
@@ -187,6 +191,46 @@ TEST_F(SyncRequestTest, AReplyThatComesInAfterTheHandOffLeavesTheFileToTheSynchr
     QFile f(file());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), handedOver);
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+// At close a request still out has what is left of its time, counted from
+// its posting, to be answered: a refusal in that time hands the change to
+// the synchroniser, and one that came in while the program was busy is read
+// whatever the time; a request out for longer (a silent service, a form
+// looked at before the exit) does not hold the close.
+TEST_F(SyncRequestTest, AtCloseARequestStillOutIsWaitedForOnlyUntilItsTimeFromThePostingIsUp)
+{
+    struct Case {
+        const char* what;
+        int outBeforeCloseMs;     // the request out this long, no event delivered meanwhile
+        int refusedAfterCloseMs;  // when the refusal comes after the close began; -1: it is in already
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"a refusal soon after the posting is waited for", 0, 100, true},
+        {"a refusal already in is read", reference::kClosingGraceMs + 100, -1, true},
+        {"a request out longer than its time is not waited for", reference::kClosingGraceMs + 100, 100, false},
+    };
+    for (const Case& c : cases) {
+        started.clear();
+        auto s = storeWith({"6^^^0^^^0^^^P^^^k^^^1^^^i6"});
+        s->synchronize(false, false);
+        ASSERT_EQ(http->sites.size(), 1) << c.what;
+        // A failed post is answered with nothing.
+        const auto refuse = [this] { http->reply(0, QString()); };
+        QTimer refusal;
+        refusal.setSingleShot(true);
+        QObject::connect(&refusal, &QTimer::timeout, refuse);
+        if (c.refusedAfterCloseMs < 0)
+            QMetaObject::invokeMethod(&refusal, refuse, Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.outBeforeCloseMs));
+        if (c.refusedAfterCloseMs >= 0)
+            refusal.start(c.refusedAfterCloseMs);
+        s->setDirty(true);
+        s->synchronize(false, true);
+        EXPECT_EQ(started.size(), c.handedOver ? 1 : 0) << c.what;
+    }
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

@@ -76,6 +76,17 @@ TEST(OutputTemplateAuthorListSteps, ResidueChain)
             {"Smith, Ann.The", "Smith, Ann.The", ""},
             {"Smith, John Q. Title", "Smith, John Q. Title", ""},
             {"Smith, John Q. Title, Part Two", "Smith, John Q. Title, Part Two", ""},
+            // The list goes on after the initial: the final name follows, or
+            // the surname of a name written given name first.
+            {"Sandra M. Gilbert and Susan Gubar", "Sandra M. Gilbert and Susan Gubar", ""},
+            {"Sandra M. Gilbert and", "Sandra M. Gilbert and", ""},
+            {"Gilbert, Sandra M. and Susan Gubar", "Gilbert, Sandra M. and Susan Gubar", ""},
+            {"Gilbert, Sandra M. & Susan Gubar", "Gilbert, Sandra M. & Susan Gubar", ""},
+            {"Gabriel J. Garc\u00EDa M\u00E1rquez", "Gabriel J. Garc\u00EDa M\u00E1rquez", ""},
+            {"Hugo M. de Vries", "Hugo M. de Vries", ""},
+            {"Lee M. Title of the article", "Lee M", "Title of the article"},
+            {"Lee M. The Title of the Book", "Lee M", "The Title of the Book"},
+            {"Gilbert, Sandra M. The Madwoman", "Gilbert, Sandra M", "The Madwoman"},
             {". Title", "Title", ""},
             {"Smith, John, and Mary Jones. The Title of the Book. New York: Press, 2001.",
              "Smith, John, and Mary Jones", "The Title of the Book. New York: Press, 2001."},
@@ -83,6 +94,9 @@ TEST(OutputTemplateAuthorListSteps, ResidueChain)
             {"King, Martin Luther, Jr. Why We Can't Wait", "King, Martin Luther, Jr", "Why We Can't Wait"},
             {"King, Martin Luther, Jr. Why We Can't Wait. New York", "King, Martin Luther, Jr. Why We Can't Wait",
              "New York"},
+            // The final-name conjunction after a suffix carries the list on.
+            {"Martin Luther King Jr. and Coretta Scott King", "Martin Luther King Jr. and Coretta Scott King", ""},
+            {"Henry Louis Gates Jr. & Ann Lee. Title.", "Henry Louis Gates Jr. & Ann Lee", "Title."},
             {"Smith, John (Jack). Title.", "Smith, John", "(Jack). Title."},
             {"Smith, J. A. Title of the Book. Boston: Press.", "Smith, J. A. Title of the Book", "Boston: Press."},
             {"Smith, John: A Life", "Smith, John: A Life", ""},

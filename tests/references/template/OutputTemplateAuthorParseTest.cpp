@@ -76,6 +76,14 @@ TEST(OutputTemplateAuthorParse, WorkedReferences)
         {"Smith, John, Mary Jones", {"Smith|John"}, "Mary Jones", false},
         {"Smith, J., et al. (2001). Title.", {"Smith|J."}, "(2001). Title."},
         {"\u201CAnonymous Article.\u201D Journal, 2001.", {}, "\u201CAnonymous Article.\u201D Journal, 2001."},
+        // Names typed into the author field, a middle initial or a suffix
+        // before the final name: every name is read, nothing is left.
+        {"Sandra M. Gilbert and Susan Gubar", {"Gilbert|Sandra M.", "Gubar|Susan"}, "", true},
+        {"Gilbert, Sandra M. and Susan Gubar", {"Gilbert|Sandra M.", "Gubar|Susan"}, "", true},
+        {"Martin Luther King Jr. and Coretta Scott King", {"King|Martin Luther", "King|Coretta Scott"}, "", true},
+        {"Sandra M. Gilbert and Susan Gubar. The Madwoman in the Attic. New Haven, 1979.",
+         {"Gilbert|Sandra M.", "Gubar|Susan"},
+         "The Madwoman in the Attic. New Haven, 1979."},
     };
     for (const ParseCase& c : cases)
         expectParsed(*parserUnderTest(), c);
