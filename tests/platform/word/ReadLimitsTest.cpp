@@ -15,18 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLO_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLO_TEST_ASAN 1
-#endif
-#endif
-#ifdef QUILLO_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
-#endif
+
+// The sanitizers' allocator answers how much it holds; where one is linked
+// in, glibc's counts say nothing.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 using namespace quillo;
 using namespace quillo::word;
@@ -70,17 +63,14 @@ const QByteArray kStylesRel =
     R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
     R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
 
-// The bytes the process's heap holds now, as its allocator counts them
-// (the sanitizer's where one is built in): room reserved and not yet written
-// counts as held.
+// The bytes the process's heap holds now, as its allocator counts them:
+// room reserved and not yet written counts as held.
 qint64 heapInUse()
 {
-#ifdef QUILLO_TEST_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
+    if (__sanitizer_get_current_allocated_bytes)
+        return qint64(__sanitizer_get_current_allocated_bytes());
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
-#endif
 }
 
 QString refusal(const std::function<void()>& read)
