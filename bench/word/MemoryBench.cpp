@@ -26,7 +26,7 @@ qint64 peakOf(const char* kind, const QString& path)
     QProcess p;
     p.start(QStringLiteral(QUILLO_OPEN_PEAK), {QString::fromLatin1(kind), path});
     p.waitForFinished(-1);
-    return p.exitCode() == 0 ? p.readAllStandardOutput().trimmed().toLongLong() : -1;
+    return p.exitCode() == 0 ? p.readAllStandardOutput().trimmed().split(' ').value(0).toLongLong() : -1;
 }
 
 QString paperFile(int pages)

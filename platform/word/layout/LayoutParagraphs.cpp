@@ -293,7 +293,9 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     }
     opt.setTabs(tabs);
     para.tl->setTextOption(opt);
-    para.tl->setCacheEnabled(true);
+    // Qt's shaped glyphs take some 35 bytes a character; left uncached they
+    // go at endLayout() and come back for the lines a paint or a hit test
+    // reads, so that a long document does not keep them for every paragraph.
 
     // The custom stop a tab that starts at x (from the margin) runs to.
     auto stopAfter = [&](double at) -> std::optional<TabStop> {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -53,12 +54,14 @@ void dropStoryXml(pugi::xml_document& doc, pugi::xml_node container)
 
 // Room for a story read from a part of partBytes bytes. Every character of a
 // story comes from at least one byte of its XML, so the part's size bounds
-// its length; pages of the room that the text does not fill are never
-// touched. Past the cap the story grows as it is read.
-int storyRoomFor(qsizetype partBytes)
+// its length, and the budget bounds it too: room for more characters than
+// the budget lets a story hold is never needed. Pages of the room that the
+// text does not fill are never touched, and a story read into room made at
+// once is never copied as it grows (which would hold it twice).
+int storyRoomFor(qsizetype partBytes, const ReadLimits& limits)
 {
-    constexpr qsizetype kCap = 8 * 1024 * 1024;
-    return int(std::min(partBytes, kCap)) + 2;
+    const qint64 most = limits.maxModelBytes / ReadBudget::kCharacterBytes;
+    return int(std::min<qint64>({qint64(partBytes), most, qint64(std::numeric_limits<int>::max() - 2)})) + 2;
 }
 
 // The characters of a w:t, w:instrText or field code as story text. Text
@@ -241,7 +244,7 @@ void DocumentModel::load(const QString& fileName)
                                         .arg(type.isEmpty() ? QStringLiteral("no content type") : type));
     const QByteArray mainXml = package_.part(mainPart_);
     parsePart(documentXml_, mainPart_, mainXml);
-    main_.reserve(storyRoomFor(mainXml.size()));
+    main_.reserve(storyRoomFor(mainXml.size(), limits_));
     pugi::xml_node body = documentXml_.document_element().child("w:body");
     if (!body)
         throw badDocument(fileName, QStringLiteral("the part %1 has no body").arg(mainPart_));
@@ -306,7 +309,7 @@ void DocumentModel::readNotes(bool endnote)
         parsePart(ns->xml, ns->part, notesXml);
         // The part bounds the note story as it bounds the main text (a mark
         // added to a note stands for the bytes of the note's own element).
-        ns->story.reserve(storyRoomFor(notesXml.size()));
+        ns->story.reserve(storyRoomFor(notesXml.size(), limits_));
         for (pugi::xml_node n : ns->xml.document_element().children()) {
             if (n.type() != pugi::node_element)
                 continue;
@@ -543,6 +546,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     };
 
     readParagraph = [&](const pugi::xml_node& p) {
+        const int paragraphStart = story.length();
         pugi::xml_node pPr = p.child("w:pPr");
         CharAttr mark;
         if (pPr) {
@@ -564,6 +568,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         } else {
             story.append(QChar(ch::ParagraphMark), mark);
         }
+        if (budget_)
+            budget_->chargeParagraph(story.length() - paragraphStart);
     };
 
     // A table: each cell's last paragraph ends in a cell mark (7) that holds

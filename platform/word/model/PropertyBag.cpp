@@ -157,6 +157,7 @@ PropertyBag PropertyBag::fromXml(const pugi::xml_node& container, PropKind kind,
                                  std::initializer_list<const char*> skip)
 {
     PropertyBag bag(kind);
+    std::vector<int> ranks;  // of the elements, each found once
     for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
@@ -168,12 +169,23 @@ PropertyBag PropertyBag::fromXml(const pugi::xml_node& container, PropKind kind,
             e.attrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
         for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
             e.inner += xml::serializeNode(k);
+        ranks.push_back(bag.rank(e.name));
         bag.elements_.push_back(std::move(e));
     }
     // Files written by other programs may hold the elements out of order;
     // keep them in schema order so that setting one never reorders the rest.
-    std::stable_sort(bag.elements_.begin(), bag.elements_.end(),
-                     [&](const PropElement& a, const PropElement& b) { return bag.rank(a.name) < bag.rank(b.name); });
+    // Most files hold them in order already.
+    if (!std::is_sorted(ranks.begin(), ranks.end())) {
+        std::vector<size_t> order(ranks.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+        std::vector<PropElement> sorted;
+        sorted.reserve(order.size());
+        for (size_t i : order)
+            sorted.push_back(std::move(bag.elements_[i]));
+        bag.elements_ = std::move(sorted);
+    }
     return bag;
 }
 

@@ -2,7 +2,8 @@
 // What reading a document may make the program hold. A .docx of a few
 // hundred kilobytes can inflate to hundreds of megabytes of XML, and the model
 // takes many times a part's size (a node of the parsed tree for every
-// element, sixteen bytes of attributes for every character), so the package's
+// element; for every character its attributes in the model, a copy of both
+// for undo and what the layout keeps of it), so the package's
 // own limits do not bound memory by themselves. A ReadBudget adds up an
 // estimate of what the parts and stories take as they are read and refuses
 // the file once it passes the limit, with the message the package gives for
@@ -31,8 +32,19 @@ struct ReadLimits {
 
 class ReadBudget {
 public:
-    // What one character of a story takes: its UTF-16 unit and its CharAttr.
-    static constexpr qint64 kCharacterBytes = 18;
+    // What one character of a story makes the program hold while a
+    // document window opens and saves it, as measured (the peak resident set
+    // over the characters, bench/word/LargeTextBench.cpp: about 57): the
+    // story's UTF-16 unit and its CharAttr (18 bytes); the copy of both that
+    // the object model keeps as the state an undo returns to (18); the
+    // layout's text of the paragraph, the story position of each of its
+    // characters and its line boxes (about 8); and the text as UTF-8 and XML
+    // while a save writes it (about 14).
+    static constexpr qint64 kCharacterBytes = 58;
+    // What laying out a paragraph takes for each of its characters while
+    // Qt shapes it (its glyphs, advances and offsets), on top of the above.
+    // A paragraph is shaped on its own, so only the longest one counts.
+    static constexpr qint64 kShapedCharacterBytes = 35;
 
     ReadBudget() = default;
     ReadBudget(const ReadLimits& limits, const QString& fileName) : limits_(limits), fileName_(fileName) {}
@@ -44,6 +56,15 @@ public:
     // this part when they refuse.
     void chargePart(const QString& part, const QByteArray& bytes);
     void chargeCharacters(qint64 n) { charge(n * kCharacterBytes); }
+    // Charges a paragraph of n characters as it ends: the shaping of the
+    // longest paragraph read so far.
+    void chargeParagraph(qint64 n)
+    {
+        if (n > longestParagraph_) {
+            charge((n - longestParagraph_) * kShapedCharacterBytes);
+            longestParagraph_ = n;
+        }
+    }
     // Charges a bookmark start as it is read: the entry that holds it by id
     // until its end is read and its place in the story's list of bookmarks,
     // with its id and name texts. A file of nothing but bookmarks takes
@@ -65,6 +86,7 @@ private:
     QString fileName_;
     QString part_;
     qint64 used_ = 0;
+    qint64 longestParagraph_ = 0;
 };
 
 }  // namespace quillo::word::model

@@ -72,7 +72,53 @@ zip_int64_t deflatedSource(void* userdata, void* data, zip_uint64_t length, zip_
     }
 }
 
+// Deflates data with z, a stream made by deflateInit2 with libzip's settings
+// and not used since it was made or reset.
+std::shared_ptr<const DeflatedPart::Result> deflateWith(z_stream& z, const QByteArray& data)
+{
+    auto r = std::make_shared<DeflatedPart::Result>();
+    r->deflated.resize(qsizetype(deflateBound(&z, uLong(data.size()))));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(r->deflated.data());
+    z.avail_out = uInt(r->deflated.size());
+    r->ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    r->deflated.resize(qsizetype(z.total_out));
+    r->crc =
+        quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()), size_t(data.size())));
+    return r;
+}
+
+int initDeflate(z_stream& z)
+{
+    return deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY);
+}
+
 }  // namespace
+
+DeflatedPart DeflatedPart::now(const QByteArray& data)
+{
+    // The thread's stream, made on its first small part and ended with the thread.
+    struct Stream {
+        z_stream z{};
+        bool ok = initDeflate(z) == Z_OK;
+        ~Stream()
+        {
+            if (ok)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream stream;
+    DeflatedPart part;
+    if (!stream.ok || data.size() > kMaximumBytes)
+        return part;  // libzip deflates it as it writes it
+    part.data_ = data;
+    std::promise<std::shared_ptr<const Result>> done;
+    done.set_value(deflateWith(stream.z, data));
+    part.result_ = done.get_future().share();
+    deflateReset(&stream.z);
+    return part;
+}
 
 DeflatedPart::DeflatedPart(const QByteArray& data) : data_(data)
 {
@@ -90,21 +136,12 @@ DeflatedPart::DeflatedPart(const QByteArray& data) : data_(data)
 void DeflatedPart::start(const QByteArray& data)
 {
     result_ = std::async(std::launch::async, [data] {
-                  auto r = std::make_shared<Result>();
                   z_stream z{};
-                  if (deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-                      return std::shared_ptr<const Result>(r);
-                  r->deflated.resize(qsizetype(deflateBound(&z, uLong(data.size()))));
-                  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-                  z.avail_in = uInt(data.size());
-                  z.next_out = reinterpret_cast<Bytef*>(r->deflated.data());
-                  z.avail_out = uInt(r->deflated.size());
-                  r->ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
-                  r->deflated.resize(qsizetype(z.total_out));
+                  if (initDeflate(z) != Z_OK)
+                      return std::shared_ptr<const Result>(std::make_shared<Result>());
+                  auto r = deflateWith(z, data);
                   deflateEnd(&z);
-                  r->crc = quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()),
-                                           size_t(data.size())));
-                  return std::shared_ptr<const Result>(r);
+                  return r;
               }).share();
 }
 

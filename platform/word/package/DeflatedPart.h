@@ -28,6 +28,11 @@ public:
     DeflatedPart() = default;
     // Starts deflating data on a thread of its own.
     explicit DeflatedPart(const QByteArray& data);
+    // Deflates a small part now, on this thread, with the one deflate state
+    // the thread keeps for this (reset between parts): a state takes some
+    // 400 KB to make, more than the dozen small parts of a save take to
+    // deflate.
+    static DeflatedPart now(const QByteArray& data);
     // Whether this deflates these very bytes (the same shared data, which no
     // one can change while this holds it).
     bool isFor(const QByteArray& data) const;
@@ -36,13 +41,15 @@ public:
     // (the caller then lets libzip deflate the part).
     zip_source* source(zip* za) const;
 
-private:
-    void start(const QByteArray& data);
+    // The deflated bytes and the CRC of the part; ok is false where zlib failed.
     struct Result {
         QByteArray deflated;
         quint32 crc = 0;
         bool ok = false;
     };
+
+private:
+    void start(const QByteArray& data);
     QByteArray data_;
     std::shared_future<std::shared_ptr<const Result>> result_;
 };

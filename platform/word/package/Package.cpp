@@ -614,6 +614,8 @@ QByteArray Package::toBytes() const
         zip_source_t* s = nullptr;
         if (auto d = deflated_.find(name); d != deflated_.end() && d->second.isFor(data))
             s = d->second.source(za);
+        if (!s && !data.isEmpty() && data.size() < DeflatedPart::kMinimumBytes)
+            s = DeflatedPart::now(data).source(za);
         if (!s)
             s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
         const QByteArray utf8 = name.toUtf8();

@@ -1,13 +1,25 @@
 // Files past what a document may be: elements nested deeper than the readers
-// may go, and parts that would make the model take more memory than a
+// may go, and parts that would make the program take more memory than a
 // document may. Both are refused with the file and the part named, never a
 // crash; documents within the limits read and save as before.
+#include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
 #include "platform/word/WordError.h"
 #include "tests/platform/word/PackageCheck.h"
 #include "tests/platform/word/ZipFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+
+// The sanitizers' allocator answers how much it holds; where one is linked
+// in, glibc's counts say nothing.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 using namespace quillo;
 using namespace quillo::word;
@@ -50,6 +62,16 @@ QByteArray unknownElements(int n)
 const QByteArray kStylesRel =
     R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
     R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+
+// The bytes the process's heap holds now, as its allocator counts them:
+// room reserved and not yet written counts as held.
+qint64 heapInUse()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return qint64(__sanitizer_get_current_allocated_bytes());
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
 
 QString refusal(const std::function<void()>& read)
 {
@@ -160,5 +182,64 @@ TEST(ReadLimits, DocumentsThatWouldTakeMoreMemoryThanTheBudgetAreRefused)
             << c.what;
         // Within the default budget the same file reads.
         EXPECT_GT(DocumentModel::fromBytes(docx, QStringLiteral("big.docx"))->main().length(), 1) << c.what;
+    }
+}
+
+// What a document of long text makes the program hold once it is open in a
+// window: the document, the state an undo returns to, the layout of its
+// pages and its first page shown. A budget of that much refuses the file
+// with the message a part too large gets; a little more opens it. Text in
+// paragraphs of a few hundred characters, and all of it in one paragraph,
+// which takes more while Qt shapes it than its layout keeps afterwards.
+TEST(ReadLimits, TheBudgetCountsWhatADocumentOpenInAWindowHolds)
+{
+    constexpr int kCharacters = 400000;
+    const QByteArray sentence = "The quick brown fox jumps over the lazy dog. ";
+    QByteArray paragraph;
+    while (paragraph.size() < 400)  // 405 characters
+        paragraph += sentence;
+    paragraph = "<w:p><w:r><w:t>" + paragraph + "</w:t></w:r></w:p>";
+    const QByteArray paragraphs = paragraph.repeated(kCharacters / 400);
+    QByteArray longParagraph;
+    while (longParagraph.size() < kCharacters)
+        longParagraph += sentence;
+    longParagraph = "<w:p><w:r><w:t>" + longParagraph + "</w:t></w:r></w:p>";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const word::ApplicationPtr app = word::Application::create();
+    auto openAndShow = [&](const QByteArray& docx) {
+        const QString path = dir.filePath(QStringLiteral("long.docx"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(docx);
+        f.close();
+        const qint64 before = heapInUse();
+        word::DocumentPtr doc = app->Documents()->Open(path);
+        auto layout = std::make_unique<word::layout::DocumentLayout>(doc->model());
+        EXPECT_GT(layout->pageCount(), 1);
+        layout->renderPage(1);
+        const qint64 held = heapInUse() - before;
+        layout.reset();
+        doc->Close();
+        return held;
+    };
+    openAndShow(test::docxWithBody(paragraph.repeated(100)));  // fonts and caches are loaded once
+    const struct {
+        const char* what;
+        QByteArray body;
+        double enough;  // a budget of this many times what is held opens it
+    } cases[] = {{"paragraphs", paragraphs, 1.5}, {"one paragraph", longParagraph, 2.5}};
+    const QString refused =
+        QStringLiteral("The file long.docx cannot be opened: the part word/document.xml expands beyond "
+                       "the size a document may have.");
+    for (const auto& c : cases) {
+        const QByteArray docx = test::docxWithBody(c.body);
+        const qint64 held = openAndShow(docx);
+        ReadLimits limits;
+        limits.maxModelBytes = held;
+        EXPECT_EQ(refusal([&] { DocumentModel::fromBytes(docx, QStringLiteral("long.docx"), limits); }), refused)
+            << c.what << ": " << held / kCharacters << " bytes a character held";
+        limits.maxModelBytes = qint64(double(held) * c.enough);
+        EXPECT_NO_THROW(DocumentModel::fromBytes(docx, QStringLiteral("long.docx"), limits)) << c.what;
     }
 }
