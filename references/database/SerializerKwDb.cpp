@@ -1170,13 +1170,31 @@ void SerializerKwDb::letPendingRequestsFinish()
             last = std::max(last, relay->answerDue);
         return last;
     };
-    if (mRequests.empty() || lastDue().hasExpired())
+    if (mRequests.empty() || lastDue().hasExpired() || !pendingRequestCarriesAChange())
         return;
     // A timer wakes the wait below when nothing else comes.
     QTimer wake;
     wake.start(10);
     while (!mRequests.empty() && !lastDue().hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool SerializerKwDb::pendingRequestCarriesAChange() const
+{
+    if (!mValues)
+        return false;
+    const VariantArray items = mValues->Items();
+    for (const auto& item : items.values()) {
+        const QString record = item.toString();
+        QStringList words = record.split(kFieldSeparator);
+        if (!(isDirtyEntry(words) && isSynchronizable(record)))
+            continue;
+        qint32 sortValue = 0;
+        const QString key = words.value(0);
+        if (sentInPendingRequest(key, buildSyncValue(words, sortValue)))
+            return true;
+    }
+    return false;
 }
 
 bool SerializerKwDb::sentInPendingRequest(const QString& key, const QString& value) const

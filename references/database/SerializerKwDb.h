@@ -252,14 +252,20 @@ private:
     static QString recordRefusal(const QStringList& words);
     // Whether a request still waiting for its reply sent this sync value.
     bool sentInPendingRequest(const QString& key, const QString& value) const;
-    // At close, reads the answers already in, then lets the requests of
-    // this run still out be answered until kClosingGraceMs after their
-    // posting, delivering events meanwhile: a quick answer or refusal is
-    // applied before the hand-off decides what the synchroniser must send,
-    // and a silent service holds the close no longer than that (not at all
-    // once the requests have been out that long, as they have when a person
-    // closes a form they looked at).
+    // At close, reads the answers already in, then, where a request of this
+    // run still out carried a change the hand-off would leave to it, lets
+    // the requests be answered until kClosingGraceMs after their posting,
+    // delivering events meanwhile: a quick refusal is applied before the
+    // hand-off decides what the synchroniser must send, and a silent
+    // service holds the close no longer than that (not at all once the
+    // requests have been out that long, as they have when a person closes a
+    // form they looked at, nor when they carried no change, as a new
+    // user's first load: their answer decides nothing the synchroniser
+    // sends).
     void letPendingRequestsFinish();
+    // Whether a request still out carried the present state of a record
+    // the close would otherwise hand to the synchroniser.
+    bool pendingRequestCarriesAChange() const;
     // A dirty record whose present state the answered request did not carry.
     bool waitsToBeSent(const QString& key, const SentValues* sent) const;
     // The sync values of the records as the load read them, the basis on

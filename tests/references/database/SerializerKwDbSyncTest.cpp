@@ -234,6 +234,28 @@ TEST_F(SyncRequestTest, AtCloseARequestStillOutIsWaitedForOnlyUntilItsTimeFromTh
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+// A request that carried no change (a new user's first load, a paper of
+// unchanged records) holds no close: its answer decides nothing the
+// synchroniser sends, so an answer on its way is not waited for.
+TEST_F(SyncRequestTest, AtCloseARequestThatCarriedNoChangeIsNotWaitedFor)
+{
+    for (const bool changed : {false, true}) {
+        auto s = storeWith({changed ? "6^^^0^^^3^^^P^^^k^^^1^^^i6" : "6^^^0^^^3^^^P^^^k^^^0^^^i6"});
+        s->synchronize(false, false);
+        ASSERT_EQ(http->sites.size(), 1);
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [this] { http->reply(0, QStringLiteral("1~~~6^^^0^^^4")); });
+        answer.start(50);
+        s->setDirty(true);
+        s->synchronize(false, true);
+        // Only the close that waited has read the answer.
+        EXPECT_EQ(s->handledReplies().isEmpty(), !changed) << (changed ? "changed" : "unchanged");
+        http->sites.clear();
+        http->callbacks.clear();
+    }
+}
+
 TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
 {
     // A rebuild of an empty store: the upload in state 1, then, once its
