@@ -4,9 +4,10 @@
 // service that accepts the form's request and never answers, and with none
 // at all, against a service that answers (the baseline). The argument is how
 // long after the form's request reached the service the key is pressed: 0
-// (at once, the worst case: the request's half second to be answered is not
-// over) and 1000 (a person who looked at the form). Each iteration starts the
-// program anew; its start is not timed.
+// (at once, while the request is surely out) and 1000 (a person who looked at
+// the form). The paper's user is new: the request carries no change, so the
+// close waits for no answer. Each iteration starts the program anew; its
+// start is not timed.
 //
 // Needs an X server and xdotool: run it under tests/support/under-xvfb, e.g.
 //     tests/support/under-xvfb build-bench/bench/app/ExitBench
