@@ -409,6 +409,8 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         mTranslatorIsEditor = false;
+        // A chapter typed between straight quotes is read as a quoted one.
+        str = withCurlyPartQuotes(str);
         parseAndRemoveReprintEdition(str, titleStr);
         if (parseAndRemoveChapter(str)) {
             parseAndRemoveTranslator(str, titleStr);
