@@ -12,6 +12,8 @@
 #include "styles/mla/ReferenceType.h"
 #include "styles/mla/WordMarks.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::mla {
@@ -157,6 +159,27 @@ bool cutEnding(QString& text, const QString& ending)
         return false;
     text = trailingBlanksCut(text.left(text.size() - ending.size()));
     return true;
+}
+
+// Where the sentence of a multi-volume book's volume begins after the title
+// (". Vol. 2", ". 3 vols."); -1 when there is none.
+qsizetype volumeSentenceAt(const QString& str)
+{
+    static const QRegularExpression volume(QStringLiteral(R"(\.\s+(Vol\.\s*\d|\d+\s+vols\.))"));
+    const QRegularExpressionMatch m = volume.match(str);
+    return m.hasMatch() ? m.capturedStart() : -1;
+}
+
+// The last sentence of a text: what follows its last period and blank, the
+// period that ends it cut ("Lewis, C. S. The Four Loves" gives "The Four
+// Loves"); the whole text when it has one sentence.
+QString lastSentence(const QString& text)
+{
+    QString str = trailingBlanksCut(text);
+    if (str.endsWith(QLatin1Char('.')))
+        str.chop(1);
+    const qsizetype at = str.lastIndexOf(QStringLiteral(". "));
+    return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
 }  // namespace
@@ -373,14 +396,22 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     // An anthology led by its editors ("Hale, Dorothy J., ed.
                     // The Novel."): the title follows their "ed.".
                     cutLeadingEditors(str);
-                    s.removeAfter(str, QStringLiteral(". Ed."), true);
-                    s.removeAfter(str, QStringLiteral(". Trans."), true);
-                    if (cutAtLastMark(str, QStringLiteral("ed.")))
+                    // What follows the title: its editor or translator, its
+                    // edition ("2nd ed."), its volume ("Vol. 2", "3 vols.").
+                    // The title is then the last sentence before it, after
+                    // the author's initials ("Lewis, C. S. The Four Loves").
+                    bool cut = s.removeAfter(str, QStringLiteral(". Ed."), true);
+                    cut = s.removeAfter(str, QStringLiteral(". Trans."), true) || cut;
+                    if (cutAtLastMark(str, QStringLiteral("ed."))) {
                         s.removeAfter(str, QStringLiteral("."), true);
-                    const bool volume = s.removeAfter(str, QStringLiteral("Vol"), true);
-                    const bool volumes = s.removeAfter(str, QStringLiteral("vols"), true);
-                    if (volume || volumes)
-                        s.removeAfter(str, QStringLiteral(","), true);
+                        cut = true;
+                    }
+                    if (const qsizetype volume = volumeSentenceAt(str); volume >= 0) {
+                        str.truncate(volume);
+                        cut = true;
+                    }
+                    if (cut)
+                        return lastSentence(str);
                     const QStringList words = s.parseString(str, QStringLiteral("."), -1).values();
                     for (int i = 1; i < words.size(); ++i) {
                         if (isInPublisherFormat(words.at(i)))
