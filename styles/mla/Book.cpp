@@ -440,6 +440,7 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         mTranslatorIsEditor = false;
+        mEditorsLead = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
         parseAndRemoveReprintEdition(str, titleStr);
@@ -531,6 +532,11 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
         words = splitEntryAt(str, titleStr);
         if (!entryPiece(words, 1).isEmpty()) {
             QString before = entryPiece(words, 0);
+            if (leadingEditorsTaken(before)) {
+                str = withoutLeadingDelimiters(entryPiece(words, 1));
+                super().setTitle(titleStr);
+                return;
+            }
             if (!before.isEmpty()) {
                 // A year before the title is no author.
                 possibleYear = withoutTrailingDelimiter(before);
@@ -543,6 +549,28 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
     });
 }
 
+bool Book::leadingEditorsTaken(const QString& before)
+{
+    // "Marsh, Elena, and Paul Ortiz, eds." or "Hale, Dorothy J., comp.": the
+    // names lead an anthology as its editors or compilers, not its authors.
+    static const QList<std::pair<QString, QString>> marks = {
+        {QStringLiteral(", eds."), kEditor}, {QStringLiteral(", ed."), kEditor},
+        {QStringLiteral(", comps."), kCompiler}, {QStringLiteral(", comp."), kCompiler}};
+    const QString names = trailingBlanksCut(before);
+    for (const auto& [mark, role] : marks) {
+        if (!names.endsWith(mark) || names.size() == mark.size())
+            continue;
+        QString people = names.left(names.size() - mark.size());
+        super().parseCommon(0, people);
+        super().setCompilerOrEditor(super().author());
+        super().setCompilerOrEditorComboBox(role);
+        super().setAuthor(QString());
+        mEditorsLead = true;
+        return true;
+    }
+    return false;
+}
+
 void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
 {
     StringArray words;
@@ -552,7 +580,8 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
     f.locals({{"words", words}, {"index", index}, {"possibleTranslator", possibleTranslator}});
     f.run([&] {
         mTranslatorIsEditor = false;
-        super().setCompilerOrEditor(QString());
+        if (!mEditorsLead)
+            super().setCompilerOrEditor(QString());
         words = splitEntryAt(str, QStringLiteral("Trans."));
         if (entryPiece(words, 1).isEmpty())
             words = splitEntryAt(str, QStringLiteral("trans."));
@@ -627,8 +656,8 @@ void Book::parseAndRemoveEditor(QString& str)
                 super().setCompilerOrEditor(possiblePerson);
             if (isTranslator)
                 super().setTranslator(possiblePerson);
-        } else if (!mTranslatorIsEditor) {
-            // The editor found with the translator stays.
+        } else if (!mTranslatorIsEditor && !mEditorsLead) {
+            // The editor found with the translator, or leading the entry, stays.
             super().setCompilerOrEditor(QString());
         }
     });
@@ -838,6 +867,7 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSubTitle"), mSubTitle);
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
+    d(QStringLiteral("mEditorsLead"), mEditorsLead);
 }
 
 }  // namespace quillo::mla
