@@ -202,13 +202,21 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     // also inside words.
     static const QList<MarkerGroup> groups = {
         {{"trans.", "comp.", "n.p.", "n.d.", ". Ed.", ", ed.", "vol."}, kBook},
-        {{"+", "(", "Journal", "Magazine"}, kPeriodical},
+        {{"+", "Journal", "Magazine"}, kPeriodical},
         {{"vers."}, kWebPage},
         {{"online posting", "e-mail to"}, kEmail},
         {{"Encyclop", "Dictionary", "Atlas"}, kReferenceWork},
     };
+    // A journal's year in parentheses after its volume ("28.1 (1984)", "12
+    // (n.d.)"); any other parenthesis (a publisher's "URW (Rubow Weber)
+    // Verlag", a title's "(2 Volumes)") marks no periodical.
+    static const QRegularExpression journalYear(QStringLiteral(R"(\d\s*\((\d{4}|n\.\s?d\.)\))"));
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
         for (const MarkerGroup& group : groups) {
+            if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
+                theModelType = kPeriodical;
+                return true;
+            }
             for (const QString& marker : group.markers) {
                 if (kindStrings().hasString(entry, marker)) {
                     theModelType = group.kind;

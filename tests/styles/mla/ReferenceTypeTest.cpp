@@ -47,7 +47,12 @@ TEST_F(MlaRecognition, KindsByMarkersColonDatesAndTitle)
         {"Doe, Jane. A History. VOL. 2.", "", 0},
         {"Doe, Jane. Songs. N.p.: n.p., n.d.", "", 0},
         {"Doe, Jane. \"Rivers.\" Journal of Things 4 (2001): 45-67.", "", 1},
-        {"Doe, Jane. \"Re: the plan (draft)\" E-mail to John Roe.", "", 1},  // "(" before "e-mail to"
+        // A parenthesis marks a periodical only as a journal's year after
+        // its volume: a subject's, a publisher's or a title's is no mark.
+        {"Doe, Jane. \"Re: the plan (draft)\" E-mail to John Roe.", "", 4},
+        {"Karow, Peter. Schriftstatistik. Hamburg: URW (Rubow Weber) Verlag, 1992. Print.", "", 0},
+        {"Winston, Patrick, ed. Artificial Intelligence (2 Volumes). Cambridge: MIT P, 1979.", "", 0},
+        {"Okafor, Chidi. \"Rivers of Sand.\" Desert Review 12.3 (2011): n. pag. Web. 4 Apr. 2014.", "", 1},
         {"Doe, Jane. \"Re: the plan\" E-Mail To John Roe. 5 May 2004.", "", 4},
         {"Doe, Jane. \"Thread.\" Online posting. 5 May 2004.", "", 4},
         {"Rivers. Vers. 2.1. 5 May 2004.", "", 3},
