@@ -177,6 +177,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         // before the book's markers.
         if (readsAsWebPage(entry))
             return kWebPage;
+        // A message in the edition's form: "Message to ...", its date and
+        // the medium "E-mail.".
+        static const QRegularExpression message(QStringLiteral(R"(\bMessage to .+\.\s+E-mail\.?\s*$)"));
+        if (message.match(entry).hasMatch())
+            return kEmail;
         if (ReferenceTypeHasDistinguisingFeature(entry, kind))
             return kind;
         if (distinguishedByColon(outputTemplates, entry, kind))
