@@ -182,6 +182,39 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
+// Whether the period at `at` ends a word of an abbreviated place ("St.
+// Louis", "Mt. Vernon") or the "N.p." written for no place.
+bool endsAbbreviatedPlace(const QString& str, qsizetype at)
+{
+    static const QStringList words = {QStringLiteral("St"), QStringLiteral("Ste"), QStringLiteral("Ft"),
+                                      QStringLiteral("Mt"), QStringLiteral("Pt"), QStringLiteral("N.p")};
+    const qsizetype word = str.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
+    return words.contains(str.mid(word, at - word));
+}
+
+// Where the sentence of the publication facts begins ("Place: Publisher,
+// Year"): the period before the place of the last colon that a comma and a
+// year ("n.d.") follow. A title's colon comes before it, a publisher's
+// initials ("U.S. National Bureau", "John Wiley and Sons, Inc.") after it; an
+// abbreviated place ("St. Louis") stays whole. -1 when there is none.
+qsizetype publicationSentenceAt(const QString& str)
+{
+    static const QRegularExpression yearAfter(QStringLiteral(R"(,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
+    for (qsizetype colon = str.lastIndexOf(QStringLiteral(": ")); colon > 0;
+         colon = str.lastIndexOf(QStringLiteral(": "), colon - 1)) {
+        if (!yearAfter.match(str, colon).hasMatch())
+            continue;
+        qsizetype at = str.lastIndexOf(QStringLiteral(". "), colon - 1);
+        while (at > 0) {
+            if (!endsAbbreviatedPlace(str, at))
+                break;
+            at = str.lastIndexOf(QStringLiteral(". "), at - 1);
+        }
+        return at;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Book::~Book() { mSuper.reset(); }
@@ -412,6 +445,8 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     }
                     if (cut)
                         return lastSentence(str);
+                    if (const qsizetype facts = publicationSentenceAt(str); facts > 0)
+                        return lastSentence(str.left(facts));
                     const QStringList words = s.parseString(str, QStringLiteral("."), -1).values();
                     for (int i = 1; i < words.size(); ++i) {
                         if (isInPublisherFormat(words.at(i)))
@@ -731,6 +766,11 @@ void Book::parseAndRemoveMultiVol(QString& str, bool isFootnote)
             return;
         }
         index = qint32(str.lastIndexOf(QLatin1Char('.'), index));
+        // The period of an abbreviated place ("St. Louis: ...") is the place's.
+        while (index > 0 && endsAbbreviatedPlace(str, index)) {
+            const qsizetype word = str.lastIndexOf(QLatin1Char(' '), index - 1) + 1;
+            index = word > 0 ? qint32(str.lastIndexOf(QLatin1Char('.'), word - 1)) : -1;
+        }
         if (index < 0) {
             super().setMultiPartWork(QString());
             return;
@@ -758,6 +798,10 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
             return;
         }
         bookStrings().removePrefix2(place, QStringLiteral("("));
+        // "N.p.", "n.p." and "n.d." say that the book gives no place,
+        // publisher or date: they are no field's value.
+        if (place == QStringLiteral("N.p.") || place == QStringLiteral("N.p"))
+            place.clear();
         super().setPlace(place);
         if (isFootnote) {
             words = splitEntryAt(rest, QStringLiteral(")"));
@@ -781,9 +825,14 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         }
         if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
             publisher += QLatin1Char(']');
+        if (publisher == QStringLiteral("n.p.") || publisher == QStringLiteral("n.p"))
+            publisher.clear();
         super().setPublisher(publisher);
-        if (year == QStringLiteral("n.d.")) {
-            super().setYear(year);
+        if (year.startsWith(QStringLiteral("n.d."))) {
+            super().setYear(QString());
+            const QString after = withoutLeadingDelimiters(year.mid(4));
+            if (!after.isEmpty())
+                str = str.isEmpty() ? after : after + QStringLiteral(". ") + str;
             return;
         }
         // What follows the year's sentence goes back to the text.
