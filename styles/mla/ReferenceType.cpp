@@ -103,13 +103,14 @@ bool closesAsOnline(QStringView entry)
 }
 
 // Whether the text after an article's quoted title goes on as a
-// periodical's does: its name and a date ("New Yorker 23 June 2014: 30-36"),
+// periodical's does: its name and a date ("New Yorker 23 June 2014: 30-36",
+// a monthly's "Atlantic July 2008: 56-63"),
 // or its volume and issue with the year in parentheses ("October 28.1
 // (1984)").
 bool carriesPeriodicalPattern(const QString& entry)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"([\x{201D}"]\s+[^\d(),.]*[^\W\d][^\d(),.]*\s(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}|\d+(\.\d+)?\s*\(\d{4}\)))"));
+        R"([\x{201D}"]\s+[^\d(),.]*[^\W\d][^\d(),.]*\s(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}|[A-Z][a-z]{2,8}\.?\s+\d{4}:|\d+(\.\d+)?\s*\(\d{4}\)))"));
     return pattern.match(entry).hasMatch();
 }
 
