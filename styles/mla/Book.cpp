@@ -182,6 +182,30 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
+// A list of names that leads an entry, its first name inverted ("Marsh,
+// Elena, and Paul Ortiz"), in the order the editor field reads them ("Elena
+// Marsh and Paul Ortiz"; "Kegler, Richard, James Grieshaber, and Tamye
+// Riggs" keeps its commas).
+QString namesInReadingOrder(const QString& names)
+{
+    const qsizetype comma = names.indexOf(QStringLiteral(", "));
+    if (comma < 0)
+        return names.trimmed();
+    const QString surname = names.left(comma).trimmed();
+    const QString rest = names.mid(comma + 2);
+    const qsizetype next = rest.indexOf(QStringLiteral(", "));
+    QString given = (next < 0 ? rest : rest.left(next)).trimmed();
+    QString others = next < 0 ? QString() : rest.mid(next);
+    QString shortened;
+    if (given.endsWith(QStringLiteral(" et al."))) {
+        given.chop(7);
+        shortened = QStringLiteral(", et al.");
+    }
+    if (others.startsWith(QStringLiteral(", and ")) && others.count(QLatin1Char(',')) == 1)
+        others = QStringLiteral(" and ") + others.mid(6);
+    return given + QLatin1Char(' ') + surname + others + shortened;
+}
+
 // Whether the period at `at` ends a word of an abbreviated place ("St.
 // Louis", "Mt. Vernon") or the "N.p." written for no place.
 bool endsAbbreviatedPlace(const QString& str, qsizetype at)
@@ -595,9 +619,7 @@ bool Book::leadingEditorsTaken(const QString& before)
     for (const auto& [mark, role] : marks) {
         if (!names.endsWith(mark) || names.size() == mark.size())
             continue;
-        QString people = names.left(names.size() - mark.size());
-        super().parseCommon(0, people);
-        super().setCompilerOrEditor(super().author());
+        super().setCompilerOrEditor(namesInReadingOrder(names.left(names.size() - mark.size())));
         super().setCompilerOrEditorComboBox(role);
         super().setAuthor(QString());
         mEditorsLead = true;
