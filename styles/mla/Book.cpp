@@ -469,8 +469,17 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     }
                     if (cut)
                         return lastSentence(str);
-                    if (const qsizetype facts = publicationSentenceAt(str); facts > 0)
-                        return lastSentence(str.left(facts));
+                    if (const qsizetype facts = publicationSentenceAt(str); facts > 0) {
+                        // A reprint's year of first publication stands
+                        // between the title and the facts ("Souls. 1903.
+                        // New York: Dover, 1994.").
+                        QString head = trailingBlanksCut(str.left(facts));
+                        const QString last = lastSentence(head);
+                        const qsizetype before = head.lastIndexOf(QStringLiteral(". "));
+                        if (super().isYear(last) && before > 0)
+                            return lastSentence(head.left(before));
+                        return last;
+                    }
                     const QStringList words = s.parseString(str, QStringLiteral("."), -1).values();
                     for (int i = 1; i < words.size(); ++i) {
                         if (isInPublisherFormat(words.at(i)))
@@ -812,11 +821,17 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         words = splitEntryAt(str, QStringLiteral(":"));
         QString place = entryPiece(words, 0);
         const QString rest = entryPiece(words, 1);
-        // No colon, nothing after it, or the colon of a web address.
+        // No colon, nothing after it, or the colon of a web address. The
+        // newer form without a place still gives "Publisher, Year."
+        // ("Northfield Press, 2019.").
         if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
-            super().setPublisher(QString());
-            super().setPublishDate(QString());
+            static const QRegularExpression noPlace(QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.)?\s*$)"));
+            const QRegularExpressionMatch m = rest.isEmpty() ? noPlace.match(str) : QRegularExpressionMatch();
+            super().setPublisher(m.hasMatch() ? m.captured(1).trimmed() : QString());
+            super().setPublishDate(m.hasMatch() ? m.captured(2) : QString());
             super().setPlace(QString());
+            if (m.hasMatch())
+                str.clear();
             return;
         }
         bookStrings().removePrefix2(place, QStringLiteral("("));

@@ -13,6 +13,7 @@
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
 #include "styles/mla/WebReference.h"
+#include "styles/mla/WordMarks.h"
 
 #include <QRegularExpression>
 
@@ -190,6 +191,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         // An article pasted as plain text, its periodical's name not known.
         if (title.isEmpty() && carriesPeriodicalPattern(entry))
             return kPeriodical;
+        // The newer book form without place or medium, its last sentence
+        // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
+        static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
+        if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
+            return kBook;
         if (isWebsite(entry))
             return kWebPage;
         if (distinguishedByPeriodAfterTitle(entry, title, kind))
@@ -223,6 +229,18 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
                 theModelType = kPeriodical;
                 return true;
             }
+            // "vers." marks a web page's version only as a word of its own:
+            // "Slow Rivers." holds none.
+            if (group.kind == kWebPage) {
+                if (firstMarkAt(entry.toLower(), QStringLiteral("vers.")) < 0)
+                    continue;
+                theModelType = kWebPage;
+                return true;
+            }
+            // A reference work's entry is quoted ("Tides." Encyclopedia of
+            // the Sea); a book named a dictionary or an atlas is not.
+            if (group.kind == kReferenceWork && !entry.contains(QChar(0x201C)) && entry.count(QLatin1Char('"')) < 2)
+                continue;
             for (const QString& marker : group.markers) {
                 if (kindStrings().hasString(entry, marker)) {
                     theModelType = group.kind;
