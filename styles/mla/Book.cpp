@@ -12,6 +12,8 @@
 #include "styles/mla/ReferenceType.h"
 #include "styles/mla/WordMarks.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::mla {
@@ -157,6 +159,84 @@ bool cutEnding(QString& text, const QString& ending)
         return false;
     text = trailingBlanksCut(text.left(text.size() - ending.size()));
     return true;
+}
+
+// Where the sentence of a multi-volume book's volume begins after the title
+// (". Vol. 2", ". 3 vols."); -1 when there is none.
+qsizetype volumeSentenceAt(const QString& str)
+{
+    static const QRegularExpression volume(QStringLiteral(R"(\.\s+(Vol\.\s*\d|\d+\s+vols\.))"));
+    const QRegularExpressionMatch m = volume.match(str);
+    return m.hasMatch() ? m.capturedStart() : -1;
+}
+
+// The last sentence of a text: what follows its last period and blank, the
+// period that ends it cut ("Lewis, C. S. The Four Loves" gives "The Four
+// Loves"); the whole text when it has one sentence.
+QString lastSentence(const QString& text)
+{
+    QString str = trailingBlanksCut(text);
+    if (str.endsWith(QLatin1Char('.')))
+        str.chop(1);
+    const qsizetype at = str.lastIndexOf(QStringLiteral(". "));
+    return (at < 0 ? str : str.mid(at + 2)).trimmed();
+}
+
+// A list of names that leads an entry, its first name inverted ("Marsh,
+// Elena, and Paul Ortiz"), in the order the editor field reads them ("Elena
+// Marsh and Paul Ortiz"; "Kegler, Richard, James Grieshaber, and Tamye
+// Riggs" keeps its commas).
+QString namesInReadingOrder(const QString& names)
+{
+    const qsizetype comma = names.indexOf(QStringLiteral(", "));
+    if (comma < 0)
+        return names.trimmed();
+    const QString surname = names.left(comma).trimmed();
+    const QString rest = names.mid(comma + 2);
+    const qsizetype next = rest.indexOf(QStringLiteral(", "));
+    QString given = (next < 0 ? rest : rest.left(next)).trimmed();
+    QString others = next < 0 ? QString() : rest.mid(next);
+    QString shortened;
+    if (given.endsWith(QStringLiteral(" et al."))) {
+        given.chop(7);
+        shortened = QStringLiteral(", et al.");
+    }
+    if (others.startsWith(QStringLiteral(", and ")) && others.count(QLatin1Char(',')) == 1)
+        others = QStringLiteral(" and ") + others.mid(6);
+    return given + QLatin1Char(' ') + surname + others + shortened;
+}
+
+// Whether the period at `at` ends a word of an abbreviated place ("St.
+// Louis", "Mt. Vernon") or the "N.p." written for no place.
+bool endsAbbreviatedPlace(const QString& str, qsizetype at)
+{
+    static const QStringList words = {QStringLiteral("St"), QStringLiteral("Ste"), QStringLiteral("Ft"),
+                                      QStringLiteral("Mt"), QStringLiteral("Pt"), QStringLiteral("N.p")};
+    const qsizetype word = str.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
+    return words.contains(str.mid(word, at - word));
+}
+
+// Where the sentence of the publication facts begins ("Place: Publisher,
+// Year"): the period before the place of the last colon that a comma and a
+// year ("n.d.") follow. A title's colon comes before it, a publisher's
+// initials ("U.S. National Bureau", "John Wiley and Sons, Inc.") after it; an
+// abbreviated place ("St. Louis") stays whole. -1 when there is none.
+qsizetype publicationSentenceAt(const QString& str)
+{
+    static const QRegularExpression yearAfter(QStringLiteral(R"(,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
+    for (qsizetype colon = str.lastIndexOf(QStringLiteral(": ")); colon > 0;
+         colon = str.lastIndexOf(QStringLiteral(": "), colon - 1)) {
+        if (!yearAfter.match(str, colon).hasMatch())
+            continue;
+        qsizetype at = str.lastIndexOf(QStringLiteral(". "), colon - 1);
+        while (at > 0) {
+            if (!endsAbbreviatedPlace(str, at))
+                break;
+            at = str.lastIndexOf(QStringLiteral(". "), at - 1);
+        }
+        return at;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -373,14 +453,33 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     // An anthology led by its editors ("Hale, Dorothy J., ed.
                     // The Novel."): the title follows their "ed.".
                     cutLeadingEditors(str);
-                    s.removeAfter(str, QStringLiteral(". Ed."), true);
-                    s.removeAfter(str, QStringLiteral(". Trans."), true);
-                    if (cutAtLastMark(str, QStringLiteral("ed.")))
+                    // What follows the title: its editor or translator, its
+                    // edition ("2nd ed."), its volume ("Vol. 2", "3 vols.").
+                    // The title is then the last sentence before it, after
+                    // the author's initials ("Lewis, C. S. The Four Loves").
+                    bool cut = s.removeAfter(str, QStringLiteral(". Ed."), true);
+                    cut = s.removeAfter(str, QStringLiteral(". Trans."), true) || cut;
+                    if (cutAtLastMark(str, QStringLiteral("ed."))) {
                         s.removeAfter(str, QStringLiteral("."), true);
-                    const bool volume = s.removeAfter(str, QStringLiteral("Vol"), true);
-                    const bool volumes = s.removeAfter(str, QStringLiteral("vols"), true);
-                    if (volume || volumes)
-                        s.removeAfter(str, QStringLiteral(","), true);
+                        cut = true;
+                    }
+                    if (const qsizetype volume = volumeSentenceAt(str); volume >= 0) {
+                        str.truncate(volume);
+                        cut = true;
+                    }
+                    if (cut)
+                        return lastSentence(str);
+                    if (const qsizetype facts = publicationSentenceAt(str); facts > 0) {
+                        // A reprint's year of first publication stands
+                        // between the title and the facts ("Souls. 1903.
+                        // New York: Dover, 1994.").
+                        QString head = trailingBlanksCut(str.left(facts));
+                        const QString last = lastSentence(head);
+                        const qsizetype before = head.lastIndexOf(QStringLiteral(". "));
+                        if (super().isYear(last) && before > 0)
+                            return lastSentence(head.left(before));
+                        return last;
+                    }
                     const QStringList words = s.parseString(str, QStringLiteral("."), -1).values();
                     for (int i = 1; i < words.size(); ++i) {
                         if (isInPublisherFormat(words.at(i)))
@@ -409,6 +508,9 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         mTranslatorIsEditor = false;
+        mEditorsLead = false;
+        // A chapter typed between straight quotes is read as a quoted one.
+        str = withCurlyPartQuotes(str);
         parseAndRemoveReprintEdition(str, titleStr);
         if (parseAndRemoveChapter(str)) {
             parseAndRemoveTranslator(str, titleStr);
@@ -498,6 +600,11 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
         words = splitEntryAt(str, titleStr);
         if (!entryPiece(words, 1).isEmpty()) {
             QString before = entryPiece(words, 0);
+            if (leadingEditorsTaken(before)) {
+                str = withoutLeadingDelimiters(entryPiece(words, 1));
+                super().setTitle(titleStr);
+                return;
+            }
             if (!before.isEmpty()) {
                 // A year before the title is no author.
                 possibleYear = withoutTrailingDelimiter(before);
@@ -510,6 +617,26 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
     });
 }
 
+bool Book::leadingEditorsTaken(const QString& before)
+{
+    // "Marsh, Elena, and Paul Ortiz, eds." or "Hale, Dorothy J., comp.": the
+    // names lead an anthology as its editors or compilers, not its authors.
+    static const QList<std::pair<QString, QString>> marks = {
+        {QStringLiteral(", eds."), kEditor}, {QStringLiteral(", ed."), kEditor},
+        {QStringLiteral(", comps."), kCompiler}, {QStringLiteral(", comp."), kCompiler}};
+    const QString names = trailingBlanksCut(before);
+    for (const auto& [mark, role] : marks) {
+        if (!names.endsWith(mark) || names.size() == mark.size())
+            continue;
+        super().setCompilerOrEditor(namesInReadingOrder(names.left(names.size() - mark.size())));
+        super().setCompilerOrEditorComboBox(role);
+        super().setAuthor(QString());
+        mEditorsLead = true;
+        return true;
+    }
+    return false;
+}
+
 void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
 {
     StringArray words;
@@ -519,7 +646,8 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
     f.locals({{"words", words}, {"index", index}, {"possibleTranslator", possibleTranslator}});
     f.run([&] {
         mTranslatorIsEditor = false;
-        super().setCompilerOrEditor(QString());
+        if (!mEditorsLead)
+            super().setCompilerOrEditor(QString());
         words = splitEntryAt(str, QStringLiteral("Trans."));
         if (entryPiece(words, 1).isEmpty())
             words = splitEntryAt(str, QStringLiteral("trans."));
@@ -594,8 +722,8 @@ void Book::parseAndRemoveEditor(QString& str)
                 super().setCompilerOrEditor(possiblePerson);
             if (isTranslator)
                 super().setTranslator(possiblePerson);
-        } else if (!mTranslatorIsEditor) {
-            // The editor found with the translator stays.
+        } else if (!mTranslatorIsEditor && !mEditorsLead) {
+            // The editor found with the translator, or leading the entry, stays.
             super().setCompilerOrEditor(QString());
         }
     });
@@ -669,6 +797,11 @@ void Book::parseAndRemoveMultiVol(QString& str, bool isFootnote)
             return;
         }
         index = qint32(str.lastIndexOf(QLatin1Char('.'), index));
+        // The period of an abbreviated place ("St. Louis: ...") is the place's.
+        while (index > 0 && endsAbbreviatedPlace(str, index)) {
+            const qsizetype word = str.lastIndexOf(QLatin1Char(' '), index - 1) + 1;
+            index = word > 0 ? qint32(str.lastIndexOf(QLatin1Char('.'), word - 1)) : -1;
+        }
         if (index < 0) {
             super().setMultiPartWork(QString());
             return;
@@ -688,14 +821,24 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         words = splitEntryAt(str, QStringLiteral(":"));
         QString place = entryPiece(words, 0);
         const QString rest = entryPiece(words, 1);
-        // No colon, nothing after it, or the colon of a web address.
+        // No colon, nothing after it, or the colon of a web address. The
+        // newer form without a place still gives "Publisher, Year."
+        // ("Northfield Press, 2019.").
         if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
-            super().setPublisher(QString());
-            super().setPublishDate(QString());
+            static const QRegularExpression noPlace(QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.)?\s*$)"));
+            const QRegularExpressionMatch m = rest.isEmpty() ? noPlace.match(str) : QRegularExpressionMatch();
+            super().setPublisher(m.hasMatch() ? m.captured(1).trimmed() : QString());
+            super().setPublishDate(m.hasMatch() ? m.captured(2) : QString());
             super().setPlace(QString());
+            if (m.hasMatch())
+                str.clear();
             return;
         }
         bookStrings().removePrefix2(place, QStringLiteral("("));
+        // "N.p.", "n.p." and "n.d." say that the book gives no place,
+        // publisher or date: they are no field's value.
+        if (place == QStringLiteral("N.p.") || place == QStringLiteral("N.p"))
+            place.clear();
         super().setPlace(place);
         if (isFootnote) {
             words = splitEntryAt(rest, QStringLiteral(")"));
@@ -719,9 +862,14 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         }
         if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
             publisher += QLatin1Char(']');
+        if (publisher == QStringLiteral("n.p.") || publisher == QStringLiteral("n.p"))
+            publisher.clear();
         super().setPublisher(publisher);
-        if (year == QStringLiteral("n.d.")) {
-            super().setYear(year);
+        if (year.startsWith(QStringLiteral("n.d."))) {
+            super().setYear(QString());
+            const QString after = withoutLeadingDelimiters(year.mid(4));
+            if (!after.isEmpty())
+                str = str.isEmpty() ? after : after + QStringLiteral(". ") + str;
             return;
         }
         // What follows the year's sentence goes back to the text.
@@ -805,6 +953,7 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSubTitle"), mSubTitle);
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
+    d(QStringLiteral("mEditorsLead"), mEditorsLead);
 }
 
 }  // namespace quillo::mla

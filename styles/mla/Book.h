@@ -107,6 +107,9 @@ private:
     QString getEditorString(bool isFootnote);
     QString getTranslatorString(bool isFootnote);
     QString getWebString();
+    // Names before the title that end in ", ed." or ", eds." (", comp.",
+    // ", comps."): stored as the editors or compilers; true when they were.
+    bool leadingEditorsTaken(const QString& before);
 
     reference::IReferenceRecord& super() const;
 
@@ -116,6 +119,9 @@ private:
     // as the editor or compiler ("Ed. and trans."), which the editor step
     // then keeps.
     bool mTranslatorIsEditor = false;
+    // Whether the names before the title were the editors or compilers
+    // ("Marsh, Elena, ed."), whom the later steps keep.
+    bool mEditorsLead = false;
 };
 
 }  // namespace quillo::mla

@@ -13,6 +13,8 @@
 #include "styles/mla/ReferenceType.h"
 #include "styles/mla/WordMarks.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::mla {
@@ -162,6 +164,25 @@ void Email::initChecking(QList<bool>& checkingArray)
 
 // ---- Entry parsing -----------------------------------------------------------
 
+namespace {
+
+// The edition's form of a message, "Sender. "Subject." Message to Ann Lee.
+// 3 May 2009. E-mail.", read as the style's own "... E-mail to Ann Lee. 3
+// May 2009." (the date's month periods already taken out); any other text
+// stays as it is.
+QString withMessageAsEmail(const QString& str)
+{
+    static const QRegularExpression message(
+        QStringLiteral(R"(\bMessage to (.+)\.\s+(\d{1,2}\s+[A-Z][a-z]+\s+\d{4})\.\s*E-mail\.?\s*$)"));
+    const QRegularExpressionMatch m = message.match(str);
+    if (!m.hasMatch())
+        return str;
+    return str.left(m.capturedStart()) + QStringLiteral("E-mail to ") + m.captured(1) + QStringLiteral(". ") +
+           m.captured(2) + QLatin1Char('.');
+}
+
+}  // namespace
+
 void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     QString separator;
@@ -169,6 +190,7 @@ void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     f.locals({{"separator", separator}});
     f.run([&] { separator = isFootnote ? QStringLiteral(",") : QStringLiteral("."); });
     f.run([&] { str = withoutMonthPeriods(str); });
+    f.run([&] { str = withMessageAsEmail(withCurlyPartQuotes(str)); });
     f.run([&] { parseAndRemoveSubject(str); });
     f.run([&] { parseAndRemoveReceipientType(str, separator); });
     f.run([&] { parseAndRemovePublishDate(str, separator); });

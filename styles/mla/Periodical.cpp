@@ -278,6 +278,15 @@ void Periodical::parseAndRemovePrintMedium(QString& str)
 void Periodical::parseAndRemoveAccessDate(QString& str, const QString& separator)
 {
     trap(context(), kModule, "parseAndRemoveAccessDate", {{"str", str}, {"separator", separator}}, this, [&] {
+        // The edition's online article closes with the medium "Web." and the
+        // date it was read ("... 45-67. Web. 4 Apr. 2014.").
+        static const QRegularExpression webMedium(
+            QStringLiteral(R"([.,]\s*Web\.(?:\s+(\d{1,2}\s+[A-Z][a-z]+\.?\s+\d{4})\.?)?\s*$)"));
+        if (const QRegularExpressionMatch web = webMedium.match(str); web.hasMatch()) {
+            super().setAccessDate(web.captured(1));
+            str = articleRightTrimmed(str.left(web.capturedStart()));
+            return;
+        }
         periodicalStrings().removePostfix2(str, separator);
         const qsizetype index = str.lastIndexOf(separator);
         const QString possibleDate = articleLeftTrimmed(index < 0 ? str : str.mid(index + separator.size()));
@@ -295,6 +304,16 @@ void Periodical::parseAndRemoveAccessDate(QString& str, const QString& separator
 void Periodical::parseAndRemovePage(QString& str, bool isFootnote)
 {
     trap(context(), kModule, "parseAndRemovePage", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        // "n. pag." says the article has no pages: no field holds it.
+        static const QRegularExpression noPages(QStringLiteral(R"(\s*:\s*n\.\s?pag\.?\s*$)"));
+        if (const QRegularExpressionMatch none = noPages.match(str); none.hasMatch()) {
+            str.truncate(none.capturedStart());
+            if (isFootnote)
+                super().setPage(QString());
+            else
+                super().setPageRange(QString());
+            return;
+        }
         const qsizetype index = str.lastIndexOf(QLatin1Char(':'));
         if (index < 0) {
             if (isFootnote)

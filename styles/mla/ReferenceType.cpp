@@ -13,6 +13,7 @@
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
 #include "styles/mla/WebReference.h"
+#include "styles/mla/WordMarks.h"
 
 #include <QRegularExpression>
 
@@ -103,13 +104,14 @@ bool closesAsOnline(QStringView entry)
 }
 
 // Whether the text after an article's quoted title goes on as a
-// periodical's does: its name and a date ("New Yorker 23 June 2014: 30-36"),
+// periodical's does: its name and a date ("New Yorker 23 June 2014: 30-36",
+// a monthly's "Atlantic July 2008: 56-63"),
 // or its volume and issue with the year in parentheses ("October 28.1
 // (1984)").
 bool carriesPeriodicalPattern(const QString& entry)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"([\x{201D}"]\s+[^\d(),.]*[^\W\d][^\d(),.]*\s(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}|\d+(\.\d+)?\s*\(\d{4}\)))"));
+        R"([\x{201D}"]\s+[^\d(),.]*[^\W\d][^\d(),.]*\s(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}|[A-Z][a-z]{2,8}\.?\s+\d{4}:|\d+(\.\d+)?\s*\(\d{4}\)))"));
     return pattern.match(entry).hasMatch();
 }
 
@@ -177,6 +179,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         // before the book's markers.
         if (readsAsWebPage(entry))
             return kWebPage;
+        // A message in the edition's form: "Message to ...", its date and
+        // the medium "E-mail.".
+        static const QRegularExpression message(QStringLiteral(R"(\bMessage to .+\.\s+E-mail\.?\s*$)"));
+        if (message.match(entry).hasMatch())
+            return kEmail;
         if (ReferenceTypeHasDistinguisingFeature(entry, kind))
             return kind;
         if (distinguishedByColon(outputTemplates, entry, kind))
@@ -184,6 +191,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         // An article pasted as plain text, its periodical's name not known.
         if (title.isEmpty() && carriesPeriodicalPattern(entry))
             return kPeriodical;
+        // The newer book form without place or medium, its last sentence
+        // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
+        static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
+        if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
+            return kBook;
         if (isWebsite(entry))
             return kWebPage;
         if (distinguishedByPeriodAfterTitle(entry, title, kind))
@@ -202,13 +214,33 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     // also inside words.
     static const QList<MarkerGroup> groups = {
         {{"trans.", "comp.", "n.p.", "n.d.", ". Ed.", ", ed.", "vol."}, kBook},
-        {{"+", "(", "Journal", "Magazine"}, kPeriodical},
+        {{"+", "Journal", "Magazine"}, kPeriodical},
         {{"vers."}, kWebPage},
         {{"online posting", "e-mail to"}, kEmail},
         {{"Encyclop", "Dictionary", "Atlas"}, kReferenceWork},
     };
+    // A journal's year in parentheses after its volume ("28.1 (1984)", "12
+    // (n.d.)"); any other parenthesis (a publisher's "URW (Rubow Weber)
+    // Verlag", a title's "(2 Volumes)") marks no periodical.
+    static const QRegularExpression journalYear(QStringLiteral(R"(\d\s*\((\d{4}|n\.\s?d\.)\))"));
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
         for (const MarkerGroup& group : groups) {
+            if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
+                theModelType = kPeriodical;
+                return true;
+            }
+            // "vers." marks a web page's version only as a word of its own:
+            // "Slow Rivers." holds none.
+            if (group.kind == kWebPage) {
+                if (firstMarkAt(entry.toLower(), QStringLiteral("vers.")) < 0)
+                    continue;
+                theModelType = kWebPage;
+                return true;
+            }
+            // A reference work's entry is quoted ("Tides." Encyclopedia of
+            // the Sea); a book named a dictionary or an atlas is not.
+            if (group.kind == kReferenceWork && !entry.contains(QChar(0x201C)) && entry.count(QLatin1Char('"')) < 2)
+                continue;
             for (const QString& marker : group.markers) {
                 if (kindStrings().hasString(entry, marker)) {
                     theModelType = group.kind;

@@ -11,6 +11,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 
 #include <vector>
 
@@ -108,6 +109,8 @@ void Reference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     f.locals({{"separator", separator}});
     f.run([&] {
         separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        // An entry's title typed between straight quotes is a quoted one.
+        str = withCurlyPartQuotes(str);
         parseAndRemoveTitle(str);
         parseAndRemoveWebsiteAndNotes(str, isFootnote);
         parseAndRemovePrintMedium(str);
@@ -320,7 +323,7 @@ QString Reference::FindTitleImpl(const QString& strIn, bool isFootnote, QString&
     Q_UNUSED(decoratedStr);
     Q_UNUSED(subTitle);
     return trap(context(), kModule, "FindTitleImpl", {{"str", strIn}}, this, [&] {
-        QString str = strIn;
+        QString str = withCurlyPartQuotes(strIn);
         referenceStrings().removeBefore(str, CommonConstants::leftQuote());
         referenceStrings().removeAfter(str, CommonConstants::rightQuote(), true);
         return referenceStrings().removeDelimiters(str, kwstring::postFixOnly);

@@ -133,6 +133,8 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
          [&] {
              super().setTitle(QString());
+             if (!isFootnote && parseQuotedPageEntry(str))
+                 return;
              str = withoutMonthPeriods(str);
              parseAndRemoveAuthor(str, isFootnote);
              parseAndRemoveVersion(str, isFootnote);
@@ -145,6 +147,54 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              super().setPublishDate(withMonthPeriods(super().PublishDate()));
              super().setAccessDate(withMonthPeriods(super().AccessDate()));
          });
+}
+
+bool WebReference::parseQuotedPageEntry(QString& str)
+{
+    return trap(context(), kModule, "parseQuotedPageEntry", {{"str", str}}, this, [&] {
+        // Author. "Title." Site. Publisher, Date. Web. Access date.
+        const QString text = withCurlyPartQuotes(str);
+        const qsizetype open = text.indexOf(QChar(0x201C));
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QChar(0x201D), open + 1);
+        const qsizetype web = close < 0 ? -1 : text.lastIndexOf(QStringLiteral(". Web."));
+        if (web < close)
+            return false;
+        QString access = text.mid(web + 6).trimmed();
+        if (access.endsWith(QLatin1Char('.')))
+            access.chop(1);
+        if (!access.isEmpty() && !isDate(withoutMonthPeriods(access)))
+            return false;
+        QString author = text.left(open).trimmed();
+        if (author.isEmpty())
+            super().setAuthor(QString());
+        else
+            super().parseCommon(0, author);
+        super().setTitle(webStrings().removeDelimiters(text.mid(open + 1, close - open - 1), kwstring::postFixOnly));
+        // The site's name, its publisher or sponsor ("N.p." when it names
+        // none) and the date of the page ("n.d." when it has none).
+        QString facts = text.mid(close + 1, web - close - 1).trimmed();
+        const qsizetype comma = facts.lastIndexOf(QStringLiteral(", "));
+        QString date;
+        if (comma >= 0) {
+            const QString last = facts.mid(comma + 2).trimmed();
+            const bool noDate = last == QStringLiteral("n.d.") || last == QStringLiteral("n.d");
+            if (noDate || isDate(withoutMonthPeriods(last)) || super().isYear(last)) {
+                date = noDate ? QString() : last;
+                facts.truncate(comma);
+            }
+        }
+        const qsizetype sentence = facts.indexOf(QStringLiteral(". "));
+        QString owner = sentence < 0 ? facts : facts.mid(sentence + 2).trimmed();
+        if (owner == QStringLiteral("N.p.") || owner == QStringLiteral("N.p"))
+            owner.clear();
+        webStrings().removePostfix2(owner, QStringLiteral("."));
+        super().setWebOwner(owner);
+        super().setPublishDate(date);
+        super().setAccessDate(access);
+        super().setWebSite(QString());
+        str.clear();
+        return true;
+    });
 }
 
 bool WebReference::parseAndRemoveTag(QString& str, const QString& token1, const QString& token2)

@@ -60,6 +60,12 @@ public:
     // A text of words whose last is a year and an earlier one a month.
     bool isDate(const QString& str);
 
+    // An entry in the form the edition gives a page of a site: the author,
+    // the page's title in quotation marks, the site, its publisher (none
+    // for "N.p."), the date ("n.d.": none), "Web." and the access date.
+    // False, and nothing read, for any other entry.
+    bool parseQuotedPageEntry(QString& str);
+
     // The parse steps, in parseEntry's order; each takes its field off the
     // front of str and leaves the rest.
     void parseAndRemoveAuthor(QString& str, bool isFootnote);

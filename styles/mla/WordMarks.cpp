@@ -10,6 +10,33 @@ bool beginsWord(const QString& str, qsizetype at) { return at == 0 || str.at(at 
 
 }  // namespace
 
+QString withCurlyPartQuotes(const QString& str)
+{
+    const QChar open(0x201C);
+    const QChar close(0x201D);
+    if (str.contains(open) || str.contains(close))
+        return str;
+    static const QString ends = QStringLiteral(".,?!");
+    for (qsizetype at = str.indexOf(QLatin1Char('"')); at >= 0; at = str.indexOf(QLatin1Char('"'), at + 1)) {
+        if (!beginsWord(str, at))
+            continue;
+        const qsizetype end = str.indexOf(QLatin1Char('"'), at + 1);
+        if (end < 0)
+            return str;
+        const bool closes = end > at + 1 && ends.contains(str.at(end - 1)) &&
+                            (end + 1 == str.size() || str.at(end + 1).unicode() < 33);
+        if (!closes) {
+            at = end;
+            continue;
+        }
+        QString curly = str;
+        curly[at] = open;
+        curly[end] = close;
+        return curly;
+    }
+    return str;
+}
+
 bool cutAtLastMark(QString& str, const QString& marker)
 {
     for (qsizetype at = str.lastIndexOf(marker); at >= 0; at = at > 0 ? str.lastIndexOf(marker, at - 1) : -1) {

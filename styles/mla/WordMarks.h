@@ -24,4 +24,13 @@ qsizetype firstMarkAt(const QString& str, const QString& marker);
 QString withoutMonthPeriods(const QString& str);
 QString withMonthPeriods(const QString& date);
 
+// A part's title typed between straight double quotes (a chapter, an
+// encyclopedia's entry: Smith, Ann. "Tides." Sea Book. ...) reads as one
+// between the style's curly marks. The opening mark begins the text or
+// follows a blank; the closing mark follows the title's own period, comma,
+// question or exclamation mark and ends the text or comes before a blank, so
+// the quoted word inside a title ("The "Real" Thing") is no part. A text
+// that holds a curly double mark is left as it is.
+QString withCurlyPartQuotes(const QString& str);
+
 }  // namespace quillo::mla

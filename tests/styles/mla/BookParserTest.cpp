@@ -255,8 +255,11 @@ TEST_F(MlaBookParser, MultiVolumePublisherAndPageSteps)
          {{"Place", "New York"}, {"Publisher", "Norton"}, {"Year", "2000"}}},
         {"an unclosed bracket", BookStep::Publisher, "New York: [Norton, 2000.", "", "", false, "",
          {{"Publisher", "[Norton]"}, {"Year", "2000"}}},
+        // "N.p.", "n.p." and "n.d." say the book gives none: no field holds them.
         {"no date", BookStep::Publisher, "New York: Norton, n.d.", "", "", false, "",
-         {{"Publisher", "Norton"}, {"Year", "n.d."}}},
+         {{"Publisher", "Norton"}, {"Year", ""}}},
+        {"no place, publisher or date", BookStep::Publisher, "N.p.: n.p., n.d. Print.", "", "", false, "",
+         {{"Place", ""}, {"Publisher", ""}, {"Year", ""}}},
         {"pages after the year", BookStep::Publisher, "New York: Norton, 2000. 45-67.", "", "", false, "45-67",
          {{"Year", "2000"}}},
         {"no comma", BookStep::Publisher, "New York: Norton", "", "", false, "",

@@ -47,13 +47,20 @@ TEST_F(MlaRecognition, KindsByMarkersColonDatesAndTitle)
         {"Doe, Jane. A History. VOL. 2.", "", 0},
         {"Doe, Jane. Songs. N.p.: n.p., n.d.", "", 0},
         {"Doe, Jane. \"Rivers.\" Journal of Things 4 (2001): 45-67.", "", 1},
-        {"Doe, Jane. \"Re: the plan (draft)\" E-mail to John Roe.", "", 1},  // "(" before "e-mail to"
+        // A parenthesis marks a periodical only as a journal's year after
+        // its volume: a subject's, a publisher's or a title's is no mark.
+        {"Doe, Jane. \"Re: the plan (draft)\" E-mail to John Roe.", "", 4},
+        {"Karow, Peter. Schriftstatistik. Hamburg: URW (Rubow Weber) Verlag, 1992. Print.", "", 0},
+        {"Winston, Patrick, ed. Artificial Intelligence (2 Volumes). Cambridge: MIT P, 1979.", "", 0},
+        {"Okafor, Chidi. \"Rivers of Sand.\" Desert Review 12.3 (2011): n. pag. Web. 4 Apr. 2014.", "", 1},
         {"Doe, Jane. \"Re: the plan\" E-Mail To John Roe. 5 May 2004.", "", 4},
         {"Doe, Jane. \"Thread.\" Online posting. 5 May 2004.", "", 4},
         {"Rivers. Vers. 2.1. 5 May 2004.", "", 3},
         {"\"Lakes.\" Encyclopedia of Things. 3rd ed. 2001.", "", 2},
         {"\"Lakes.\" The Dictionary of Things. 2001.", "", 2},
-        {"Doe, Jane. \"Rivers.\" Things 4: 45-67, 70.", "", 3},  // "vers." inside a word
+        // A book named a dictionary, no entry of it quoted, is a book.
+        {"Nickson, R. Andrew. Historical Dictionary of Paraguay. 2nd ed. Metuchen: Scarecrow, 1993. Print.", "", 0},
+        {"Doe, Jane. \"Rivers.\" Things 4: 45-67, 70.", "", 1},  // "vers." inside a word is no mark
         // The colon: the field up to the first comma (or an earlier period).
         {"Doe, Jane. A Title. New York: Norton, 2001.", "", 0},
         {"Doe, Jane. \"Lakes.\" Things 4: 45-67, 70.", "", 1},
@@ -72,7 +79,7 @@ TEST_F(MlaRecognition, KindsByMarkersColonDatesAndTitle)
         // A magazine's or journal's article pasted as plain text.
         {"Lepore, Jill. \u201CThe Disruption Machine.\u201D New Yorker 23 June 2014: 30-36. Print.", "", 1},
         {"Bhabha, Homi. \"Of Mimicry.\" October 28.1 (1984): 125-33. Print.", "", 1},
-        {"Doe, Jane. \"Rivers.\" Things 4: 45-67, 70.", "", 3},  // "vers." inside a word
+        {"Doe, Jane. \"Rivers.\" Things 4: 45-67, 70.", "", 1},  // "vers." inside a word is no mark
         {"Rivers, 12 May 2008, Lakeside, 14 June 2009", "", 3},
         {"Rivers, Lakes", "", -1},  // two comma pieces are never a web page
         // Nothing decides.
