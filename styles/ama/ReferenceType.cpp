@@ -138,6 +138,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?:\\s*\\w");
         if (re.Test(entry))
             return kPeriodicalKind;
+        // A journal's year, volume and issue without pages ("2012;34(3).");
+        // a newspaper's or magazine's date and page ("April 9, 2003:B1.").
+        re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*[A-Z]?\\d");
+        if (re.Test(entry))
+            return kPeriodicalKind;
 
         // Place and publisher after the title: a ": " that no digit follows.
         // The online part's "Available at:" is none after a page's date or
@@ -163,6 +168,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         re.Pattern = QStringLiteral("; *\\d{4}[.:]");
         if (re.Test(entry))
             return kBookKind;
+
+        // A page's address, dated after it in the edition's form ("http://x.
+        // Published 2008. Accessed March 3, 2009.").
+        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
+        if (re.Test(entry))
+            return kWebPageKind;
 
         // The dates before the access date.
         QString entryWithoutAccessed = entry;
