@@ -113,7 +113,18 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         // The translators of a book, after its title as AMA puts them, or
         // before it, where the author part ends in them.
         mLeadingTranslators.clear();
-        parseAndRemoveAuthorAndChapter(authors);
+        // Before "In:", a lone sentence that names no one is a chapter's or
+        // an entry's title without an author ("Ambiguity. In: ...").
+        QString chapter = authors.trimmed();
+        s.removePostfix2(chapter, QStringLiteral("."));
+        if (before.contains(QStringLiteral("In:")) && !chapter.isEmpty() && styles::firstEntryPeriod(chapter) < 0 &&
+            withAmaAuthorList(chapter) == chapter) {
+            QString none;
+            record().parseCommon(0, none);
+            record().setSubWork(chapter);
+        } else {
+            parseAndRemoveAuthorAndChapter(authors);
+        }
         parseAndRemoveEditor(editors);
         QString translators = takeTranslators(str);
         if (translators.isEmpty())
@@ -139,8 +150,18 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
                 str.truncate(last);
             }
         }
-        str = withAmaAuthorList(str);
-        record().parseCommon(0, str);
+        // The AMA names end at their period; what follows is the chapter's
+        // title, one word or more ("Smith J. Introduction").
+        QString rest = str;
+        const QString authors = takeAmaAuthorList(rest);
+        if (!authors.isEmpty()) {
+            QString names = authors;
+            record().parseCommon(0, names);
+            str = rest;
+        } else {
+            str = withAmaAuthorList(str);
+            record().parseCommon(0, str);
+        }
         record().setSubWork(str);
     });
 }

@@ -98,6 +98,38 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
           {"PeriodicalVolume", "34"},
           {"PeriodicalNumber", "3"},
           {"PeriodicalPageRange", ""}}},
+        // A one-word chapter title is no initial of its author.
+        {"Kasper DL. Introduction. In: Longo DL, ed. Harrison's Principles of Internal Medicine. 18th ed. "
+         "New York, NY: McGraw-Hill; 2012:1-3.",
+         kBook,
+         {{"Author", "Kasper, DL"},
+          {"SubWork", "Introduction"},
+          {"CompilerOrEditor", "Longo DL"},
+          {"Title", "Harrison's Principles of Internal Medicine"},
+          {"Edition", "18th ed."},
+          {"Place", "New York, NY"},
+          {"Publisher", "McGraw-Hill"},
+          {"Year", "2012"},
+          {"Page", "1-3"}}},
+        // A comma inside a chapter title stays in it.
+        {"Warde B. The crystal goblet, or why printing should be invisible. In: Armstrong H, ed. Graphic Design "
+         "Theory. New York, NY: Princeton Architectural Press; 2009:39-43.",
+         kBook,
+         {{"Author", "Warde, B"},
+          {"SubWork", "The crystal goblet, or why printing should be invisible"},
+          {"CompilerOrEditor", "Armstrong H"},
+          {"Year", "2009"},
+          {"Page", "39-43"}}},
+        // An entry of a reference work: no author, its headword the title.
+        {"Ambiguity. In: Merriam-Webster's Collegiate Dictionary. 11th ed. Springfield, MA: Merriam-Webster; 2003.",
+         kBook,
+         {{"Author", ""},
+          {"SubWork", "Ambiguity"},
+          {"Title", "Merriam-Webster's Collegiate Dictionary"},
+          {"Edition", "11th ed."},
+          {"Place", "Springfield, MA"},
+          {"Publisher", "Merriam-Webster"},
+          {"Year", "2003"}}},
     };
     for (const EditionEntry& e : entries) {
         const QString text = QString::fromUtf8(e.text);
