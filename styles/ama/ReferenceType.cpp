@@ -115,6 +115,13 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
         re.Pattern = QStringLiteral(" Available at: ");
         if (re.Test(str))
             return true;
+        // The edition's dates after a page's address ("http://x. Published
+        // 2008. Accessed March 3, 2009."); other styles give an access
+        // date before the address or "Retrieved" one.
+        static const QRegularExpression datedAddress(
+            QStringLiteral("https?://\\S+\\. (Published|Updated|Accessed) \\S"));
+        if (datedAddress.match(str).hasMatch())
+            return true;
         return str.contains(QStringLiteral(", e-mail,"));
     });
 }
