@@ -44,6 +44,15 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
           {"WebOnline", "https://www.fieldmuseum.org/about/history"},
           {"WebArticleDate", "2012"},
           {"WebAccessDate", "January 5, 2022"}}},
+        // No date of the page: only the access date follows the address.
+        {"Depression. National Institute of Mental Health. https://www.nimh.nih.gov/depression. "
+         "Accessed February 8, 2021.",
+         kWebPage,
+         {{"WebTitle", "Depression"},
+          {"WebOwner", "National Institute of Mental Health"},
+          {"WebOnline", "https://www.nimh.nih.gov/depression"},
+          {"WebArticleDate", ""},
+          {"WebAccessDate", "February 8, 2021"}}},
         // A body as author; a page only updated.
         {"World Health Organization. Sleep Hygiene. WHO Fact Sheets. https://www.who.int/sleep. "
          "Updated March 3, 2020. Accessed May 1, 2020.",
