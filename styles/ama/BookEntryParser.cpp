@@ -332,9 +332,20 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         auto& s = parserStrings();
         record().setPublisher(QString());
         record().setPlace(QString());
-        const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0)
+        // The place ends at the first colon: a publisher's name may hold one
+        // ("Greenwich House: Distributed by Crown").
+        qsizetype colon = str.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && s.endsWith(str.left(colon), QStringLiteral(" In")))
+            colon = str.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            // A book without a place, as newer catalogues write it
+            // ("Harari YN. Sapiens. Harper; 2015."): what is left before the
+            // year is the publisher.
+            const QString publisher = s.removeDelimiters(str).trimmed();
+            if (!publisher.isEmpty())
+                record().setPublisher(publisher);
             return;
+        }
         const QString place = str.left(colon);
         QString publisher = str.mid(colon + 1);
         // Nothing after the colon, or the colon of "In:".
