@@ -42,9 +42,17 @@ QString KwRefController::GetFormatType(const QString& str, qint32 decoratedType)
 {
     return trap(context(), kModule, "GetFormatType", {{"str", str}, {"decoratedType", decoratedType}}, this, [&] {
         const QStringList names = CommonPropertyFunctions::formatDisplayNames(context());
-        // Every style but the last is asked in order; the last takes what none claims.
+        // The paper's own style reads what it recognises, whatever its place:
+        // another style that shares a shape with it would read the entry
+        // with fields lost.
+        const QString own = CommonPropertyFunctions::formatType(context());
+        const bool ownInstalled = names.size() > 1 && names.contains(own);
+        if (ownInstalled && recognition(own)->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
+            return own;
+        // Every other style but the last is asked in order; the last takes what none claims.
         for (qsizetype i = 0; i + 1 < names.size(); ++i)
-            if (recognition(names[i])->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
+            if (!(ownInstalled && names[i] == own) &&
+                recognition(names[i])->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
                 return names[i];
         return names.isEmpty() ? QString() : names.last();
     });

@@ -84,8 +84,8 @@ bool isSurnameConnective(const QString& word)
     return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() && c.isLower(); });
 }
 
-// Words that name a body rather than a person: a three-word name that holds
-// one stays a group name ("World Health Organization", "Royal Geographical
+// Words that name a body rather than a person: a two- or three-word name
+// that holds one stays a group name ("World Health Organization", "Royal Geographical
 // Society"), besides the institution words of the name step.
 bool isCorporateWord(const QString& word)
 {
@@ -337,7 +337,9 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             if (Index == 0)
                 mLastNameFirstForAuthor1 = true;
         } else if (count == 2) {
-            if (isInstitutionWord(words[1])) {
+            // A body of two words is kept whole ("Associated Press",
+            // "Harvard University"), never read as a given name and surname.
+            if (isInstitutionWord(words[1]) || isCorporateWord(words[1])) {
                 storeGroupName(str, Index);
                 return;
             }

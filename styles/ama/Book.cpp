@@ -9,10 +9,13 @@
 #include "services/string/Main2.h"
 #include "styles/ama/BookEntryParser.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/References.h"
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
+
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -187,8 +190,16 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                             ++i;
                         return pieces.at(i).trimmed();
                     }
-                    // Else the second sentence, past translators written before it.
+                    // Else the second sentence, past translators written before it,
+                    // unless the first names no one and an edition or the place
+                    // and publisher follow it: a book without an author
+                    // ("Handbook of Tidal Charts. 4th ed. London, England: ...").
                     const QStringList pieces = styles::entrySentences(str);
+                    static const QRegularExpression afterTitle(
+                        QStringLiteral("^\\s*(\\d+(st|nd|rd|th) ed|Rev ed|[^:]+: \\S.*; *\\d{4}.*)$"));
+                    if (pieces.size() > 1 && afterTitle.match(pieces.at(1)).hasMatch() &&
+                        withAmaAuthorList(pieces.at(0) + QLatin1Char('.')) == pieces.at(0) + QLatin1Char('.'))
+                        return pieces.at(0).trimmed();
                     qsizetype i = 1;
                     while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
                         ++i;

@@ -113,7 +113,18 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         // The translators of a book, after its title as AMA puts them, or
         // before it, where the author part ends in them.
         mLeadingTranslators.clear();
-        parseAndRemoveAuthorAndChapter(authors);
+        // Before "In:", a lone sentence that names no one is a chapter's or
+        // an entry's title without an author ("Ambiguity. In: ...").
+        QString chapter = authors.trimmed();
+        s.removePostfix2(chapter, QStringLiteral("."));
+        if (before.contains(QStringLiteral("In:")) && !chapter.isEmpty() && styles::firstEntryPeriod(chapter) < 0 &&
+            withAmaAuthorList(chapter) == chapter) {
+            QString none;
+            record().parseCommon(0, none);
+            record().setSubWork(chapter);
+        } else {
+            parseAndRemoveAuthorAndChapter(authors);
+        }
         parseAndRemoveEditor(editors);
         QString translators = takeTranslators(str);
         if (translators.isEmpty())
@@ -139,8 +150,18 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
                 str.truncate(last);
             }
         }
-        str = withAmaAuthorList(str);
-        record().parseCommon(0, str);
+        // The AMA names end at their period; what follows is the chapter's
+        // title, one word or more ("Smith J. Introduction").
+        QString rest = str;
+        const QString authors = takeAmaAuthorList(rest);
+        if (!authors.isEmpty()) {
+            QString names = authors;
+            record().parseCommon(0, names);
+            str = rest;
+        } else {
+            str = withAmaAuthorList(str);
+            record().parseCommon(0, str);
+        }
         record().setSubWork(str);
     });
 }
@@ -311,9 +332,20 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         auto& s = parserStrings();
         record().setPublisher(QString());
         record().setPlace(QString());
-        const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0)
+        // The place ends at the first colon: a publisher's name may hold one
+        // ("Greenwich House: Distributed by Crown").
+        qsizetype colon = str.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && s.endsWith(str.left(colon), QStringLiteral(" In")))
+            colon = str.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            // A book without a place, as newer catalogues write it
+            // ("Harari YN. Sapiens. Harper; 2015."): what is left before the
+            // year is the publisher.
+            const QString publisher = s.removeDelimiters(str).trimmed();
+            if (!publisher.isEmpty())
+                record().setPublisher(publisher);
             return;
+        }
         const QString place = str.left(colon);
         QString publisher = str.mid(colon + 1);
         // Nothing after the colon, or the colon of "In:".

@@ -174,7 +174,9 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
     trap(context(), kModule, "ParseAndRemovePage", {{"str", str}}, this, [&] {
         const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
         if (colon < 0) {
+            // An issue without pages ("2012;34(3).") ends with the entry's period.
             record().setPageRange(QString());
+            str = articleStrings().removeDelimiters(str, kwstring::postFixOnly);
             return;
         }
         const QString pages = articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)),
@@ -248,8 +250,13 @@ void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
         const QString date = text.mid(end + 1).trimmed();
         record().setPublishDate(date);
         // A date with more than its year dates a magazine (a newspaper's
-        // section pages have said so already).
-        if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))
+        // section pages have said so already), but a day's date written
+        // month first ("April 3, 2005:33") is a daily paper's: the edition
+        // dates magazines by month ("June 2014:30-36").
+        static const QRegularExpression dayFirstMonth(QStringLiteral("^\\p{L}+\\.? \\d{1,2}, \\d{4}$"));
+        if (!record().isNewspaper() && dayFirstMonth.match(date).hasMatch())
+            record().setPeriodicalType(QStringLiteral("Newspaper"));
+        else if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))
             record().setPeriodicalType(QStringLiteral("Magazine"));
         str = text.left(end).trimmed();
     });

@@ -115,6 +115,13 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
         re.Pattern = QStringLiteral(" Available at: ");
         if (re.Test(str))
             return true;
+        // The edition's dates after a page's address ("http://x. Published
+        // 2008. Accessed March 3, 2009."); other styles give an access
+        // date before the address or "Retrieved" one.
+        static const QRegularExpression datedAddress(
+            QStringLiteral("https?://\\S+\\. (Published|Updated|Accessed) \\S"));
+        if (datedAddress.match(str).hasMatch())
+            return true;
         return str.contains(QStringLiteral(", e-mail,"));
     });
 }
@@ -136,6 +143,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         // A journal's year, volume and pages ("2005;24(2):225-229",
         // "1974;185:1124-1131"), whatever colon its article title holds.
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?:\\s*\\w");
+        if (re.Test(entry))
+            return kPeriodicalKind;
+        // A journal's year, volume and issue without pages ("2012;34(3).");
+        // a newspaper's or magazine's date and page ("April 9, 2003:B1.").
+        re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*[A-Z]?\\d");
         if (re.Test(entry))
             return kPeriodicalKind;
 
@@ -163,6 +175,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         re.Pattern = QStringLiteral("; *\\d{4}[.:]");
         if (re.Test(entry))
             return kBookKind;
+
+        // A page's address, dated after it in the edition's form ("http://x.
+        // Published 2008. Accessed March 3, 2009.").
+        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
+        if (re.Test(entry))
+            return kWebPageKind;
 
         // The dates before the access date.
         QString entryWithoutAccessed = entry;

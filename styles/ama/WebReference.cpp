@@ -14,6 +14,8 @@
 #include "styles/ama/References.h"
 #include "styles/interface/TemplateRows.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::ama {
@@ -172,17 +174,89 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
             this);
+    // The edition's own form names the site before its address and dates
+    // the page after it: "Title. Site. http://x. Published May 2, 2019.
+    // Updated June 1, 2019. Accessed June 3, 2020." No "Available at:"
+    // stands before its address.
+    bool siteNamed = false;
+    f.locals({{"siteNamed", siteNamed}});
+    f.run([&] {
+        const QString before = CommonTestingFunctions::splitAtWebAddress(str).value(0);
+        siteNamed = !before.isEmpty() && before != str && !before.endsWith(QStringLiteral("Available at:"));
+    });
     f.run([&] { FormatterImplementation::parseAndRemoveWeb(super(), str); });
+    f.run([&] {
+        if (siteNamed)
+            takeSiteDates();
+    });
     f.run([&] {
         // AMA names are read on their own: the shared reading would run
         // on into the title ("Lee J. How sleep shapes memory").
         QString authors = takeAmaAuthorList(str);
+        // Without a name list the entry leads with its title, unless a body
+        // stands before the title and the site ("Body. Title. Site.").
+        if (authors.isEmpty() && siteNamed && entrySentences(str).size() < 3)
+            return;
         super().parseCommon(0, authors.isEmpty() ? str : authors);
     });
     f.run([&] { webStrings().removePostfix2(str, QStringLiteral(".")); });
-    f.run([&] { parseAndRemoveArticleDate(str); });
+    f.run([&] {
+        if (siteNamed)
+            takeSite(str);
+        else
+            parseAndRemoveArticleDate(str);
+    });
     f.run([&] { super().setTitle(str); });
     f.run([&] { super().setVersion(QString()); });
+}
+
+void WebReference::takeSiteDates()
+{
+    trap(context(), kModule, "takeSiteDates", {}, this, [&] {
+        // The address ends at the first dated sentence after it; the
+        // publication date is kept, else the date of the last update.
+        QString site = super().WebSite();
+        static const QRegularExpression dated(QStringLiteral("\\.\\s+(Published|Updated)\\s+"));
+        const auto first = dated.match(site);
+        if (!first.hasMatch())
+            return;
+        QString published;
+        QString updated;
+        QString rest = site.mid(first.capturedStart());
+        site.truncate(first.capturedStart());
+        static const QRegularExpression sentence(
+            QStringLiteral("^\\.\\s+(Published|Updated)\\s+(.*?)(?=\\.\\s+(?:Published|Updated)\\s|\\.?$)"));
+        while (!rest.isEmpty()) {
+            const auto m = sentence.match(rest);
+            if (!m.hasMatch())
+                break;
+            (m.captured(1) == QLatin1String("Published") ? published : updated) = m.captured(2).trimmed();
+            rest = rest.mid(m.capturedEnd());
+        }
+        super().setWebSite(site);
+        super().setPublishDate(published.isEmpty() ? updated : published);
+    });
+}
+
+void WebReference::takeSite(QString& str)
+{
+    trap(context(), kModule, "takeSite", {{"str", str}}, this, [&] {
+        // The last sentence before the address names the site.
+        const qsizetype end = str.lastIndexOf(QStringLiteral(". "));
+        if (end < 0)
+            return;
+        super().setWebOwner(str.mid(end + 2).trimmed());
+        str.truncate(end);
+    });
+}
+
+QStringList WebReference::entrySentences(const QString& str)
+{
+    return trap(context(), kModule, "entrySentences", {{"str", str}}, this, [&] {
+        QString text = str;
+        webStrings().removePostfix2(text, QStringLiteral("."));
+        return text.split(QStringLiteral(". "), Qt::SkipEmptyParts);
+    });
 }
 
 void WebReference::parseAndRemoveArticleDate(QString& str)

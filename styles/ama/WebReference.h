@@ -53,6 +53,11 @@ public:
     // PublishDate: the last period-separated piece of `str` when it reads as
     // a date, cut off with the others joined again by ". "; else empty.
     void parseAndRemoveArticleDate(QString& str);
+    // The edition's own form: the page's dates after its address, the site
+    // before it.
+    void takeSiteDates();
+    void takeSite(QString& str);
+    QStringList entrySentences(const QString& str);
     // The site, "http://" before it when it names no scheme; "" without one.
     QString getWebString();
     // The access date, only with a site.

@@ -217,6 +217,15 @@ inline std::optional<RecordField> recordField(ReferenceKind kind, const QString&
     const qsizetype slot = entryFrameKeys(kind).indexOf(name);
     if (slot < 0)
         return std::nullopt;
+    // A page's address, as WebSite: a style may store it without "http://".
+    if (name == QLatin1String("WebOnline"))
+        return RecordField{[slot](reference::ModelWrapper& r) {
+                               QString site = r.value(qint16(slot));
+                               if (site.startsWith(QLatin1String("http://")))
+                                   site.remove(0, 7);
+                               return site;
+                           },
+                           [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};
     return RecordField{[slot](reference::ModelWrapper& r) { return r.value(qint16(slot)); },
                        [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};
 }

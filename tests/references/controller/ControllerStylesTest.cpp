@@ -18,11 +18,14 @@ public:
 
 TEST_F(ControllerStyles, TheFirstStyleThatClaimsTheEntryWinsAndTheLastIsNeverAsked)
 {
+    // The paper's style, APA (the user's default), claims nothing here: it is
+    // asked first, once, and then the others in order.
     const auto claimAll = [](const QString&, qint16) { return true; };
     styleNamed(QStringLiteral("AMA")).claims = claimAll;
     styleNamed(QStringLiteral("MLA")).claims = claimAll;
     EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe, Jane. abc."), 1), QStringLiteral("AMA"));
     EXPECT_EQ(askedOf(QStringLiteral("AMA")), QStringList{QStringLiteral("claims Doe, Jane. abc. 1")});
+    EXPECT_EQ(askedOf(QStringLiteral("APA")), QStringList{QStringLiteral("claims Doe, Jane. abc. 1")});
     EXPECT_TRUE(askedOf(QStringLiteral("MLA")).isEmpty());
     EXPECT_EQ(styleNamed(QStringLiteral("AMA")).templatesSeen, controller()->internalTemplates());
 
@@ -31,8 +34,24 @@ TEST_F(ControllerStyles, TheFirstStyleThatClaimsTheEntryWinsAndTheLastIsNeverAsk
     styleNamed(QStringLiteral("Turabian / Chicago Manual of Style")).claims = nullptr;
     EXPECT_EQ(controller()->GetFormatType(QStringLiteral("unclaimed"), 0),
               QStringLiteral("Turabian / Chicago Manual of Style"));
-    EXPECT_EQ(askedOf(QStringLiteral("APA")).size(), 1);
+    EXPECT_EQ(askedOf(QStringLiteral("APA")).size(), 2);
+    EXPECT_EQ(askedOf(QStringLiteral("AMA")).size(), 2);
     EXPECT_TRUE(askedOf(QStringLiteral("Turabian / Chicago Manual of Style")).isEmpty());
+}
+
+TEST_F(ControllerStyles, ThePapersOwnStyleReadsWhatItRecognisesBeforeAnEarlierStyle)
+{
+    const auto claimAll = [](const QString&, qint16) { return true; };
+    styleNamed(QStringLiteral("AMA")).claims = claimAll;
+    styleNamed(QStringLiteral("MLA")).claims = claimAll;
+    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("MLA"));
+    EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe J. Title."), 0), QStringLiteral("MLA"));
+    EXPECT_TRUE(askedOf(QStringLiteral("AMA")).isEmpty());
+    // The last style, when it is the paper's, is asked too; it claims
+    // nothing here, and the first claiming style wins.
+    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("Turabian / Chicago Manual of Style"));
+    EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe J. Title."), 0), QStringLiteral("AMA"));
+    EXPECT_EQ(askedOf(QStringLiteral("Turabian / Chicago Manual of Style")).size(), 1);
 }
 
 TEST_F(ControllerStyles, WithOnlyTurabianInstalledNobodyIsAsked)

@@ -257,6 +257,8 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"World Health Organization", {"World Health Organization||"}, true},
         {"Royal Geographical Society", {"Royal Geographical Society||"}, true},
         {"Harbor Study Group", {"Harbor Study Group||"}, true},
+        {"Associated Press", {"Associated Press||"}, true},
+        {"Harvard University", {"Harvard University||"}, true},
         {"Rosa de la Vega", {"Rosa de la Vega||"}, true},
         {"Tom Kale jr.", {"Tom Kale jr||"}, true},
         {"Paul van Dam", {"van Dam|Paul|"}, false},

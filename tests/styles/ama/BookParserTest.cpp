@@ -296,7 +296,11 @@ TEST_F(AmaBookParser, EditionPlaceAndPublisher)
         {"Boston, MA: Med. Books", {{"Place", "Boston, MA"}, {"Publisher", "Med. Books"}}},
         {"New York, NY:", {{"Place", ""}, {"Publisher", ""}}},
         {"Chapter. In: Jones K", {{"Place", ""}, {"Publisher", ""}}},  // the colon of "In:"
-        {"McGraw-Hill", {{"Place", ""}, {"Publisher", ""}}},
+        // No place: the publisher stands alone, as newer catalogues write it.
+        {"McGraw-Hill", {{"Place", ""}, {"Publisher", "McGraw-Hill"}}},
+        // A colon inside the publisher's name stays in it.
+        {"New York, NY: Greenwich House: Distributed by Crown",
+         {{"Place", "New York, NY"}, {"Publisher", "Greenwich House: Distributed by Crown"}}},
     };
     for (const auto& c : publishers)
         expectStep([](ama::BookEntryParser& p, QString& s) { p.parseAndRemovePublisher(s); }, QString(), c.text,

@@ -131,8 +131,17 @@ TEST_F(AmaRecognition, AnEntryInAmaFormIsToldByItsJournalAndDateShapes)
         {"Doe J. Title. AVAILABLE AT: site", 0, true},
         {"Doe J, e-mail, May 5", 0, true},
         {"Doe J, E-mail, May 5", 0, false},
+        // A page's dates after its address, in the edition's web form.
+        {"Ellis T. How Glaciers Move. Snow Center. http://nsidc.org/glaciers. Published 2008. Accessed March 3, "
+         "2009.",
+         0, true},
+        {"Our History. Field Museum. https://www.fieldmuseum.org/about. Accessed January 5, 2022.", 0, true},
+        {"Privacy Policy. Google. https://www.google.com/policy. Updated March 11, 2009.", 0, true},
         // Another style's entry.
         {"Doe, John. A Title. New York: Norton, 2001. Print.", 0, false},
+        {"Ellis, Tom. \"How Glaciers Move.\" Snow Center. Accessed March 3, 2009. http://nsidc.org/glaciers.", 0,
+         false},
+        {"Ellis, T. (2008). How glaciers move. Retrieved from http://nsidc.org/glaciers", 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(style->ReferenceIsInFormatType(QString::fromLatin1(c.entry), c.decoratedType, {}), c.inFormat)
