@@ -38,7 +38,8 @@ const QList<ApaFeature>& apaFeatures()
     static const QList<ApaFeature> features = {
         {{"Trans.", "(Ed.),", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
         {{"Suppl."}, kApaPeriodical},
-        {{"Web site:"}, kApaWebPage},
+        // "website:" as newer renderings spell the owner's statement.
+        {{"Web site:", "website:"}, kApaWebPage},
         {{"Message posted to"}, kApaEmail},
     };
     return features;
@@ -73,6 +74,60 @@ QString lastPiece(const kwstring::TextArray& pieces)
 }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A word its period does not end a sentence with: an initial ("A. K.
+// Peters", "W. W. Norton", "U.S.") or a short form a publisher's name
+// carries ("Pub. Co.", "Univ.", "St. Martins", "Inc.").
+bool isAbbreviation(const QString& word)
+{
+    static const QStringList shortForms = {
+        QStringLiteral("Assn"), QStringLiteral("Assoc"), QStringLiteral("Bros"), QStringLiteral("Co"),
+        QStringLiteral("Dept"), QStringLiteral("Inc"), QStringLiteral("Info"),
+        QStringLiteral("Intl"), QStringLiteral("Ltd"), QStringLiteral("Mfg"), QStringLiteral("Natl"),
+        QStringLiteral("Of"), QStringLiteral("Pub"), QStringLiteral("Publ"), QStringLiteral("Soc"),
+        QStringLiteral("St"), QStringLiteral("Tech"), QStringLiteral("Univ")};
+    if (word.size() == 1)
+        return word.at(0).isUpper();
+    return shortForms.contains(word);
+}
+
+QString lastWord(const QString& piece)
+{
+    const qsizetype space = piece.lastIndexOf(QLatin1Char(' '));
+    return piece.mid(space + 1);
+}
+
+// The last sentence of an entry: the pieces after its last period, joined
+// back over the periods of initials and short forms and before a piece that
+// goes on in lower case ("Dept. of Computer Science").
+QString lastSentence(const QString& str)
+{
+    const QStringList pieces = strings().parseString(str, QStringLiteral("."), -1).values();
+    if (pieces.isEmpty())
+        return QString();
+    qsizetype first = pieces.size() - 1;
+    while (first > 0) {
+        const QString& piece = pieces.at(first);
+        const bool goesOn = !piece.isEmpty() && (piece.at(0).isLower() || piece.at(0) == QLatin1Char('&'));
+        if (!goesOn && !isAbbreviation(lastWord(pieces.at(first - 1))))
+            break;
+        --first;
+    }
+    return pieces.mid(first).join(QStringLiteral(". "));
+}
+
+// A page as an entry ends with it: a number or a numeral, never a word that
+// reads as a numeral and a note ("Inc" as the page "I", note "c").
+bool looksLikePage(const QString& str)
+{
+    if (str.isEmpty())
+        return true;
+    for (const QChar c : str)
+        if (isAsciiDigit(c))
+            return true;
+    static const QRegularExpression numeral(QStringLiteral("^(?:[ivxlcdm]+|[IVXLCDM]+)\\.?$"));
+    return numeral.match(str).hasMatch();
+}
 
 }  // namespace
 
@@ -117,6 +172,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             EndsWithAPage(outputTemplates, text, kind) || DistinguishedByPublisher(text, kind))
             return kind;
 
+        // A retrieval statement before an address is a page's, whatever its
+        // date ("(2008). Title. Retrieved from http://..."): a book or an
+        // article found online was told by the tests above.
+        if (online && text.contains(QStringLiteral("Retrieved")))
+            return kApaWebPage;
         s.removeAfter(text, QStringLiteral("Retrieved"), true);
         QString inParentheses;
         QString after;
@@ -219,6 +279,7 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
         const QString sentence = lastPiece(s.parseString(str, QStringLiteral("."), -1));
         const QString last = lastPiece(s.parseString(sentence, QStringLiteral(","), -1));
         const bool page =
+            looksLikePage(last) &&
             apaPartTemplate<reference::IPageTemplate>(outputTemplates, kApaPageTemplate, "isPage")->isPage(last);
         if (page)
             theModelType = kApaPeriodical;
@@ -233,8 +294,7 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             theModelType = kApaPeriodical;
             return true;
         }
-        const bool publisher =
-            lastPiece(strings().parseString(str, QStringLiteral("."), -1)).contains(QLatin1Char(':'));
+        const bool publisher = lastSentence(str).contains(QLatin1Char(':'));
         if (publisher)
             theModelType = kApaBook;
         return publisher;
