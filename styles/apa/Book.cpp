@@ -7,6 +7,7 @@
 #include "services/string/Main2.h"
 #include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
@@ -366,8 +367,20 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 s.removeBefore(temp, QStringLiteral(")."));
             // The place and publisher after the title's period, as the
             // style writes them ("Title. New York, NY: Norton").
-            const qsizetype end = styles::lastEntryPeriod(temp);
-            if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) > end)
+            // The period that ends the title is the last before the place's
+            // colon that ends no initial or short form of the publisher's
+            // ("Wellesley, MA: A. K. Peters, Ltd").
+            const qsizetype colon = temp.lastIndexOf(QLatin1Char(':'));
+            qsizetype end = colon > 0 ? styles::lastEntryPeriod(temp, colon) : -1;
+            while (end > 0 && FormatterImplementation::isAbbreviation(
+                                  FormatterImplementation::lastWord(temp.left(end))))
+                end = styles::lastEntryPeriod(temp, end);
+            if (end < 0) {
+                end = styles::lastEntryPeriod(temp);
+                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
+                    end = -1;
+            }
+            if (end >= 0)
                 temp.truncate(end);
             decoratedStr = temp.trimmed();
         } else {

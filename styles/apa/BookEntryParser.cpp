@@ -443,7 +443,14 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemovePublisher", {{"str", str}}, this);
     f.run([&] {
-        strings().removePostfix2(str, QStringLiteral("."));
+        // The entry's final period, unless it ends an initial or a short
+        // form of the publisher's name ("W. W. Norton & Co.").
+        QString bare = str;
+        strings().removePostfix2(bare, QStringLiteral("."));
+        if (!FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(bare)))
+            str = bare;
+        else
+            str = str.trimmed();
         const bookentry::Halves words = bookentry::splitInTwo(str, QStringLiteral(":"));
         if (!words.after.isEmpty()) {
             record().setPlace(words.before);

@@ -75,9 +75,8 @@ QString lastPiece(const kwstring::TextArray& pieces)
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// A word its period does not end a sentence with: an initial ("A. K.
-// Peters", "W. W. Norton", "U.S.") or a short form a publisher's name
-// carries ("Pub. Co.", "Univ.", "St. Martins", "Inc.").
+}  // namespace
+
 bool isAbbreviation(const QString& word)
 {
     static const QStringList shortForms = {
@@ -96,6 +95,8 @@ QString lastWord(const QString& piece)
     const qsizetype space = piece.lastIndexOf(QLatin1Char(' '));
     return piece.mid(space + 1);
 }
+
+namespace {
 
 // The last sentence of an entry: the pieces after its last period, joined
 // back over the periods of initials and short forms and before a piece that
