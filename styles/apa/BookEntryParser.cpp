@@ -106,13 +106,24 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         }
 
         hasAuthor = !authorPart.isEmpty();
+        // What stands before the date as it is written: an entry in a
+        // reference work without an author leads with the entry's own word
+        // ("Ambiguity. (2003). In *Dictionary* (11th ed.).").
+        QString lead = authorPart.left(authorPart.indexOf(QStringLiteral(" (")));
+        s.removePostfix2(lead, QStringLiteral("."));
         // The author template takes the names (an editors' tag with them)
         // and leaves what follows them.
         record().parseCommon(0, authorPart);
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
+            const bool entryLeads = authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() &&
+                                    !record().PublishDate().isEmpty();
             record().setTranslator(QString());
             parseAndRemoveEditor(authorPart);
+            if (entryLeads) {
+                record().setAuthor(QString());
+                authorPart = lead;
+            }
             if (!parseAndRemoveChapterTitleAndTranslator(authorPart))
                 parseAndRemoveTitleTranslator(afterTitle);
             parseAndRemoveMultiPartWork(afterTitle);
@@ -204,6 +215,15 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
     f.locals({{"editorText", editorText}});
     kwstring::Main2& s = strings();
     f.run([&] {
+        // "In" with nothing after it: a chapter or an entry in a book that
+        // names no editors ("Title. In *Proceedings* (pp. 1-9).").
+        if (str == QLatin1String("In") || str.endsWith(QLatin1String(" In"))) {
+            str.chop(2);
+            str = str.trimmed();
+            s.removePostfix2(str, QStringLiteral("."));
+            record().setCompilerOrEditor(QString());
+            return;
+        }
         bookentry::Halves words = bookentry::splitInTwo(str, QStringLiteral("In "));
         s.removePostfix2(words.before, QStringLiteral("."));
         str = words.before;
