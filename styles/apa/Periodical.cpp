@@ -403,7 +403,7 @@ void Periodical::parseAndRemoveVolumeAndNumber(QString& str)
         }
         // "12, 45-67": a volume without an issue. A magazine's page range
         // alone ("The New Yorker, 32-38") is no volume: it stays for the pages.
-        if (!str.contains(u',') && str.contains(u'-')) {
+        if (!str.contains(u',') && (str.contains(u'-') || str.contains(QChar(0x2013)))) {
             rec().setVolume(QString());
             rec().setNumber(QString());
             return;

@@ -46,6 +46,20 @@ const QList<ApaFeature>& apaFeatures()
 }
 
 const QString kEditorial = QStringLiteral("Editorial:");
+const QString kIn = QStringLiteral(". In ");
+
+// ". In " opens the book a chapter or an entry is in when what follows it
+// names the book's editors, its pages or volume, an edition or a place and
+// publisher; an article's title that begins "In" ("In waves of blue, a
+// procession of grief. *New York Times*, p. A1.") does none of these.
+bool inLeadsToABook(const QString& entry)
+{
+    const QString after = entry.mid(entry.indexOf(kIn, 0, Qt::CaseInsensitive) + kIn.size());
+    for (const char* mark : {"(Ed", "(Comp", "(pp.", "(p.", "(Vol", "ed.)", "ed.,", ":"})
+        if (after.contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
 
 // The caller's part template of one field type: a missing entry is the
 // subscript error 9, a template of another kind 438 naming the member.
@@ -231,7 +245,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         for (const ApaFeature& feature : apaFeatures()) {
             bool found = false;
             for (const QString& marker : feature.markers)
-                found = found || s.hasString(entry, marker);
+                found = found || (s.hasString(entry, marker) && (marker != kIn || inLeadsToABook(entry)));
             // A periodical's volume and issue count as its marker too.
             if (!found && feature.kind == kApaPeriodical)
                 found = hasPeriodicalNumber(entry);

@@ -69,6 +69,12 @@ TEST_F(ApaReferenceType, KindsOfEntriesAsTheTestsDecideThem)
         {"Wakerly, J. F. (1989). Microcomputer architecture. New York, NY: John Wiley and Sons, Inc.", 0},
         {"Knuth, D. E. (1986). A torture test. Stanford, CA: Dept. of Computer Science, Stanford University.", 0},
         {"Gardner, C. (1973). Effective typesetting. Philadelphia, PA: North American Pub. Co.", 0},
+        // An article's title that begins "In" opens no book.
+        {"Barron, J. (2015, January 7). In waves of blue, a procession of grief. The New York Times, p. A1.", 1},
+        {"Pappas, T. L. (1990). Literate programming. In Proceedings of Ada Technology (pp. 500-514). Fort "
+         "Monmouth, NJ: Army.",
+         0},
+        {"Serif. (2000). In The American Heritage dictionary (4th ed.). Boston, MA: Houghton Mifflin.", 0},
         // "doi:" and what follows are cut first.
         {"Lee, A. (2005). Harbors. Sea Journal doi:10.1/x.y", 1},
     };
