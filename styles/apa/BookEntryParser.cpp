@@ -91,6 +91,7 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         authorPart = words.before;
         afterTitle = words.after;
         record().setTitle(titleStr);
+        FormatterImplementation::spaceEllipsis(authorPart);
         authorPart = s.removeDelimiters(authorPart, kwstring::postFixOnly);
         s.removePrefix2(afterTitle, QStringLiteral("."));
 

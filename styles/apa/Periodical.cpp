@@ -6,6 +6,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
@@ -263,6 +264,7 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
             this);
     f.run([&] {
+        FormatterImplementation::spaceEllipsis(str);
         // The author template takes the names off the front.
         rec().parseCommon(0, str);
         parseAndRemoveDate(str);

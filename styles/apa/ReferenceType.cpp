@@ -104,6 +104,14 @@ bool isAbbreviation(const QString& word)
     return shortForms.contains(word);
 }
 
+void spaceEllipsis(QString& str)
+{
+    // Only the list's: after a name's comma ("L., … Griffin"), never one
+    // inside a title ("typography … through TeX").
+    static const QRegularExpression listEllipsis(QStringLiteral(",\\s*\u2026\\s+"));
+    str.replace(listEllipsis, QStringLiteral(", . . . "));
+}
+
 QString lastWord(const QString& piece)
 {
     const qsizetype space = piece.lastIndexOf(QLatin1Char(' '));

@@ -62,6 +62,11 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType);
 // carries ("Pub. Co.", "Univ.", "St. Martins", "Inc.").
 bool isAbbreviation(const QString& word);
 
+// The ellipsis character that closes a long author list after a comma
+// ("Lengua, L., … Griffin, W. A.") written as APA spaces it (". . ."), as
+// the author list reads it.
+void spaceEllipsis(QString& str);
+
 // The text after the last blank of a piece (the whole piece without one).
 QString lastWord(const QString& piece);
 

@@ -7,6 +7,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/TemplateRows.h"
@@ -197,6 +198,7 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     // Retrieved ...").
     QString lead;
     f.run([&] {
+        FormatterImplementation::spaceEllipsis(str);
         const qsizetype date = str.indexOf(QStringLiteral(" ("));
         if (date > 0)
             lead = str.left(date);
