@@ -114,8 +114,11 @@ void spaceEllipsis(QString& str)
 
 QString lastWord(const QString& piece)
 {
-    const qsizetype space = piece.lastIndexOf(QLatin1Char(' '));
-    return piece.mid(space + 1);
+    // The letters at the end: "Bedford/St" ends in the short form "St".
+    qsizetype start = piece.size();
+    while (start > 0 && piece.at(start - 1).isLetter())
+        --start;
+    return piece.mid(start);
 }
 
 namespace {

@@ -67,7 +67,7 @@ bool isAbbreviation(const QString& word);
 // the author list reads it.
 void spaceEllipsis(QString& str);
 
-// The text after the last blank of a piece (the whole piece without one).
+// The letters that end a piece ("St" of "Bedford/St", "Co" of "& Co").
 QString lastWord(const QString& piece);
 
 // A digit just before and just after some "(" that is not the first

@@ -69,6 +69,7 @@ TEST_F(ApaReferenceType, KindsOfEntriesAsTheTestsDecideThem)
         {"Wakerly, J. F. (1989). Microcomputer architecture. New York, NY: John Wiley and Sons, Inc.", 0},
         {"Knuth, D. E. (1986). A torture test. Stanford, CA: Dept. of Computer Science, Stanford University.", 0},
         {"Gardner, C. (1973). Effective typesetting. Philadelphia, PA: North American Pub. Co.", 0},
+        {"Alred, G. J. (2006). Handbook of technical writing (8th ed.). Boston, MA: Bedford/St. Martins.", 0},
         // An article's title that begins "In" opens no book.
         {"Barron, J. (2015, January 7). In waves of blue, a procession of grief. The New York Times, p. A1.", 1},
         {"Pappas, T. L. (1990). Literate programming. In Proceedings of Ada Technology (pp. 500-514). Fort "
