@@ -265,8 +265,17 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
             this);
     f.run([&] {
         FormatterImplementation::spaceEllipsis(str);
-        // The author template takes the names off the front.
-        rec().parseCommon(0, str);
+        // The author template takes the names off the front: only what stands
+        // before the date, so that an "and" in the title ("Nickel and dimed")
+        // joins no name to the list.
+        const qsizetype date = str.indexOf(QStringLiteral(" ("));
+        if (date > 0) {
+            QString names = str.left(date);
+            rec().parseCommon(0, names);
+            str = str.mid(date + 1);
+        } else {
+            rec().parseCommon(0, str);
+        }
         parseAndRemoveDate(str);
         parseAndRemoveArticleTitle(str, titleStr);
         parseAndRemoveWeb(str);
