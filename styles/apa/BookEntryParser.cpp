@@ -331,6 +331,18 @@ void BookEntryParser::parseAndRemoveTitleTranslator(QString& str)
         }
         s.removeAfter(possibleTranslator, bookentry::kTranslatorTag);
         s.removePostfix2(possibleTranslator, QStringLiteral(","));
+        // The book's editors before its translators in the one group
+        // ("R. Bringhurst, Ed.; H. Hadeler, Trans.").
+        const qsizetype semicolon = possibleTranslator.lastIndexOf(QStringLiteral("; "));
+        if (semicolon > 0) {
+            QString editors = possibleTranslator.left(semicolon);
+            if (s.removePostfix2(editors, QStringLiteral("Eds.")) || s.removePostfix2(editors, QStringLiteral("Ed."))) {
+                s.removePostfix2(editors, QStringLiteral(","));
+                record().setIsEditor(true);
+                record().setCompilerOrEditor(editors.trimmed());
+                possibleTranslator = possibleTranslator.mid(semicolon + 2);
+            }
+        }
         record().setTranslator(possibleTranslator);
         s.removeBefore(str, QStringLiteral(")"));
         s.removePrefix2(str, QStringLiteral("."));
