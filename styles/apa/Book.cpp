@@ -7,6 +7,7 @@
 #include "services/string/Main2.h"
 #include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
@@ -142,9 +143,19 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     bool noAuthor = false;
     f.run([&] { author = super().authorStr(isFootnote, false); });
     f.run([&] { noAuthor = author.isEmpty() && !super().title().isEmpty(); });
+    // An entry in a reference work without an author leads with the entry's
+    // word, and the work follows "In" ("Serif. (2000). In *The American
+    // Heritage dictionary* (4th ed.).").
+    QString entryWord;
+    f.run([&] {
+        if (noAuthor && !isFootnote && super().CompilerOrEditor().isEmpty())
+            entryWord = super().subWorkStr(false);
+    });
     f.run([&] {
         reference::IFormattedString& first = styles::formattedItem(formattedItems, kBookAuthorItem, src);
-        if (noAuthor) {
+        if (!entryWord.isEmpty()) {
+            first.add(entryWord);
+        } else if (noAuthor) {
             // The title leads, always in its reference-list form, with the
             // edition after it.
             super().titleStr(false, &first);
@@ -169,11 +180,16 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         labelled = labelledVolume(multiPart);
     });
     f.run([&] { styles::plainItem(items, kBookYearItem, src) = getYear(); });
-    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = chapter; });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = entryWord.isEmpty() ? chapter : QString(); });
     f.run([&] { styles::plainItem(items, kBookChapterTranslatorItem, src) = translatorString(names, true); });
     f.run([&] { styles::plainItem(items, kBookEditorItem, src) = editorString(names, multiPart); });
-    if (!noAuthor) {
-        f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
+    if (!noAuthor || !entryWord.isEmpty()) {
+        f.run([&] {
+            reference::IFormattedString& title = styles::formattedItem(formattedItems, kBookTitleItem, src);
+            if (!entryWord.isEmpty())
+                title.add(QStringLiteral("In "));
+            super().titleStr(isFootnote, &title);
+        });
         f.run([&] { styles::plainItem(items, kBookEditionItem, src) = super().EditionBook(); });
     }
     f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = translatorString(names, false); });
@@ -261,7 +277,10 @@ QString Book::editorString(const BookNames& names, const QString& multiPartWork)
             label = several ? QStringLiteral("Eds.") : QStringLiteral("Ed.");
         else
             label = several ? QStringLiteral("Comps.") : QStringLiteral("Comp.");
-        if (!multiPartWork.isEmpty() && super().Reprint().isEmpty())
+        // The editors of a multi-part work edit its series; those named
+        // after a chapter's "In" edit the volume the chapter is in ("In G. H.
+        // Bower (Ed.), *Title* (Vol. 15, pp. 111-151)").
+        if (!multiPartWork.isEmpty() && super().Reprint().isEmpty() && super().SubWork().isEmpty())
             label = QStringLiteral("Series ") + label;
         if (names.editor == names.translator)
             label += QStringLiteral(" & Trans.");
@@ -366,8 +385,20 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 s.removeBefore(temp, QStringLiteral(")."));
             // The place and publisher after the title's period, as the
             // style writes them ("Title. New York, NY: Norton").
-            const qsizetype end = styles::lastEntryPeriod(temp);
-            if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) > end)
+            // The period that ends the title is the last before the place's
+            // colon that ends no initial or short form of the publisher's
+            // ("Wellesley, MA: A. K. Peters, Ltd").
+            const qsizetype colon = temp.lastIndexOf(QLatin1Char(':'));
+            qsizetype end = colon > 0 ? styles::lastEntryPeriod(temp, colon) : -1;
+            while (end > 0 && FormatterImplementation::isAbbreviation(
+                                  FormatterImplementation::lastWord(temp.left(end))))
+                end = styles::lastEntryPeriod(temp, end);
+            if (end < 0) {
+                end = styles::lastEntryPeriod(temp);
+                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
+                    end = -1;
+            }
+            if (end >= 0)
                 temp.truncate(end);
             decoratedStr = temp.trimmed();
         } else {

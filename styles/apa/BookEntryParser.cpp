@@ -91,6 +91,7 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         authorPart = words.before;
         afterTitle = words.after;
         record().setTitle(titleStr);
+        FormatterImplementation::spaceEllipsis(authorPart);
         authorPart = s.removeDelimiters(authorPart, kwstring::postFixOnly);
         s.removePrefix2(afterTitle, QStringLiteral("."));
 
@@ -106,13 +107,24 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         }
 
         hasAuthor = !authorPart.isEmpty();
+        // What stands before the date as it is written: an entry in a
+        // reference work without an author leads with the entry's own word
+        // ("Ambiguity. (2003). In *Dictionary* (11th ed.).").
+        QString lead = authorPart.left(authorPart.indexOf(QStringLiteral(" (")));
+        s.removePostfix2(lead, QStringLiteral("."));
         // The author template takes the names (an editors' tag with them)
         // and leaves what follows them.
         record().parseCommon(0, authorPart);
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
+            const bool entryLeads = authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() &&
+                                    !record().PublishDate().isEmpty();
             record().setTranslator(QString());
             parseAndRemoveEditor(authorPart);
+            if (entryLeads) {
+                record().setAuthor(QString());
+                authorPart = lead;
+            }
             if (!parseAndRemoveChapterTitleAndTranslator(authorPart))
                 parseAndRemoveTitleTranslator(afterTitle);
             parseAndRemoveMultiPartWork(afterTitle);
@@ -204,6 +216,15 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
     f.locals({{"editorText", editorText}});
     kwstring::Main2& s = strings();
     f.run([&] {
+        // "In" with nothing after it: a chapter or an entry in a book that
+        // names no editors ("Title. In *Proceedings* (pp. 1-9).").
+        if (str == QLatin1String("In") || str.endsWith(QLatin1String(" In"))) {
+            str.chop(2);
+            str = str.trimmed();
+            s.removePostfix2(str, QStringLiteral("."));
+            record().setCompilerOrEditor(QString());
+            return;
+        }
         bookentry::Halves words = bookentry::splitInTwo(str, QStringLiteral("In "));
         s.removePostfix2(words.before, QStringLiteral("."));
         str = words.before;
@@ -310,6 +331,18 @@ void BookEntryParser::parseAndRemoveTitleTranslator(QString& str)
         }
         s.removeAfter(possibleTranslator, bookentry::kTranslatorTag);
         s.removePostfix2(possibleTranslator, QStringLiteral(","));
+        // The book's editors before its translators in the one group
+        // ("R. Bringhurst, Ed.; H. Hadeler, Trans.").
+        const qsizetype semicolon = possibleTranslator.lastIndexOf(QStringLiteral("; "));
+        if (semicolon > 0) {
+            QString editors = possibleTranslator.left(semicolon);
+            if (s.removePostfix2(editors, QStringLiteral("Eds.")) || s.removePostfix2(editors, QStringLiteral("Ed."))) {
+                s.removePostfix2(editors, QStringLiteral(","));
+                record().setIsEditor(true);
+                record().setCompilerOrEditor(editors.trimmed());
+                possibleTranslator = possibleTranslator.mid(semicolon + 2);
+            }
+        }
         record().setTranslator(possibleTranslator);
         s.removeBefore(str, QStringLiteral(")"));
         s.removePrefix2(str, QStringLiteral("."));
@@ -443,7 +476,14 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemovePublisher", {{"str", str}}, this);
     f.run([&] {
-        strings().removePostfix2(str, QStringLiteral("."));
+        // The entry's final period, unless it ends an initial or a short
+        // form of the publisher's name ("W. W. Norton & Co.").
+        QString bare = str;
+        strings().removePostfix2(bare, QStringLiteral("."));
+        if (!FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(bare)))
+            str = bare;
+        else
+            str = str.trimmed();
         const bookentry::Halves words = bookentry::splitInTwo(str, QStringLiteral(":"));
         if (!words.after.isEmpty()) {
             record().setPlace(words.before);

@@ -6,6 +6,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
@@ -263,8 +264,18 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
             this);
     f.run([&] {
-        // The author template takes the names off the front.
-        rec().parseCommon(0, str);
+        FormatterImplementation::spaceEllipsis(str);
+        // The author template takes the names off the front: only what stands
+        // before the date, so that an "and" in the title ("Nickel and dimed")
+        // joins no name to the list.
+        const qsizetype date = str.indexOf(QStringLiteral(" ("));
+        if (date > 0) {
+            QString names = str.left(date);
+            rec().parseCommon(0, names);
+            str = str.mid(date + 1);
+        } else {
+            rec().parseCommon(0, str);
+        }
         parseAndRemoveDate(str);
         parseAndRemoveArticleTitle(str, titleStr);
         parseAndRemoveWeb(str);
@@ -403,7 +414,7 @@ void Periodical::parseAndRemoveVolumeAndNumber(QString& str)
         }
         // "12, 45-67": a volume without an issue. A magazine's page range
         // alone ("The New Yorker, 32-38") is no volume: it stays for the pages.
-        if (!str.contains(u',') && str.contains(u'-')) {
+        if (!str.contains(u',') && (str.contains(u'-') || str.contains(QChar(0x2013)))) {
             rec().setVolume(QString());
             rec().setNumber(QString());
             return;

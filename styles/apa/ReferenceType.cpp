@@ -38,13 +38,28 @@ const QList<ApaFeature>& apaFeatures()
     static const QList<ApaFeature> features = {
         {{"Trans.", "(Ed.),", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
         {{"Suppl."}, kApaPeriodical},
-        {{"Web site:"}, kApaWebPage},
+        // "website:" as newer renderings spell the owner's statement.
+        {{"Web site:", "website:"}, kApaWebPage},
         {{"Message posted to"}, kApaEmail},
     };
     return features;
 }
 
 const QString kEditorial = QStringLiteral("Editorial:");
+const QString kIn = QStringLiteral(". In ");
+
+// ". In " opens the book a chapter or an entry is in when what follows it
+// names the book's editors, its pages or volume, an edition or a place and
+// publisher; an article's title that begins "In" ("In waves of blue, a
+// procession of grief. *New York Times*, p. A1.") does none of these.
+bool inLeadsToABook(const QString& entry)
+{
+    const QString after = entry.mid(entry.indexOf(kIn, 0, Qt::CaseInsensitive) + kIn.size());
+    for (const char* mark : {"(Ed", "(Comp", "(pp.", "(p.", "(Vol", "ed.)", "ed.,", ":"})
+        if (after.contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
 
 // The caller's part template of one field type: a missing entry is the
 // subscript error 9, a template of another kind 438 naming the member.
@@ -73,6 +88,72 @@ QString lastPiece(const kwstring::TextArray& pieces)
 }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+bool isAbbreviation(const QString& word)
+{
+    static const QStringList shortForms = {
+        QStringLiteral("Assn"), QStringLiteral("Assoc"), QStringLiteral("Bros"), QStringLiteral("Co"),
+        QStringLiteral("Dept"), QStringLiteral("Inc"), QStringLiteral("Info"),
+        QStringLiteral("Intl"), QStringLiteral("Ltd"), QStringLiteral("Mfg"), QStringLiteral("Natl"),
+        QStringLiteral("Of"), QStringLiteral("Pub"), QStringLiteral("Publ"), QStringLiteral("Soc"),
+        QStringLiteral("St"), QStringLiteral("Tech"), QStringLiteral("Univ")};
+    if (word.size() == 1)
+        return word.at(0).isUpper();
+    return shortForms.contains(word);
+}
+
+void spaceEllipsis(QString& str)
+{
+    // Only the list's: after a name's comma ("L., … Griffin"), never one
+    // inside a title ("typography … through TeX").
+    static const QRegularExpression listEllipsis(QStringLiteral(",\\s*\u2026\\s+"));
+    str.replace(listEllipsis, QStringLiteral(", . . . "));
+}
+
+QString lastWord(const QString& piece)
+{
+    // The letters at the end: "Bedford/St" ends in the short form "St".
+    qsizetype start = piece.size();
+    while (start > 0 && piece.at(start - 1).isLetter())
+        --start;
+    return piece.mid(start);
+}
+
+namespace {
+
+// The last sentence of an entry: the pieces after its last period, joined
+// back over the periods of initials and short forms and before a piece that
+// goes on in lower case ("Dept. of Computer Science").
+QString lastSentence(const QString& str)
+{
+    const QStringList pieces = strings().parseString(str, QStringLiteral("."), -1).values();
+    if (pieces.isEmpty())
+        return QString();
+    qsizetype first = pieces.size() - 1;
+    while (first > 0) {
+        const QString& piece = pieces.at(first);
+        const bool goesOn = !piece.isEmpty() && (piece.at(0).isLower() || piece.at(0) == QLatin1Char('&'));
+        if (!goesOn && !isAbbreviation(lastWord(pieces.at(first - 1))))
+            break;
+        --first;
+    }
+    return pieces.mid(first).join(QStringLiteral(". "));
+}
+
+// A page as an entry ends with it: a number or a numeral, never a word that
+// reads as a numeral and a note ("Inc" as the page "I", note "c").
+bool looksLikePage(const QString& str)
+{
+    if (str.isEmpty())
+        return true;
+    for (const QChar c : str)
+        if (isAsciiDigit(c))
+            return true;
+    static const QRegularExpression numeral(QStringLiteral("^(?:[ivxlcdm]+|[IVXLCDM]+)\\.?$"));
+    return numeral.match(str).hasMatch();
+}
 
 }  // namespace
 
@@ -117,6 +198,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             EndsWithAPage(outputTemplates, text, kind) || DistinguishedByPublisher(text, kind))
             return kind;
 
+        // A retrieval statement before an address is a page's, whatever its
+        // date ("(2008). Title. Retrieved from http://..."): a book or an
+        // article found online was told by the tests above.
+        if (online && text.contains(QStringLiteral("Retrieved")))
+            return kApaWebPage;
         s.removeAfter(text, QStringLiteral("Retrieved"), true);
         QString inParentheses;
         QString after;
@@ -170,7 +256,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         for (const ApaFeature& feature : apaFeatures()) {
             bool found = false;
             for (const QString& marker : feature.markers)
-                found = found || s.hasString(entry, marker);
+                found = found || (s.hasString(entry, marker) && (marker != kIn || inLeadsToABook(entry)));
             // A periodical's volume and issue count as its marker too.
             if (!found && feature.kind == kApaPeriodical)
                 found = hasPeriodicalNumber(entry);
@@ -219,6 +305,7 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
         const QString sentence = lastPiece(s.parseString(str, QStringLiteral("."), -1));
         const QString last = lastPiece(s.parseString(sentence, QStringLiteral(","), -1));
         const bool page =
+            looksLikePage(last) &&
             apaPartTemplate<reference::IPageTemplate>(outputTemplates, kApaPageTemplate, "isPage")->isPage(last);
         if (page)
             theModelType = kApaPeriodical;
@@ -233,8 +320,7 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             theModelType = kApaPeriodical;
             return true;
         }
-        const bool publisher =
-            lastPiece(strings().parseString(str, QStringLiteral("."), -1)).contains(QLatin1Char(':'));
+        const bool publisher = lastSentence(str).contains(QLatin1Char(':'));
         if (publisher)
             theModelType = kApaBook;
         return publisher;

@@ -57,6 +57,19 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
 // "(in press)" a periodical; otherwise a ":" in the last sentence a book.
 bool DistinguishedByPublisher(const QString& str, qint16& theModelType);
 
+// A word its period does not end a sentence with: an initial ("A. K.
+// Peters", "W. W. Norton", "U.S.") or a short form a publisher's name
+// carries ("Pub. Co.", "Univ.", "St. Martins", "Inc.").
+bool isAbbreviation(const QString& word);
+
+// The ellipsis character that closes a long author list after a comma
+// ("Lengua, L., … Griffin, W. A.") written as APA spaces it (". . ."), as
+// the author list reads it.
+void spaceEllipsis(QString& str);
+
+// The letters that end a piece ("St" of "Bedford/St", "Co" of "& Co").
+QString lastWord(const QString& piece);
+
 // A digit just before and just after some "(" that is not the first
 // character ("12(3)").
 bool hasPeriodicalNumber(const QString& str);

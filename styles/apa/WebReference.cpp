@@ -7,6 +7,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/ReferenceType.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/TemplateRows.h"
@@ -192,10 +193,29 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
             this);
+    // What stands before the date, as it is written: a page without an
+    // author leads with its title ("Privacy policy. (2009, March 11).
+    // Retrieved ...").
+    QString lead;
+    f.run([&] {
+        FormatterImplementation::spaceEllipsis(str);
+        const qsizetype date = str.indexOf(QStringLiteral(" ("));
+        if (date > 0)
+            lead = str.left(date);
+        strings().removePostfix2(lead, QStringLiteral("."));
+    });
     f.run([&] { rec().parseCommon(0, str); });
     f.run([&] { parseAndRemoveDate(str); });
     f.run([&] { parseAndRemoveWebPhrase(str); });
     f.run([&] { strings().removePostfix2(str, QStringLiteral(".")); });
+    f.run([&] {
+        // Nothing between the date and the retrieval statement: what led
+        // was the title in the author's place, and there is no author.
+        if (str.trimmed().isEmpty() && !lead.isEmpty()) {
+            str = lead;
+            rec().setAuthor(QString());
+        }
+    });
     f.run([&] { rec().setTitle(str); });
     f.run([&] { rec().setVersion(QString()); });
 }
@@ -241,7 +261,10 @@ void WebReference::parseAndRemoveWebPhrase(QString& str)
         const qsizetype https = from.after.indexOf(kWebHttps);
         const bool secure = https >= 0 && (http < 0 || https < http);
         WebHalves site = webSplit(from.after, secure ? kWebHttps : kWebHttp);
-        s.removePostfix2(site.before, QStringLiteral("Web site:"));
+        // The owner's statement, as APA writes it ("Web site:") and as newer
+        // renderings do ("website:").
+        if (!s.removePostfix2(site.before, QStringLiteral("Web site:")))
+            s.removePostfix2(site.before, QStringLiteral("website:"));
         rec().setWebOwner(site.before);
         rec().setWebSite(secure && !site.after.isEmpty() ? kWebHttps + site.after : site.after);
     });

@@ -199,6 +199,26 @@ TEST_F(ApaBookSteps, TheTranslatorsAfterTheTitle)
     }
 }
 
+TEST_F(ApaBookSteps, TheEditorsAndTranslatorsOfTheBookInOneGroupAfterTheTitle)
+{
+    const StepCase cases[] = {
+        {"(R. Bringhurst, Ed.; H. Hadeler, Trans.). London: Lund Humphries.", false, "London: Lund Humphries.",
+         "Translator=H. Hadeler | CompilerOrEditor=R. Bringhurst | isEditor=True"},
+        {"(A. Doe & B. Roe, Eds.; C. Poe, Trans.)", false, "",
+         "Translator=C. Poe | CompilerOrEditor=A. Doe & B. Roe | isEditor=True"},
+        // A semicolon without an editors' tag stays with the translators.
+        {"(C. Poe; D. Moe, Trans.)", false, "", "Translator=C. Poe; D. Moe | CompilerOrEditor=- | isEditor=-"},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.in);
+        fresh();
+        QString str = QString::fromUtf8(c.in);
+        parser.parseAndRemoveTitleTranslator(str);
+        EXPECT_EQ(str.toStdString(), c.rest);
+        EXPECT_EQ(fieldsOf({"Translator", "CompilerOrEditor", "isEditor"}).toStdString(), c.fields);
+    }
+}
+
 TEST_F(ApaBookSteps, TheMultiPartWorkAfterAColon)
 {
     const StepCase cases[] = {

@@ -55,8 +55,27 @@ TEST_F(ApaReferenceType, KindsOfEntriesAsTheTestsDecideThem)
         {"Harbors. Editorial: harbors", 0},
         // Editor parentheses before the date are passed over.
         {"Lee, A. (Eds.). (2005) Harbors", 0},
-        // A final address without "." keeps its ":" in the last sentence.
-        {"Lee, A. (2005) Harbors Retrieved from http://harbors", 0},
+        // A retrieval statement before an address makes a page, even with a
+        // year alone for its date.
+        {"Lee, A. (2005) Harbors Retrieved from http://harbors", 3},
+        {"Ellis, T. (2008). How glaciers move. Retrieved from http://nsidc.org/glaciers", 3},
+        {"Ellis, T. (2008). How glaciers move. Retrieved March 3, 2009, from National Snow and Ice Data "
+         "Center website: http://nsidc.org/glaciers",
+         3},
+        // A publisher's initials and short forms end no sentence: its
+        // "Place: Publisher" stays a book's.
+        {"Varian, H. R. (1991). Microeconomic analysis (3rd ed.). New York, NY: W. W. Norton & Co.", 0},
+        {"Zwillinger, D. (1992). Handbook of integration. Wellesley, MA: A. K. Peters, Ltd.", 0},
+        {"Wakerly, J. F. (1989). Microcomputer architecture. New York, NY: John Wiley and Sons, Inc.", 0},
+        {"Knuth, D. E. (1986). A torture test. Stanford, CA: Dept. of Computer Science, Stanford University.", 0},
+        {"Gardner, C. (1973). Effective typesetting. Philadelphia, PA: North American Pub. Co.", 0},
+        {"Alred, G. J. (2006). Handbook of technical writing (8th ed.). Boston, MA: Bedford/St. Martins.", 0},
+        // An article's title that begins "In" opens no book.
+        {"Barron, J. (2015, January 7). In waves of blue, a procession of grief. The New York Times, p. A1.", 1},
+        {"Pappas, T. L. (1990). Literate programming. In Proceedings of Ada Technology (pp. 500-514). Fort "
+         "Monmouth, NJ: Army.",
+         0},
+        {"Serif. (2000). In The American Heritage dictionary (4th ed.). Boston, MA: Houghton Mifflin.", 0},
         // "doi:" and what follows are cut first.
         {"Lee, A. (2005). Harbors. Sea Journal doi:10.1/x.y", 1},
     };
