@@ -35,6 +35,9 @@ public:
     void parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote, QString& titleStr);
     // A chapter title, from the residue after the author names.
     void parseAndRemoveChapterTitle(QString& str);
+    // The page range a bibliography entry of a chapter ends its book's part
+    // with (", edited by A, 101-20."), into the record's page.
+    void parseAndRemoveChapterRange(QString& str, bool isFootnote);
     // An editor or compiler at the front, then the translator.
     void parseAndRemoveEditor(QString& str, bool isFootnote);
     void parseAndRemoveTranslator(QString& str, bool isFootnote);
