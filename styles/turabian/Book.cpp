@@ -15,6 +15,7 @@
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 namespace quillo::turabian {
@@ -464,6 +465,27 @@ QString titleBeforeEditors(const QString& str, bool isFootnote)
     return {};
 }
 
+// A bibliography entry whose author's given names end in initials
+// ("Lewis, C. S. The Four Loves. ...", "Du Bois, W. E. B. The Souls ...",
+// "Hobby, John D. Drawing ..."): the initials' periods belong to the names,
+// and the title is the sentence after them; empty for any other text.
+QString titleAfterInitials(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    static const QRegularExpression initials(QStringLiteral(
+        "^[^,.]+, (?:[^\\s,.]+ )*(?:\\p{Lu}\\.[ -]?)*\\p{Lu}\\. ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+    const QRegularExpressionMatch m = initials.match(str);
+    if (!m.hasMatch())
+        return {};
+    QString title = m.captured(1);
+    // A quoted chapter title or an "eds." is not the book's title.
+    if (title.startsWith(QLatin1Char('"')) || title.startsWith(CommonConstants::leftQuote()) ||
+        title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))
+        return {};
+    return title;
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -489,6 +511,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
+        } else if (const QString afterInitials = titleAfterInitials(str, isFootnote); !afterInitials.isEmpty()) {
+            decoratedStr = afterInitials;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

@@ -75,6 +75,26 @@ QString straightChapterQuotesCurled(QString before)
            CommonConstants::rightQuote() + m.captured(3);
 }
 
+// A bibliography entry's list of names with its first name inverted
+// ("Marsh, Elena, and Paul Ortiz"), in normal order ("Elena Marsh, and Paul
+// Ortiz"), as an editor's names are held.
+QString firstNameInNormalOrder(const QString& names)
+{
+    const qsizetype comma = names.indexOf(QStringLiteral(", "));
+    if (comma < 0)
+        return names;
+    const QString surname = names.left(comma);
+    QString rest = names.mid(comma + 2);
+    qsizetype end = rest.indexOf(QStringLiteral(", "));
+    if (const qsizetype andAt = rest.indexOf(QStringLiteral(" and ")); andAt >= 0 && (end < 0 || andAt < end))
+        end = andAt;
+    const QString given = end < 0 ? rest : rest.left(end);
+    const QString others = end < 0 ? QString() : rest.mid(end);
+    if (given.startsWith(QStringLiteral("and ")))
+        return names;
+    return given + QLatin1Char(' ') + surname + others;
+}
+
 }  // namespace
 
 BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr super, QStringList editionKeyWords)
@@ -113,6 +133,20 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
         QString before = straightChapterQuotesCurled(parts[0]);
         titleStr = tailClean(titleStr);
         super->setTitle(titleStr);
+        // Editors or compilers in the author's place: "A and B, eds." leads a
+        // note, "B, A, and C D, eds." a bibliography entry.
+        static const QRegularExpression editorsLead(QStringLiteral("^(.+?),? +(eds?|comps?)\\.,?$"));
+        const QRegularExpressionMatch lead = editorsLead.match(withoutSpaces(before));
+        if (lead.hasMatch() && !lead.captured(1).contains(CommonConstants::leftQuote()) &&
+            !lead.captured(1).contains(QLatin1Char('"'))) {
+            leadingRole = lead.captured(2).startsWith(QLatin1Char('e')) ? QStringLiteral("Editor")
+                                                                         : QStringLiteral("Compiler");
+            leadingEditors = isFootnote ? lead.captured(1) : firstNameInNormalOrder(lead.captured(1));
+            super->setAuthor(QString());
+            super->setSubWork(QString());
+            str = headClean(parts[1]);
+            return;
+        }
         // The record's author parser leaves in `before` what follows the names.
         const QString names = super->parseCommon(0, before);
         super->setAuthor(names);
@@ -165,7 +199,9 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
     Frame f(context(), kModule, "parseAndRemoveEditor", {{"str", str}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         if (str.isEmpty()) {
-            super->setCompilerOrEditor(QString());
+            super->setCompilerOrEditor(leadingEditors);
+            if (!leadingEditors.isEmpty())
+                super->setCompilerOrEditorComboBox(leadingRole);
             parseAndRemoveTranslator(str, isFootnote);
             return;
         }
@@ -189,10 +225,13 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
             super->setCompilerOrEditorComboBox(QStringLiteral("Compiler"));
         else
             marked = false;
-        if (marked)
+        if (marked) {
             super->setCompilerOrEditor(parseAuthorLikeField(str));
-        else
-            super->setCompilerOrEditor(QString());
+        } else {
+            super->setCompilerOrEditor(leadingEditors);
+            if (!leadingEditors.isEmpty())
+                super->setCompilerOrEditorComboBox(leadingRole);
+        }
         parseAndRemoveTranslator(str, isFootnote);
     });
 }

@@ -65,3 +65,53 @@ TEST_F(TurabianFixture, AChapterInANoteWithStraightQuotesKeepsItsTitleApartFromI
                  {"Page", "104"},
                  {"Publisher", "Harbor Press"}}});
 }
+
+TEST_F(TurabianFixture, EditorsLeadingAnEntryAreItsEditorsNotItsAuthors)
+{
+    const std::vector<std::pair<const char*, const char*>> edited{
+        {"author", ""},
+        {"title", "The Coastal Reader"},
+        {"CompilerOrEditor", "Elena Marsh, and Paul Ortiz"},  // as the record holds a list
+        {"CompilerOrEditorComboBox", "Editor"},
+        {"Place", "Chicago"},
+        {"Publisher", "Harbor Press"},
+        {"PublishDate", "2009"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Marsh, Elena, and Paul Ortiz, eds. *The Coastal Reader*. Chicago: Harbor Press, 2009.", true, edited},
+             {"Marsh, Elena, and Paul Ortiz, eds. The Coastal Reader. Chicago: Harbor Press, 2009.", false, edited},
+             {"Elena Marsh and Paul Ortiz, eds., *The Coastal Reader* (Chicago: Harbor Press, 2009), 12.", true, edited},
+         })
+        expectRead(c);
+    expectRead({"Marsh, E. J., ed. *The Coastal Reader*. Chicago: Harbor Press, 2009.",
+                true,
+                {{"author", ""}, {"CompilerOrEditor", "E. J. Marsh"}, {"title", "The Coastal Reader"}}});
+}
+
+TEST_F(TurabianFixture, GivenNamesOfInitialsOnlyStayWithTheirAuthor)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Du Bois, W. E. B. *The Souls of Black Folk*. 1903. Reprint, New York: Dover, 1994.",
+              true,
+              {{"author", "Du Bois, W. E. B."}, {"title", "The Souls of Black Folk"}, {"Place", "New York"},
+               {"Publisher", "Dover"}, {"PublishDate", "1994"}}},
+             {"Lewis, C. S. The Four Loves. New York: Harcourt, 1960.",
+              false,
+              {{"author", "Lewis, C. S."}, {"title", "The Four Loves"}, {"Place", "New York"},
+               {"Publisher", "Harcourt"}, {"PublishDate", "1960"}}},
+             {"Hobby, John D. *Drawing with Lines*. Boston: Harbor Press, 1992.",
+              true,
+              {{"author", "Hobby, John D."}, {"title", "Drawing with Lines"}}},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, InitialsInAPlainBibliographyEntryDoNotEndTheAuthor)
+{
+    expectRead({"Du Bois, W. E. B. The Souls of Black Folk. 1903. Reprint, New York: Dover, 1994.",
+                false,
+                {{"author", "Du Bois, W. E. B."}, {"title", "The Souls of Black Folk"}, {"Place", "New York"},
+                 {"Publisher", "Dover"}, {"PublishDate", "1994"}}});
+    expectRead({"Hobby, John D. Drawing with Lines. Boston: Harbor Press, 1992.",
+                false,
+                {{"author", "Hobby, John D."}, {"title", "Drawing with Lines"}, {"Place", "Boston"}}});
+}
