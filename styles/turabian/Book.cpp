@@ -486,6 +486,34 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     return title;
 }
 
+// An entry led by its editors or compilers ("Marsh, Elena, and Paul Ortiz,
+// eds. The Coastal Reader. ...", "Elena Marsh, ed., The Coastal Reader
+// (Chicago: ..."): the title follows the role, up to the next sentence (a
+// bibliography entry) or the publication facts (a note); empty for any
+// other text.
+QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
+{
+    for (const QString& role : {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
+                                QStringLiteral(", comp.")}) {
+        const QString marker = role + (isFootnote ? QStringLiteral(", ") : QStringLiteral(" "));
+        const qsizetype at = str.indexOf(marker);
+        if (at <= 0 || str.left(at).contains(QLatin1Char('"')) || str.left(at).contains(CommonConstants::leftQuote()))
+            continue;
+        QString title = str.mid(at + marker.size());
+        if (isFootnote) {
+            strings().removeAfter(title, QStringLiteral(" ("), false);
+            // An edition, volume or translator after the title starts in
+            // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
+            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=[\\p{Ll}0-9])"));
+            if (const QRegularExpressionMatch m = afterTitle.match(title); m.hasMatch())
+                title.truncate(m.capturedStart());
+        } else
+            strings().removeAfter(title, QStringLiteral(". "), false);
+        return strings().superTrim(title);
+    }
+    return {};
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -511,6 +539,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
+        } else if (const QString afterEditors = titleAfterLeadingEditors(str, isFootnote); !afterEditors.isEmpty()) {
+            decoratedStr = afterEditors;
         } else if (const QString afterInitials = titleAfterInitials(str, isFootnote); !afterInitials.isEmpty()) {
             decoratedStr = afterInitials;
         } else {

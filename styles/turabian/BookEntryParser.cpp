@@ -92,6 +92,9 @@ QString firstNameInNormalOrder(const QString& names)
     const QString others = end < 0 ? QString() : rest.mid(end);
     if (given.startsWith(QStringLiteral("and ")))
         return names;
+    // Two names in normal order take no comma before "and".
+    if (others.startsWith(QStringLiteral(", and ")) && !others.mid(6).contains(QStringLiteral(", ")))
+        return given + QLatin1Char(' ') + surname + others.mid(1);
     return given + QLatin1Char(' ') + surname + others;
 }
 

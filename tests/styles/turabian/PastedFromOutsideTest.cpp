@@ -82,6 +82,16 @@ TEST_F(TurabianFixture, EditorsLeadingAnEntryAreItsEditorsNotItsAuthors)
              {"Elena Marsh and Paul Ortiz, eds., *The Coastal Reader* (Chicago: Harbor Press, 2009), 12.", true, edited},
          })
         expectRead(c);
+    expectRead({"Elena Marsh and Paul Ortiz, eds., The Coastal Reader, 2nd ed. (Chicago: Harbor Press, 2009), 12.",
+                false,
+                {{"author", ""},
+                 {"title", "The Coastal Reader"},
+                 {"CompilerOrEditor", "Elena Marsh, and Paul Ortiz"},
+                 {"EditionBook", "2d ed."},
+                 {"Place", "Chicago"}}});
+    expectRead({"Marsh, E. J., ed. The Coastal Reader. Chicago: Harbor Press, 2009.",
+                false,
+                {{"author", ""}, {"CompilerOrEditor", "E. J. Marsh"}, {"title", "The Coastal Reader"}}});
     expectRead({"Marsh, E. J., ed. *The Coastal Reader*. Chicago: Harbor Press, 2009.",
                 true,
                 {{"author", ""}, {"CompilerOrEditor", "E. J. Marsh"}, {"title", "The Coastal Reader"}}});
