@@ -534,7 +534,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                              !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
                                                                QStringLiteral(" in ")).isEmpty());
         if (afterStraight || afterCurly || inNote) {
-            strings().removeAfter(rest, QStringLiteral(","), false);
+            // The book's title runs to its editors, compilers or translator
+            // where the entry names them (", edited by", ", ed."), for a
+            // title may hold commas; else to its first comma.
+            static const QRegularExpression bookEnd(
+                QStringLiteral(",\\s+(?:edited by|compiled by|translated by|ed\\.|comp\\.|trans\\.)\\s"));
+            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch())
+                rest.truncate(m.capturedStart());
+            else
+                strings().removeAfter(rest, QStringLiteral(","), false);
             strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {

@@ -125,3 +125,17 @@ TEST_F(TurabianFixture, InitialsInAPlainBibliographyEntryDoNotEndTheAuthor)
                 false,
                 {{"author", "Hobby, John D."}, {"title", "Drawing with Lines"}, {"Place", "Boston"}}});
 }
+
+TEST_F(TurabianFixture, APlainChaptersBookTitleRunsToItsEditorsThroughItsCommas)
+{
+    expectRead({"Ortiz, Paul. \"Salt Roads.\" In Rivers, Tides, and Shores, edited by Elena Marsh, 101–20. Chicago: "
+                "Harbor Press, 2009.",
+                false,
+                {{"SubWork", "Salt Roads"}, {"title", "Rivers, Tides, and Shores"}, {"CompilerOrEditor", "Elena Marsh"},
+                 {"Page", "101–20"}}});
+    expectRead({"Paul Ortiz, “Salt Roads,” in Rivers, Tides, and Shores, ed. Elena Marsh (Chicago: Harbor Press, "
+                "2009), 104.",
+                false,
+                {{"SubWork", "Salt Roads"}, {"title", "Rivers, Tides, and Shores"}, {"CompilerOrEditor", "Elena Marsh"},
+                 {"Page", "104"}}});
+}
