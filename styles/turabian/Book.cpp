@@ -504,7 +504,7 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
             strings().removeAfter(title, QStringLiteral(" ("), false);
             // An edition, volume or translator after the title starts in
             // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
-            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=[\\p{Ll}0-9])"));
+            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
             if (const QRegularExpressionMatch m = afterTitle.match(title); m.hasMatch())
                 title.truncate(m.capturedStart());
         } else
@@ -512,6 +512,50 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
         return strings().superTrim(title);
     }
     return {};
+}
+
+// A segment of a note's names: a person's name, capitalised words and
+// particles ("Nancy C. Mulvany", "and Charles F. Van Loan").
+bool nameLike(const QString& segment)
+{
+    static const QRegularExpression name(QStringLiteral(
+        "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
+    return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
+}
+
+// A plain note of a book ("Nancy C. Mulvany, Indexing Books (Chicago: ...,
+// 1994), 47."): the title between the author's names and the publication
+// facts in parentheses, up to an edition, volume or translator after it;
+// empty where the names cannot be told.
+QString titleAfterNoteNames(const QString& str, bool isFootnote)
+{
+    if (!isFootnote)
+        return {};
+    static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)"));
+    const QRegularExpressionMatch m = facts.match(str);
+    if (!m.hasMatch())
+        return {};
+    const QStringList segments = str.left(m.capturedStart()).split(QStringLiteral(", "));
+    if (segments.size() < 2 || !nameLike(segments[0]))
+        return {};
+    qsizetype start = 1;
+    if (!segments[0].contains(QStringLiteral(" and "))) {
+        for (qsizetype j = 1; j < segments.size() && nameLike(segments[j]); ++j) {
+            if (segments[j].startsWith(QStringLiteral("and "))) {
+                start = j + 1;
+                break;
+            }
+        }
+    }
+    if (start >= segments.size())
+        return {};
+    QString title = segments.mid(start).join(QStringLiteral(", "));
+    static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+    if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
+        title.truncate(after.capturedStart());
+    if (title.isEmpty() || title.front().isLower())
+        return {};
+    return strings().superTrim(title);
 }
 
 }  // namespace
@@ -551,6 +595,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             decoratedStr = afterEditors;
         } else if (const QString afterInitials = titleAfterInitials(str, isFootnote); !afterInitials.isEmpty()) {
             decoratedStr = afterInitials;
+        } else if (const QString afterNames = titleAfterNoteNames(str, isFootnote); !afterNames.isEmpty()) {
+            decoratedStr = afterNames;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

@@ -139,3 +139,20 @@ TEST_F(TurabianFixture, APlainChaptersBookTitleRunsToItsEditorsThroughItsCommas)
                 {{"SubWork", "Salt Roads"}, {"title", "Rivers, Tides, and Shores"}, {"CompilerOrEditor", "Elena Marsh"},
                  {"Page", "104"}}});
 }
+
+TEST_F(TurabianFixture, APlainNoteOfABookHasItsTitleBetweenItsNamesAndItsPublicationFacts)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Nancy C. Mulvany, Indexing Books (Chicago, IL, USA: University of Chicago Press, 1994), 47.",
+              false,
+              {{"author", "Mulvany, Nancy C."}, {"title", "Indexing Books"}, {"Place", "Chicago, IL, USA"},
+               {"Publisher", "University of Chicago Press"}, {"PublishDate", "1994"}, {"Page", "47"}}},
+             {"Ada Lindqvist, Rivers, Tides, and Shores, 2nd ed. (Boston: Harbor Press, 2001), 9.",
+              false,
+              {{"title", "Rivers, Tides, and Shores"}, {"Publisher", "Harbor Press"}, {"PublishDate", "2001"}}},
+             {"Ada Lindqvist, Paul Ortiz, and Elena Marsh, Slow Rivers (Boston: Harbor Press, 2001), 9.",
+              false,
+              {{"title", "Slow Rivers"}, {"Publisher", "Harbor Press"}, {"PublishDate", "2001"}}},
+         })
+        expectRead(c);
+}
