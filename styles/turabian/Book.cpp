@@ -473,12 +473,20 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
 {
     if (isFootnote)
         return {};
-    static const QRegularExpression initials(QStringLiteral(
-        "^[^,.]+, (?:[^\\s,.]+ )*(?:\\p{Lu}\\.[ -]?)*\\p{Lu}\\. ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+    // The first author's given names hold an initial: initials, perhaps
+    // after a name ("John D.") or before one that ends them ("J. Stephen.",
+    // "W. Eric L."); later authors, in normal order, end in a surname.
+    static const QString init = QStringLiteral("\\p{Lu}\\.");
+    static const QString word = QStringLiteral("\\p{Lu}[\\p{Ll}'\u2019-]+");
+    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" )?") + init + QStringLiteral("(?:[ -]?") +
+                                 init + QStringLiteral(")*(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
+                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?");
+    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given +
+                                             QStringLiteral("(?:(?:, [^,]+)*,? and [^,]+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
-    QString title = m.captured(1);
+    QString title = m.captured(2);
     // A quoted chapter title or an "eds." is not the book's title.
     if (title.startsWith(QLatin1Char('"')) || title.startsWith(CommonConstants::leftQuote()) ||
         title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))

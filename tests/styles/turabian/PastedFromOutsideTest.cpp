@@ -121,6 +121,12 @@ TEST_F(TurabianFixture, InitialsInAPlainBibliographyEntryDoNotEndTheAuthor)
                 false,
                 {{"author", "Du Bois, W. E. B."}, {"title", "The Souls of Black Folk"}, {"Place", "New York"},
                  {"Publisher", "Dover"}, {"PublishDate", "1994"}}});
+    expectRead({"Grimson, W. Eric L. Object Recognition. Cambridge, MA: MIT Press, 1990.",
+                false,
+                {{"author", "Grimson, W. Eric L."}, {"title", "Object Recognition"}, {"Place", "Cambridge, MA"}}});
+    expectRead({"Judd, J. Stephen, and E. Ted Sobel. Neural Design. Boston: Harbor Press, 1990.",
+                false,
+                {{"author", "Judd, J. Stephen, and Sobel, E. Ted"}, {"title", "Neural Design"}}});
     expectRead({"Hobby, John D. Drawing with Lines. Boston: Harbor Press, 1992.",
                 false,
                 {{"author", "Hobby, John D."}, {"title", "Drawing with Lines"}, {"Place", "Boston"}}});
