@@ -18,14 +18,14 @@ struct OutsideCase {
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
-void expectRead(const OutsideCase& c)
+void expectRead(const OutsideCase& c, ReferenceKind kind = kBook)
 {
     PasteRoad road(std::make_shared<turabian::Main2>());
     const QString text = QString::fromUtf8(c.text);
-    const PasteReading reading = road.read(text, c.html, kBook);
-    ASSERT_EQ(reading.kind, qint16(kBook)) << c.text;
+    const PasteReading reading = road.read(text, c.html, kind);
+    ASSERT_EQ(reading.kind, qint16(kind)) << c.text;
     for (const auto& [name, value] : c.fields)
-        EXPECT_EQ(recordField(kBook, QString::fromUtf8(name))->get(*reading.record).toStdString(), value)
+        EXPECT_EQ(recordField(kind, QString::fromUtf8(name))->get(*reading.record).toStdString(), value)
             << name << " in " << c.text;
 }
 
@@ -161,4 +161,18 @@ TEST_F(TurabianFixture, APlainNoteOfABookHasItsTitleBetweenItsNamesAndItsPublica
               {{"title", "Slow Rivers"}, {"Publisher", "Harbor Press"}, {"PublishDate", "2001"}}},
          })
         expectRead(c);
+}
+
+TEST_F(TurabianFixture, AMonthlyMagazineIsDatedByItsMonthAndYear)
+{
+    expectRead({"Ada Lindqvist, “Slow Rivers,” *Harper’s*, March 2004, 38.",
+                true,
+                {{"author", "Lindqvist, Ada"}, {"title", "Slow Rivers"}, {"Periodical", "Harper’s"},
+                 {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"}, {"Page", "38"}}},
+               kPeriodical);
+    expectRead({"Lindqvist, Ada. “Slow Rivers.” *Harper’s*, March 2004, 35–46.",
+                true,
+                {{"author", "Lindqvist, Ada"}, {"Periodical", "Harper’s"}, {"PeriodicalType", "Magazine"},
+                 {"PublishDate", "March, 2004"}, {"PageRange", "35–46"}}},
+               kPeriodical);
 }
