@@ -176,3 +176,21 @@ TEST_F(TurabianFixture, AMonthlyMagazineIsDatedByItsMonthAndYear)
                  {"PublishDate", "March, 2004"}, {"PageRange", "35–46"}}},
                kPeriodical);
 }
+
+TEST_F(TurabianFixture, AJournalWithAnIssueAndNoVolumeOrAVolumeAlone)
+{
+    expectRead({"Lindqvist, Ada. “Slow Rivers.” *Past Times*, no. 41 (1999): 12–30.",
+                true,
+                {{"author", "Lindqvist, Ada"}, {"title", "Slow Rivers"}, {"Periodical", "Past Times"},
+                 {"Number", "41"}, {"Volume", ""}, {"PublishDate", "1999"}, {"PageRange", "12–30"}}},
+               kPeriodical);
+    expectRead({"Lindqvist, Ada. “Slow Rivers.” *Journal of Tides* 78 (1938): 201–19.",
+                true,
+                {{"author", "Lindqvist, Ada"}, {"Periodical", "Journal of Tides"}, {"Volume", "78"},
+                 {"Number", ""}, {"PublishDate", "1938"}, {"PageRange", "201–19"}}},
+               kPeriodical);
+    expectRead({"Ada Lindqvist, \"Slow Rivers,\" Journal of Tides 78 (1938): 204.",
+                false,
+                {{"title", "Slow Rivers"}, {"Periodical", "Journal of Tides"}, {"Volume", "78"}, {"Page", "204"}}},
+               kPeriodical);
+}
