@@ -15,6 +15,7 @@
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 namespace quillo::turabian {
@@ -464,6 +465,107 @@ QString titleBeforeEditors(const QString& str, bool isFootnote)
     return {};
 }
 
+// A bibliography entry whose author's given names end in initials
+// ("Lewis, C. S. The Four Loves. ...", "Du Bois, W. E. B. The Souls ...",
+// "Hobby, John D. Drawing ..."): the initials' periods belong to the names,
+// and the title is the sentence after them; empty for any other text.
+QString titleAfterInitials(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    // The first author's given names hold an initial: initials, perhaps
+    // after a name ("John D.") or before one that ends them ("J. Stephen.",
+    // "W. Eric L."); later authors, in normal order, end in a surname.
+    static const QString init = QStringLiteral("\\p{Lu}\\.");
+    static const QString word = QStringLiteral("\\p{Lu}[\\p{Ll}'\u2019-]+");
+    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" )?") + init + QStringLiteral("(?:[ -]?") +
+                                 init + QStringLiteral(")*(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
+                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?");
+    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given +
+                                             QStringLiteral("(?:(?:, [^,]+)*,? and [^,]+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+    const QRegularExpressionMatch m = initials.match(str);
+    if (!m.hasMatch())
+        return {};
+    QString title = m.captured(2);
+    // A quoted chapter title or an "eds." is not the book's title.
+    if (title.startsWith(QLatin1Char('"')) || title.startsWith(CommonConstants::leftQuote()) ||
+        title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))
+        return {};
+    return title;
+}
+
+// An entry led by its editors or compilers ("Marsh, Elena, and Paul Ortiz,
+// eds. The Coastal Reader. ...", "Elena Marsh, ed., The Coastal Reader
+// (Chicago: ..."): the title follows the role, up to the next sentence (a
+// bibliography entry) or the publication facts (a note); empty for any
+// other text.
+QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
+{
+    for (const QString& role : {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
+                                QStringLiteral(", comp.")}) {
+        const QString marker = role + (isFootnote ? QStringLiteral(", ") : QStringLiteral(" "));
+        const qsizetype at = str.indexOf(marker);
+        if (at <= 0 || str.left(at).contains(QLatin1Char('"')) || str.left(at).contains(CommonConstants::leftQuote()))
+            continue;
+        QString title = str.mid(at + marker.size());
+        if (isFootnote) {
+            strings().removeAfter(title, QStringLiteral(" ("), false);
+            // An edition, volume or translator after the title starts in
+            // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
+            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+            if (const QRegularExpressionMatch m = afterTitle.match(title); m.hasMatch())
+                title.truncate(m.capturedStart());
+        } else
+            strings().removeAfter(title, QStringLiteral(". "), false);
+        return strings().superTrim(title);
+    }
+    return {};
+}
+
+// A segment of a note's names: a person's name, capitalised words and
+// particles ("Nancy C. Mulvany", "and Charles F. Van Loan").
+bool nameLike(const QString& segment)
+{
+    static const QRegularExpression name(QStringLiteral(
+        "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
+    return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
+}
+
+// A plain note of a book ("Nancy C. Mulvany, Indexing Books (Chicago: ...,
+// 1994), 47."): the title between the author's names and the publication
+// facts in parentheses, up to an edition, volume or translator after it;
+// empty where the names cannot be told.
+QString titleAfterNoteNames(const QString& str, bool isFootnote)
+{
+    if (!isFootnote)
+        return {};
+    static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)"));
+    const QRegularExpressionMatch m = facts.match(str);
+    if (!m.hasMatch())
+        return {};
+    const QStringList segments = str.left(m.capturedStart()).split(QStringLiteral(", "));
+    if (segments.size() < 2 || !nameLike(segments[0]))
+        return {};
+    qsizetype start = 1;
+    if (!segments[0].contains(QStringLiteral(" and "))) {
+        for (qsizetype j = 1; j < segments.size() && nameLike(segments[j]); ++j) {
+            if (segments[j].startsWith(QStringLiteral("and "))) {
+                start = j + 1;
+                break;
+            }
+        }
+    }
+    if (start >= segments.size())
+        return {};
+    QString title = segments.mid(start).join(QStringLiteral(", "));
+    static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+    if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
+        title.truncate(after.capturedStart());
+    if (title.isEmpty() || title.front().isLower())
+        return {};
+    return strings().superTrim(title);
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -484,11 +586,25 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                              !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
                                                                QStringLiteral(" in ")).isEmpty());
         if (afterStraight || afterCurly || inNote) {
-            strings().removeAfter(rest, QStringLiteral(","), false);
+            // The book's title runs to its editors, compilers or translator
+            // where the entry names them (", edited by", ", ed."), for a
+            // title may hold commas; else to its first comma.
+            static const QRegularExpression bookEnd(
+                QStringLiteral(",\\s+(?:edited by|compiled by|translated by|ed\\.|comp\\.|trans\\.)\\s"));
+            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch())
+                rest.truncate(m.capturedStart());
+            else
+                strings().removeAfter(rest, QStringLiteral(","), false);
             strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
+        } else if (const QString afterEditors = titleAfterLeadingEditors(str, isFootnote); !afterEditors.isEmpty()) {
+            decoratedStr = afterEditors;
+        } else if (const QString afterInitials = titleAfterInitials(str, isFootnote); !afterInitials.isEmpty()) {
+            decoratedStr = afterInitials;
+        } else if (const QString afterNames = titleAfterNoteNames(str, isFootnote); !afterNames.isEmpty()) {
+            decoratedStr = afterNames;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

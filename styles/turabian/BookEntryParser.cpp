@@ -7,6 +7,8 @@
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace quillo::turabian {
@@ -61,6 +63,41 @@ QString accessDateOf(QString text)
     return text;
 }
 
+// A chapter's title typed in straight quotation marks before the book's
+// " In" or ", in", with the curly marks the author's names end at.
+QString straightChapterQuotesCurled(QString before)
+{
+    static const QRegularExpression chapter(QStringLiteral("(^|\\s)\"([^\"]+)\"(\\s*[Ii]n\\s*)$"));
+    const QRegularExpressionMatch m = chapter.match(before);
+    if (!m.hasMatch())
+        return before;
+    return before.left(m.capturedStart()) + m.captured(1) + CommonConstants::leftQuote() + m.captured(2) +
+           CommonConstants::rightQuote() + m.captured(3);
+}
+
+// A bibliography entry's list of names with its first name inverted
+// ("Marsh, Elena, and Paul Ortiz"), in normal order ("Elena Marsh, and Paul
+// Ortiz"), as an editor's names are held.
+QString firstNameInNormalOrder(const QString& names)
+{
+    const qsizetype comma = names.indexOf(QStringLiteral(", "));
+    if (comma < 0)
+        return names;
+    const QString surname = names.left(comma);
+    QString rest = names.mid(comma + 2);
+    qsizetype end = rest.indexOf(QStringLiteral(", "));
+    if (const qsizetype andAt = rest.indexOf(QStringLiteral(" and ")); andAt >= 0 && (end < 0 || andAt < end))
+        end = andAt;
+    const QString given = end < 0 ? rest : rest.left(end);
+    const QString others = end < 0 ? QString() : rest.mid(end);
+    if (given.startsWith(QStringLiteral("and ")))
+        return names;
+    // Two names in normal order take no comma before "and".
+    if (others.startsWith(QStringLiteral(", and ")) && !others.mid(6).contains(QStringLiteral(", ")))
+        return given + QLatin1Char(' ') + surname + others.mid(1);
+    return given + QLatin1Char(' ') + surname + others;
+}
+
 }  // namespace
 
 BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr super, QStringList editionKeyWords)
@@ -82,6 +119,7 @@ void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnot
     f.run([&] {
         parseAndRemoveAuthorAndTitle(str, isFootnote, titleStr);
         parseAndRemovePublisherAndPageAndWebsite(str, isFootnote, volStr);
+        parseAndRemoveChapterRange(str, isFootnote);
         parseAndRemoveEditor(str, isFootnote);
         parseAndRemoveEdition(str);
         parseSeries(str, volStr);
@@ -95,9 +133,23 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
     f.run([&] {
         titleStr = withoutSpaces(titleStr);
         const QStringList parts = splitInTwo(str, titleStr);
-        QString before = parts[0];
+        QString before = straightChapterQuotesCurled(parts[0]);
         titleStr = tailClean(titleStr);
         super->setTitle(titleStr);
+        // Editors or compilers in the author's place: "A and B, eds." leads a
+        // note, "B, A, and C D, eds." a bibliography entry.
+        static const QRegularExpression editorsLead(QStringLiteral("^(.+?),? +(eds?|comps?)\\.,?$"));
+        const QRegularExpressionMatch lead = editorsLead.match(withoutSpaces(before));
+        if (lead.hasMatch() && !lead.captured(1).contains(CommonConstants::leftQuote()) &&
+            !lead.captured(1).contains(QLatin1Char('"'))) {
+            leadingRole = lead.captured(2).startsWith(QLatin1Char('e')) ? QStringLiteral("Editor")
+                                                                         : QStringLiteral("Compiler");
+            leadingEditors = isFootnote ? lead.captured(1) : firstNameInNormalOrder(lead.captured(1));
+            super->setAuthor(QString());
+            super->setSubWork(QString());
+            str = headClean(parts[1]);
+            return;
+        }
         // The record's author parser leaves in `before` what follows the names.
         const QString names = super->parseCommon(0, before);
         super->setAuthor(names);
@@ -117,9 +169,31 @@ void BookEntryParser::parseAndRemoveChapterTitle(QString& str)
             super->setSubWork(QString());
             return;
         }
-        super->setIsChapter(cutSuffix(str, CommonConstants::rightQuote()));
-        cutPrefix(str, CommonConstants::leftQuote());
+        // The chapter's title in quotation marks, curly or typed straight.
+        const QString straight = QStringLiteral("\"");
+        str = withoutTrailingSpaces(str);
+        const bool closed = cutSuffix(str, CommonConstants::rightQuote()) || cutSuffix(str, straight);
+        super->setIsChapter(closed);
+        if (!cutPrefix(str, CommonConstants::leftQuote()))
+            cutPrefix(str, straight);
         super->setSubWork(tailClean(str));
+    });
+}
+
+void BookEntryParser::parseAndRemoveChapterRange(QString& str, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseAndRemoveChapterRange", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.run([&] {
+        if (isFootnote || !super->isChapter())
+            return;
+        // The chapter's pages close the book's part, after its last comma.
+        static const QRegularExpression range(
+            QStringLiteral("(?:^|,)\\s*((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))[.,]?\\s*$"));
+        const QRegularExpressionMatch m = range.match(str);
+        if (!m.hasMatch())
+            return;
+        super->setPage(m.captured(1));
+        str = withoutTrailingSpaces(str.left(m.capturedStart()));
     });
 }
 
@@ -128,23 +202,39 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
     Frame f(context(), kModule, "parseAndRemoveEditor", {{"str", str}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         if (str.isEmpty()) {
-            super->setCompilerOrEditor(QString());
+            super->setCompilerOrEditor(leadingEditors);
+            if (!leadingEditors.isEmpty())
+                super->setCompilerOrEditorComboBox(leadingRole);
             parseAndRemoveTranslator(str, isFootnote);
             return;
         }
         const QString editorMarker = isFootnote ? QStringLiteral("ed.") : QStringLiteral("Edited by");
         const QString compilerMarker = isFootnote ? QStringLiteral("comp.") : QStringLiteral("Compiled by");
         bool marked = true;
+        // A chapter's book names its editors after a comma, in lower case
+        // (", edited by A and B"), as the manual's chapter form has it.
+        if (!isFootnote) {
+            str = headClean(str);
+            if (str.startsWith(QStringLiteral("edited by ")))
+                str.replace(0, 1, QStringLiteral("E"));
+            else if (str.startsWith(QStringLiteral("compiled by ")))
+                str.replace(0, 1, QStringLiteral("C"));
+            else if (str.startsWith(QStringLiteral("translated by ")))
+                str.replace(0, 1, QStringLiteral("T"));
+        }
         if (cutPrefix(str, editorMarker))
             super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));
         else if (cutPrefix(str, compilerMarker))
             super->setCompilerOrEditorComboBox(QStringLiteral("Compiler"));
         else
             marked = false;
-        if (marked)
+        if (marked) {
             super->setCompilerOrEditor(parseAuthorLikeField(str));
-        else
-            super->setCompilerOrEditor(QString());
+        } else {
+            super->setCompilerOrEditor(leadingEditors);
+            if (!leadingEditors.isEmpty())
+                super->setCompilerOrEditorComboBox(leadingRole);
+        }
         parseAndRemoveTranslator(str, isFootnote);
     });
 }
@@ -156,6 +246,11 @@ void BookEntryParser::parseAndRemoveTranslator(QString& str, bool isFootnote)
         if (str.isEmpty()) {
             super->setTranslator(QString());
             return;
+        }
+        if (!isFootnote) {
+            str = headClean(str);
+            if (str.startsWith(QStringLiteral("translated by ")))
+                str.replace(0, 1, QStringLiteral("T"));
         }
         const QString translatorMarker = isFootnote ? QStringLiteral("trans.") : QStringLiteral("Translated");
         const QString editorMarker = isFootnote ? QStringLiteral("and ed.") : QStringLiteral("and edited by");

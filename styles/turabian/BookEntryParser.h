@@ -35,6 +35,9 @@ public:
     void parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote, QString& titleStr);
     // A chapter title, from the residue after the author names.
     void parseAndRemoveChapterTitle(QString& str);
+    // The page range a bibliography entry of a chapter ends its book's part
+    // with (", edited by A, 101-20."), into the record's page.
+    void parseAndRemoveChapterRange(QString& str, bool isFootnote);
     // An editor or compiler at the front, then the translator.
     void parseAndRemoveEditor(QString& str, bool isFootnote);
     void parseAndRemoveTranslator(QString& str, bool isFootnote);
@@ -65,6 +68,10 @@ public:
 private:
     reference::IReferenceRecordPtr super;
     QStringList editionKeyWords;
+    // Editors or compilers who lead the entry in the author's place
+    // ("Marsh, Elena, and Paul Ortiz, eds."), in normal order, and their role.
+    QString leadingEditors;
+    QString leadingRole;
 };
 
 }  // namespace quillo::turabian

@@ -9,6 +9,8 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+
+#include <QRegularExpression>
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
@@ -655,7 +657,24 @@ QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool is
                     QString copy = inputStr;
                     strings().removePostfix2(copy, QStringLiteral("."));
                     const QStringList parts = pieces(copy, QStringLiteral(","));
+                    // A monthly magazine's date is its month and year in one
+                    // piece ("Harper's, March 2004, 35-46").
+                    static const QRegularExpression monthYear(QStringLiteral(
+                        "^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
+                        "December) (\\d{4})\\s*$"));
                     for (qsizetype i = 1; i < parts.size(); ++i) {
+                        if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
+                            rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
+                            if (i < parts.size() - 1) {
+                                QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
+                                if (isFootnote)
+                                    rec.setPage(page);
+                                else
+                                    rec.setPageRange(page);
+                            }
+                            inputStr = joined(parts, 0, i - 1);
+                            break;
+                        }
                         if (!rec.isYear(parts[i]))
                             continue;
                         QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];

@@ -253,8 +253,8 @@ TEST_F(BookParserFixture, ChapterTitleIsReadOnlyBeforeInOrInWithCapital)
         {QStringLiteral("Winds of Change, In"), "Winds of Change", "False"},
         // No word boundary: a word ending in "in" counts.
         {QStringLiteral("Kremlin"), "Kreml", "False"},
-        // Straight quotation marks are not recognised.
-        {QStringLiteral("\"Winds,\" in"), "\"Winds,\"", "False"},
+        // Straight quotation marks, as a pasted text types them, quote it too.
+        {QStringLiteral("\"Winds,\" in"), "Winds", "True"},
         {QStringLiteral("Smith."), "", ""},
     };
     for (const Case& c : cases) {

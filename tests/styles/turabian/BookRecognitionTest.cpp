@@ -79,8 +79,9 @@ TEST_F(BookRecognition, TheBookTitleFollowsAChaptersClosingQuotationMarkAndIn)
         // title ends at the sentence after it.
         {"Doe, Jane. \"The River.\" In A History. Edited by Ann Editor. Boston: Harbor, 1999.", QString(),
          QStringLiteral("A History"), false},
-        // A text with neither marker: the record guesses.
-        {"Jane Doe, The River (Boston: Harbor, 1999)", QString(), QStringLiteral("Guessed"), true},
+        // A text with neither marker nor a note's publication facts in
+        // parentheses: the record guesses.
+        {"Jane Doe, The River, Boston: Harbor, 1999", QString(), QStringLiteral("Guessed"), true},
         // A known title is the answer.
         {"Doe, Jane. \"The River.\" In A History.", QStringLiteral("Known"), QStringLiteral("Known"), false},
     };
