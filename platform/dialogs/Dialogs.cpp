@@ -133,6 +133,13 @@ int msgBox(const QString& prompt, int buttons, const QString& title)
         logAnswer(QStringLiteral("message box \"%1\": %2").arg(prompt, answerName(answer)));
         return answer;
     }
+    // A process without windows (a console tool, a fuzz target) cannot show
+    // a box: the message goes to the log, answered by its default button.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const int answer = defaultMessageBoxAnswer(buttons);
+        qCWarning(quilloDialogs).noquote() << request.title << ":" << prompt;
+        return answer;
+    }
     waitsForAnswer(QStringLiteral("the message box \"%1\"").arg(prompt));
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
