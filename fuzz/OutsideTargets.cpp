@@ -6,7 +6,6 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/threads/CancelFlag.h"
 #include "platform/wordnet/WordNetDictionary.h"
@@ -282,9 +281,6 @@ void prepareOutsideTargets()
     if (!dataHome().isValid())
         fault("no folder for the store's file");
     qputenv("XDG_DATA_HOME", dataHome().path().toLocal8Bit());
-    // Nobody answers here: what the store tells the user (a damaged file)
-    // is answered by its default button.
-    host::setAnswerDialogsWithDefaults(true);
     makersPublicKey();
 }
 
