@@ -33,14 +33,23 @@ TEST(ReportPackage, AuthorBecomesASafeFileName)
         EXPECT_EQ(safeFileNamePart(c.author), c.safe) << c.author;
 }
 
+namespace {
+
+// The error text a report stage leaves in `folder`, before it is packed.
+void writeErrorText(const QString& folder)
+{
+    QFile error(folder + "Error.txt");
+    ASSERT_TRUE(error.open(QIODevice::WriteOnly));
+    error.write("text");
+}
+
+}  // namespace
+
 TEST(ReportPackage, PacksTheTextAndLeavesOutAMissingScreenshot)
 {
     quillo::test::TempDir dir;
     const QString folder = dir.path() + "/";
-    QFile error(folder + "Error.txt");
-    ASSERT_TRUE(error.open(QIODevice::WriteOnly));
-    error.write("text");
-    error.close();
+    ASSERT_NO_FATAL_FAILURE(writeErrorText(folder));
     const QString package = buildReportPackage(folder, folder + "Error.txt", "");
     EXPECT_EQ(package, folder + "Error for Quillo Paper.zip");
     EXPECT_TRUE(QFile::exists(folder + "Error for Quillo Paper.txt"));
@@ -64,10 +73,7 @@ TEST(ReportPackage, WithoutAnAuthorThePackageIsNamedAfterWhatFailed)
                    {"", "", "Error for Quillo Paper.zip"}}) {
         quillo::test::TempDir dir;
         const QString folder = dir.path() + "/";
-        QFile error(folder + "Error.txt");
-        ASSERT_TRUE(error.open(QIODevice::WriteOnly));
-        error.write("text");
-        error.close();
+        ASSERT_NO_FATAL_FAILURE(writeErrorText(folder));
         EXPECT_EQ(buildReportPackage(folder, folder + "Error.txt", c.author, c.project), folder + c.package)
             << c.project;
     }

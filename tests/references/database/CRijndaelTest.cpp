@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/VbConvert.h"
+#include "tests/references/database/DatabaseFileBytes.h"
 #include "tests/references/database/RijndaelOracle.h"
 #include "tests/support/FakeErrorReport.h"
 
@@ -41,15 +42,7 @@ QByteArray randomBytes(std::mt19937& rng, qsizetype n)
 }
 
 // Text as the database file holds it: UTF-16LE code units, no byte-order mark.
-QByteArray utf16le(const QString& text)
-{
-    QByteArray bytes;
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
+using test::utf16le;
 
 // The framed plaintext of a message: its length, the message, zero fill.
 QByteArray framed(const QByteArray& message)

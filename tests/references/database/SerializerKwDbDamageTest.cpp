@@ -8,6 +8,7 @@
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "services/http/Main2.h"
+#include "tests/references/database/DatabaseFileBytes.h"
 #include "tests/references/database/SyncTestSupport.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SharedDatabasePeer.h"
@@ -118,33 +119,11 @@ protected:
 
     QByteArray encipher(const QString& text, const QString& passPhrase = QString())
     {
-        reference::CRijndael cipher(ctx);
-        cipher.Initialize(passPhrase.isEmpty() ? QString::fromLatin1(reference::kDefaultDatabasePassPhrase)
-                                               : passPhrase);
-        QByteArray plain;
-        for (QChar c : text)
-            plain.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-        return cipher.EncryptData(plain);
+        return encipherDatabaseText(ctx, text, passPhrase);
     }
-    QString decipherFile()
-    {
-        reference::CRijndael cipher(ctx);
-        cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-        const QByteArray plain = cipher.DecryptData(readFile(file()));
-        return QString(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writeRaw(const QByteArray& bytes)
-    {
-        QDir().mkpath(folder());
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QString decipherFile() { return decipherDatabaseFile(ctx, file()); }
+    static QByteArray readFile(const QString& path) { return readFileBytes(path); }
+    void writeRaw(const QByteArray& bytes) { ASSERT_TRUE(writeFileBytes(file(), bytes)); }
     // A run's store: its users' stub, the real client, the file loaded.
     std::unique_ptr<SerializerKwDb> load()
     {

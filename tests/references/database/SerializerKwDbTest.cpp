@@ -4,6 +4,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
+#include "tests/references/database/DatabaseFileBytes.h"
 #include "tests/references/database/SyncTestSupport.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TempDir.h"
@@ -74,40 +75,10 @@ protected:
     QString folder() const { return temp.path() + QStringLiteral("/Vendrake/QuilloPaper"); }
     QString file() const { return folder() + QStringLiteral("/database.qdb"); }
 
-    static QByteArray utf16le(const QString& text)
-    {
-        QByteArray bytes;
-        for (QChar c : text) {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
-        return bytes;
-    }
-    QByteArray encipher(const QString& text)
-    {
-        reference::CRijndael cipher(ctx);
-        cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-        return cipher.EncryptData(utf16le(text));
-    }
-    QString decipherFile()
-    {
-        reference::CRijndael cipher(ctx);
-        cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-        const QByteArray plain = cipher.DecryptData(readFile(file()));
-        return QString(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writeRaw(const QByteArray& bytes)
-    {
-        QDir().mkpath(folder());
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QByteArray encipher(const QString& text) { return encipherDatabaseText(ctx, text); }
+    QString decipherFile() { return decipherDatabaseFile(ctx, file()); }
+    static QByteArray readFile(const QString& path) { return readFileBytes(path); }
+    void writeRaw(const QByteArray& bytes) { ASSERT_TRUE(writeFileBytes(file(), bytes)); }
     std::unique_ptr<SerializerKwDb> loaded(bool withStub = true, bool forceDirty = false)
     {
         auto store = std::make_unique<SerializerKwDb>(ctx);
