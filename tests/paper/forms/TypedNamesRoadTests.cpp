@@ -6,6 +6,7 @@
 // the same list, none of it lost; a name typed into the author editor joins
 // the field's names on OK. Any failure that reaches the error-trapping
 // layer fails the test. (OnScreenTests types the same through the X server.)
+#include "tests/paper/forms/FieldEditorRoad.h"
 #include "tests/paper/forms/TypedNames.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,8 @@
 namespace quillo::test {
 namespace {
 
-class TypedNamesRoad : public TurabianProgram {
+class TypedNamesRoad : public FieldEditorRoad {
 protected:
-    QDialog* openReferenceForm()
-    {
-        setUpPaperWithDefaults(*host_);
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        return referenceForm();
-    }
-
     // Clicks and keys as Qt events, each key to the widget that has the
     // focus; a click first activates the window it falls in, as a window
     // system does.
