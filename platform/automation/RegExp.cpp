@@ -2,6 +2,8 @@
 
 #include "platform/automation/Error.h"
 
+#include <QHash>
+
 namespace quillo {
 
 namespace {
@@ -142,14 +144,38 @@ QString RegExp::translatePattern(const QString& pattern, bool multiLine)
     return out;
 }
 
+namespace {
+
+// Patterns compiled on this thread, by pattern and flags. Code that makes a
+// RegExp object per call (a style's recognition asks a dozen patterns of
+// every pasted reference) would otherwise translate and compile each
+// pattern anew on every call; a QRegularExpression copy shares its compiled
+// form. The cache is emptied when it grows past a bound, as a program that
+// builds patterns from text (a search) could make any number of them.
+QRegularExpression sharedCompiled(const QString& pattern, bool ignoreCase, bool multiLine)
+{
+    constexpr qsizetype kMostPatterns = 512;
+    thread_local QHash<QString, QRegularExpression> cache;
+    const QString key = QString(QChar(u'0' + (ignoreCase ? 1 : 0) + (multiLine ? 2 : 0))) + pattern;
+    if (const auto it = cache.constFind(key); it != cache.cend())
+        return it.value();
+    QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
+    if (ignoreCase)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression re(RegExp::translatePattern(pattern, multiLine), options);
+    if (cache.size() >= kMostPatterns)
+        cache.clear();
+    cache.insert(key, re);
+    return re;
+}
+
+}  // namespace
+
 const QRegularExpression& RegExp::compiled() const
 {
     if (!compiledOnce_ || compiledPattern_ != Pattern || compiledIgnoreCase_ != IgnoreCase ||
         compiledMultiLine_ != MultiLine) {
-        QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
-        if (IgnoreCase)
-            options |= QRegularExpression::CaseInsensitiveOption;
-        regex_ = QRegularExpression(translatePattern(Pattern, MultiLine), options);
+        regex_ = sharedCompiled(Pattern, IgnoreCase, MultiLine);
         compiledPattern_ = Pattern;
         compiledIgnoreCase_ = IgnoreCase;
         compiledMultiLine_ = MultiLine;

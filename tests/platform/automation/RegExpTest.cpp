@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using quillo::Error;
 using quillo::RegExp;
 using quillo::RegExpMatch;
@@ -112,6 +114,27 @@ TEST(RegExp, PropertiesTakeEffectOnTheNextCall)
     EXPECT_FALSE(re.Test(QStringLiteral("a\nx")));
     re.MultiLine = true;
     EXPECT_TRUE(re.Test(QStringLiteral("a\nx")));
+}
+
+// Compiled patterns are shared between objects: each object still matches
+// by its own flags, in any order, past the point where the shared store of
+// patterns is emptied, and on another thread.
+TEST(RegExp, ObjectsOfOnePatternKeepTheirOwnFlags)
+{
+    const auto check = [] {
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_TRUE(make(QStringLiteral("^b"), true, false, true).Test(QStringLiteral("a\nB")));
+            EXPECT_FALSE(make(QStringLiteral("^b"), false, false, true).Test(QStringLiteral("a\nB")));
+            EXPECT_FALSE(make(QStringLiteral("^b"), true).Test(QStringLiteral("a\nB")));
+            EXPECT_TRUE(make(QStringLiteral("^b"), false, false, true).Test(QStringLiteral("a\nb")));
+            EXPECT_THROW(make(QStringLiteral("(b")).Test(QStringLiteral("b")), Error);
+            for (int i = 0; i < 600; ++i)
+                EXPECT_TRUE(make(QStringLiteral("x%1$").arg(i)).Test(QStringLiteral("ax%1").arg(i)));
+        }
+    };
+    check();
+    std::thread other(check);
+    other.join();
 }
 
 TEST(RegExp, ExecuteGivesFirstOrEveryMatch)
