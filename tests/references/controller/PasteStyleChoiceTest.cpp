@@ -83,3 +83,37 @@ TEST_F(PasteStyleChoice, EachPasteIsReadByTheStyleThatReadsItsAuthorOrTitle)
         }
     }
 }
+
+TEST_F(PasteStyleChoice, ACurlyApostropheStaysInTheNameAndTitleInEveryStyle)
+{
+    const struct {
+        QString style;
+        const char* text;
+        const char* author;
+        const char* title;
+    } cases[] = {
+        {kAma, "O\u2019Brien T. A Reader\u2019s Guide to the Sea. Boston, MA: Harbor Press; 1990.", "O\u2019Brien, T",
+         "A Reader\u2019s Guide to the Sea"},
+        {kApa, "O\u2019Brien, T. (1990). A reader\u2019s guide to the sea. Boston, MA: Harbor Press.", "O\u2019Brien, T.",
+         "A reader\u2019s guide to the sea"},
+        {kMla, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990. Print.",
+         "O\u2019Brien, Tim", "A Reader\u2019s Guide to the Sea"},
+        {kTurabian, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990.", "O\u2019Brien, Tim",
+         "A Reader\u2019s Guide to the Sea"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(text.toStdString());
+        CommonPropertyFunctions::setFormatType(reference::context(), c.style);
+        const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
+        EXPECT_EQ(kind, 0);
+        controller()->ChangeFormatType(kind);
+        const reference::KwRefModelPtr model = controller()->models(kind);
+        QString pasted = text;
+        QString title;
+        QString subTitle;
+        model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+        EXPECT_EQ(model->currentItem()->author(), QString::fromUtf8(c.author));
+        EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
+    }
+}
