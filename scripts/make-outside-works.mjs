@@ -508,7 +508,14 @@ function expected(style, item, form) {
             if (item.author) add("author", authorsIn(style, item.author, form));
             if (chapter) { add("SubWork", item.title); add("isChapter", "True"); add("title", item["container-title"]); }
             else add("title", item.title);
-            if (item.editor) { add("CompilerOrEditor", contributorsIn(style, item.editor)); add("CompilerOrEditorComboBox", "Editor"); }
+            if (item.editor) {
+                // MLA shortens editors who lead the entry as it shortens
+                // authors (MLA 7, 5.5.4): more than three give the first and
+                // "et al.".
+                const leading = style === "mla" && !item.author && item.editor.length > 3;
+                add("CompilerOrEditor", leading ? `${nameIn(style, item.editor[0], false)} et al.` : contributorsIn(style, item.editor));
+                add("CompilerOrEditorComboBox", "Editor");
+            }
             if (item.translator) add("Translator", contributorsIn(style, item.translator));
             if (item.edition) add("EditionBook", item.edition);
             if (item.volume) add("MultiPartWork", `Vol. ${item.volume}`);
@@ -568,7 +575,9 @@ function expected(style, item, form) {
             if (item.author) add("WebAuthor", authorsIn(style, item.author, form));
             add("WebOwner", item["container-title"]);
             add("WebTitle", item.title);
-            add("WebArticleDate", date ?? "n.d.");
+            // AMA writes no "n.d." for a page without a date (AMA 10,
+            // 3.15.1): the date is left out.
+            add("WebArticleDate", date ?? (style === "ama" ? null : "n.d."));
             add("WebOnline", item.URL);
             if (style === "ama") add("WebAccessDate", accessed);
         }

@@ -110,6 +110,10 @@ public:
 
     // ---- Style and reference-kind recognition
     QString GetFormatType(const QString& str, qint32 decoratedType);
+    // Whether the style of that display name, which recognises the entry,
+    // also reads an author or a title from it (read in a model of its own,
+    // the kind's models untouched); true when it does not decide the kind.
+    bool readsAuthorOrTitle(const QString& displayName, const QString& str);
     qint32 GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
                             bool changedFormatType);
     void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override;

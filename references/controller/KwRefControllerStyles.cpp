@@ -12,6 +12,7 @@
 #include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IStyleRecognition.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 #include "references/record/KwRefFormatterSettings.h"
 
 namespace quillo::reference {
@@ -45,17 +46,53 @@ QString KwRefController::GetFormatType(const QString& str, qint32 decoratedType)
         // The paper's own style reads what it recognises, whatever its place:
         // another style that shares a shape with it would read the entry
         // with fields lost.
+        // A style that recognises the entry but reads neither its author nor
+        // its title from it would lose them: the next style is asked.
+        const auto claims = [&](const QString& name) {
+            return recognition(name)->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates) &&
+                   readsAuthorOrTitle(name, str);
+        };
         const QString own = CommonPropertyFunctions::formatType(context());
         const bool ownInstalled = names.size() > 1 && names.contains(own);
-        if (ownInstalled && recognition(own)->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
+        if (ownInstalled && claims(own))
             return own;
         // Every other style but the last is asked in order; the last takes what none claims.
         for (qsizetype i = 0; i + 1 < names.size(); ++i)
-            if (!(ownInstalled && names[i] == own) &&
-                recognition(names[i])->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
+            if (!(ownInstalled && names[i] == own) && claims(names[i]))
                 return names[i];
         return names.isEmpty() ? QString() : names.last();
     });
+}
+
+bool KwRefController::readsAuthorOrTitle(const QString& displayName, const QString& str)
+{
+    // A failure while reading leaves the style's claim standing, as before.
+    try {
+        QString decorated;
+        const qint32 kind = recognition(displayName)->GetReferenceType(str, decorated, mInternalTemplates);
+        if (kind < 0 || kind > 4)
+            return true;
+        StringArray settings;
+        Array<qint16> displayIndex;
+        qint16 keyIndex = 0;
+        Array<qint16> controlIndicies;
+        std::shared_ptr<Dictionary> keyToInternalIndex;
+        required(GlobalVariables::FootnoteForm())
+            ->FrameSettings(kind, settings, displayIndex, keyIndex, controlIndicies, keyToInternalIndex);
+        auto trial = std::make_shared<KwRefModel>();
+        trial->Initialize(kind, required(CurrentDocument())->Variables(), nullptr, settings, displayIndex, keyIndex,
+                          controlIndicies, keyToInternalIndex);
+        if (!trial->ChangeFormatType(displayName))
+            return true;
+        QString text = str;
+        QString title;
+        QString subTitle;
+        trial->SynchronizeToText(QString(), text, title, subTitle, false);
+        const ModelWrapperPtr& read = trial->currentItem();
+        return !read || !read->author().trimmed().isEmpty() || !read->title().trimmed().isEmpty();
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 qint32 KwRefController::GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,

@@ -142,13 +142,14 @@ bool KwRefModel::hasReferenceDatabase()
                 [&] { return mReferenceItems && mReferenceItems->Count() > 0; });
 }
 
-std::shared_ptr<KwRefFormatterSettings> KwRefModel::ChangeFormatType()
+std::shared_ptr<KwRefFormatterSettings> KwRefModel::ChangeFormatType(const QString& displayName)
 {
     return trap(context(), kKwRefModelModule, "ChangeFormatType", {}, this,
                 [&]() -> std::shared_ptr<KwRefFormatterSettings> {
-                    CommonPropertyFunctions::ResetFormatter(context());
+                    if (displayName.isEmpty())
+                        CommonPropertyFunctions::ResetFormatter(context());
                     auto style = std::dynamic_pointer_cast<IReferenceBuilderSource>(
-                        CommonPropertyFunctions::formatter(context(), QString()));
+                        CommonPropertyFunctions::formatter(context(), displayName));
                     if (!style)
                         throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                     if (!mFormatterSettings)

@@ -73,9 +73,10 @@ public:
     // A new record of the kind: a clone of the cloning template.
     ModelWrapperPtr build();
     bool hasReferenceDatabase();
-    // Binds the model to the active document's current style; the formatter
-    // settings, or null when the binding failed.
-    std::shared_ptr<KwRefFormatterSettings> ChangeFormatType();
+    // Binds the model to the active document's current style (or to the
+    // style of that display name); the formatter settings, or null when the
+    // binding failed.
+    std::shared_ptr<KwRefFormatterSettings> ChangeFormatType(const QString& displayName = QString());
     QString OutputTypeOverride();
     bool restartingFootnoteNumberingAtEachChapter();
     ObjectPtr outputTemplate(qint16 whichType) override;

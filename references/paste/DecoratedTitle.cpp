@@ -56,10 +56,6 @@ qint32 DragDropHandler::decoratedType(QString& title, QString& subTitle, const Q
         } else {
             title.clear();
         }
-        // The import writes the reference's plain text with "'" for U+2019,
-        // and the title must be found in that text.
-        title.replace(CURLED_APOSTROPHE, QStringLiteral("'"));
-        subTitle.replace(CURLED_APOSTROPHE, QStringLiteral("'"));
     }) &&
         f.run([&] { fixCrConvertedToSpaceBugInIE7(title, Text); }) && f.run([&] {
             title = trimmedOfSpaces(title, true, true);
@@ -133,10 +129,11 @@ qint32 DragDropHandler::setDecoratedHTMLComponent(QString& str, QString findStr)
         }
         // 8. Lines joined by single spaces.
         str = titleStrings().parseString(str, QStringLiteral("\n"), -1).values().join(QLatin1Char(' '));
-        // 9. The apostrophes of a code-page reading, then blanks, full stops
-        // and commas at the ends.
-        str = titleStrings().FastReplace(str, APOSTROPHE, QStringLiteral("'"));
-        str = titleStrings().FastReplace(str, APOSTROPHE_COPY_AND_PASTE, QStringLiteral("'"));
+        // 9. The apostrophes of a code-page reading as the curly apostrophe
+        // they were, as the plain text has it; then blanks, full stops and
+        // commas at the ends.
+        str = titleStrings().FastReplace(str, APOSTROPHE, CURLED_APOSTROPHE);
+        str = titleStrings().FastReplace(str, APOSTROPHE_COPY_AND_PASTE, CURLED_APOSTROPHE);
         str = titleStrings().removeDelimiters(str, kwstring::All);
     });
     return result;

@@ -119,14 +119,13 @@ public:
     // stand in decoratedStr either, the piece is empty:
     //     ("Smith. Title. 2001.", "Smith. <i>Title</i>. 2001.<br>Doe")  -> "Smith. <i>Title</i>. 2001.", "<br>Doe"
     QString getDecoratedStr(const QString& reference, QString& decoratedStr);
-    // trimSpaces, removeNumberPrefix, replaceApostrophe, in place.
+    // trimSpaces and removeNumberPrefix, in place. A curly apostrophe stays
+    // as it was pasted ("O’Brien").
     void cleanupReference(QString& str);
     // "1. Smith, John. Title." -> "Smith, John. Title."; "12" -> "";
     // "Smith, John." unchanged: the text after the first period when the
     // text before it is a number.
     QString removeNumberPrefix(const QString& str);
-    // Every U+2019 becomes "'".
-    QString replaceApostrophe(const QString& str);
     // When the style that recognises Text (with its decoration) is not the
     // current one, makes it current and answers the old style's name;
     // otherwise "" and nothing changes. Where making it current wrote the

@@ -249,7 +249,7 @@ QString DragDropHandler::getDecoratedStr(const QString& reference, QString& deco
 void DragDropHandler::cleanupReference(QString& str)
 {
     trap(context(), kModule, "cleanupReference", {{"str", str}}, this,
-         [&] { str = replaceApostrophe(removeNumberPrefix(strings().trimSpaces(str))); });
+         [&] { str = removeNumberPrefix(strings().trimSpaces(str)); });
 }
 
 QString DragDropHandler::removeNumberPrefix(const QString& str)
@@ -260,12 +260,6 @@ QString DragDropHandler::removeNumberPrefix(const QString& str)
             return words(1);
         return str;
     });
-}
-
-QString DragDropHandler::replaceApostrophe(const QString& str)
-{
-    return trap(context(), kModule, "replaceApostrophe", {{"str", str}}, this,
-                [&] { return strings().FastReplace(str, CURLED_APOSTROPHE, QStringLiteral("'")); });
 }
 
 // ---- A paste in another style ---------------------------------------------------

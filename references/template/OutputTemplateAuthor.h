@@ -269,6 +269,8 @@ public:
     bool isPartialLastName(const QString& str);
     // "group", "foundation" or "association", in any case.
     bool isInstitutionWord(const QString& str);
+    // A word that names a body: "Council", "Press", "Incorporated", "Inc.".
+    static bool isCorporateWord(const QString& word);
     // Not empty, and none of its words is an initial.
     bool isGroupAuthor(const QString& str);
     bool endsWithAnInitial(const QString& str);
@@ -301,6 +303,10 @@ public:
     // Two names of which the first is a group name without a given name
     // and the second has no suffix: one group name that holds "and".
     bool isOneAuthorWithAnAndInIt();
+    // Two names of which the second is a body's ("Pantagraph Printing and
+    // Stationery Company"), neither with a suffix: one body that holds "and"
+    // when the names hold no comma.
+    bool isOneBodyWithAnAndInIt();
 
     // The residue chain: the first of eight marks of the end of the list
     // decides; each step cuts str before its mark and returns the residue,

@@ -158,6 +158,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         if (forAt >= 0)
             str.insert(forAt + 1, QStringLiteral(" and"));
 
+        const bool namesHoldAComma = str.contains(QLatin1Char(','));
         QString lastAuthor = parseAndRemoveAndSeparator(str);
         // "William Strunk Jr., and E. B. White": the comma after a suffix,
         // before the final name, is the list's and not the name's.
@@ -169,13 +170,15 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
         parseAndRemoveAuthor(lastAuthor, mNumAuthors, true);
 
-        if (isOneAuthorWithAnAndInIt()) {
+        if (isOneAuthorWithAnAndInIt() || (!namesHoldAComma && isOneBodyWithAnAndInIt())) {
             // "Department of Health and Human Services": one group name.
             const QString& secondLast = mAuthors(1).last;
             const qsizetype end = originalStr.indexOf(secondLast) + secondLast.size();
             mAuthors(0).last = originalStr.left(end);
+            mAuthors(0).first.clear();
             mAuthors(1).last.clear();
             mAuthors(1).first.clear();
+            mLastNameFirstForAuthor1 = true;
         }
         // A typed list names people by three words more often than groups:
         // "Gabriel García Márquez" is given names and a surname, so that a
@@ -217,6 +220,18 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
         // A first name with a suffix ("Henry Louis Gates Jr.") is a person's.
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty() &&
                slot(0).postFix.isEmpty();
+    });
+}
+
+bool OutputTemplateAuthor::isOneBodyWithAnAndInIt()
+{
+    if (mNumAuthors != 2)
+        return false;
+    return trap(ctx(), kModule, "isOneBodyWithAnAndInIt", {}, this, [&] {
+        const AuthorRecord& final = slot(1);
+        if (!final.first.isEmpty() || !final.postFix.isEmpty() || final.last.isEmpty() || !slot(0).postFix.isEmpty())
+            return false;
+        return isCorporateWord(final.last.mid(final.last.lastIndexOf(QLatin1Char(' ')) + 1));
     });
 }
 

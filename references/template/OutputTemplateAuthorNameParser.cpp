@@ -84,25 +84,6 @@ bool isSurnameConnective(const QString& word)
     return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() && c.isLower(); });
 }
 
-// Words that name a body rather than a person: a two- or three-word name
-// that holds one stays a group name ("World Health Organization", "Royal Geographical
-// Society"), besides the institution words of the name step.
-bool isCorporateWord(const QString& word)
-{
-    static const QStringList kWords{
-        QStringLiteral("organization"), QStringLiteral("organisation"), QStringLiteral("council"),
-        QStringLiteral("society"),      QStringLiteral("institute"),    QStringLiteral("committee"),
-        QStringLiteral("commission"),   QStringLiteral("department"),   QStringLiteral("office"),
-        QStringLiteral("bureau"),       QStringLiteral("agency"),       QStringLiteral("center"),
-        QStringLiteral("centre"),       QStringLiteral("university"),   QStringLiteral("college"),
-        QStringLiteral("press"),        QStringLiteral("company"),      QStringLiteral("corporation"),
-        QStringLiteral("board"),        QStringLiteral("ministry"),     QStringLiteral("library"),
-        QStringLiteral("museum"),       QStringLiteral("service"),      QStringLiteral("staff"),
-        QStringLiteral("union"),        QStringLiteral("congress"),     QStringLiteral("nations"),
-        QStringLiteral("states"),       QStringLiteral("project"),      QStringLiteral("trust")};
-    return kWords.contains(word.toLower());
-}
-
 }  // namespace
 
 // ---- A. Cutting the first name off a list ----
@@ -551,6 +532,34 @@ bool OutputTemplateAuthor::isInstitutionWord(const QString& str)
                                         QStringLiteral("association")};
         return kWords.contains(str.toLower());
     });
+}
+
+// Words that name a body rather than a person: a name of two words or more
+// that ends in one, or a name of three words that holds one, stays a group
+// name ("World Health Organization", "Texas Instruments Incorporated",
+// "Royal Geographical Society"), besides the institution words of the name
+// step. A period that closes an abbreviation is no part of the word ("Inc.").
+bool OutputTemplateAuthor::isCorporateWord(const QString& word)
+{
+    static const QStringList kWords{
+        QStringLiteral("organization"), QStringLiteral("organisation"), QStringLiteral("council"),
+        QStringLiteral("society"),      QStringLiteral("institute"),    QStringLiteral("committee"),
+        QStringLiteral("commission"),   QStringLiteral("department"),   QStringLiteral("office"),
+        QStringLiteral("bureau"),       QStringLiteral("agency"),       QStringLiteral("center"),
+        QStringLiteral("centre"),       QStringLiteral("university"),   QStringLiteral("college"),
+        QStringLiteral("press"),        QStringLiteral("company"),      QStringLiteral("corporation"),
+        QStringLiteral("board"),        QStringLiteral("ministry"),     QStringLiteral("library"),
+        QStringLiteral("museum"),       QStringLiteral("service"),      QStringLiteral("staff"),
+        QStringLiteral("union"),        QStringLiteral("congress"),     QStringLiteral("nations"),
+        QStringLiteral("states"),       QStringLiteral("project"),      QStringLiteral("trust"),
+        QStringLiteral("incorporated"), QStringLiteral("inc"),          QStringLiteral("limited"),
+        QStringLiteral("ltd"),          QStringLiteral("corp"),         QStringLiteral("laboratory"),
+        QStringLiteral("laboratories"), QStringLiteral("academy"),      QStringLiteral("administration"),
+        QStringLiteral("federation"),   QStringLiteral("institution"),  QStringLiteral("authority")};
+    QString bare = word.toLower();
+    if (bare.endsWith(QLatin1Char('.')))
+        bare.chop(1);
+    return kWords.contains(bare);
 }
 
 bool OutputTemplateAuthor::isGroupAuthor(const QString& str)

@@ -13,6 +13,8 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
+#include <QRegularExpression>
+
 namespace quillo::search {
 
 namespace {
@@ -147,6 +149,16 @@ QString KwLibraryInterface::cleanupYear(QString& str)
     return trap(context(), kModule, "cleanupYear", {{"str", str}}, this, [&] {
         auto& strings = kwstring::instanceFor(context());
         strings.removeBefore(str, QStringLiteral(","));
+        // The dates of a set still coming out stand between angle brackets
+        // ("<1973-c1980 >"), and a copyright year inside a range keeps its
+        // "c": the range the record means is "1973-1980".
+        static const QRegularExpression copyrightInRange(QStringLiteral("(?<=-)\\s*c(?=\\d)"));
+        if (str.contains(QLatin1Char('<')) || str.contains(QLatin1Char('>'))) {
+            str.remove(QLatin1Char('<'));
+            str.remove(QLatin1Char('>'));
+            str = str.trimmed();
+        }
+        str.replace(copyrightInRange, QString());
         strings.removePrefix2(str, QStringLiteral("["));
         strings.removePrefix2(str, QStringLiteral("c"));
         strings.removePostfix2(str, QStringLiteral("."));

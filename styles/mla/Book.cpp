@@ -509,6 +509,7 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     f.run([&] {
         mTranslatorIsEditor = false;
         mEditorsLead = false;
+        mEditorBeforeTranslator = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
         parseAndRemoveReprintEdition(str, titleStr);
@@ -688,6 +689,16 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
             super().setCompilerOrEditorComboBox(role);
             mTranslatorIsEditor = true;
         }
+        // "Ed. Robert Bringhurst. Trans. Hajo Hadeler.": the editor's
+        // sentence before the translator's is left for the editor step, not
+        // read as the author.
+        static const QRegularExpression editorSentence(QStringLiteral(R"(^\s*(Ed|ed|Comp|comp)\.\s)"));
+        if (role.isEmpty() && editorSentence.match(before).hasMatch()) {
+            QString sentence = withoutTrailingDelimiter(trailingBlanksCut(before));
+            parseAndRemoveEditor(sentence);
+            mEditorBeforeTranslator = true;
+            return;
+        }
         if (!before.isEmpty())
             super().parseCommon(0, before);
     });
@@ -722,7 +733,7 @@ void Book::parseAndRemoveEditor(QString& str)
                 super().setCompilerOrEditor(possiblePerson);
             if (isTranslator)
                 super().setTranslator(possiblePerson);
-        } else if (!mTranslatorIsEditor && !mEditorsLead) {
+        } else if (!mTranslatorIsEditor && !mEditorsLead && !mEditorBeforeTranslator) {
             // The editor found with the translator, or leading the entry, stays.
             super().setCompilerOrEditor(QString());
         }
@@ -954,6 +965,7 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
     d(QStringLiteral("mEditorsLead"), mEditorsLead);
+    d(QStringLiteral("mEditorBeforeTranslator"), mEditorBeforeTranslator);
 }
 
 }  // namespace quillo::mla

@@ -122,6 +122,8 @@ private:
     // Whether the names before the title were the editors or compilers
     // ("Marsh, Elena, ed."), whom the later steps keep.
     bool mEditorsLead = false;
+    // An editor's sentence stood before the translator's ("Ed. A. Trans. B.").
+    bool mEditorBeforeTranslator = false;
 };
 
 }  // namespace quillo::mla

@@ -105,6 +105,11 @@ TEST(CatalogueRecordValues, PublicationFieldGivesPlacePublisherAndYear)
         {"260 0  $a Boston : $b Ginn, $c [c1999]", utf8List({"Boston", "Ginn", "1999", "", "", ""})},
         {"260 0  $a Boston : $b Ginn, $c 1890, c1889.", utf8List({"Boston", "Ginn", "1889", "", "", ""})},
         {"260 0  $a Boston : $b Ginn, $c 1999-", utf8List({"Boston", "Ginn", "1999", "", "", ""})},
+        // A set's range of years, also while it is still coming out.
+        {"260 0  $a Boston : $b Ginn, $c 1973-1980.", utf8List({"Boston", "Ginn", "1973-1980", "", "", ""})},
+        {"260 0  $a Boston : $b Ginn, $c <1973-c1980 >", utf8List({"Boston", "Ginn", "1973-1980", "", "", ""})},
+        {"260 0  $a Boston : $b Ginn, $c c1973-c1980.", utf8List({"Boston", "Ginn", "1973-1980", "", "", ""})},
+        {"260 0  $a Boston : $b Ginn, $c <1975- >", utf8List({"Boston", "Ginn", "1975", "", "", ""})},
         {"260 0  $a Boston : $b Ginn, $c 198-", utf8List({"Boston", "Ginn", "198-", "", "", ""})},
         {"260 0  $a Boston : $b Ginn, $c [n.d.]", utf8List({"Boston", "Ginn", "", "", "", ""})},
         // The split takes the final period: "n.d" and "N.p" are refused too.
@@ -316,7 +321,7 @@ TEST(CatalogueRecordValues, ZTestSampleRecordsGiveTheirValues)
         {"01-how-to-program.txt", utf8List({"", "", "", "", "Penguin", ""})},
         {"03-anger-camera-workshop.txt", utf8List({"1974", "", "", "", "New York", "Society of Nuclear Medicine"})},
         {"04-computer-bible.txt",
-         utf8List({"<1973-c1980   >", "", "", "", "Wooster, Ohio", "Biblical Research Associates"})},
+         utf8List({"1973-1980", "", "", "", "Wooster, Ohio", "Biblical Research Associates"})},
         {"05-puget-sound.txt",
          utf8List({"1974", "", "Series", "Occasional paper - Center for Pacific Northwest Studies ; no. 3",
                    "Bellingham, Wash.", "Center for Pacific Northwest Studies"})},

@@ -24,7 +24,10 @@ TEST_F(ControllerStyles, TheFirstStyleThatClaimsTheEntryWinsAndTheLastIsNeverAsk
     styleNamed(QStringLiteral("AMA")).claims = claimAll;
     styleNamed(QStringLiteral("MLA")).claims = claimAll;
     EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe, Jane. abc."), 1), QStringLiteral("AMA"));
-    EXPECT_EQ(askedOf(QStringLiteral("AMA")), QStringList{QStringLiteral("claims Doe, Jane. abc. 1")});
+    // The claiming style is asked its kind too; it decides none, so its
+    // claim stands unread.
+    EXPECT_EQ(askedOf(QStringLiteral("AMA")),
+              (QStringList{QStringLiteral("claims Doe, Jane. abc. 1"), QStringLiteral("kind Doe, Jane. abc.|")}));
     EXPECT_EQ(askedOf(QStringLiteral("APA")), QStringList{QStringLiteral("claims Doe, Jane. abc. 1")});
     EXPECT_TRUE(askedOf(QStringLiteral("MLA")).isEmpty());
     EXPECT_EQ(styleNamed(QStringLiteral("AMA")).templatesSeen, controller()->internalTemplates());
@@ -35,8 +38,25 @@ TEST_F(ControllerStyles, TheFirstStyleThatClaimsTheEntryWinsAndTheLastIsNeverAsk
     EXPECT_EQ(controller()->GetFormatType(QStringLiteral("unclaimed"), 0),
               QStringLiteral("Turabian / Chicago Manual of Style"));
     EXPECT_EQ(askedOf(QStringLiteral("APA")).size(), 2);
-    EXPECT_EQ(askedOf(QStringLiteral("AMA")).size(), 2);
+    EXPECT_EQ(askedOf(QStringLiteral("AMA")).size(), 3);
     EXPECT_TRUE(askedOf(QStringLiteral("Turabian / Chicago Manual of Style")).isEmpty());
+}
+
+TEST_F(ControllerStyles, AStyleThatReadsNeitherAuthorNorTitleHandsTheEntryOn)
+{
+    // AMA claims the entry and finds it a web page, but its reading gives no
+    // author and no title: MLA, the next that claims it, reads it.
+    const auto claimAll = [](const QString&, qint16) { return true; };
+    styleNamed(QStringLiteral("AMA")).claims = claimAll;
+    styleNamed(QStringLiteral("AMA")).kind = 3;
+    styleNamed(QStringLiteral("MLA")).claims = claimAll;
+    EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe, Jane. abc."), 0), QStringLiteral("MLA"));
+    // The same when AMA is the paper's own style.
+    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("AMA"));
+    EXPECT_EQ(controller()->GetFormatType(QStringLiteral("Doe, Jane. abc."), 0), QStringLiteral("MLA"));
+    // The kind's own models are not touched by the reading.
+    EXPECT_EQ(controller()->modelEntry(3), nullptr);
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(ControllerStyles, ThePapersOwnStyleReadsWhatItRecognisesBeforeAnEarlierStyle)

@@ -141,22 +141,23 @@ TEST_F(DecoratedTitle, ARunEndsAtItsEndTagWhateverTheStartTagLooksLike)
     EXPECT_FALSE(handler.titleConfusedWithAnotherField(QStringLiteral("12a"), QStringLiteral("T")));
 }
 
-TEST_F(DecoratedTitle, WritesTheApostropheAsThePlainTextHasIt)
+TEST_F(DecoratedTitle, KeepsTheCurlyApostropheAsThePlainTextHasIt)
 {
     const DecoratedTitleCase cases[] = {
         {"HTML", QStringLiteral("<i>Don\u2019t Look</i>: <i>A Reader\u2019s Guide</i>"), kHtmlFormat, 1,
-         QStringLiteral("Don't Look"), QStringLiteral("A Reader's Guide")},
+         QStringLiteral("Don\u2019t Look"), QStringLiteral("A Reader\u2019s Guide")},
         {"rich text", QStringLiteral("{\\rtf1 \\i Don\\rquote t Look\\i0 .}"), kRichTextFormat, 1,
-         QStringLiteral("Don't Look"), QString()},
+         QStringLiteral("Don\u2019t Look"), QString()},
         {"rich text as a code point", QStringLiteral("{\\rtf1 \\i Don\\u8217?t Look\\i0 .}"), kRichTextFormat, 1,
-         QStringLiteral("Don't Look"), QString()},
-        // The UTF-8 bytes of U+2019 read in code page 1252, and U+0090.
+         QStringLiteral("Don\u2019t Look"), QString()},
+        // The UTF-8 bytes of U+2019 read in code page 1252, and U+0090: the
+        // apostrophe they were.
         {"code-page readings", QStringLiteral("<i>Don\u00e2\u20ac\u2122t \u0090Look</i>"), kHtmlFormat, 1,
-         QStringLiteral("Don't 'Look"), QString()},
-        // The title is compared with the plain text after the apostrophe
-        // changed, so its doubled spaces stay when the text has them too.
-        {"doubled spaces", QStringLiteral("<i>Don\u2019t  Look</i>"), kHtmlFormat, 1, QStringLiteral("Don't  Look"),
-         QString(), QStringLiteral("Smith. Don't  Look.")},
+         QStringLiteral("Don\u2019t \u2019Look"), QString()},
+        // The title is compared with the plain text, so its doubled spaces
+        // stay when the text has them too.
+        {"doubled spaces", QStringLiteral("<i>Don\u2019t  Look</i>"), kHtmlFormat, 1, QStringLiteral("Don\u2019t  Look"),
+         QString(), QStringLiteral("Smith. Don\u2019t  Look.")},
     };
     for (const DecoratedTitleCase& c : cases)
         expectTitle(c);

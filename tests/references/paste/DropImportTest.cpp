@@ -201,12 +201,12 @@ TEST_F(DropImport, EachLineReachesTheFormAsAReference)
          {},
          {formSync(1, QStringLiteral("Smith, A. One."), {}, true, false),
           formSync(2, QStringLiteral(". Doe, B. Two."), {}, true, true), kPanes}},
-        {"a curled apostrophe becomes straight",
+        {"a curly apostrophe stays as it was pasted",
          Drop,
          QStringLiteral("O\u2019Brien, Pat. Title."),
          {},
          {},
-         {formSync(1, QStringLiteral("O'Brien, Pat. Title."), {}, false, true), kPanes}},
+         {formSync(1, QStringLiteral("O\u2019Brien, Pat. Title."), {}, false, true), kPanes}},
         {"rich text without HTML gives the title (drop)",
          Drop,
          smith,
@@ -417,14 +417,14 @@ TEST_F(DropImport, TheDecoratedTextIsCutReferenceByReference)
     }
 }
 
-TEST_F(DropImport, AReferenceIsCleanedOfBlanksItsNumberAndCurledApostrophes)
+TEST_F(DropImport, AReferenceIsCleanedOfBlanksAndItsNumberKeepingItsApostrophes)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("  1.  Smith,\tJohn.  Title. "), QStringLiteral("Smith, John. Title.")},
         {QStringLiteral("12"), QString()},
         {QStringLiteral("Smith, John."), QStringLiteral("Smith, John.")},
         {QStringLiteral(". Doe."), QStringLiteral(". Doe.")},
-        {QStringLiteral("3. O\u2019Brien\u2019s Book."), QStringLiteral("O'Brien's Book.")},
+        {QStringLiteral("3. O\u2019Brien\u2019s Book."), QStringLiteral("O\u2019Brien\u2019s Book.")},
     };
     for (const auto& [given, cleaned] : cases) {
         QString str = given;

@@ -1,0 +1,119 @@
+// The real controller with the four real style libraries: a pasted entry is
+// read by the style that recognises it and reads its author or title; a
+// style that recognises it but reads neither hands it to the next.
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
+#include "styles/ama/Main2.h"
+#include "styles/apa/Main2.h"
+#include "styles/mla/Main2.h"
+#include "styles/turabian/Main2.h"
+#include "tests/references/controller/ControllerTestSupport.h"
+
+using namespace quillo;
+
+namespace {
+
+const QString kAma = QStringLiteral("AMA");
+const QString kApa = QStringLiteral("APA");
+const QString kMla = QStringLiteral("MLA");
+const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
+
+}  // namespace
+
+class PasteStyleChoice : public test::ControllerFixture {
+public:
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        for (const QString& progId : test::kStyleProgIds)
+            ObjectFactory::instance().unregisterClass(progId);
+        ObjectFactory::instance().registerClass(test::kStyleProgIds[0], QString(),
+                                                [] { return std::make_shared<ama::Main2>(); });
+        ObjectFactory::instance().registerClass(test::kStyleProgIds[1], QString(),
+                                                [] { return std::make_shared<apa::Main2>(); });
+        ObjectFactory::instance().registerClass(test::kStyleProgIds[2], QString(),
+                                                [] { return std::make_shared<mla::Main2>(); });
+        ObjectFactory::instance().registerClass(test::kStyleProgIds[3], QString(),
+                                                [] { return std::make_shared<turabian::Main2>(); });
+        CommonPropertyFunctions::ReInitialize(reference::context());
+        word->Documents()->Add();
+        controller()->HandleCreateDocument();
+    }
+};
+
+TEST_F(PasteStyleChoice, EachPasteIsReadByTheStyleThatReadsItsAuthorOrTitle)
+{
+    const struct {
+        const char* text;
+        QString style;
+        qint32 kind;
+        const char* author;
+        const char* title;
+    } cases[] = {
+        // An AMA web page: its author, title, site, address and dates.
+        {"Andre J. Early Typefaces of the Sixteenth Century. Typography Archive. "
+         "https://typography-archive.org/early-typefaces. Published May 20, 2003. Accessed October 14, 2010.",
+         kAma, 3, "Andre, J", "Early Typefaces of the Sixteenth Century"},
+        // An APA journal article.
+        {"Okafor, C. (2011). Rivers of sand. Desert Review, 12(3), 45-67.", kApa, 1, "Okafor, C.", "Rivers of sand"},
+        // An MLA article without pages, read on the web.
+        {"Okafor, Chidi. \xe2\x80\x9cRivers of Sand.\xe2\x80\x9d Desert Review 12.3 (2011): n. pag. Web. 4 Apr. 2014.",
+         kMla, 1, "Okafor, Chidi", "Rivers of Sand"},
+    };
+    for (const QString& own : {kAma, kApa, kMla, kTurabian}) {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            SCOPED_TRACE((own + QStringLiteral(" paper: ") + text).toStdString());
+            CommonPropertyFunctions::setFormatType(reference::context(), own);
+            const QString style = controller()->GetFormatType(text, 0);
+            EXPECT_EQ(style, c.style);
+            // The paste then reads it in that style, as the import does.
+            CommonPropertyFunctions::setFormatType(reference::context(), style);
+            const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
+            EXPECT_EQ(kind, c.kind);
+            controller()->ChangeFormatType(kind);
+            const reference::KwRefModelPtr model = controller()->models(kind);
+            QString pasted = text;
+            QString title;
+            QString subTitle;
+            model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+            EXPECT_EQ(model->currentItem()->author(), QString::fromUtf8(c.author));
+            EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
+        }
+    }
+}
+
+TEST_F(PasteStyleChoice, ACurlyApostropheStaysInTheNameAndTitleInEveryStyle)
+{
+    const struct {
+        QString style;
+        const char* text;
+        const char* author;
+        const char* title;
+    } cases[] = {
+        {kAma, "O\u2019Brien T. A Reader\u2019s Guide to the Sea. Boston, MA: Harbor Press; 1990.", "O\u2019Brien, T",
+         "A Reader\u2019s Guide to the Sea"},
+        {kApa, "O\u2019Brien, T. (1990). A reader\u2019s guide to the sea. Boston, MA: Harbor Press.", "O\u2019Brien, T.",
+         "A reader\u2019s guide to the sea"},
+        {kMla, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990. Print.",
+         "O\u2019Brien, Tim", "A Reader\u2019s Guide to the Sea"},
+        {kTurabian, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990.", "O\u2019Brien, Tim",
+         "A Reader\u2019s Guide to the Sea"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(text.toStdString());
+        CommonPropertyFunctions::setFormatType(reference::context(), c.style);
+        const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
+        EXPECT_EQ(kind, 0);
+        controller()->ChangeFormatType(kind);
+        const reference::KwRefModelPtr model = controller()->models(kind);
+        QString pasted = text;
+        QString title;
+        QString subTitle;
+        model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+        EXPECT_EQ(model->currentItem()->author(), QString::fromUtf8(c.author));
+        EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
+    }
+}
