@@ -120,6 +120,11 @@ struct Cell {
     Border top, left, bottom, right;
     double rules = 0;  // the width the rules above and below the cell add to its row
     double above = 0;  // of which above its text (a table's first row)
+    double pad = 0;    // from the cell's left edge to its text: its left margin
+    // The first cell of a vertical merge (w:vMerge "restart") that the rows
+    // below continue: its text runs down over them, so its height counts in
+    // the merge's last row, not in its own.
+    bool mergedDown = false;
 };
 
 struct LineBox {
@@ -162,6 +167,9 @@ struct Para {
     bool headerRow = false;
     bool cantSplit = false;  // the row goes to the next page whole (w:cantSplit)
     double minHeight = 0;    // w:trHeight
+    // The last row of a vertical merge: how tall it must be for the merged
+    // cell's text to end in it, after the rows above it in the merge.
+    double mergeNeed = 0;
     double rowX = 0;         // the table's left edge from the margin
     // A row broken across pages has one line for each part; partFrom[m][c]
     // is the first line of cell c in part m, counted over the cell's
@@ -396,12 +404,27 @@ struct DocumentLayout::Impl {
         std::vector<double> grid;
         double indent = 0;
         std::map<QString, Border> borders;  // top, left, bottom, right, insideH, insideV
+        // The cells' left and right margins (w:tblCellMar of the table, else
+        // of its style), which a cell's own w:tcMar overrides.
+        double marginLeft = kCellPad, marginRight = kCellPad;
         std::vector<Para*> headerRows;
+        // Vertical merges still open, by the grid column they begin at:
+        // the rows they take so far (the first holds the merged cell) and
+        // that cell's index in it.
+        struct Merge {
+            std::vector<std::pair<Para*, size_t>> rows;  // each row and the merge's cell in it
+        };
+        std::map<size_t, Merge> merges;
     };
     TableState table;
     int tableCount = 0;
 
     static Border borderOf(const pugi::xml_node& n);
+    // The left and right widths of a w:tblCellMar or w:tcMar (its XML, or
+    // its children's), where it gives them; left and right keep theirs
+    // elsewhere.
+    static void readMargins(const pugi::xml_node& mar, double& left, double& right);
+    static void readMargins(const QByteArray& inner, double& left, double& right);
     static void readBorders(std::map<QString, Border>& out, const QByteArray& inner);
     void startTable(const Special& row);
 
@@ -414,6 +437,10 @@ struct DocumentLayout::Impl {
     // Rows across pages. The number of lines of a cell, and the height
     // lines [from, to) of it take with the space before and after of the
     // paragraphs that begin and end among them.
+    // A row's part in the vertical merges of its table: the merges it goes
+    // on with (grid column, cell) and those it begins.
+    void mergeDown(Para& row, const std::vector<std::pair<size_t, size_t>>& restarts,
+                   const std::vector<std::pair<size_t, size_t>>& continued);
     static int cellLines(const Cell& c);
     static double cellHeight(const Cell& c, int from, int to);
     // The height of one part of a broken row: its tallest cell with its rules.
@@ -665,7 +692,7 @@ struct DocumentLayout::Impl {
                 if (a < b) {
                     y += a == first && cp->firstSegment ? cp->props.before : 0;
                     for (int k = a; k < b; ++k) {
-                        forEachPlaced({cp.get(), k - first, pl.x + row.rowX + cell.x + kCellPad, y}, f);
+                        forEachPlaced({cp.get(), k - first, pl.x + row.rowX + cell.x + cell.pad, y}, f);
                         y += cp->lines[size_t(k - first)].height;
                     }
                     y += b == first + n && cp->lastSegment ? cp->props.after : 0;
