@@ -177,7 +177,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         cell.top = pick("top", "top", "insideH", row->tableStart);
         cell.bottom = pick("bottom", "bottom", "insideH", true);
         if (continuation) {
-            cell.top = Border();
+            cell.openAbove = true;
             continued.emplace_back(startCol, para->cells.size());
         } else {
             if (restart)
@@ -203,6 +203,9 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         x += w;
         para->cells.push_back(std::move(cell));
     }
+    if (!row->tableStart)
+        if (auto top = table.borders.find(QStringLiteral("top")); top != table.borders.end() && top->second.on)
+            para->topRule = top->second.width;
     para->minHeight = number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip;
     para->cantSplit = row->props.onOff("w:cantSplit").value_or(false);
     para->lines.push_back({0, 0, -1, p, rowEnd + 1});
@@ -234,12 +237,16 @@ void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size
         auto [top, topIndex] = m.rows.front();
         Cell& merged = top->cells[topIndex];
         merged.mergedDown = true;
+        if (merged.mergeRows.empty())
+            merged.mergeRows.push_back(top);
+        row.cells[index].mergeTop = &merged;
+        row.cells[index].mergeRow = merged.mergeRows.size();
+        merged.mergeRows.push_back(&row);
         // One cell across the rows: no rule between its parts. The rows
-        // break between pages as other rows do, but not within themselves,
-        // and a row stays with the next while the merged cell's text runs
-        // on below it.
+        // break between pages as other rows do, but not within themselves;
+        // the merged cell's lines then go on in the rows on the next page.
         auto [prev, prevIndex] = m.rows.back();
-        prev->cells[prevIndex].bottom = Border();
+        prev->cells[prevIndex].openBelow = &row;
         prev->mergeNeed = 0;
         prev->cantSplit = true;
         joinRow(*prev);
@@ -248,8 +255,6 @@ void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size
         for (const auto& [r, i] : m.rows)
             above += r->lines.front().height;
         const double text = merged.above + cellHeight(merged, 0, cellLines(merged));
-        if (text > above - prev->cells[prevIndex].rules + 0.01)
-            prev->props.keepNext = true;
         // The merged cell's text ends in this row, which grows for it.
         const double need = text + row.cells[index].rules - above;
         row.mergeNeed = std::max(row.mergeNeed, need);

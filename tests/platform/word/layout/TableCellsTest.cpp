@@ -256,3 +256,60 @@ TEST(TableCells, VerticallyMergedCellsAreOneCellAcrossTheirRows)
     EXPECT_TRUE(ruled(117, 128.8));
     EXPECT_TRUE(ruled(117, 212.6));
 }
+
+// A merge broken by a page, as LibreOffice 7's PDF of each fixture shows
+// it (tops are yMin plus 0.15 point): the rows break between pages as
+// other rows do, the merged cell's lines that end in the rows on the first
+// page stay there and the rest follow one another from the top of the row
+// that begins the next page, under the table's top rule drawn again.
+TEST(TableCells, AMergeBrokenByAPageGoesOnInItsRowsThere)
+{
+    const QString restart = QStringLiteral("<w:vMerge w:val=\"restart\"/>"), cont = QStringLiteral("<w:vMerge/>");
+    auto merge = [&](const QString& text) {
+        return tbl(borders(4), {1800, 1800},
+                   tr({tc(1800, p(text), restart), tc(1800, p(QStringLiteral("Sa1")))}) +
+                       tr({tc(1800, p(QStringLiteral("1996")), cont), tc(1800, p(QStringLiteral("Sa2")))}) +
+                       tr({tc(1800, p(QStringLiteral("1997")), cont), tc(1800, p(QStringLiteral("Sa3")))})) +
+               p(QStringLiteral("Last"));
+    };
+    struct Expect {
+        const char* word;
+        int page;
+        double top;
+    };
+    const struct {
+        const char* name;
+        QString body;
+        std::vector<Expect> expect;
+    } cases[] = {
+        // The short merged cell ends in its first row; the third row goes over.
+        {"merge-short",
+         lines(44, kSingle) + merge(QStringLiteral("Decade")),
+         {{"Decade", 1, 679.65}, {"Sa1", 1, 679.65}, {"Sa2", 1, 693.95}, {"Sa3", 2, 72.45}, {"Last", 2, 86.75}}},
+        // Four lines over rows of one line: one stays, three go on.
+        {"merge-tall",
+         lines(45, kSingle) + merge(QStringLiteral("Tall one two three four five six seven eight")),
+         {{"Tall", 1, 693.45},
+          {"Sa1", 1, 693.45},
+          {"four", 2, 72.45},
+          {"six", 2, 86.25},
+          {"eight", 2, 86.25},
+          {"Sa2", 2, 72.45},
+          {"Sa3", 2, 86.75},
+          {"Last", 2, 101.05}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = makeDocument(DocSpec(c.body));
+        keepDocx(*doc, c.name);
+        DocumentLayout layout(*doc);
+        for (const Expect& e : c.expect) {
+            SCOPED_TRACE(e.word);
+            const auto r = rectsOf(layout, *doc, QLatin1String(e.word));
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].page, e.page);
+            EXPECT_NEAR(r[0].rect.top(), e.top, 0.2);
+        }
+        EXPECT_EQ(layout.pageCount(), 2);
+    }
+}
