@@ -431,6 +431,8 @@ struct DocumentLayout::Impl {
         // that cell's index in it.
         struct Merge {
             std::vector<std::pair<Para*, size_t>> rows;  // each row and the merge's cell in it
+            double above = 0;                            // the height of the rows before the last
+            double text = -1;                            // the height of the merged cell's text, once measured
         };
         std::map<size_t, Merge> merges;
     };
@@ -756,11 +758,11 @@ struct DocumentLayout::Impl {
             bottoms.push_back(sum += r->lines.front().height);
         double top = merged.above, base = 0;
         bool first = true;
+        size_t home = 0;  // the lines' rows only grow, as the lines go down
         for (const auto& cp : merged.paras) {
             top += cp->firstSegment ? cp->props.before : 0;
             for (size_t k = 0; k < cp->lines.size(); ++k) {
                 const double h = cp->lines[k].height;
-                size_t home = 0;
                 while (home + 1 < rows.size() && top + h > bottoms[home] + 0.01)
                     ++home;
                 if (home >= from && home < to) {

@@ -251,17 +251,21 @@ void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size
         prev->cantSplit = true;
         joinRow(*prev);
         row.cantSplit = true;
-        double above = 0;
-        for (const auto& [r, i] : m.rows)
-            above += r->lines.front().height;
-        const double text = merged.above + cellHeight(merged, 0, cellLines(merged));
+        m.above += prev->lines.front().height;
+        const double above = m.above;
+        if (m.text < 0)
+            m.text = merged.above + cellHeight(merged, 0, cellLines(merged));
+        const double text = m.text;
         // The merged cell's text ends in this row, which grows for it.
         const double need = text + row.cells[index].rules - above;
         row.mergeNeed = std::max(row.mergeNeed, need);
         m.rows.emplace_back(&row, index);
     }
-    for (const auto& [col, index] : restarts)
-        table.merges[col] = TableState::Merge{{{&row, index}}};
+    for (const auto& [col, index] : restarts) {
+        TableState::Merge m;
+        m.rows.emplace_back(&row, index);
+        table.merges[col] = std::move(m);
+    }
     joinRow(row);
 }
 
