@@ -120,6 +120,22 @@ struct Cell {
     Border top, left, bottom, right;
     double rules = 0;  // the width the rules above and below the cell add to its row
     double above = 0;  // of which above its text (a table's first row)
+    double pad = 0;    // from the cell's left edge to its text: its left margin
+    // The first cell of a vertical merge (w:vMerge "restart") that the rows
+    // below continue: its text runs down over them, so its height counts in
+    // the merge's last row, not in its own.
+    bool mergedDown = false;
+    // Of a merged cell: the rows of its merge, its own first, which it
+    // keeps in order to place its lines in them.
+    std::vector<const Para*> mergeRows;
+    // Of a continuation: the merged cell it goes on with, and which of that
+    // merge's rows this one is.
+    const Cell* mergeTop = nullptr;
+    size_t mergeRow = 0;
+    // A cell of a merge whose rule below (above) is only drawn where the
+    // row below it (its own row) begins a page: the row below, or null.
+    const Para* openBelow = nullptr;
+    bool openAbove = false;
 };
 
 struct LineBox {
@@ -162,6 +178,16 @@ struct Para {
     bool headerRow = false;
     bool cantSplit = false;  // the row goes to the next page whole (w:cantSplit)
     double minHeight = 0;    // w:trHeight
+    // The last row of a vertical merge: how tall it must be for the merged
+    // cell's text to end in it, after the rows above it in the merge.
+    double mergeNeed = 0;
+    // Set as pages are made: the row is the first of the table's on its
+    // page, under the heading rows repeated there.
+    bool startsPage = false;
+    // A row after its table's first: the width of the table's top rule,
+    // which LibreOffice draws above the row where it begins a page without
+    // heading rows repeated there.
+    double topRule = 0;
     double rowX = 0;         // the table's left edge from the margin
     // A row broken across pages has one line for each part; partFrom[m][c]
     // is the first line of cell c in part m, counted over the cell's
@@ -396,12 +422,29 @@ struct DocumentLayout::Impl {
         std::vector<double> grid;
         double indent = 0;
         std::map<QString, Border> borders;  // top, left, bottom, right, insideH, insideV
+        // The cells' left and right margins (w:tblCellMar of the table, else
+        // of its style), which a cell's own w:tcMar overrides.
+        double marginLeft = kCellPad, marginRight = kCellPad;
         std::vector<Para*> headerRows;
+        // Vertical merges still open, by the grid column they begin at:
+        // the rows they take so far (the first holds the merged cell) and
+        // that cell's index in it.
+        struct Merge {
+            std::vector<std::pair<Para*, size_t>> rows;  // each row and the merge's cell in it
+            double above = 0;                            // the height of the rows before the last
+            double text = -1;                            // the height of the merged cell's text, once measured
+        };
+        std::map<size_t, Merge> merges;
     };
     TableState table;
     int tableCount = 0;
 
     static Border borderOf(const pugi::xml_node& n);
+    // The left and right widths of a w:tblCellMar or w:tcMar (its XML, or
+    // its children's), where it gives them; left and right keep theirs
+    // elsewhere.
+    static void readMargins(const pugi::xml_node& mar, double& left, double& right);
+    static void readMargins(const QByteArray& inner, double& left, double& right);
     static void readBorders(std::map<QString, Border>& out, const QByteArray& inner);
     void startTable(const Special& row);
 
@@ -414,6 +457,10 @@ struct DocumentLayout::Impl {
     // Rows across pages. The number of lines of a cell, and the height
     // lines [from, to) of it take with the space before and after of the
     // paragraphs that begin and end among them.
+    // A row's part in the vertical merges of its table: the merges it goes
+    // on with (grid column, cell) and those it begins.
+    void mergeDown(Para& row, const std::vector<std::pair<size_t, size_t>>& restarts,
+                   const std::vector<std::pair<size_t, size_t>>& continued);
     static int cellLines(const Cell& c);
     static double cellHeight(const Cell& c, int from, int to);
     // The height of one part of a broken row: its tallest cell with its rules.
@@ -637,8 +684,15 @@ struct DocumentLayout::Impl {
     static std::pair<int, int> spanOf(const Placed& pl)
     {
         const Para& p = *pl.para;
-        if (!p.cells.empty())
-            return {p.lines.front().from, p.lines.back().to};
+        if (!p.cells.empty()) {
+            // A row that begins a page shows the lines of the cells merged
+            // down into it that go on there.
+            int from = p.lines.front().from;
+            for (const Cell& c : p.cells)
+                if (c.mergeTop && p.startsPage)
+                    from = std::min(from, c.mergeTop->mergeRows.front()->lines.front().from);
+            return {from, p.lines.back().to};
+        }
         const LineBox& b = p.lines[size_t(pl.line)];
         return {b.from, b.to};
     }
@@ -654,6 +708,17 @@ struct DocumentLayout::Impl {
         const size_t part = size_t(pl.line);
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const Cell& cell = row.cells[c];
+            // A vertically merged cell's lines go with the rows of the merge
+            // on each page: those the page's first of its rows holds.
+            if (cell.mergedDown) {
+                forEachMerged(cell, 0, pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
+                continue;
+            }
+            if (cell.mergeTop) {
+                if (row.startsPage)
+                    forEachMerged(*cell.mergeTop, cell.mergeRow, pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
+                continue;
+            }
             // The cell's lines in this part of the row (all of them in a row of one part).
             const int from = part < row.partFrom.size() ? row.partFrom[part][c] : 0;
             const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
@@ -665,13 +730,50 @@ struct DocumentLayout::Impl {
                 if (a < b) {
                     y += a == first && cp->firstSegment ? cp->props.before : 0;
                     for (int k = a; k < b; ++k) {
-                        forEachPlaced({cp.get(), k - first, pl.x + row.rowX + cell.x + kCellPad, y}, f);
+                        forEachPlaced({cp.get(), k - first, pl.x + row.rowX + cell.x + cell.pad, y}, f);
                         y += cp->lines[size_t(k - first)].height;
                     }
                     y += b == first + n && cp->lastSegment ? cp->props.after : 0;
                 }
                 first += n;
             }
+        }
+    }
+
+    // The lines of a vertically merged cell that stand in its merge's rows
+    // from row `from` up to the next that begins a page, placed from y at
+    // x: a line stands in the first row that it ends in. Below a page break
+    // the lines follow one another from the top of the row that begins the
+    // page, as LibreOffice breaks such a cell.
+    template <class F>
+    static void forEachMerged(const Cell& merged, size_t from, double x, double y, F&& f)
+    {
+        const std::vector<const Para*>& rows = merged.mergeRows;
+        size_t to = from + 1;
+        while (to < rows.size() && !rows[to]->startsPage)
+            ++to;
+        std::vector<double> bottoms;
+        double sum = 0;
+        for (const Para* r : rows)
+            bottoms.push_back(sum += r->lines.front().height);
+        double top = merged.above, base = 0;
+        bool first = true;
+        size_t home = 0;  // the lines' rows only grow, as the lines go down
+        for (const auto& cp : merged.paras) {
+            top += cp->firstSegment ? cp->props.before : 0;
+            for (size_t k = 0; k < cp->lines.size(); ++k) {
+                const double h = cp->lines[k].height;
+                while (home + 1 < rows.size() && top + h > bottoms[home] + 0.01)
+                    ++home;
+                if (home >= from && home < to) {
+                    if (first && from > 0)
+                        base = top;
+                    first = false;
+                    forEachPlaced({cp.get(), int(k), x, y + top - base}, f);
+                }
+                top += h;
+            }
+            top += cp->lastSegment ? cp->props.after : 0;
         }
     }
 

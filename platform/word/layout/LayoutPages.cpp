@@ -474,6 +474,12 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         if (k == 0)
             marks.push_back({i, page->lines.size(), page->footnotes.size(), page->notesHeight, over.size(), page->noteTo});
         y += gap;
+        if (!p.cells.empty() && k == 0) {
+            p.startsPage = page->lines.empty();
+            const auto heads = headerRowsOf.find(p.table);
+            if (p.startsPage && (heads == headerRowsOf.end() || heads->second.empty()))
+                y += p.topRule;
+        }
         // A table that runs onto a new page repeats its heading rows there.
         if (p.table >= 0 && !p.headerRow && page->lines.empty()) {
             for (Para* h : headerRowsOf[p.table]) {

@@ -33,8 +33,12 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 const double h = outer.para->lines[size_t(outer.line)].height;
                 for (const Cell& c : outer.para->cells) {
                     const QRectF r(outer.x + outer.para->rowX + c.x, outer.y, c.width, h);
-                    drawBorder(c.top, r.topLeft(), r.topRight());
-                    drawBorder(c.bottom, r.bottomLeft(), r.bottomRight());
+                    // A vertically merged cell is one across its rows: no
+                    // rule between them but where a page breaks it.
+                    if (!c.openAbove || outer.para->startsPage)
+                        drawBorder(c.top, r.topLeft(), r.topRight());
+                    if (!c.openBelow || c.openBelow->startsPage)
+                        drawBorder(c.bottom, r.bottomLeft(), r.bottomRight());
                     drawBorder(c.left, r.topLeft(), r.bottomLeft());
                     drawBorder(c.right, r.topRight(), r.bottomRight());
                 }

@@ -64,6 +64,24 @@ void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::ve
         line.setLineWidth(width);
 }
 
+// Qt counts the last glyph's overhang, rounded up to a whole point at the
+// layout's resolution, as part of a line; LibreOffice fits a line by the
+// advance of its text alone. The line takes the point more where the text
+// it then holds still ends within the width; answers the room it took.
+double fitByAdvance(QTextLayout& layout, QTextLine& line, double width, const std::vector<int>& breaks)
+{
+    const int before = line.textLength();
+    breakLine(layout, line, width + 1.0, breaks);
+    const int start = line.textStart();
+    int end = start + line.textLength();
+    while (end > start && layout.text().at(end - 1).isSpace())
+        --end;
+    if (line.textLength() > before && line.cursorToX(end) - line.cursorToX(start) <= width + 0.01)
+        return 1.0;
+    breakLine(layout, line, width, breaks);
+    return 0.0;
+}
+
 // A right or centred tab whose text cannot fit between where the tab starts
 // and its stop gets no width from Qt, so that text would run on straight
 // after the text before it ("TITLE1"). Word moves such a tab and what follows
@@ -337,6 +355,13 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
         const double lineWidth = std::max(1.0, lineEnd - x + overhang);
         breakLine(*para.tl, line, lineWidth, breaks);
+        // A cell's line that takes that point is aligned within its width
+        // all the same (a justified one spreads over the point).
+        if (para.inCell && overhang == 0 && fitByAdvance(*para.tl, line, lineWidth, breaks) > 0) {
+            const Qt::Alignment h = pp.align & Qt::AlignHorizontal_Mask;
+            const double back = h == Qt::AlignRight ? 1.0 : h == Qt::AlignHCenter ? 0.5 : 0.0;
+            line.setPosition(QPointF(x - back, 0));
+        }
         if (crowdedStop) {
             alignAtStop(line, x, *crowdedStop);
             crowdedStop.reset();

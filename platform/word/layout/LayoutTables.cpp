@@ -35,6 +35,27 @@ void DocumentLayout::Impl::readBorders(std::map<QString, Border>& out, const QBy
     }
 }
 
+void DocumentLayout::Impl::readMargins(const pugi::xml_node& mar, double& left, double& right)
+{
+    for (pugi::xml_node c : mar.children()) {
+        const QByteArray name(c.name());
+        double* side = name == "w:left" || name == "w:start"  ? &left
+                       : name == "w:right" || name == "w:end" ? &right
+                                                              : nullptr;
+        const QByteArray type(c.attribute("w:type").value());
+        if (side && (type.isEmpty() || type == "dxa" || type == "nil"))
+            *side = type == "nil" ? 0.0 : std::max(0.0, c.attribute("w:w").as_double() * kTwip);
+    }
+}
+
+void DocumentLayout::Impl::readMargins(const QByteArray& inner, double& left, double& right)
+{
+    pugi::xml_document x;
+    const QByteArray wrapped = "<m>" + inner + "</m>";
+    if (x.load_buffer(wrapped.constData(), size_t(wrapped.size())))
+        readMargins(x.child("m"), left, right);
+}
+
 void DocumentLayout::Impl::startTable(const Special& row)
 {
     table = TableState();
@@ -49,16 +70,24 @@ void DocumentLayout::Impl::startTable(const Special& row)
     model::StyleSheet sheet(doc);
     table.styleId = row.tableProps.val("w:tblStyle").value_or(sheet.defaultStyleId("table"));
     if (!table.styleId.isEmpty()) {
-        for (const pugi::xml_node& s : sheet.inheritanceChain(table.styleId))
+        for (const pugi::xml_node& s : sheet.inheritanceChain(table.styleId)) {
+            readMargins(s.child("w:tblPr").child("w:tblCellMar"), table.marginLeft, table.marginRight);
             for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                 QString name = QString::fromUtf8(c.name()).mid(2);
                 table.borders[name == QLatin1String("start") ? QStringLiteral("left")
                               : name == QLatin1String("end") ? QStringLiteral("right")
                                                              : name] = borderOf(c);
             }
+        }
     }
     if (const model::PropElement* e = row.tableProps.find("w:tblBorders"))
         readBorders(table.borders, e->inner);
+    if (const model::PropElement* e = row.tableProps.find("w:tblCellMar"))
+        readMargins(e->inner, table.marginLeft, table.marginRight);
+    // LibreOffice stands such a table half its left rule to the right of
+    // its indent: the cells' edges and their text move with it.
+    if (auto left = table.borders.find(QStringLiteral("left")); left != table.borders.end() && left->second.on)
+        table.indent += left->second.width / 2;
 }
 
 int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width, const PageContext* ctx, int section,
@@ -92,7 +121,6 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     // A heading row stays on the page of the row after it.
     para->props.keepNext = para->headerRow;
     para->rowX = table.indent;
-    const double pad = kCellPad;  // cell margins of the default table
     size_t col = 0;
     double x = 0;
     std::vector<std::pair<int, int>> cellSpans;
@@ -103,9 +131,17 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         cellSpans.emplace_back(c, cellEnd);
         c = cellEnd + 1;
     }
+    // Vertical merges: the grid columns where a merge begins in this row,
+    // and those where one from the rows above goes on (its cell here, a
+    // continuation, shows nothing of its own: LibreOffice hides its text).
+    std::vector<std::pair<size_t, size_t>> restarts, continued;  // (grid column, cell)
     for (const auto& [c, cellEnd] : cellSpans) {
         const Special* cs = doc.object(st.attr(std::min(cellEnd, rowEnd)).obj);
         const int span = cs ? std::max(1, int(number(cs->props.val("w:gridSpan"), 1))) : 1;
+        const size_t startCol = col;
+        const bool vMerge = cs && cs->props.has("w:vMerge");
+        const bool restart = vMerge && cs->props.val("w:vMerge").value_or(QString()) == QLatin1String("restart");
+        const bool continuation = vMerge && !restart && table.merges.count(startCol);
         double w = 0;
         for (int k = 0; k < span && col < table.grid.size(); ++k, ++col)
             w += table.grid[col];
@@ -117,6 +153,13 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         Cell cell;
         cell.x = x;
         cell.width = w;
+        // The cell's text runs between its margins, as LibreOffice sets it:
+        // the rules around the cell take nothing from that width.
+        double marginRight = table.marginRight;
+        cell.pad = table.marginLeft;
+        if (cs)
+            if (const model::PropElement* e = cs->props.find("w:tcMar"))
+                readMargins(e->inner, cell.pad, marginRight);
         std::map<QString, Border> own;
         if (cs)
             if (const model::PropElement* e = cs->props.find("w:tcBorders"))
@@ -133,9 +176,15 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         cell.right = pick("right", "right", "insideV", lastCol);
         cell.top = pick("top", "top", "insideH", row->tableStart);
         cell.bottom = pick("bottom", "bottom", "insideH", true);
-        if (cellEnd > c || cellEnd == c) {
+        if (continuation) {
+            cell.openAbove = true;
+            continued.emplace_back(startCol, para->cells.size());
+        } else {
+            if (restart)
+                restarts.emplace_back(startCol, para->cells.size());
             inCell = true;
-            buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - 2 * pad), ctx, section, cell.paras);
+            buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - cell.pad - marginRight), ctx, section,
+                       cell.paras);
             inCell = false;
         }
         // The rules between rows take their width in the row above them
@@ -154,10 +203,13 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         x += w;
         para->cells.push_back(std::move(cell));
     }
+    if (!row->tableStart)
+        if (auto top = table.borders.find(QStringLiteral("top")); top != table.borders.end() && top->second.on)
+            para->topRule = top->second.width;
     para->minHeight = number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip;
     para->cantSplit = row->props.onOff("w:cantSplit").value_or(false);
     para->lines.push_back({0, 0, -1, p, rowEnd + 1});
-    joinRow(*para);
+    mergeDown(*para, restarts, continued);
     // Footnote references inside the row travel with it.
     for (auto it = mainRefs.lower_bound(p); &st == &doc.main() && it != mainRefs.end() && it->first < rowEnd; ++it)
         if (!it->second.first)
@@ -169,6 +221,52 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     headerRowsOf[table.id] = table.headerRows;
     out.push_back(std::move(para));
     return rowEnd + 1;
+}
+
+void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size_t, size_t>>& restarts,
+                                     const std::vector<std::pair<size_t, size_t>>& continued)
+{
+    // Merges that this row does not go on with ended in the row above.
+    for (auto it = table.merges.begin(); it != table.merges.end();)
+        if (std::none_of(continued.begin(), continued.end(), [&](const auto& c) { return c.first == it->first; }))
+            it = table.merges.erase(it);
+        else
+            ++it;
+    for (const auto& [col, index] : continued) {
+        TableState::Merge& m = table.merges[col];
+        auto [top, topIndex] = m.rows.front();
+        Cell& merged = top->cells[topIndex];
+        merged.mergedDown = true;
+        if (merged.mergeRows.empty())
+            merged.mergeRows.push_back(top);
+        row.cells[index].mergeTop = &merged;
+        row.cells[index].mergeRow = merged.mergeRows.size();
+        merged.mergeRows.push_back(&row);
+        // One cell across the rows: no rule between its parts. The rows
+        // break between pages as other rows do, but not within themselves;
+        // the merged cell's lines then go on in the rows on the next page.
+        auto [prev, prevIndex] = m.rows.back();
+        prev->cells[prevIndex].openBelow = &row;
+        prev->mergeNeed = 0;
+        prev->cantSplit = true;
+        joinRow(*prev);
+        row.cantSplit = true;
+        m.above += prev->lines.front().height;
+        const double above = m.above;
+        if (m.text < 0)
+            m.text = merged.above + cellHeight(merged, 0, cellLines(merged));
+        const double text = m.text;
+        // The merged cell's text ends in this row, which grows for it.
+        const double need = text + row.cells[index].rules - above;
+        row.mergeNeed = std::max(row.mergeNeed, need);
+        m.rows.emplace_back(&row, index);
+    }
+    for (const auto& [col, index] : restarts) {
+        TableState::Merge m;
+        m.rows.emplace_back(&row, index);
+        table.merges[col] = std::move(m);
+    }
+    joinRow(row);
 }
 
 int DocumentLayout::Impl::cellLines(const Cell& c)
@@ -246,9 +344,10 @@ void DocumentLayout::Impl::joinRow(Para& row)
         row.partFrom.clear();
         rowNotes(row);
     }
-    double h = 0;
+    double h = row.mergeNeed;
     for (const Cell& c : row.cells)
-        h = std::max(h, cellHeight(c, 0, cellLines(c)) + c.rules);
+        if (!c.mergedDown)
+            h = std::max(h, cellHeight(c, 0, cellLines(c)) + c.rules);
     row.lines.front().height = std::max(h, row.minHeight);
 }
 

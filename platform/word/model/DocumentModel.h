@@ -116,6 +116,11 @@ struct Special {
     // its widths were last set, read from the file or fitted to the contents.
     // An auto-fit table keeps its widths on save while its text keeps this key.
     size_t fittedText = 0;
+    // On a table's first row: the file gave the table its grid. Its widths
+    // are the file's (in the file's units) whatever is typed into it: a
+    // reader fits an auto-fit table when it lays it out, and saving writes
+    // back what was read.
+    bool widthsFromFile = false;
     // A member added here is one more that an undo compares (Snapshot.cpp).
 };
 

@@ -656,8 +656,10 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         for (int i = tableBegin; i < story.length(); ++i)
             story.attr(i).inTable = true;
         // The widths the file gives belong to the text it gives.
-        if (Special* s = editObject(firstRow))
+        if (Special* s = editObject(firstRow)) {
             s->fittedText = tableTextKey(story, tableBegin, story.length());
+            s->widthsFromFile = s->grid.contains("gridCol");
+        }
     };
 
     // Paragraphs, tables (nested tables are kept as written) and block

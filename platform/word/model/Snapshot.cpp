@@ -189,9 +189,9 @@ inline bool sameBag(const PropertyBag& a, const PropertyBag& b) { return (a.isEm
 bool sameObject(const Special& a, const Special& b)
 {
     return a.kind == b.kind && a.endnote == b.endnote && a.staleResult == b.staleResult &&
-           a.tableStart == b.tableStart && a.fittedText == b.fittedText && sameBytes(a.xml, b.xml) &&
-           sameBytes(a.grid, b.grid) && sameBytes(a.extraXml, b.extraXml) && sameBag(a.props, b.props) &&
-           sameBag(a.tableProps, b.tableProps) && sameBag(a.section, b.section) &&
+           a.tableStart == b.tableStart && a.fittedText == b.fittedText && a.widthsFromFile == b.widthsFromFile &&
+           sameBytes(a.xml, b.xml) && sameBytes(a.grid, b.grid) && sameBytes(a.extraXml, b.extraXml) &&
+           sameBag(a.props, b.props) && sameBag(a.tableProps, b.tableProps) && sameBag(a.section, b.section) &&
            (a.sectionAttrs.empty() ? b.sectionAttrs.empty() : a.sectionAttrs == b.sectionAttrs);
 }
 

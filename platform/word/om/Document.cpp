@@ -87,12 +87,13 @@ void Document::fitAutoFitTables()
         const TablePtr t = tables->Item(i);
         if (!t->AllowAutoFit())
             continue;
-        // A table keeps the widths it was read or last fitted with until
-        // its text changes: fitting again would move widths Word chose.
+        // A table read from a file keeps the widths the file gave it; one
+        // made here keeps those it was last fitted with until its text
+        // changes: fitting again would move widths Word chose.
         const TableLayout l = t->layout();
         const model::Special* first = std::as_const(*model_).object(l.firstRowObject);
         const size_t key = model::tableTextKey(*t->story(), l.start, l.end);
-        if (first && first->fittedText == key)
+        if (first && (first->widthsFromFile || first->fittedText == key))
             continue;
         t->fitToContents();
         if (model::Special* fitted = model_->editObject(l.firstRowObject))

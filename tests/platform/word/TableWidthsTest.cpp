@@ -1,6 +1,6 @@
 // Table widths on save: a table's grid, cell widths, table width and layout
-// type stay as the file gave them, save after save, until the table's text
-// changes; an auto-fit table whose text changed is fitted to it again.
+// type stay as the file gave them, save after save and whatever is typed
+// into the table.
 #include "tests/platform/word/WordTestSupport.h"
 #include "platform/word/om/Tables.h"
 #include "tests/platform/word/ZipFixture.h"
@@ -75,30 +75,21 @@ TEST(TableWidths, FixedAutomaticPercentageAndMixedWidthsSurviveEveryRoundTrip)
     }
 }
 
-// The user's typing changes the auto-fit table it goes into: that table is
-// fitted to its new text, the others keep theirs, and the fitted widths are
-// then kept as they were saved.
-TEST(TableWidths, OnlyAnAutoFitTableWhoseTextChangedIsFittedAgain)
+// Typing into the tables changes none of the widths the file gave them, in
+// the file's units, whether their layout is fixed or automatic: a reader
+// fits an auto-fit table when it lays it out.
+TEST(TableWidths, TypingChangesNoWidthTheFileGave)
 {
     test::TempDir dir;
     const QString given = written(dir, test::docxWithBody(fourTables()));
     const QStringList widths = test::tableWidthsOf(given);
     const DocumentPtr doc = Application::create()->Documents()->Open(given);
-    for (int t : {1, 2}) {
+    for (int t = 1; t <= 4; ++t) {
         RangePtr r = doc->Tables()->Item(t)->Cell(1, 1)->Range();
         r->MoveEnd(wdCharacter, -1);
-        r->setText(QStringLiteral("Mean age"));
+        r->setText(QStringLiteral("Mean age of the participants"));
     }
     const QString saved = dir.file(QStringLiteral("typed.docx"));
     doc->SaveAs(saved);
-    const QStringList after = test::tableWidthsOf(saved);
-    ASSERT_EQ(after.size(), 4);
-    EXPECT_EQ(after[0], widths[0]);  // fixed: typing moves no width
-    EXPECT_NE(after[1], widths[1]) << after[1].toStdString();
-    EXPECT_EQ(after[2], widths[2]);
-    EXPECT_EQ(after[3], widths[3]);
-
-    const QString again = dir.file(QStringLiteral("again.docx"));
-    Application::create()->Documents()->Open(saved)->SaveAs(again);
-    EXPECT_EQ(test::tableWidthsOf(again).join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
+    EXPECT_EQ(test::tableWidthsOf(saved).join(QLatin1Char('\n')), widths.join(QLatin1Char('\n')));
 }

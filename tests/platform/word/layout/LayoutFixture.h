@@ -5,6 +5,7 @@
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/package/Package.h"
 
+#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -150,6 +151,18 @@ inline QString lines(int n, const QString& pPr = {}, int first = 1)
     for (int i = 0; i < n; ++i)
         s += para(QStringLiteral("Line %1").arg(first + i), pPr);
     return s;
+}
+
+// Writes the document as <$QUILLO_LAYOUT_DOCX>.<name>.docx when that is set,
+// for a side-by-side look at it in another word processor.
+inline void keepDocx(word::model::DocumentModel& doc, const char* name)
+{
+    if (!qEnvironmentVariableIsSet("QUILLO_LAYOUT_DOCX"))
+        return;
+    QFile f(qEnvironmentVariable("QUILLO_LAYOUT_DOCX") + QLatin1Char('.') + QLatin1String(name) +
+            QStringLiteral(".docx"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(doc.toBytes());
 }
 
 // The main-text position where the paragraph holding text begins.

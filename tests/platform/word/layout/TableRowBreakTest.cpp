@@ -44,17 +44,6 @@ QString table(const QString& rows)
         .arg(cell(para(QStringLiteral("Head A")), 2880), cell(para(QStringLiteral("Head B")), 6480), rows);
 }
 
-// Writes the file for a side-by-side look at it elsewhere.
-void keep(word::model::DocumentModel& doc, const char* name)
-{
-    if (!qEnvironmentVariableIsSet("QUILLO_LAYOUT_DOCX"))
-        return;
-    QFile f(qEnvironmentVariable("QUILLO_LAYOUT_DOCX") + QLatin1Char('.') + QLatin1String(name) +
-            QStringLiteral(".docx"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(doc.toBytes());
-}
-
 // About thirty pages of a paper: double-spaced paragraphs of numbered words
 // (w1, w2, ...), and every third paragraph a table under a heading row whose
 // rows hold from one to a dozen single-spaced lines, every other table with
@@ -270,7 +259,7 @@ TEST(TableRowBreak, RowsBreakWhereLibreOfficeBreaksThem)
     };
     for (const Case& c : cases) {
         auto doc = makeDocument({c.body, c.notes});
-        keep(*doc, c.name);
+        keepDocx(*doc, c.name);
         DocumentLayout layout(*doc);
         EXPECT_EQ(layout.pageCount(), c.pages) << c.name;
         for (const Expect& e : c.expect) {
@@ -316,7 +305,7 @@ TEST(TableRowBreak, BothPartsOfABrokenRowHaveTheirRules)
 TEST(TableRowBreak, ALongPaperOfTablesBreaksWhereLibreOfficeDoes)
 {
     auto doc = makeDocument({longPaper()});
-    keep(*doc, "long");
+    keepDocx(*doc, "long");
     DocumentLayout layout(*doc);
     EXPECT_EQ(layout.pageCount(), 30);
     const std::pair<int, int> breaks[] = {
@@ -346,7 +335,7 @@ TEST(TableRowBreak, ANoteStaysOnThePageOfItsReferenceInABrokenRow)
          {notePara(QStringLiteral("A note about the sources of the chapter, long enough to take three lines at the "
                                   "foot of a page when it is set in the font of the body, as a student's notes "
                                   "often are when they cite an archive and say what it holds."))}});
-    keep(*doc, "late-note");
+    keepDocx(*doc, "late-note");
     DocumentLayout layout(*doc);
     const At ref = where(layout, *doc, QStringLiteral("W41")), note = where(layout, *doc, QStringLiteral("archive"));
     EXPECT_EQ(where(layout, *doc, QStringLiteral("W1")).page, 1);
