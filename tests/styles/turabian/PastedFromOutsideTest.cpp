@@ -194,3 +194,34 @@ TEST_F(TurabianFixture, AJournalWithAnIssueAndNoVolumeOrAVolumeAlone)
                 {{"title", "Slow Rivers"}, {"Periodical", "Journal of Tides"}, {"Volume", "78"}, {"Page", "204"}}},
                kPeriodical);
 }
+
+TEST_F(TurabianFixture, AWebPageStatesItsModificationAndAccessDatesBeforeItsAddress)
+{
+    const std::vector<std::pair<const char*, const char*>> page{
+        {"author", "Doe, Jane"},           {"title", "Bird Songs"},        {"WebOwner", "Bird Society"},
+        {"PublishDate", "March 2, 2007"},  {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org/songs"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Jane Doe, “Bird Songs,” Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
+              "http://www.birds.org/songs.",
+              false, page},
+             {"Jane Doe, \"Bird Songs,\" Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
+              "http://www.birds.org/songs.",
+              false, page},
+             {"Doe, Jane. \"Bird Songs.\" Bird Society. Last modified March 2, 2007. Accessed May 1, 2008. "
+              "http://www.birds.org/songs.",
+              false, page},
+         })
+        expectRead(c, kWebPage);
+    // No author and no modification date; a year alone; a secure address
+    // keeps its scheme.
+    expectRead({"\"Our History.\" Field Museum. Accessed January 5, 2022. https://www.fieldmuseum.org/about.",
+                false,
+                {{"author", ""}, {"title", "Our History"}, {"WebOwner", "Field Museum"}, {"PublishDate", ""},
+                 {"AccessDate", "January 5, 2022"}, {"WebSite", "https://www.fieldmuseum.org/about"}}},
+               kWebPage);
+    expectRead({"“A Brief History,” TeX Users Group, last modified 2012, accessed June 9, 2015, https://tug.org/a.html.",
+                false,
+                {{"title", "A Brief History"}, {"WebOwner", "TeX Users Group"}, {"PublishDate", "2012"},
+                 {"AccessDate", "June 9, 2015"}, {"WebSite", "https://tug.org/a.html"}}},
+               kWebPage);
+}
