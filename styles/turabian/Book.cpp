@@ -591,11 +591,24 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // title may hold commas; else to its first comma.
             static const QRegularExpression bookEnd(
                 QStringLiteral(",\\s+(?:edited by|compiled by|translated by|ed\\.|comp\\.|trans\\.)\\s"));
-            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch())
+            // A note's publication facts stand in the last parentheses: the
+            // book's title ends before them, or before an edition or volume
+            // after it (", 2nd ed.", ", vol. 3"), and may hold commas.
+            static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)[^()]*$"));
+            static const QRegularExpression afterTitle(
+                QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+            const QRegularExpressionMatch noteFacts = inNote ? facts.match(rest) : QRegularExpressionMatch();
+            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch()) {
                 rest.truncate(m.capturedStart());
-            else
+            } else if (noteFacts.hasMatch()) {
+                rest.truncate(noteFacts.capturedStart());
+                if (const QRegularExpressionMatch after = afterTitle.match(rest); after.hasMatch())
+                    rest.truncate(after.capturedStart());
+            } else {
                 strings().removeAfter(rest, QStringLiteral(","), false);
-            strings().removeAfter(rest, QStringLiteral(". "), false);
+            }
+            if (!noteFacts.hasMatch())
+                strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;

@@ -572,7 +572,10 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
         const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
         const bool quoted = containsMark(entry, {kLeftQuote, kRightQuote, QLatin1Char('"')});
         if (quoted) {
-            const QString inMarker = QStringLiteral(",\" in ");
+            // The note's "in" after a chapter's title, in straight or curly marks.
+            static const QString straightIn = QStringLiteral(",\" in ");
+            static const QString curlyIn = QStringLiteral(",") + QChar(0x201D) + QStringLiteral(" in ");
+            const QString& inMarker = contains(entry, straightIn) ? straightIn : curlyIn;
             if (hasUnder) {
                 entryType = kPeriodical;
             } else if (contains(entry, inMarker)) {

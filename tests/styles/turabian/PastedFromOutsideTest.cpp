@@ -225,3 +225,17 @@ TEST_F(TurabianFixture, AWebPageStatesItsModificationAndAccessDatesBeforeItsAddr
                  {"AccessDate", "June 9, 2015"}, {"WebSite", "https://tug.org/a.html"}}},
                kWebPage);
 }
+
+TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
+{
+    const std::vector<std::pair<const char*, const char*>> chapter{
+        {"author", "Ortiz, Paul"},       {"SubWork", "Salt Roads"}, {"isChapter", "True"},
+        {"title", "The Coastal Reader"}, {"Place", "Chicago"},      {"Publisher", "Harbor Press"},
+        {"PublishDate", "2009"},         {"Page", "104"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Paul Ortiz, “Salt Roads,” in *The Coastal Reader* (Chicago: Harbor Press, 2009), 104.", true, chapter},
+             {"Paul Ortiz, “Salt Roads,” in The Coastal Reader (Chicago: Harbor Press, 2009), 104.", false, chapter},
+             {"Paul Ortiz, \"Salt Roads,\" in The Coastal Reader (Chicago: Harbor Press, 2009), 104.", false, chapter},
+         })
+        expectRead(c);
+}
