@@ -239,3 +239,18 @@ TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsNameOrItsSectionPage)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011, 3.", true,
+              {{"Periodical", "Harbor Post"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 9, 2011"}}},
+             {"Ada Lindqvist, “Slow Rivers,” *Valley Daily*, May 9, 2011, B3.", true,
+              {{"Periodical", "Valley Daily"}, {"PeriodicalType", "Newspaper"}}},
+             {"Lindqvist, Ada. “Slow Rivers.” *Harbor Times Book Review*, May 9, 2011.", true,
+              {{"Periodical", "Harbor Times Book Review"}, {"PeriodicalType", "Magazine"}}},
+             {"Lindqvist, Ada. “Slow Rivers.” *New Yorker*, May 9, 2011, 40–45.", true,
+              {{"Periodical", "New Yorker"}, {"PeriodicalType", "Magazine"}, {"PageRange", "40–45"}}},
+         })
+        expectRead(c, kPeriodical);
+}
