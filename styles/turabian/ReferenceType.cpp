@@ -474,13 +474,16 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 // journal's name with its volume, an issue and the date in parentheses
 // ("Library Quarterly 74, no. 3 (Summer 2010): 701-28"), or a magazine's or
 // newspaper's name and its date ("New Yorker, June 23, 2014"). A web page
-// goes on with its owner and its address, or with a bare date.
+// goes on with its owner and its address, or with a bare date. A journal
+// may give its issue alone ("Past Times, no. 41 (1999)"), a monthly
+// magazine its month and year ("Harper's, March 2004").
 bool carriesPeriodicalPattern(QStringView afterTitle)
 {
-    static const QRegularExpression journal(QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?\s\d+(,\s*no\.\s*\d+)?\s*\()"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression journal(
+        QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?(?:\s\d+(,\s*no\.\s*\d+)?|,\s*no\.\s*\d+)\s*\()"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression dated(
-        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}\b)"),
+        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QString text = afterTitle.toString();
     return journal.match(text).hasMatch() || dated.match(text).hasMatch();

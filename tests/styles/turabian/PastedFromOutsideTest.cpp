@@ -254,3 +254,33 @@ TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsNameOrItsSectionPage)
          })
         expectRead(c, kPeriodical);
 }
+
+TEST_F(TurabianFixture, APlainPeriodicalEntryIsAnArticleByItsDateAndIssue)
+{
+    const char* texts[] = {
+        "Lindqvist, Ada. \"Slow Rivers.\" Harper's, March 2004.",
+        "Lindqvist, Ada. “Slow Rivers.” Harper’s, March 2004.",
+        "Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
+        "Ada Lindqvist, “Slow Rivers,” Harper’s, March 2004, 38.",
+        "Lindqvist, Ada. \"Slow Rivers.\" Past Times, no. 41 (1999): 12–30.",
+        "Ada Lindqvist, “Slow Rivers,” Past Times, no. 41 (1999): 14.",
+    };
+    for (const char* text : texts) {
+        PasteRoad road(std::make_shared<turabian::Main2>());
+        const PasteReading reading = road.read(QString::fromUtf8(text), false, kBook);
+        EXPECT_EQ(reading.kind, qint16(kPeriodical)) << text;
+        if (reading.kind == qint16(kPeriodical)) {
+            EXPECT_EQ(reading.record->title().toStdString(), "Slow Rivers") << text;
+        }
+    }
+    expectRead({"Lindqvist, Ada. “Slow Rivers.” Past Times, no. 41 (1999): 12–30.",
+                false,
+                {{"author", "Lindqvist, Ada"}, {"Periodical", "Past Times"}, {"Number", "41"}, {"Volume", ""},
+                 {"PublishDate", "1999"}, {"PageRange", "12–30"}}},
+               kPeriodical);
+    expectRead({"Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
+                false,
+                {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"},
+                 {"Page", "38"}}},
+               kPeriodical);
+}
