@@ -229,7 +229,21 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
         else
             marked = false;
         if (marked) {
+            // A translator named after the editors ("Edited by A. Translated
+            // by B.", "ed. A, trans. B") is no part of the editors' names.
+            static const QRegularExpression noteTranslator(QStringLiteral(",\\s+(?=trans\\.\\s)"));
+            static const QRegularExpression entryTranslator(QStringLiteral("\\.\\s+(?=Translated by\\s)"));
+            const QRegularExpressionMatch then = (isFootnote ? noteTranslator : entryTranslator).match(str);
+            QString translatorPart;
+            if (then.hasMatch()) {
+                translatorPart = str.mid(then.capturedEnd());
+                str.truncate(then.capturedStart());
+            }
             super->setCompilerOrEditor(parseAuthorLikeField(str));
+            if (!translatorPart.isEmpty()) {
+                const QString residue = headClean(str);
+                str = residue.isEmpty() ? translatorPart : translatorPart + QStringLiteral(". ") + residue;
+            }
         } else {
             super->setCompilerOrEditor(leadingEditors);
             if (!leadingEditors.isEmpty())

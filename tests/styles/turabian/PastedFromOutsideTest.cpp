@@ -284,3 +284,21 @@ TEST_F(TurabianFixture, APlainPeriodicalEntryIsAnArticleByItsDateAndIssue)
                  {"Page", "38"}}},
                kPeriodical);
 }
+
+TEST_F(TurabianFixture, ATranslatorAfterTheEditorsIsTheTranslator)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"author", "Okafor, Chidi"},   {"title", "Desert Songs"},       {"CompilerOrEditor", "Elena Marsh"},
+        {"CompilerOrEditorComboBox", "Editor"}, {"Translator", "Paul Ortiz"}, {"Place", "Chicago"},
+        {"Publisher", "Harbor Press"}, {"PublishDate", "2009"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Okafor, Chidi. *Desert Songs*. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, "
+              "2009.",
+              true, book},
+             {"Okafor, Chidi. Desert Songs. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, 2009.",
+              false, book},
+             {"Chidi Okafor, *Desert Songs*, ed. Elena Marsh, trans. Paul Ortiz (Chicago: Harbor Press, 2009), 20.", true,
+              book},
+         })
+        expectRead(c);
+}
