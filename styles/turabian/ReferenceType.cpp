@@ -180,6 +180,32 @@ enum MarkerSet : quint32 {
     kSchemeEndMarker = 1u << 11,  // "p:" or "s:" in any case, which both web schemes end with
 };
 
+// The words that mark a periodical: its series, supplement, section or
+// edition, an editorial or obituary, an on-line journal.
+const QStringList& periodicalMarkers()
+{
+    static const QStringList markers{
+        QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+        QStringLiteral("o.s."),            QStringLiteral("n.s."),             QStringLiteral("ser."),
+        QStringLiteral("suppl."),          QStringLiteral("sec. "),            QStringLiteral("Editorial"),
+        QStringLiteral("edition"),         QStringLiteral("Obituary")};
+    return markers;
+}
+
+// Whether a periodical's marker begins a word of `entry`: inside a word
+// ("Composer.", "InterEditions") it marks nothing.
+bool periodicalMarkerBeginsAWord(const QString& entry)
+{
+    for (const QString& marker : periodicalMarkers()) {
+        for (qsizetype at = entry.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
+             at = entry.indexOf(marker, at + 1, Qt::CaseInsensitive)) {
+            if (at == 0 || !entry.at(at - 1).isLetter())
+                return true;
+        }
+    }
+    return false;
+}
+
 const MarkerAutomaton& kindMarkers()
 {
     static const MarkerAutomaton automaton([] {
@@ -194,10 +220,8 @@ const MarkerAutomaton& kindMarkers()
              QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
              QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
             kBookMarkers);
-        add({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
-             QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
-             QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
-            kPeriodicalMarkers);
+        for (const QString& marker : periodicalMarkers())
+            markers.append({marker, kPeriodicalMarkers});
         add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
              QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
             kEditorMarkers);
@@ -289,7 +313,10 @@ bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
         {kPeriodicalMarkers, kPeriodical},       {0, kBook},                  {kEmailMarkers, kEmail},
     };
     for (const auto& [markers, kind] : groups) {
-        const bool found = markers == 0 ? hasBookEditor(entry) : entry.holds(markers);
+        const bool found = markers == 0 ? hasBookEditor(entry)
+                           : markers == kPeriodicalMarkers
+                               ? entry.holds(markers) && periodicalMarkerBeginsAWord(entry.text())
+                               : entry.holds(markers);
         if (found) {
             theModelType = kind;
             return true;

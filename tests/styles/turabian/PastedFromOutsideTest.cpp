@@ -302,3 +302,14 @@ TEST_F(TurabianFixture, ATranslatorAfterTheEditorsIsTheTranslator)
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, APeriodicalsMarkerInsideAWordLeavesABookABook)
+{
+    expectRead({"Raymond Seroul, *Le Petit Livre de TeX* (Paris: InterEditions, 1989), 210.",
+                true,
+                {{"author", "Seroul, Raymond"}, {"title", "Le Petit Livre de TeX"}, {"Place", "Paris"},
+                 {"Publisher", "InterEditions"}, {"PublishDate", "1989"}, {"Page", "210"}}});
+    expectRead({"Gardner, Ann. *The Tape Composer*. Philadelphia: North Press, 1973.",
+                true,
+                {{"author", "Gardner, Ann"}, {"title", "The Tape Composer"}, {"Publisher", "North Press"}}});
+}
