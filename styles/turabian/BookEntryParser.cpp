@@ -52,6 +52,30 @@ QString withoutTrailingSpaces(const QString& text)
 }
 QString withoutSpaces(const QString& text) { return withoutTrailingSpaces(withoutLeadingSpaces(text)); }
 
+// The first balanced parentheses of `text` that hold a colon or end in a
+// year or "n.d.": where they open and close; -1 for none.
+std::pair<qsizetype, qsizetype> publicationFacts(const QString& text)
+{
+    static const QRegularExpression facts(QStringLiteral("(?::|\\b\\d{4}|n\\.d\\.)\\s*$"));
+    for (qsizetype open = text.indexOf(QLatin1Char('(')); open >= 0; open = text.indexOf(QLatin1Char('('), open + 1)) {
+        int depth = 0;
+        bool colon = false;
+        for (qsizetype at = open; at < text.size(); ++at) {
+            const QChar c = text.at(at);
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && --depth == 0) {
+                const QString inside = text.mid(open + 1, at - open - 1);
+                if (colon || facts.match(inside).hasMatch())
+                    return {open, at};
+                break;
+            } else if (c == QLatin1Char(':'))
+                colon = true;
+        }
+    }
+    return {-1, -1};
+}
+
 const QString kEtAl = QStringLiteral(" et al.");
 const QString kNoDate = QStringLiteral("n.d.");
 
@@ -397,9 +421,18 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                 [&]() -> QString {
                     volStr.clear();
                     if (isFootnote) {
-                        const QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                        // The publication facts are the first parentheses
+                        // that hold a place's colon or a year, whole with the
+                        // parentheses inside them ("URW (Rubow Weber) Verlag");
+                        // without such, the first parentheses.
+                        const auto [open, close] = publicationFacts(str);
+                        QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                        QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
+                        if (open >= 0) {
+                            atParenthesis = {withoutSpaces(str.left(open)), QString()};
+                            atClose = {withoutSpaces(str.mid(open + 1, close - open - 1)), withoutSpaces(str.mid(close + 1))};
+                        }
                         str = atParenthesis[0];
-                        const QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
                         const QString result = atClose[0];
                         const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(fullClean(atClose[1]));
                         QString pageStr = atWeb[0];

@@ -313,3 +313,15 @@ TEST_F(TurabianFixture, APeriodicalsMarkerInsideAWordLeavesABookABook)
                 true,
                 {{"author", "Gardner, Ann"}, {"title", "The Tape Composer"}, {"Publisher", "North Press"}}});
 }
+
+TEST_F(TurabianFixture, ANotesPublicationFactsKeepTheParenthesesInsideThem)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"title", "Slow Rivers"}, {"Place", "Hamburg"}, {"Publisher", "URW (Rubow Weber) Verlag"},
+        {"PublishDate", "1989"},  {"Page", "173"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ada Lindqvist, *Slow Rivers* (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", true, book},
+             {"Ada Lindqvist, Slow Rivers (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", false, book},
+         })
+        expectRead(c);
+}
