@@ -369,6 +369,9 @@ void BookEntryParser::parseAndRemovePublisherAndPageAndWebsite(QString& str, boo
         if (!super->isYear(possibleyearStr)) {
             possibleyearStr = fullClean(possibleyearStr);
             publisherStr = fullClean(publisherStr);
+            // The cleaning takes the final period of "n.d." with it.
+            if (possibleyearStr == kNoDate.chopped(1))
+                possibleyearStr = kNoDate;
         }
         if (super->isYear(possibleyearStr)) {
             yearStr = possibleyearStr;

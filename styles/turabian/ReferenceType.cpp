@@ -297,6 +297,21 @@ bool hasEditorPiece(QStringView entry)
     }
 }
 
+// Whether an entry's only book marker is the "n.d." of a web page without
+// a date: a quoted title, an accessed date and an address.
+bool isUndatedWebPage(const QString& entry)
+{
+    static const QRegularExpression accessed(QStringLiteral(R"([,.(]\s*accessed\s)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!entry.contains(QStringLiteral("n.d.")) || !accessed.match(entry).hasMatch() ||
+        !entry.contains(QStringLiteral("http"), Qt::CaseInsensitive) ||
+        !containsMark(entry, {QLatin1Char('"'), QChar(0x201C)}))
+        return false;
+    QString rest = entry;
+    rest.remove(QStringLiteral("n.d."));
+    return !(kindMarkers().setsIn(rest) & kBookMarkers);
+}
+
 // HasBookEditor over the entry's own reading.
 bool hasBookEditor(const EntryReading& entry)
 {
@@ -316,7 +331,8 @@ bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
         const bool found = markers == 0 ? hasBookEditor(entry)
                            : markers == kPeriodicalMarkers
                                ? entry.holds(markers) && periodicalMarkerBeginsAWord(entry.text())
-                               : entry.holds(markers);
+                           : markers == kBookMarkers ? entry.holds(markers) && !isUndatedWebPage(entry.text())
+                                                     : entry.holds(markers);
         if (found) {
             theModelType = kind;
             return true;

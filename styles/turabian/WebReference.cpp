@@ -95,20 +95,20 @@ bool closesTitleWithPeriod(const QString& entry)
 // between the owner and the address ("Last modified March 11, 2009.
 // Accessed July 19, 2010." in a bibliography entry, ", last modified 2008,
 // accessed March 3, 2009," in a note): the word and a date of a year, a
-// month and a year, or a month, a day and a year.
+// month and a year, or a month, a day and a year; or "n.d." for no date.
 const QRegularExpression& datedStatement()
 {
     static const QRegularExpression statement(
-        QStringLiteral(R"((?:^|[,.;]\s+)(last modified|accessed)\s+)"
-                       R"(((?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+(?:\d{1,2},\s+)?)?\d{4})\b)"),
+        QStringLiteral(R"((?:^|([,.;])\s+)(?:(last modified|accessed)\s+)"
+                       R"(((?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+(?:\d{1,2},\s+)?)?\d{4})\b|n\.d\.))"),
         QRegularExpression::CaseInsensitiveOption);
     return statement;
 }
 
 // The access and modification dates of such statements in `text` (before
 // its address), each taken out with the separator before it; whether any
-// was there.
-bool takeDatedStatements(QString& text, QString& modified, QString& accessed)
+// was there; `undated` tells an "n.d." among them.
+bool takeDatedStatements(QString& text, QString& modified, QString& accessed, bool& undated)
 {
     const qsizetype address = CommonTestingFunctions::splitAtWebAddress(text)[1].isEmpty()
                                   ? text.size()
@@ -116,9 +116,20 @@ bool takeDatedStatements(QString& text, QString& modified, QString& accessed)
     QString before = text.left(address);
     bool found = false;
     for (auto match = datedStatement().match(before); match.hasMatch(); match = datedStatement().match(before)) {
-        QString& date = match.captured(1).startsWith(QLatin1Char('a'), Qt::CaseInsensitive) ? accessed : modified;
-        date = match.captured(2);
-        before.remove(match.capturedStart(), match.capturedLength());
+        // "n.d.": the page states that it has no date.
+        QString separator;
+        if (match.hasCaptured(2)) {
+            QString& date = match.captured(2).startsWith(QLatin1Char('a'), Qt::CaseInsensitive) ? accessed : modified;
+            date = match.captured(3);
+        } else {
+            // "n.d." ends with its own period: the separator before it goes
+            // on to the next piece unless one follows.
+            undated = true;
+            const qsizetype end = match.capturedEnd();
+            if (end < before.size() && before.at(end) != QLatin1Char(',') && before.at(end) != QLatin1Char('.'))
+                separator = match.captured(1);
+        }
+        before.replace(match.capturedStart(), match.capturedLength(), separator);
         found = true;
     }
     if (found)
@@ -277,7 +288,8 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              // A modification date stated as such is the article's date; an
              // entry without one may carry the date right after the title.
              QString modified, accessed;
-             if (takeDatedStatements(str, modified, accessed) && !modified.isEmpty())
+             bool undated = false;
+             if (takeDatedStatements(str, modified, accessed, undated) && (undated || !modified.isEmpty()))
                  super().setPublishDate(modified);
              else
                  super().setPublishDate(super().parseAndRemoveDate(str));

@@ -325,3 +325,27 @@ TEST_F(TurabianFixture, ANotesPublicationFactsKeepTheParenthesesInsideThem)
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, NoDateInPlaceOfTheYearLeavesTheDateEmpty)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"title", "Old Maps"}, {"Place", "Boston"}, {"Publisher", "Harbor Press"}, {"PublishDate", ""}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Smith, John. *Old Maps*. 2nd ed. Boston: Harbor Press, n.d.", true, book},
+             {"Smith, John. Old Maps. Vol. 2. Boston: Harbor Press, n.d.", false, book},
+             {"John Smith, *Old Maps* (Boston: Harbor Press, n.d.), 12.", true, book},
+         })
+        expectRead(c);
+    expectRead({"Ortiz, Paul. “Salt Roads.” In *The Coastal Reader*, edited by Elena Marsh, 101–20. Chicago: Harbor "
+                "Press, n.d.",
+                true,
+                {{"SubWork", "Salt Roads"}, {"title", "The Coastal Reader"}, {"Publisher", "Harbor Press"},
+                 {"PublishDate", ""}, {"Page", "101–20"}}});
+    for (const char* text : {"“Bird Songs,” Bird Society, n.d., accessed May 1, 2008, http://www.birds.org.",
+                             "\"Bird Songs.\" Bird Society. n.d. Accessed May 1, 2008. http://www.birds.org."})
+        expectRead({text,
+                    false,
+                    {{"title", "Bird Songs"}, {"WebOwner", "Bird Society"}, {"PublishDate", ""},
+                     {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org"}}},
+                   kWebPage);
+}
