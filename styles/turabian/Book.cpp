@@ -526,6 +526,10 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
 // particles ("Nancy C. Mulvany", "and Charles F. Van Loan").
 bool nameLike(const QString& segment)
 {
+    // Two names joined by "and" in one segment ("Mary Elizabeth Stevens and
+    // John Llewellyn Little"): each a name.
+    if (const qsizetype at = segment.indexOf(QStringLiteral(" and ")); at > 0)
+        return nameLike(segment.left(at)) && nameLike(segment.mid(at + 5));
     static const QRegularExpression name(QStringLiteral(
         "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;

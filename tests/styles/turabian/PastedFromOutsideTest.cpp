@@ -349,3 +349,20 @@ TEST_F(TurabianFixture, NoDateInPlaceOfTheYearLeavesTheDateEmpty)
                      {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org"}}},
                    kWebPage);
 }
+
+TEST_F(TurabianFixture, BothAuthorsOfANoteAreReadInTheirOrderWhateverTheirNamesLength)
+{
+    // The record holds each name last name first.
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Lucien Febvre and Henri-Jean Martin, *The Coming of the Book* (London: Verso, 1976), 30.", true,
+              {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
+             {"Hans Peter Wilberg and Friedrich Forssman, *Lesetypographie* (Mainz: Hermann Schmidt, 1997), 103.",
+              true, {{"author", "Wilberg, Hans Peter, and Forssman, Friedrich"}}},
+             {"Mary Elizabeth Stevens and John Llewellyn Little, Typesetting Techniques (Washington, DC: Bureau of "
+              "Standards, 1967), 12.",
+              false, {{"author", "Stevens, Mary Elizabeth, and Little, John Llewellyn"}}},
+             {"Febvre, Lucien, and Henri-Jean Martin. *The Coming of the Book*. London: Verso, 1976.", true,
+              {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
+         })
+        expectRead(c);
+}
