@@ -436,9 +436,15 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
         if (!authors->LastNameFirstForAuthor1())
             return true;
         // Last name first: a note still when its last parenthesis (the
-        // publication facts) ends with a year.
+        // publication facts) ends with a year, unless a place and its
+        // publisher follow it, as they follow a title's own parentheses in a
+        // bibliography entry ("In Mathematical Software (Beijing, 2002),
+        // 421-31. Singapore: World Scientific, 2002.").
         const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
         if (open < 0)
+            return false;
+        if (const qsizetype close = entry.indexOf(QLatin1Char(')'), open);
+            close > 0 && entry.indexOf(QStringLiteral(": "), close) > 0)
             return false;
         QString text = entry.mid(open + 1);
         strings().removeAfter(text, QStringLiteral(")"), true);
@@ -478,11 +484,19 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     // "W. Eric L."); later authors, in normal order, end in a surname.
     static const QString init = QStringLiteral("\\p{Lu}\\.");
     static const QString word = QStringLiteral("\\p{Lu}[\\p{Ll}'\u2019-]+");
-    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" )?") + init + QStringLiteral("(?:[ -]?") +
-                                 init + QStringLiteral(")*(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
-                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?");
-    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given +
-                                             QStringLiteral("(?:(?:, [^,]+)*,? and [^,]+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+    // A name after the initials ends them only when an initial leads
+    // ("J. Stephen."): after a name and its initial ("Hal R. Microeconomia.")
+    // the next word begins the title.
+    static const QString initialsRun = init + QStringLiteral("(?:[ -]?") + init + QStringLiteral(")*");
+    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") +
+                                 word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun +
+                                 QStringLiteral("(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
+                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
+    // Later authors' names hold no sentence's end: letters, and initials.
+    static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
+    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") +
+                                             laterName + QStringLiteral("+)*,? and ") + laterName +
+                                             QStringLiteral("+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -602,8 +616,16 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             static const QRegularExpression afterTitle(
                 QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
             const QRegularExpressionMatch noteFacts = inNote ? facts.match(rest) : QRegularExpressionMatch();
-            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch()) {
+            // A bibliography entry's chapter range follows the book's title
+            // when no editor comes between (", 421-31. Singapore: ...").
+            static const QRegularExpression chapterRange(
+                QStringLiteral(",\\s+(?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+)\\.(?:\\s|$)"));
+            const QRegularExpressionMatch range = inNote ? QRegularExpressionMatch() : chapterRange.match(rest);
+            if (const QRegularExpressionMatch m = bookEnd.match(rest);
+                m.hasMatch() && (!range.hasMatch() || m.capturedStart() < range.capturedStart())) {
                 rest.truncate(m.capturedStart());
+            } else if (range.hasMatch()) {
+                rest.truncate(range.capturedStart());
             } else if (noteFacts.hasMatch()) {
                 rest.truncate(noteFacts.capturedStart());
                 if (const QRegularExpressionMatch after = afterTitle.match(rest); after.hasMatch())
@@ -611,7 +633,7 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             } else {
                 strings().removeAfter(rest, QStringLiteral(","), false);
             }
-            if (!noteFacts.hasMatch())
+            if (!noteFacts.hasMatch() && !range.hasMatch())
                 strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {

@@ -366,3 +366,38 @@ TEST_F(TurabianFixture, BothAuthorsOfANoteAreReadInTheirOrderWhateverTheirNamesL
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, APlainBibliographyEntrysTitleIsTheSentenceAfterItsAuthorsInitials)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             // A later author's initial and the word "and" inside the title
+             // end neither the names nor the title.
+             {"Marsh, Elena K., and Paul R. Ortiz. Tides and Currents: A Field Guide. Chicago: Harbor Press, 2009.",
+              false,
+              {{"author", "Marsh, Elena K., and Ortiz, Paul R."},
+               {"title", "Tides and Currents: A Field Guide"},
+               {"Publisher", "Harbor Press"}}},
+             // After a given name and its initial, the next word begins the title.
+             {"Okafor, Chidi N. Rivers. 2nd ed. Lagos: Sand Press, 2011.",
+              false,
+              {{"author", "Okafor, Chidi N."}, {"title", "Rivers"}, {"Place", "Lagos"}, {"Publisher", "Sand Press"}}},
+             {"Smith, J. Stephen. Old Maps. Boston: Harbor Press, 1999.",
+              false,
+              {{"author", "Smith, J. Stephen"}, {"title", "Old Maps"}}},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, AChaptersBookTitleWithItsOwnParenthesesEndsAtTheChaptersRange)
+{
+    const std::vector<std::pair<const char*, const char*>> chapter{
+        {"SubWork", "Salt Roads"},   {"title", "Harbor Studies (Boston, 2002)"}, {"Page", "421–31"},
+        {"Place", "Singapore"},      {"Publisher", "World Press"},              {"PublishDate", "2002"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ortiz, Paul. “Salt Roads.” In *Harbor Studies (Boston, 2002)*, 421–31. Singapore: World Press, 2002.",
+              true, chapter},
+             {"Ortiz, Paul. \"Salt Roads.\" In Harbor Studies (Boston, 2002), 421–31. Singapore: World Press, 2002.",
+              false, chapter},
+         })
+        expectRead(c);
+}
