@@ -175,8 +175,19 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
             return;
         }
         // The record's author parser leaves in `before` what follows the names.
-        const QString names = super->parseCommon(0, before);
-        super->setAuthor(names);
+        // A chapter's opening quotation mark ends them: the author parser is
+        // given the names alone, so that a final initial ("Dooley, Samuel
+        // S.") stays with them.
+        const qsizetype quote = before.indexOf(CommonConstants::leftQuote());
+        if (quote > 0 && before.lastIndexOf(CommonConstants::rightQuote()) > quote) {
+            QString authors = withoutSpaces(before.left(quote));
+            const QString chapter = before.mid(quote);
+            super->setAuthor(super->parseCommon(0, authors));
+            authors = withoutSpaces(authors);
+            before = authors.isEmpty() || authors == QStringLiteral(".") ? chapter : authors + QLatin1Char(' ') + chapter;
+        } else {
+            super->setAuthor(super->parseCommon(0, before));
+        }
         parseAndRemoveChapterTitle(before);
         str = headClean(parts[1]);
     });

@@ -390,13 +390,14 @@ TEST_F(TurabianFixture, APlainBibliographyEntrysTitleIsTheSentenceAfterItsAuthor
 
 TEST_F(TurabianFixture, AChaptersBookTitleWithItsOwnParenthesesEndsAtTheChaptersRange)
 {
+    // The author's final initial stays with the author.
     const std::vector<std::pair<const char*, const char*>> chapter{
-        {"SubWork", "Salt Roads"},   {"title", "Harbor Studies (Boston, 2002)"}, {"Page", "421–31"},
+        {"author", "Ortiz, Paul R."}, {"SubWork", "Salt Roads"},   {"title", "Harbor Studies (Boston, 2002)"}, {"Page", "421–31"},
         {"Place", "Singapore"},      {"Publisher", "World Press"},              {"PublishDate", "2002"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
-             {"Ortiz, Paul. “Salt Roads.” In *Harbor Studies (Boston, 2002)*, 421–31. Singapore: World Press, 2002.",
+             {"Ortiz, Paul R. “Salt Roads.” In *Harbor Studies (Boston, 2002)*, 421–31. Singapore: World Press, 2002.",
               true, chapter},
-             {"Ortiz, Paul. \"Salt Roads.\" In Harbor Studies (Boston, 2002), 421–31. Singapore: World Press, 2002.",
+             {"Ortiz, Paul R. \"Salt Roads.\" In Harbor Studies (Boston, 2002), 421–31. Singapore: World Press, 2002.",
               false, chapter},
          })
         expectRead(c);
