@@ -216,7 +216,10 @@ const MarkerAutomaton& kindMarkers()
         };
         add({QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWorkMarkers);
         add({QStringLiteral("site now discontinued")}, kWebPageMarkers);
+        // A chapter's "In" after its quoted title, in a bibliography entry or
+        // (lower case) in a note.
         add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+             QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "), QStringLiteral(",\" in "),
              QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
              QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
             kBookMarkers);

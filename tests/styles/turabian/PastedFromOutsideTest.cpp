@@ -402,3 +402,12 @@ TEST_F(TurabianFixture, AChaptersBookTitleWithItsOwnParenthesesEndsAtTheChapters
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, ANotesChapterIsAChapterWhateverWordsItsBooksTitleHolds)
+{
+    expectRead({"Paul Ortiz, “Salt Roads,” in *Editorial Essays: Special Issue*, ed. Elena Marsh (Chicago: Harbor "
+                "Press, 2009), 133.",
+                true,
+                {{"author", "Ortiz, Paul"}, {"SubWork", "Salt Roads"}, {"title", "Editorial Essays: Special Issue"},
+                 {"CompilerOrEditor", "Elena Marsh"}, {"Page", "133"}, {"Publisher", "Harbor Press"}}});
+}

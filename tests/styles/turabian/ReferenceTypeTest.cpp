@@ -46,6 +46,9 @@ TEST(TurabianReferenceType, MarkerGroupsDecideInTheirOrder)
         {QStringLiteral("Harbor Maps, site now discontinued"), {}, 3},
         {QStringLiteral("Smith, John. ") + kLQ + QStringLiteral("Maps.") + kRQ + QStringLiteral(" In Harbors"), {}, 0},
         {QStringLiteral("Smith, John. \"Maps.\" In Harbors"), {}, 0},
+        // A note's chapter wins over a periodical's word in its book's title.
+        {QStringLiteral("John Smith, ") + kLQ + QStringLiteral("Maps,") + kRQ + QStringLiteral(" in Editorial Essays"), {}, 0},
+        {QStringLiteral("John Smith, \"Maps,\" in Editorial Essays"), {}, 0},
         {QStringLiteral("Smith. Maps. N.p., 1999"), {}, 0},
         {QStringLiteral("Smith. Maps. Boston, n.d."), {}, 0},
         // In any case, also inside a word.
