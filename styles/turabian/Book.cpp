@@ -455,6 +455,17 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
 
 namespace {
 
+// What may follow a book's title in a note: its edition ("2nd ed.", "rev.
+// ed."), volume, editors, translator or compiler, after a comma. A comma
+// before another word ("EXP, the Font Development Kit") is the title's.
+const QRegularExpression& afterNoteTitle()
+{
+    static const QRegularExpression after(QStringLiteral(
+        ",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
+        "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the )?(?:foreword|introduction|preface|afterword)\\b)"));
+    return after;
+}
+
 // A bibliography entry of a book with no author opens with its title, then
 // its editors, compilers or translators ("Reading the News. Edited by
 // Michael Schudson."): that first sentence; empty for any other text.
@@ -496,7 +507,7 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
     static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") +
                                              laterName + QStringLiteral("+)*,? and ") + laterName +
-                                             QStringLiteral("+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+                                             QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -526,7 +537,7 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
             strings().removeAfter(title, QStringLiteral(" ("), false);
             // An edition, volume or translator after the title starts in
             // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
-            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+            const QRegularExpression& afterTitle = afterNoteTitle();
             if (const QRegularExpressionMatch m = afterTitle.match(title); m.hasMatch())
                 title.truncate(m.capturedStart());
         } else
@@ -544,6 +555,9 @@ bool nameLike(const QString& segment)
     // John Llewellyn Little"): each a name.
     if (const qsizetype at = segment.indexOf(QStringLiteral(" and ")); at > 0)
         return nameLike(segment.left(at)) && nameLike(segment.mid(at + 5));
+    // The first of four or more authors, and "et al." for the others.
+    if (segment.endsWith(QStringLiteral(" et al.")))
+        return nameLike(segment.chopped(7));
     static const QRegularExpression name(QStringLiteral(
         "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
@@ -576,7 +590,7 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     if (start >= segments.size())
         return {};
     QString title = segments.mid(start).join(QStringLiteral(", "));
-    static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+    const QRegularExpression& afterTitle = afterNoteTitle();
     if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
         title.truncate(after.capturedStart());
     if (title.isEmpty() || title.front().isLower())
@@ -613,8 +627,7 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // book's title ends before them, or before an edition or volume
             // after it (", 2nd ed.", ", vol. 3"), and may hold commas.
             static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)[^()]*$"));
-            static const QRegularExpression afterTitle(
-                QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+            const QRegularExpression& afterTitle = afterNoteTitle();
             const QRegularExpressionMatch noteFacts = inNote ? facts.match(rest) : QRegularExpressionMatch();
             // A bibliography entry's chapter range follows the book's title
             // when no editor comes between (", 421-31. Singapore: ...").

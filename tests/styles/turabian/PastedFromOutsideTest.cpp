@@ -411,3 +411,19 @@ TEST_F(TurabianFixture, ANotesChapterIsAChapterWhateverWordsItsBooksTitleHolds)
                 {{"author", "Ortiz, Paul"}, {"SubWork", "Salt Roads"}, {"title", "Editorial Essays: Special Issue"},
                  {"CompilerOrEditor", "Elena Marsh"}, {"Page", "133"}, {"Publisher", "Harbor Press"}}});
 }
+
+TEST_F(TurabianFixture, APlainNotesTitleRunsThroughItsOwnCommasAndPeriodsAfterAnyAuthors)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             // The first of four authors and "et al.".
+             {"Ada Lindqvist et al., Slow Rivers (Chicago: Harbor Press, 2001), 12.", false,
+              {{"author", "Lindqvist, Ada, et al."}, {"title", "Slow Rivers"}, {"Place", "Chicago"}, {"Page", "12"}}},
+             // A comma before a word in lower case inside the title; the
+             // edition after it.
+             {"Ada Lindqvist and Jon Berg, Tides, the Field Guide: Version 2.0, 2nd ed. (Chicago: Harbor Press, 2001), 12.",
+              false, {{"title", "Tides, the Field Guide: Version 2.0"}, {"Publisher", "Harbor Press"}}},
+             {"Lindqvist, Ada K., and Jon Berg. Tides: Version 2.0. Chicago: Harbor Press, 2001.", false,
+              {{"title", "Tides: Version 2.0"}, {"Publisher", "Harbor Press"}}},
+         })
+        expectRead(c);
+}
