@@ -534,7 +534,13 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
             continue;
         QString title = str.mid(at + marker.size());
         if (isFootnote) {
-            strings().removeAfter(title, QStringLiteral(" ("), false);
+            // Up to the publication facts, past the title's own parentheses
+            // ("An MIT Perspective (2 Volumes) (Cambridge, MA: ...").
+            static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)"));
+            if (const QRegularExpressionMatch m = facts.match(title); m.hasMatch())
+                title.truncate(m.capturedStart());
+            else
+                strings().removeAfter(title, QStringLiteral(" ("), false);
             // An edition, volume or translator after the title starts in
             // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
             const QRegularExpression& afterTitle = afterNoteTitle();
@@ -598,6 +604,26 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     return strings().superTrim(title);
 }
 
+// A bibliography entry of one author whose names hold no period
+// ("Bringhurst, Robert. The Elements of Typographic Style 4.0. 4th ed.
+// ..."): the sentence after the name, whose own periods a space does not
+// follow; empty for any other text.
+QString titleAfterPlainName(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    static const QRegularExpression plain(
+        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+    const QRegularExpressionMatch m = plain.match(str);
+    if (!m.hasMatch())
+        return {};
+    const QString title = m.captured(1);
+    // An "ed." or "comp." after the name makes it an editor's.
+    if (title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))
+        return {};
+    return title;
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -657,6 +683,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             decoratedStr = afterInitials;
         } else if (const QString afterNames = titleAfterNoteNames(str, isFootnote); !afterNames.isEmpty()) {
             decoratedStr = afterNames;
+        } else if (const QString afterName = titleAfterPlainName(str, isFootnote); !afterName.isEmpty()) {
+            decoratedStr = afterName;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

@@ -427,3 +427,14 @@ TEST_F(TurabianFixture, APlainNotesTitleRunsThroughItsOwnCommasAndPeriodsAfterAn
          })
         expectRead(c);
 }
+
+TEST_F(TurabianFixture, ATitlesOwnPeriodsAndParenthesesStayInIt)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Lindqvist, Ada. Tides 4.0. 4th ed. Chicago: Harbor Press, 2012.", false,
+              {{"author", "Lindqvist, Ada"}, {"title", "Tides 4.0"}, {"Publisher", "Harbor Press"}}},
+             {"Elena Marsh and Paul Ortiz, eds., The Coastal Reader (2 Volumes) (Chicago: Harbor Press, 2009), 203.",
+              false, {{"title", "The Coastal Reader (2 Volumes)"}, {"Publisher", "Harbor Press"}, {"Page", "203"}}},
+         })
+        expectRead(c);
+}
