@@ -217,9 +217,11 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
     if (mNumAuthors != 2)
         return false;
     return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
-        // A first name with a suffix ("Henry Louis Gates Jr.") is a person's.
+        // A first name with a suffix ("Henry Louis Gates Jr.") is a person's,
+        // and so is one of three name words ("Hans Peter Wilberg and
+        // Friedrich Forssman" are two people).
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty() &&
-               slot(0).postFix.isEmpty();
+               slot(0).postFix.isEmpty() && !isThreeWordPersonalName(slot(0).last);
     });
 }
 

@@ -436,9 +436,15 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
         if (!authors->LastNameFirstForAuthor1())
             return true;
         // Last name first: a note still when its last parenthesis (the
-        // publication facts) ends with a year.
+        // publication facts) ends with a year, unless a place and its
+        // publisher follow it, as they follow a title's own parentheses in a
+        // bibliography entry ("In Mathematical Software (Beijing, 2002),
+        // 421-31. Singapore: World Scientific, 2002.").
         const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
         if (open < 0)
+            return false;
+        if (const qsizetype close = entry.indexOf(QLatin1Char(')'), open);
+            close > 0 && entry.indexOf(QStringLiteral(": "), close) > 0)
             return false;
         QString text = entry.mid(open + 1);
         strings().removeAfter(text, QStringLiteral(")"), true);
@@ -448,6 +454,17 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
 }
 
 namespace {
+
+// What may follow a book's title in a note: its edition ("2nd ed.", "rev.
+// ed."), volume, editors, translator or compiler, after a comma. A comma
+// before another word ("EXP, the Font Development Kit") is the title's.
+const QRegularExpression& afterNoteTitle()
+{
+    static const QRegularExpression after(QStringLiteral(
+        ",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
+        "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the )?(?:foreword|introduction|preface|afterword)\\b)"));
+    return after;
+}
 
 // A bibliography entry of a book with no author opens with its title, then
 // its editors, compilers or translators ("Reading the News. Edited by
@@ -478,11 +495,19 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     // "W. Eric L."); later authors, in normal order, end in a surname.
     static const QString init = QStringLiteral("\\p{Lu}\\.");
     static const QString word = QStringLiteral("\\p{Lu}[\\p{Ll}'\u2019-]+");
-    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" )?") + init + QStringLiteral("(?:[ -]?") +
-                                 init + QStringLiteral(")*(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
-                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?");
-    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given +
-                                             QStringLiteral("(?:(?:, [^,]+)*,? and [^,]+?\\p{Ll}\\.)?) ([^.?!]+[.?!]?)(?=\\.\\s|$)"));
+    // A name after the initials ends them only when an initial leads
+    // ("J. Stephen."): after a name and its initial ("Hal R. Microeconomia.")
+    // the next word begins the title.
+    static const QString initialsRun = init + QStringLiteral("(?:[ -]?") + init + QStringLiteral(")*");
+    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") +
+                                 word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun +
+                                 QStringLiteral("(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
+                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
+    // Later authors' names hold no sentence's end: letters, and initials.
+    static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
+    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") +
+                                             laterName + QStringLiteral("+)*,? and ") + laterName +
+                                             QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -509,10 +534,16 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
             continue;
         QString title = str.mid(at + marker.size());
         if (isFootnote) {
-            strings().removeAfter(title, QStringLiteral(" ("), false);
+            // Up to the publication facts, past the title's own parentheses
+            // ("An MIT Perspective (2 Volumes) (Cambridge, MA: ...").
+            static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)"));
+            if (const QRegularExpressionMatch m = facts.match(title); m.hasMatch())
+                title.truncate(m.capturedStart());
+            else
+                strings().removeAfter(title, QStringLiteral(" ("), false);
             // An edition, volume or translator after the title starts in
             // lower case or with a number ("..., 2nd ed.", "..., vol. 3").
-            static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+            const QRegularExpression& afterTitle = afterNoteTitle();
             if (const QRegularExpressionMatch m = afterTitle.match(title); m.hasMatch())
                 title.truncate(m.capturedStart());
         } else
@@ -526,6 +557,13 @@ QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
 // particles ("Nancy C. Mulvany", "and Charles F. Van Loan").
 bool nameLike(const QString& segment)
 {
+    // Two names joined by "and" in one segment ("Mary Elizabeth Stevens and
+    // John Llewellyn Little"): each a name.
+    if (const qsizetype at = segment.indexOf(QStringLiteral(" and ")); at > 0)
+        return nameLike(segment.left(at)) && nameLike(segment.mid(at + 5));
+    // The first of four or more authors, and "et al." for the others.
+    if (segment.endsWith(QStringLiteral(" et al.")))
+        return nameLike(segment.chopped(7));
     static const QRegularExpression name(QStringLiteral(
         "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
@@ -558,12 +596,32 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     if (start >= segments.size())
         return {};
     QString title = segments.mid(start).join(QStringLiteral(", "));
-    static const QRegularExpression afterTitle(QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?!and |or )\\p{Ll})"));
+    const QRegularExpression& afterTitle = afterNoteTitle();
     if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
         title.truncate(after.capturedStart());
     if (title.isEmpty() || title.front().isLower())
         return {};
     return strings().superTrim(title);
+}
+
+// A bibliography entry of one author whose names hold no period
+// ("Bringhurst, Robert. The Elements of Typographic Style 4.0. 4th ed.
+// ..."): the sentence after the name, whose own periods a space does not
+// follow; empty for any other text.
+QString titleAfterPlainName(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    static const QRegularExpression plain(
+        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+    const QRegularExpressionMatch m = plain.match(str);
+    if (!m.hasMatch())
+        return {};
+    const QString title = m.captured(1);
+    // An "ed." or "comp." after the name makes it an editor's.
+    if (title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))
+        return {};
+    return title;
 }
 
 }  // namespace
@@ -591,11 +649,31 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // title may hold commas; else to its first comma.
             static const QRegularExpression bookEnd(
                 QStringLiteral(",\\s+(?:edited by|compiled by|translated by|ed\\.|comp\\.|trans\\.)\\s"));
-            if (const QRegularExpressionMatch m = bookEnd.match(rest); m.hasMatch())
+            // A note's publication facts stand in the last parentheses: the
+            // book's title ends before them, or before an edition or volume
+            // after it (", 2nd ed.", ", vol. 3"), and may hold commas.
+            static const QRegularExpression facts(QStringLiteral(" \\(([^()]*:[^()]*|[^()]*\\b\\d{4})\\)[^()]*$"));
+            const QRegularExpression& afterTitle = afterNoteTitle();
+            const QRegularExpressionMatch noteFacts = inNote ? facts.match(rest) : QRegularExpressionMatch();
+            // A bibliography entry's chapter range follows the book's title
+            // when no editor comes between (", 421-31. Singapore: ...").
+            static const QRegularExpression chapterRange(
+                QStringLiteral(",\\s+(?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+)\\.(?:\\s|$)"));
+            const QRegularExpressionMatch range = inNote ? QRegularExpressionMatch() : chapterRange.match(rest);
+            if (const QRegularExpressionMatch m = bookEnd.match(rest);
+                m.hasMatch() && (!range.hasMatch() || m.capturedStart() < range.capturedStart())) {
                 rest.truncate(m.capturedStart());
-            else
+            } else if (range.hasMatch()) {
+                rest.truncate(range.capturedStart());
+            } else if (noteFacts.hasMatch()) {
+                rest.truncate(noteFacts.capturedStart());
+                if (const QRegularExpressionMatch after = afterTitle.match(rest); after.hasMatch())
+                    rest.truncate(after.capturedStart());
+            } else {
                 strings().removeAfter(rest, QStringLiteral(","), false);
-            strings().removeAfter(rest, QStringLiteral(". "), false);
+            }
+            if (!noteFacts.hasMatch() && !range.hasMatch())
+                strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
@@ -605,6 +683,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             decoratedStr = afterInitials;
         } else if (const QString afterNames = titleAfterNoteNames(str, isFootnote); !afterNames.isEmpty()) {
             decoratedStr = afterNames;
+        } else if (const QString afterName = titleAfterPlainName(str, isFootnote); !afterName.isEmpty()) {
+            decoratedStr = afterName;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

@@ -52,6 +52,30 @@ QString withoutTrailingSpaces(const QString& text)
 }
 QString withoutSpaces(const QString& text) { return withoutTrailingSpaces(withoutLeadingSpaces(text)); }
 
+// The first balanced parentheses of `text` that hold a colon or end in a
+// year or "n.d.": where they open and close; -1 for none.
+std::pair<qsizetype, qsizetype> publicationFacts(const QString& text)
+{
+    static const QRegularExpression facts(QStringLiteral("(?::|\\b\\d{4}|n\\.d\\.)\\s*$"));
+    for (qsizetype open = text.indexOf(QLatin1Char('(')); open >= 0; open = text.indexOf(QLatin1Char('('), open + 1)) {
+        int depth = 0;
+        bool colon = false;
+        for (qsizetype at = open; at < text.size(); ++at) {
+            const QChar c = text.at(at);
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && --depth == 0) {
+                const QString inside = text.mid(open + 1, at - open - 1);
+                if (colon || facts.match(inside).hasMatch())
+                    return {open, at};
+                break;
+            } else if (c == QLatin1Char(':'))
+                colon = true;
+        }
+    }
+    return {-1, -1};
+}
+
 const QString kEtAl = QStringLiteral(" et al.");
 const QString kNoDate = QStringLiteral("n.d.");
 
@@ -151,8 +175,19 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
             return;
         }
         // The record's author parser leaves in `before` what follows the names.
-        const QString names = super->parseCommon(0, before);
-        super->setAuthor(names);
+        // A chapter's opening quotation mark ends them: the author parser is
+        // given the names alone, so that a final initial ("Dooley, Samuel
+        // S.") stays with them.
+        const qsizetype quote = before.indexOf(CommonConstants::leftQuote());
+        if (quote > 0 && before.lastIndexOf(CommonConstants::rightQuote()) > quote) {
+            QString authors = withoutSpaces(before.left(quote));
+            const QString chapter = before.mid(quote);
+            super->setAuthor(super->parseCommon(0, authors));
+            authors = withoutSpaces(authors);
+            before = authors.isEmpty() || authors == QStringLiteral(".") ? chapter : authors + QLatin1Char(' ') + chapter;
+        } else {
+            super->setAuthor(super->parseCommon(0, before));
+        }
         parseAndRemoveChapterTitle(before);
         str = headClean(parts[1]);
     });
@@ -229,7 +264,21 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
         else
             marked = false;
         if (marked) {
+            // A translator named after the editors ("Edited by A. Translated
+            // by B.", "ed. A, trans. B") is no part of the editors' names.
+            static const QRegularExpression noteTranslator(QStringLiteral(",\\s+(?=trans\\.\\s)"));
+            static const QRegularExpression entryTranslator(QStringLiteral("\\.\\s+(?=Translated by\\s)"));
+            const QRegularExpressionMatch then = (isFootnote ? noteTranslator : entryTranslator).match(str);
+            QString translatorPart;
+            if (then.hasMatch()) {
+                translatorPart = str.mid(then.capturedEnd());
+                str.truncate(then.capturedStart());
+            }
             super->setCompilerOrEditor(parseAuthorLikeField(str));
+            if (!translatorPart.isEmpty()) {
+                const QString residue = headClean(str);
+                str = residue.isEmpty() ? translatorPart : translatorPart + QStringLiteral(". ") + residue;
+            }
         } else {
             super->setCompilerOrEditor(leadingEditors);
             if (!leadingEditors.isEmpty())
@@ -331,6 +380,9 @@ void BookEntryParser::parseAndRemovePublisherAndPageAndWebsite(QString& str, boo
         if (!super->isYear(possibleyearStr)) {
             possibleyearStr = fullClean(possibleyearStr);
             publisherStr = fullClean(publisherStr);
+            // The cleaning takes the final period of "n.d." with it.
+            if (possibleyearStr == kNoDate.chopped(1))
+                possibleyearStr = kNoDate;
         }
         if (super->isYear(possibleyearStr)) {
             yearStr = possibleyearStr;
@@ -383,9 +435,18 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                 [&]() -> QString {
                     volStr.clear();
                     if (isFootnote) {
-                        const QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                        // The publication facts are the first parentheses
+                        // that hold a place's colon or a year, whole with the
+                        // parentheses inside them ("URW (Rubow Weber) Verlag");
+                        // without such, the first parentheses.
+                        const auto [open, close] = publicationFacts(str);
+                        QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                        QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
+                        if (open >= 0) {
+                            atParenthesis = {withoutSpaces(str.left(open)), QString()};
+                            atClose = {withoutSpaces(str.mid(open + 1, close - open - 1)), withoutSpaces(str.mid(close + 1))};
+                        }
                         str = atParenthesis[0];
-                        const QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
                         const QString result = atClose[0];
                         const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(fullClean(atClose[1]));
                         QString pageStr = atWeb[0];

@@ -717,6 +717,13 @@ QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool is
                         inputStr = under.value(0);
                         if (isNewspaperToken(inputStr))
                             result = kNewspaper;
+                    } else if (result == kMagazine) {
+                        // A dated article with its page: a newspaper by its
+                        // name, or by a page of a lettered section ("A14").
+                        static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
+                        const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
+                        if (isNewspaperToken(inputStr) || sectionPage.match(page).hasMatch())
+                            result = kNewspaper;
                     }
                     return result;
                 });
@@ -726,7 +733,15 @@ bool Periodical::isNewspaperToken(const QString& str)
 {
     return trap(context(), kModule, "isNewspaperToken", {{"str", str}}, this, [&] {
         if (newspaperTokens.isEmpty())
-            newspaperTokens = {QStringLiteral("Times"), QStringLiteral("Sentinel")};
+            newspaperTokens = {QStringLiteral("Times"),     QStringLiteral("Sentinel"),  QStringLiteral("Post"),
+                               QStringLiteral("Globe"),     QStringLiteral("Tribune"),   QStringLiteral("Herald"),
+                               QStringLiteral("Gazette"),   QStringLiteral("Chronicle"), QStringLiteral("Inquirer"),
+                               QStringLiteral("Courier")};
+        // A newspaper's magazine or review is a magazine ("New York Times
+        // Magazine", "New York Times Book Review").
+        static const QRegularExpression magazineWord(QStringLiteral("\\b(?:Magazine|Review)\\b"));
+        if (magazineWord.match(str).hasMatch())
+            return false;
         for (const QString& token : newspaperTokens)
             if (str.contains(token))
                 return true;

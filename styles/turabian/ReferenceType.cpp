@@ -180,6 +180,32 @@ enum MarkerSet : quint32 {
     kSchemeEndMarker = 1u << 11,  // "p:" or "s:" in any case, which both web schemes end with
 };
 
+// The words that mark a periodical: its series, supplement, section or
+// edition, an editorial or obituary, an on-line journal.
+const QStringList& periodicalMarkers()
+{
+    static const QStringList markers{
+        QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+        QStringLiteral("o.s."),            QStringLiteral("n.s."),             QStringLiteral("ser."),
+        QStringLiteral("suppl."),          QStringLiteral("sec. "),            QStringLiteral("Editorial"),
+        QStringLiteral("edition"),         QStringLiteral("Obituary")};
+    return markers;
+}
+
+// Whether a periodical's marker begins a word of `entry`: inside a word
+// ("Composer.", "InterEditions") it marks nothing.
+bool periodicalMarkerBeginsAWord(const QString& entry)
+{
+    for (const QString& marker : periodicalMarkers()) {
+        for (qsizetype at = entry.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
+             at = entry.indexOf(marker, at + 1, Qt::CaseInsensitive)) {
+            if (at == 0 || !entry.at(at - 1).isLetter())
+                return true;
+        }
+    }
+    return false;
+}
+
 const MarkerAutomaton& kindMarkers()
 {
     static const MarkerAutomaton automaton([] {
@@ -190,14 +216,15 @@ const MarkerAutomaton& kindMarkers()
         };
         add({QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWorkMarkers);
         add({QStringLiteral("site now discontinued")}, kWebPageMarkers);
+        // A chapter's "In" after its quoted title, in a bibliography entry or
+        // (lower case) in a note.
         add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+             QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "), QStringLiteral(",\" in "),
              QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
              QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
             kBookMarkers);
-        add({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
-             QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
-             QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
-            kPeriodicalMarkers);
+        for (const QString& marker : periodicalMarkers())
+            markers.append({marker, kPeriodicalMarkers});
         add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
              QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
             kEditorMarkers);
@@ -273,6 +300,21 @@ bool hasEditorPiece(QStringView entry)
     }
 }
 
+// Whether an entry's only book marker is the "n.d." of a web page without
+// a date: a quoted title, an accessed date and an address.
+bool isUndatedWebPage(const QString& entry)
+{
+    static const QRegularExpression accessed(QStringLiteral(R"([,.(]\s*accessed\s)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!entry.contains(QStringLiteral("n.d.")) || !accessed.match(entry).hasMatch() ||
+        !entry.contains(QStringLiteral("http"), Qt::CaseInsensitive) ||
+        !containsMark(entry, {QLatin1Char('"'), QChar(0x201C)}))
+        return false;
+    QString rest = entry;
+    rest.remove(QStringLiteral("n.d."));
+    return !(kindMarkers().setsIn(rest) & kBookMarkers);
+}
+
 // HasBookEditor over the entry's own reading.
 bool hasBookEditor(const EntryReading& entry)
 {
@@ -289,7 +331,11 @@ bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
         {kPeriodicalMarkers, kPeriodical},       {0, kBook},                  {kEmailMarkers, kEmail},
     };
     for (const auto& [markers, kind] : groups) {
-        const bool found = markers == 0 ? hasBookEditor(entry) : entry.holds(markers);
+        const bool found = markers == 0 ? hasBookEditor(entry)
+                           : markers == kPeriodicalMarkers
+                               ? entry.holds(markers) && periodicalMarkerBeginsAWord(entry.text())
+                           : markers == kBookMarkers ? entry.holds(markers) && !isUndatedWebPage(entry.text())
+                                                     : entry.holds(markers);
         if (found) {
             theModelType = kind;
             return true;
@@ -474,13 +520,16 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 // journal's name with its volume, an issue and the date in parentheses
 // ("Library Quarterly 74, no. 3 (Summer 2010): 701-28"), or a magazine's or
 // newspaper's name and its date ("New Yorker, June 23, 2014"). A web page
-// goes on with its owner and its address, or with a bare date.
+// goes on with its owner and its address, or with a bare date. A journal
+// may give its issue alone ("Past Times, no. 41 (1999)"), a monthly
+// magazine its month and year ("Harper's, March 2004").
 bool carriesPeriodicalPattern(QStringView afterTitle)
 {
-    static const QRegularExpression journal(QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?\s\d+(,\s*no\.\s*\d+)?\s*\()"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression journal(
+        QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?(?:\s\d+(,\s*no\.\s*\d+)?|,\s*no\.\s*\d+)\s*\()"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression dated(
-        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}\b)"),
+        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QString text = afterTitle.toString();
     return journal.match(text).hasMatch() || dated.match(text).hasMatch();
@@ -572,7 +621,10 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
         const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
         const bool quoted = containsMark(entry, {kLeftQuote, kRightQuote, QLatin1Char('"')});
         if (quoted) {
-            const QString inMarker = QStringLiteral(",\" in ");
+            // The note's "in" after a chapter's title, in straight or curly marks.
+            static const QString straightIn = QStringLiteral(",\" in ");
+            static const QString curlyIn = QStringLiteral(",") + QChar(0x201D) + QStringLiteral(" in ");
+            const QString& inMarker = contains(entry, straightIn) ? straightIn : curlyIn;
             if (hasUnder) {
                 entryType = kPeriodical;
             } else if (contains(entry, inMarker)) {

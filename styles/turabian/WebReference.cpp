@@ -11,6 +11,8 @@
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::turabian {
@@ -87,6 +89,63 @@ bool closesTitleWithPeriod(const QString& entry)
         return false;
     const qsizetype end = entry.indexOf(close, start + 1);
     return end > start + 1 && entry.at(end - 1) == QLatin1Char('.');
+}
+
+// The dated statements that newer entries write as pieces of their own
+// between the owner and the address ("Last modified March 11, 2009.
+// Accessed July 19, 2010." in a bibliography entry, ", last modified 2008,
+// accessed March 3, 2009," in a note): the word and a date of a year, a
+// month and a year, or a month, a day and a year; or "n.d." for no date.
+const QRegularExpression& datedStatement()
+{
+    static const QRegularExpression statement(
+        QStringLiteral(R"((?:^|([,.;])\s+)(?:(last modified|accessed)\s+)"
+                       R"(((?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+(?:\d{1,2},\s+)?)?\d{4})\b|n\.d\.))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return statement;
+}
+
+// The access and modification dates of such statements in `text` (before
+// its address), each taken out with the separator before it; whether any
+// was there; `undated` tells an "n.d." among them.
+bool takeDatedStatements(QString& text, QString& modified, QString& accessed, bool& undated)
+{
+    const qsizetype address = CommonTestingFunctions::splitAtWebAddress(text)[1].isEmpty()
+                                  ? text.size()
+                                  : text.indexOf(QStringLiteral("http"), 0, Qt::CaseInsensitive);
+    QString before = text.left(address);
+    bool found = false;
+    for (auto match = datedStatement().match(before); match.hasMatch(); match = datedStatement().match(before)) {
+        // "n.d.": the page states that it has no date.
+        QString separator;
+        if (match.hasCaptured(2)) {
+            QString& date = match.captured(2).startsWith(QLatin1Char('a'), Qt::CaseInsensitive) ? accessed : modified;
+            date = match.captured(3);
+        } else {
+            // "n.d." ends with its own period: the separator before it goes
+            // on to the next piece unless one follows.
+            undated = true;
+            const qsizetype end = match.capturedEnd();
+            if (end < before.size() && before.at(end) != QLatin1Char(',') && before.at(end) != QLatin1Char('.'))
+                separator = match.captured(1);
+        }
+        before.replace(match.capturedStart(), match.capturedLength(), separator);
+        found = true;
+    }
+    if (found)
+        text = before + text.mid(address);
+    return found;
+}
+
+// Where a title opens and closes: curly marks, else straight ones; -1 for
+// no opening mark.
+std::pair<qsizetype, qsizetype> titleMarks(const QString& entry)
+{
+    const bool curly = entry.contains(CommonConstants::leftQuote());
+    const QChar open = curly ? CommonConstants::leftQuote().at(0) : QLatin1Char('"');
+    const QChar close = curly ? CommonConstants::rightQuote().at(0) : QLatin1Char('"');
+    const qsizetype start = entry.indexOf(open);
+    return {start, start < 0 ? -1 : entry.indexOf(close, start + 1)};
 }
 
 }  // namespace
@@ -181,7 +240,10 @@ bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
         // is told by its title: a note closes the title with a comma inside
         // the marks ("“T,”"), a bibliography entry with a period ("“T.”").
         // An entry whose title tells neither is read as a note.
-        if (entry.contains(QStringLiteral("(accessed")))
+        // Newer entries write "accessed" as a statement of its own.
+        static const QRegularExpression statement(QStringLiteral(R"([,.]\s+accessed\s)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (entry.contains(QStringLiteral("(accessed")) || statement.match(entry).hasMatch())
             return !closesTitleWithPeriod(entry);
         auto authors = typedObject<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate));
         QString names = author;
@@ -223,29 +285,43 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
          [&] {
              const QString separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
              parseAndRemoveAuthorAndTitle(str);
-             super().setPublishDate(super().parseAndRemoveDate(str));
+             // A modification date stated as such is the article's date; an
+             // entry without one may carry the date right after the title.
+             QString modified, accessed;
+             bool undated = false;
+             if (takeDatedStatements(str, modified, accessed, undated) && (undated || !modified.isEmpty()))
+                 super().setPublishDate(modified);
+             else
+                 super().setPublishDate(super().parseAndRemoveDate(str));
              parseAndRemoveWebSite(str, isFootnote, separator);
+             if (!accessed.isEmpty() && super().AccessDate().isEmpty())
+                 super().setAccessDate(accessed);
              super().setWebOwner(str);
              super().setVersion(QString());
          });
 }
 
-// "A, “T,” rest": the author parsed from "A", the title "T", str "rest".
-// Without an opening curly mark the title is emptied and the author parsed
-// from the whole text.
+// "A, “T,” rest": the author parsed from "A", the title "T", str "rest";
+// a title in straight marks, as a student types them, is read alike.
+// Without an opening mark the title is emptied and the author parsed from
+// the whole text.
 void WebReference::parseAndRemoveAuthorAndTitle(QString& str)
 {
     trap(context(), kModule, "parseAndRemoveAuthorAndTitle", {{"str", str}}, this, [&] {
-        const QStringList parts = strings().parseString(str, CommonConstants::leftQuote(), 2).values();
-        if (parts[1].isEmpty()) {
+        const auto [open, close] = titleMarks(str);
+        if (open < 0 || kwstring::trimmedOfSpaces(QStringView(str).sliced(open + 1)).isEmpty()) {
             super().setTitle(QString());
             super().parseCommon(kAuthorTemplate, str);
             return;
         }
-        QString author = parts[0];
+        const QStringView text(str);
+        QString author = kwstring::trimmedOfSpaces(text.first(open)).toString();
         strings().removePostfix2(author, QStringLiteral(","));
         super().parseCommon(kAuthorTemplate, author);
-        const QStringList titleAndRest = strings().parseString(parts[1], CommonConstants::rightQuote(), 2).values();
+        const QStringList titleAndRest = {
+            kwstring::trimmedOfSpaces(text.sliced(open + 1, (close < 0 ? text.size() : close) - open - 1)).toString(),
+            close < 0 ? QString() : kwstring::trimmedOfSpaces(text.sliced(close + 1)).toString(),
+        };
         QString title = titleAndRest[0];
         strings().removePostfix2(title, QStringLiteral("."));
         strings().removePostfix2(title, QStringLiteral(","));

@@ -194,3 +194,247 @@ TEST_F(TurabianFixture, AJournalWithAnIssueAndNoVolumeOrAVolumeAlone)
                 {{"title", "Slow Rivers"}, {"Periodical", "Journal of Tides"}, {"Volume", "78"}, {"Page", "204"}}},
                kPeriodical);
 }
+
+TEST_F(TurabianFixture, AWebPageStatesItsModificationAndAccessDatesBeforeItsAddress)
+{
+    const std::vector<std::pair<const char*, const char*>> page{
+        {"author", "Doe, Jane"},           {"title", "Bird Songs"},        {"WebOwner", "Bird Society"},
+        {"PublishDate", "March 2, 2007"},  {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org/songs"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Jane Doe, “Bird Songs,” Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
+              "http://www.birds.org/songs.",
+              false, page},
+             {"Jane Doe, \"Bird Songs,\" Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
+              "http://www.birds.org/songs.",
+              false, page},
+             {"Doe, Jane. \"Bird Songs.\" Bird Society. Last modified March 2, 2007. Accessed May 1, 2008. "
+              "http://www.birds.org/songs.",
+              false, page},
+         })
+        expectRead(c, kWebPage);
+    // No author and no modification date; a year alone; a secure address
+    // keeps its scheme.
+    expectRead({"\"Our History.\" Field Museum. Accessed January 5, 2022. https://www.fieldmuseum.org/about.",
+                false,
+                {{"author", ""}, {"title", "Our History"}, {"WebOwner", "Field Museum"}, {"PublishDate", ""},
+                 {"AccessDate", "January 5, 2022"}, {"WebSite", "https://www.fieldmuseum.org/about"}}},
+               kWebPage);
+    expectRead({"“A Brief History,” TeX Users Group, last modified 2012, accessed June 9, 2015, https://tug.org/a.html.",
+                false,
+                {{"title", "A Brief History"}, {"WebOwner", "TeX Users Group"}, {"PublishDate", "2012"},
+                 {"AccessDate", "June 9, 2015"}, {"WebSite", "https://tug.org/a.html"}}},
+               kWebPage);
+}
+
+TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
+{
+    const std::vector<std::pair<const char*, const char*>> chapter{
+        {"author", "Ortiz, Paul"},       {"SubWork", "Salt Roads"}, {"isChapter", "True"},
+        {"title", "The Coastal Reader"}, {"Place", "Chicago"},      {"Publisher", "Harbor Press"},
+        {"PublishDate", "2009"},         {"Page", "104"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Paul Ortiz, “Salt Roads,” in *The Coastal Reader* (Chicago: Harbor Press, 2009), 104.", true, chapter},
+             {"Paul Ortiz, “Salt Roads,” in The Coastal Reader (Chicago: Harbor Press, 2009), 104.", false, chapter},
+             {"Paul Ortiz, \"Salt Roads,\" in The Coastal Reader (Chicago: Harbor Press, 2009), 104.", false, chapter},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsNameOrItsSectionPage)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011, 3.", true,
+              {{"Periodical", "Harbor Post"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 9, 2011"}}},
+             {"Ada Lindqvist, “Slow Rivers,” *Valley Daily*, May 9, 2011, B3.", true,
+              {{"Periodical", "Valley Daily"}, {"PeriodicalType", "Newspaper"}}},
+             {"Lindqvist, Ada. “Slow Rivers.” *Harbor Times Book Review*, May 9, 2011.", true,
+              {{"Periodical", "Harbor Times Book Review"}, {"PeriodicalType", "Magazine"}}},
+             {"Lindqvist, Ada. “Slow Rivers.” *New Yorker*, May 9, 2011, 40–45.", true,
+              {{"Periodical", "New Yorker"}, {"PeriodicalType", "Magazine"}, {"PageRange", "40–45"}}},
+         })
+        expectRead(c, kPeriodical);
+}
+
+TEST_F(TurabianFixture, APlainPeriodicalEntryIsAnArticleByItsDateAndIssue)
+{
+    const char* texts[] = {
+        "Lindqvist, Ada. \"Slow Rivers.\" Harper's, March 2004.",
+        "Lindqvist, Ada. “Slow Rivers.” Harper’s, March 2004.",
+        "Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
+        "Ada Lindqvist, “Slow Rivers,” Harper’s, March 2004, 38.",
+        "Lindqvist, Ada. \"Slow Rivers.\" Past Times, no. 41 (1999): 12–30.",
+        "Ada Lindqvist, “Slow Rivers,” Past Times, no. 41 (1999): 14.",
+    };
+    for (const char* text : texts) {
+        PasteRoad road(std::make_shared<turabian::Main2>());
+        const PasteReading reading = road.read(QString::fromUtf8(text), false, kBook);
+        EXPECT_EQ(reading.kind, qint16(kPeriodical)) << text;
+        if (reading.kind == qint16(kPeriodical)) {
+            EXPECT_EQ(reading.record->title().toStdString(), "Slow Rivers") << text;
+        }
+    }
+    expectRead({"Lindqvist, Ada. “Slow Rivers.” Past Times, no. 41 (1999): 12–30.",
+                false,
+                {{"author", "Lindqvist, Ada"}, {"Periodical", "Past Times"}, {"Number", "41"}, {"Volume", ""},
+                 {"PublishDate", "1999"}, {"PageRange", "12–30"}}},
+               kPeriodical);
+    expectRead({"Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
+                false,
+                {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"},
+                 {"Page", "38"}}},
+               kPeriodical);
+}
+
+TEST_F(TurabianFixture, ATranslatorAfterTheEditorsIsTheTranslator)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"author", "Okafor, Chidi"},   {"title", "Desert Songs"},       {"CompilerOrEditor", "Elena Marsh"},
+        {"CompilerOrEditorComboBox", "Editor"}, {"Translator", "Paul Ortiz"}, {"Place", "Chicago"},
+        {"Publisher", "Harbor Press"}, {"PublishDate", "2009"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Okafor, Chidi. *Desert Songs*. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, "
+              "2009.",
+              true, book},
+             {"Okafor, Chidi. Desert Songs. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, 2009.",
+              false, book},
+             {"Chidi Okafor, *Desert Songs*, ed. Elena Marsh, trans. Paul Ortiz (Chicago: Harbor Press, 2009), 20.", true,
+              book},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, APeriodicalsMarkerInsideAWordLeavesABookABook)
+{
+    expectRead({"Raymond Seroul, *Le Petit Livre de TeX* (Paris: InterEditions, 1989), 210.",
+                true,
+                {{"author", "Seroul, Raymond"}, {"title", "Le Petit Livre de TeX"}, {"Place", "Paris"},
+                 {"Publisher", "InterEditions"}, {"PublishDate", "1989"}, {"Page", "210"}}});
+    expectRead({"Gardner, Ann. *The Tape Composer*. Philadelphia: North Press, 1973.",
+                true,
+                {{"author", "Gardner, Ann"}, {"title", "The Tape Composer"}, {"Publisher", "North Press"}}});
+}
+
+TEST_F(TurabianFixture, ANotesPublicationFactsKeepTheParenthesesInsideThem)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"title", "Slow Rivers"}, {"Place", "Hamburg"}, {"Publisher", "URW (Rubow Weber) Verlag"},
+        {"PublishDate", "1989"},  {"Page", "173"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ada Lindqvist, *Slow Rivers* (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", true, book},
+             {"Ada Lindqvist, Slow Rivers (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", false, book},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, NoDateInPlaceOfTheYearLeavesTheDateEmpty)
+{
+    const std::vector<std::pair<const char*, const char*>> book{
+        {"title", "Old Maps"}, {"Place", "Boston"}, {"Publisher", "Harbor Press"}, {"PublishDate", ""}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Smith, John. *Old Maps*. 2nd ed. Boston: Harbor Press, n.d.", true, book},
+             {"Smith, John. Old Maps. Vol. 2. Boston: Harbor Press, n.d.", false, book},
+             {"John Smith, *Old Maps* (Boston: Harbor Press, n.d.), 12.", true, book},
+         })
+        expectRead(c);
+    expectRead({"Ortiz, Paul. “Salt Roads.” In *The Coastal Reader*, edited by Elena Marsh, 101–20. Chicago: Harbor "
+                "Press, n.d.",
+                true,
+                {{"SubWork", "Salt Roads"}, {"title", "The Coastal Reader"}, {"Publisher", "Harbor Press"},
+                 {"PublishDate", ""}, {"Page", "101–20"}}});
+    for (const char* text : {"“Bird Songs,” Bird Society, n.d., accessed May 1, 2008, http://www.birds.org.",
+                             "\"Bird Songs.\" Bird Society. n.d. Accessed May 1, 2008. http://www.birds.org."})
+        expectRead({text,
+                    false,
+                    {{"title", "Bird Songs"}, {"WebOwner", "Bird Society"}, {"PublishDate", ""},
+                     {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org"}}},
+                   kWebPage);
+}
+
+TEST_F(TurabianFixture, BothAuthorsOfANoteAreReadInTheirOrderWhateverTheirNamesLength)
+{
+    // The record holds each name last name first.
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Lucien Febvre and Henri-Jean Martin, *The Coming of the Book* (London: Verso, 1976), 30.", true,
+              {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
+             {"Hans Peter Wilberg and Friedrich Forssman, *Lesetypographie* (Mainz: Hermann Schmidt, 1997), 103.",
+              true, {{"author", "Wilberg, Hans Peter, and Forssman, Friedrich"}}},
+             {"Mary Elizabeth Stevens and John Llewellyn Little, Typesetting Techniques (Washington, DC: Bureau of "
+              "Standards, 1967), 12.",
+              false, {{"author", "Stevens, Mary Elizabeth, and Little, John Llewellyn"}}},
+             {"Febvre, Lucien, and Henri-Jean Martin. *The Coming of the Book*. London: Verso, 1976.", true,
+              {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, APlainBibliographyEntrysTitleIsTheSentenceAfterItsAuthorsInitials)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             // A later author's initial and the word "and" inside the title
+             // end neither the names nor the title.
+             {"Marsh, Elena K., and Paul R. Ortiz. Tides and Currents: A Field Guide. Chicago: Harbor Press, 2009.",
+              false,
+              {{"author", "Marsh, Elena K., and Ortiz, Paul R."},
+               {"title", "Tides and Currents: A Field Guide"},
+               {"Publisher", "Harbor Press"}}},
+             // After a given name and its initial, the next word begins the title.
+             {"Okafor, Chidi N. Rivers. 2nd ed. Lagos: Sand Press, 2011.",
+              false,
+              {{"author", "Okafor, Chidi N."}, {"title", "Rivers"}, {"Place", "Lagos"}, {"Publisher", "Sand Press"}}},
+             {"Smith, J. Stephen. Old Maps. Boston: Harbor Press, 1999.",
+              false,
+              {{"author", "Smith, J. Stephen"}, {"title", "Old Maps"}}},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, AChaptersBookTitleWithItsOwnParenthesesEndsAtTheChaptersRange)
+{
+    // The author's final initial stays with the author.
+    const std::vector<std::pair<const char*, const char*>> chapter{
+        {"author", "Ortiz, Paul R."}, {"SubWork", "Salt Roads"},   {"title", "Harbor Studies (Boston, 2002)"}, {"Page", "421–31"},
+        {"Place", "Singapore"},      {"Publisher", "World Press"},              {"PublishDate", "2002"}};
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Ortiz, Paul R. “Salt Roads.” In *Harbor Studies (Boston, 2002)*, 421–31. Singapore: World Press, 2002.",
+              true, chapter},
+             {"Ortiz, Paul R. \"Salt Roads.\" In Harbor Studies (Boston, 2002), 421–31. Singapore: World Press, 2002.",
+              false, chapter},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, ANotesChapterIsAChapterWhateverWordsItsBooksTitleHolds)
+{
+    expectRead({"Paul Ortiz, “Salt Roads,” in *Editorial Essays: Special Issue*, ed. Elena Marsh (Chicago: Harbor "
+                "Press, 2009), 133.",
+                true,
+                {{"author", "Ortiz, Paul"}, {"SubWork", "Salt Roads"}, {"title", "Editorial Essays: Special Issue"},
+                 {"CompilerOrEditor", "Elena Marsh"}, {"Page", "133"}, {"Publisher", "Harbor Press"}}});
+}
+
+TEST_F(TurabianFixture, APlainNotesTitleRunsThroughItsOwnCommasAndPeriodsAfterAnyAuthors)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             // The first of four authors and "et al.".
+             {"Ada Lindqvist et al., Slow Rivers (Chicago: Harbor Press, 2001), 12.", false,
+              {{"author", "Lindqvist, Ada, et al."}, {"title", "Slow Rivers"}, {"Place", "Chicago"}, {"Page", "12"}}},
+             // A comma before a word in lower case inside the title; the
+             // edition after it.
+             {"Ada Lindqvist and Jon Berg, Tides, the Field Guide: Version 2.0, 2nd ed. (Chicago: Harbor Press, 2001), 12.",
+              false, {{"title", "Tides, the Field Guide: Version 2.0"}, {"Publisher", "Harbor Press"}}},
+             {"Lindqvist, Ada K., and Jon Berg. Tides: Version 2.0. Chicago: Harbor Press, 2001.", false,
+              {{"title", "Tides: Version 2.0"}, {"Publisher", "Harbor Press"}}},
+         })
+        expectRead(c);
+}
+
+TEST_F(TurabianFixture, ATitlesOwnPeriodsAndParenthesesStayInIt)
+{
+    for (const OutsideCase& c : std::vector<OutsideCase>{
+             {"Lindqvist, Ada. Tides 4.0. 4th ed. Chicago: Harbor Press, 2012.", false,
+              {{"author", "Lindqvist, Ada"}, {"title", "Tides 4.0"}, {"Publisher", "Harbor Press"}}},
+             {"Elena Marsh and Paul Ortiz, eds., The Coastal Reader (2 Volumes) (Chicago: Harbor Press, 2009), 203.",
+              false, {{"title", "The Coastal Reader (2 Volumes)"}, {"Publisher", "Harbor Press"}, {"Page", "203"}}},
+         })
+        expectRead(c);
+}

@@ -240,8 +240,12 @@ TEST_F(PeriodicalSteps, MagazineAndNewspaperDates)
         {"May 5, 2003, 45", "Magazine", "May 5, 2003, 45", "May 5, 2003", "45", ""},
         // No year at all: the text stays whole for the later steps.
         {"Harbor Monthly, no. 12", "Magazine", "Harbor Monthly, no. 12", "-", "", ""},
-        // A stored page keeps the entry a magazine whatever its name.
-        {"Harbor Times, May 5, 2003, 12", "Magazine", "Harbor Times", "May 5, 2003", "12", ""},
+        // With its page too, a newspaper is told by its name or by a page of
+        // a lettered section; a newspaper's magazine is a magazine.
+        {"Harbor Times, May 5, 2003, 12", "Newspaper", "Harbor Times", "May 5, 2003", "12", ""},
+        {"Harbor Daily, May 5, 2003, B4", "Newspaper", "Harbor Daily", "May 5, 2003", "B4", ""},
+        {"Harbor Times Magazine, May 5, 2003, 12", "Magazine", "Harbor Times Magazine", "May 5, 2003", "12", ""},
+        {"Harbor Times Magazine, May 5, 2003", "Magazine", "Harbor Times Magazine", "May 5, 2003", "", ""},
         {"Harbor Sun-Times, May 5, 2003", "Newspaper", "Harbor Sun-Times", "May 5, 2003", "", ""},
         {"Harbor Times, under Sports", "Newspaper", "Harbor Times", "-", "Sports", ""},
         {"Harbor Monthly, May 5, 2003, under \"Letters,\"", "Magazine", "Harbor Monthly", "May 5, 2003", "Letters", ""},

@@ -46,6 +46,9 @@ TEST(TurabianReferenceType, MarkerGroupsDecideInTheirOrder)
         {QStringLiteral("Harbor Maps, site now discontinued"), {}, 3},
         {QStringLiteral("Smith, John. ") + kLQ + QStringLiteral("Maps.") + kRQ + QStringLiteral(" In Harbors"), {}, 0},
         {QStringLiteral("Smith, John. \"Maps.\" In Harbors"), {}, 0},
+        // A note's chapter wins over a periodical's word in its book's title.
+        {QStringLiteral("John Smith, ") + kLQ + QStringLiteral("Maps,") + kRQ + QStringLiteral(" in Editorial Essays"), {}, 0},
+        {QStringLiteral("John Smith, \"Maps,\" in Editorial Essays"), {}, 0},
         {QStringLiteral("Smith. Maps. N.p., 1999"), {}, 0},
         {QStringLiteral("Smith. Maps. Boston, n.d."), {}, 0},
         // In any case, also inside a word.
@@ -54,7 +57,12 @@ TEST(TurabianReferenceType, MarkerGroupsDecideInTheirOrder)
         {QStringLiteral("Atlas, book on-line"), {}, 0},
         {QStringLiteral("Atlas. Page citations are to the reprint edition"), {}, 0},
         {QStringLiteral("Harbor Times, new ser. 3"), {}, 1},
-        {QStringLiteral("The Chaser. 12"), {}, 1},
+        // A periodical's marker begins a word: inside one ("Composer.",
+        // "InterEditions") it marks nothing.
+        {QStringLiteral("The Chaser. 12"), {}, -1},
+        {QStringLiteral("Seroul, Raymond. Le Petit Livre. Paris: InterEditions, 1989."), {}, -1},
+        {QStringLiteral("Gardner, Ann. The Tape Composer. Philadelphia: North Press, 1973."), {}, -1},
+        {QStringLiteral("Harbor Times (Midwest edition)"), {}, 1},
         {QStringLiteral("Harbor Times, sec. 2"), {}, 1},
         {QStringLiteral("Harbor Times, suppl. 3"), {}, 1},
         {QStringLiteral("Harbor Times, o.s. 3"), {}, 1},

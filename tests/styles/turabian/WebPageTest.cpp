@@ -257,18 +257,60 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
         EXPECT_EQ(record->value(10), QString()) << r.entry;  // the version is always emptied
     }
 
-    // Without curly marks the title is empty and the author read from the
-    // whole text; straight marks are only FindTitleImpl's.
-    for (const char* typed : {"Doe, Jane. Bird Songs. Bird Society.", "Jane Doe, \"Bird Songs,\" Bird Society."}) {
+    // Without quotation marks the title is empty and the author read from
+    // the whole text.
+    {
         auto record = test::kindRecord(test::kWebPage);
         page->setDataSource(record);
-        QString entry = u8web(typed);
+        QString entry = QStringLiteral("Doe, Jane. Bird Songs. Bird Society.");
         QString title = QStringLiteral("Bird Songs");
         page->parseEntry(entry, title, false);
-        EXPECT_EQ(record->title(), QString()) << typed;
-        EXPECT_FALSE(record->author().isEmpty()) << typed;
-        EXPECT_EQ(record->WebSite(), QString()) << typed;
+        EXPECT_EQ(record->title(), QString());
+        EXPECT_FALSE(record->author().isEmpty());
+        EXPECT_EQ(record->WebSite(), QString());
     }
+}
+
+// Straight marks hold a title as curly ones do, and the newer form states
+// the modification and access dates as pieces of their own before the
+// address.
+TEST_F(WebPageKind, StraightMarksAndStatedDatesAreRead)
+{
+    const struct {
+        const char *entry, *author;
+        const char *title, *owner, *site, *date, *published;
+    } rows[] = {
+        {"Jane Doe, \"Bird Songs,\" Bird Society, http://www.birds.org (accessed May 1, 2008).", "Jane Doe",
+         "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", ""},
+        {"Jane Doe, “Bird Songs,” Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
+         "http://www.birds.org.",
+         "Jane Doe", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007"},
+        {"Doe, Jane. \"Bird Songs.\" Bird Society. Last modified 2007. Accessed May 1, 2008. https://birds.org/songs.",
+         "Doe, Jane", "Bird Songs", "Bird Society", "https://birds.org/songs", "May 1, 2008", "2007"},
+        {"“Bird Songs.” U.S. Bird Society. Accessed May 2008. http://www.birds.org.", "", "Bird Songs",
+         "U.S. Bird Society", "www.birds.org", "May, 2008", ""},  // as the record writes a month
+        // Without an address the statements are read all the same.
+        {"“Bird Songs,” Bird Society, accessed May 1, 2008.", "", "Bird Songs", "Bird Society", "", "May 1, 2008", ""},
+    };
+    for (const auto& r : rows) {
+        auto record = test::kindRecord(test::kWebPage);
+        parse(record, u8web(r.entry), u8web(r.author));
+        EXPECT_EQ(record->title(), u8web(r.title)) << r.entry;
+        EXPECT_EQ(record->WebOwner(), u8web(r.owner)) << r.entry;
+        EXPECT_EQ(record->WebSite(), u8web(r.site)) << r.entry;
+        EXPECT_EQ(record->AccessDate(), u8web(r.date)) << r.entry;
+        EXPECT_EQ(record->PublishDate(), u8web(r.published)) << r.entry;
+        EXPECT_EQ(record->Notes(), QString()) << r.entry;
+    }
+    const struct {
+        const char *author, *entry;
+        bool note;
+    } notes[] = {
+        {"", "“Bird Songs.” Bird Society. Accessed May 1, 2008. http://www.birds.org.", false},
+        {"", "“Bird Songs,” Bird Society, accessed May 1, 2008, http://www.birds.org.", true},
+    };
+    for (const auto& c : notes)
+        EXPECT_EQ(page->IsFootnoteEntry(u8web(c.author), u8web(c.entry)), c.note) << c.entry;
 }
 
 // A note and a bibliography entry of the real record, read back.
