@@ -512,7 +512,9 @@ function expected(style, item, form) {
                 // MLA shortens editors who lead the entry as it shortens
                 // authors (MLA 7, 5.5.4): more than three give the first and
                 // "et al.".
-                const leading = style === "mla" && !item.author && item.editor.length > 3;
+                // A Chicago note shortens them too (Turabian 8, 16.2.2 and
+                // 17.1.1): with four or more, the first and "et al.".
+                const leading = !item.author && item.editor.length > 3 && (style === "mla" || form === "note");
                 add("CompilerOrEditor", leading ? `${nameIn(style, item.editor[0], false)} et al.` : contributorsIn(style, item.editor));
                 add("CompilerOrEditorComboBox", "Editor");
             }
@@ -603,11 +605,15 @@ function expected(style, item, form) {
             add("EmailDate", date);
         }
     }
-    // A note gives the page it cites, not the range.
+    // A note gives the page it cites, not the range (Turabian 8, 16.1 and
+    // 17.4.2 for newspapers): an article's range stays empty, even where the
+    // cited page is all the range there is (a newspaper's "A1").
     if (form === "note" && citedPage(item) && (kind === "book" || kind === "periodical")) {
         const at = f.findIndex(([name]) => name === "Page");
         if (at >= 0) f[at] = ["Page", citedPage(item)];
         else f.push(["Page", citedPage(item)]);
+        const range = f.findIndex(([name]) => name === "PageRange");
+        if (range >= 0) f[range] = ["PageRange", ""];
     }
     return { kind, fields: f };
 }
@@ -713,7 +719,7 @@ for (const style of styles) {
         for (const [form, text] of texts) {
             const own = form === "bibliography" ? fields : expected(style.name, w.item, form).fields;
             for (const [name, value] of own)
-                if (fields.find(([n]) => n === name)?.[1] !== value) out.push(`  ${form}.${name}: ${value}`);
+                if (fields.find(([n]) => n === name)?.[1] !== value) out.push(`  ${form}.${name}:${value ? " " + value : ""}`);
             for (const name of written(own, text)) out.push(`  ${form}.${name}:`);
             out.push(`  ${form}: ${text}`);
         }
