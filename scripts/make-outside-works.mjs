@@ -194,6 +194,7 @@ function splitAtDepth0(s, re) {
 // person would read two ways (particles, "Jr.", "others", given names that
 // are not plain words or initials), which keeps the expected fields
 // unambiguous.
+const particles = ["Van", "Von", "De", "Del", "Della", "Di", "Da", "Du", "Le", "La", "Ten", "Ter"];
 function names(raw) {
     if (!raw) return null;
     const list = [];
@@ -221,6 +222,11 @@ function names(raw) {
         if (!family || !given || /\s/.test(family) || /^[a-z]/.test(family)) return null;
         if (givenWords.some(w => /^[a-z]/.test(w) || !/^(\p{Lu}\.|\p{Lu}[\p{Ll}’']+\.?)$/u.test(w))) return null;
         if (/\p{Lu}{2}/u.test(family) || !/^\p{Lu}[\p{L}’'-]*\p{Ll}$/u.test(family)) return null;
+        // BibTeX reads a capitalised particle before the last word as a
+        // given name ("Charles F. Van Loan" as given "Charles F. Van"); the
+        // person's family name is "Van Loan", as every edition inverts it.
+        if (givenWords.length > 1 && particles.includes(givenWords.at(-1)))
+            family = `${givenWords.pop()} ${family}`;
         // Given names written as initials run together ("D.E.") are spaced
         // the way every edition writes them.
         list.push({ family, given: givenWords.join(" ") });
