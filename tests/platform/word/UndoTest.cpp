@@ -421,3 +421,31 @@ TEST(Undo, ObjectsAndNoteAttributesChangedInPlaceComeBack)
     ASSERT_TRUE(doc->Undo(3));
     EXPECT_EQ(seen(doc), states[0]);
 }
+
+// A header made and taken back by Undo leaves no part in the saved file: the
+// package holds the parts the document uses, and Redo brings the part back.
+TEST(Undo, AnUndoneHeaderLeavesNoPartBehind)
+{
+    auto [app, doc] = test::newDocument();
+    app->Selection()->TypeText(QStringLiteral("Body text."));
+    doc->checkpoint();
+    {
+        const UndoStep step(doc, QStringLiteral("Header"));
+        doc->Sections()->Item(1)->Headers()->Item(1)->Range()->setText(QStringLiteral("Lindqvist 1"));
+    }
+    QTemporaryDir dir;
+    auto partsSaved = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        doc->SaveAs(path);
+        QStringList parts = Package::open(path).partNames();
+        return parts.filter(QStringLiteral("header"));
+    };
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(partsSaved(QStringLiteral("undone.docx")), QStringList());
+    EXPECT_FALSE(test::fileBytes(dir.filePath(QStringLiteral("undone.docx"))).contains("header1.xml"));
+
+    ASSERT_TRUE(doc->Redo());
+    EXPECT_EQ(partsSaved(QStringLiteral("redone.docx")), QStringList{QStringLiteral("word/header1.xml")});
+    const auto reopened = app->Documents()->Open(dir.filePath(QStringLiteral("redone.docx")));
+    EXPECT_EQ(reopened->Sections()->Item(1)->Headers()->Item(1)->Range()->Text(), QStringLiteral("Lindqvist 1\r"));
+}
