@@ -396,3 +396,50 @@ TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
         EXPECT_EQ(doc->model().styleEdits, styleEdits);
     }
 }
+
+// Undo in a person's steps: typed words up to a sentence's end, a run of
+// Backspace, a typed replacement of a selection and typing after a click
+// each come back as a step of their own; Ctrl+Y puts the caret where the
+// redone text ends.
+TEST_F(EditingKeys, UndoTakesTypingBackInAPersonsSteps)
+{
+    open();
+    auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    type(QStringLiteral("Owls hunt at nite"));
+    test::pressKey(Qt::Key_Backspace, 2);
+    type(QStringLiteral("ght. They sleep by day."));
+    test::pressKey(Qt::Key_Return);
+    type(QStringLiteral("Ice holds them."));
+    // "Ice" selected and typed over.
+    test::pressKey(Qt::Key_Home);
+    test::pressKey(Qt::Key_Right, 3, Qt::ShiftModifier);
+    type(QStringLiteral("Frost"));
+    // A click at the first paragraph's end, and typing there.
+    test::clickAt(view, 19);
+    type(QStringLiteral(" Mostly."));
+    ASSERT_EQ(doc->Content()->Text(),
+              QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds them.\r"));
+
+    const QStringList steps{
+        QStringLiteral("Owls hunt at night. They sleep by day.\rFrost holds them.\r"),
+        QStringLiteral("Owls hunt at night. They sleep by day.\rIce holds them.\r"),
+        QStringLiteral("Owls hunt at night. They sleep by day.\r\r"),
+        QStringLiteral("Owls hunt at night. \r"),  // a paragraph's end closes the step it ends
+        QStringLiteral("Owls hunt at ni\r"),
+        QStringLiteral("Owls hunt at nite\r"),
+        QStringLiteral("\r"),
+    };
+    for (const QString& step : steps) {
+        test::pressKey(Qt::Key_Z, 1, Qt::ControlModifier);
+        EXPECT_EQ(doc->Content()->Text(), step);
+    }
+    // Redo: the caret after what came back.
+    test::pressKey(Qt::Key_Y, 1, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at nite\r"));
+    EXPECT_EQ(view->caret(), 17);
+    test::pressKey(Qt::Key_Y, 2, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. \r"));
+    EXPECT_EQ(view->caret(), 20);
+    type(QStringLiteral("Always."));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. Always.\r"));
+}

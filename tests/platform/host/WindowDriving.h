@@ -13,6 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Texts print as text in failure messages, control characters as <13>.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
+    *os << '"' << out.toStdString() << '"';
+}
+
 namespace quillo::test {
 
 // Shows the document's window, makes it active and answers the widget that
@@ -54,6 +65,26 @@ inline void clickAt(host::DocumentView* view, int pos)
     ASSERT_TRUE(view->pages()->caretAt(pos, &page, &at));
     QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {},
                       (view->pageOrigin(page) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint());
+}
+
+// The widget point on the character at pos of any story (a note's, a
+// header's on page `page` from 0, else on the first page that shows it).
+inline QPoint storyPoint(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    int onPage = 0;
+    QRectF at;
+    EXPECT_TRUE(view->pages()->caretAt(story, pos, &onPage, &at, page)) << "no place for " << pos;
+    return (view->pageOrigin(onPage) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint();
+}
+
+// A click, or a double click, there on the focused widget.
+inline void clickIn(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, storyPoint(view, story, pos, page));
+}
+inline void doubleClickIn(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    QTest::mouseDClick(QApplication::focusWidget(), Qt::LeftButton, {}, storyPoint(view, story, pos, page));
 }
 
 // A key pressed `times` times on the focused widget.
