@@ -1288,15 +1288,20 @@ void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
     const StoryHit hit = storyAt(event->position());
     if (!hit.story || readOnly_)
         return;
+    const bool note = hit.story->type() == word::model::StoryType::Footnotes ||
+                      hit.story->type() == word::model::StoryType::Endnotes;
     if (hit.story != &story()) {
         // A double click on a header or footer opens it for editing, with
-        // the caret where it was clicked, or its prompt selected.
-        enterStory(*hit.story, hit.pos, hit.page);
-        if (const auto prompt = promptAt(caret_)) {
-            moveCaret(prompt->first);
-            moveCaret(prompt->second, true);
+        // the caret where it was clicked, or its prompt selected; one in
+        // another story goes there and selects the word.
+        enterStory(*hit.story, hit.pos, hit.story == &doc_->model().main() || note ? -1 : hit.page);
+        if (hit.story != &doc_->model().main() && !note) {
+            if (const auto prompt = promptAt(caret_)) {
+                moveCaret(prompt->first);
+                moveCaret(prompt->second, true);
+            }
+            return;
         }
-        return;
     }
     const int pos = hit.pos;
     doubleClickAt_ = std::max<quint64>(1, event->timestamp());

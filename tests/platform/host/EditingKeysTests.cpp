@@ -26,6 +26,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+
+// Texts print as text in failure messages, control characters as <13>.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
+    *os << '"' << out.toStdString() << '"';
+}
 
 using namespace quillo;
 using namespace quillo::host;

@@ -13,17 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Texts print as text in failure messages, control characters as <13>.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    QString out;
-    for (QChar c : s)
-        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
-    *os << '"' << out.toStdString() << '"';
-}
-
 namespace quillo::test {
 
 // Shows the document's window, makes it active and answers the widget that
@@ -82,9 +71,14 @@ inline void clickIn(host::DocumentView* view, const word::model::Story& story, i
 {
     QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, storyPoint(view, story, pos, page));
 }
+// A double click comes as the window system sends it: a press and a
+// release, then the double click and its release.
 inline void doubleClickIn(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
 {
-    QTest::mouseDClick(QApplication::focusWidget(), Qt::LeftButton, {}, storyPoint(view, story, pos, page));
+    const QPoint at = storyPoint(view, story, pos, page);
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(QApplication::focusWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(QApplication::focusWidget(), Qt::LeftButton, {}, at);
 }
 
 // A key pressed `times` times on the focused widget.
