@@ -228,6 +228,7 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
     if (end < start)
         std::swap(start, end);
     auto add = [&](int page, const Placed& pl) {
+        d->reshaped(*pl.para);
         const Para& p = *pl.para;
         const LineBox& b = p.lines[size_t(pl.line)];
         if (p.story != &story)
@@ -284,6 +285,7 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
             for (const Placed& pl : Impl::expand(outer)) {
                 if (pl.para->separator)
                     continue;
+                d->reshaped(*pl.para);
                 const double h = pl.para->lines[size_t(pl.line)].height;
                 const double dy = point.y() < pl.y       ? pl.y - point.y()
                                   : point.y() > pl.y + h ? point.y() - pl.y - h
