@@ -541,7 +541,7 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
         auto own = std::find_if(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange& f) {
             return f.start == at && f.length == was.size();
         });
-        if (own == formats.end() || p.tl->text().mid(at, was.size()) != was) {
+        if (own == formats.end() || QStringView(p.tl->text()).mid(at, was.size()) != was) {
             sameWidths = false;
             break;
         }
