@@ -761,14 +761,19 @@ void DocumentView::changed()
     emit edited();
 }
 
-void DocumentView::beginTyping(Burst kind)
+void DocumentView::beginTyping(Burst kind, int deleteFrom)
 {
-    const bool goesOn = doc_->model().changeCount() == typedAt_ && burst_ == kind && !burstEnded_ &&
-                        caretStory_ == burstStory_ && caret_ == anchor_ && caret_ == burstCaret_;
-    if (!goesOn) {
+    const bool inPlace = doc_->model().changeCount() == typedAt_ && !burstEnded_ && caretStory_ == burstStory_ &&
+                         caret_ == anchor_ && caret_ == burstCaret_;
+    // Backspace over what this step typed corrects the typing: it stays in
+    // the typing's step.
+    if (inPlace && kind == Burst::Deleting && burst_ == Burst::Typing && deleteFrom >= burstFrom_)
+        return;
+    if (!inPlace || burst_ != kind) {
         doc_->checkpoint();
         burstWords_ = burstChars_ = 0;
         burstEnded_ = false;
+        burstFrom_ = std::min(caret_, anchor_);
     }
     burst_ = kind;
 }
@@ -922,7 +927,7 @@ void DocumentView::deleteSelectionOr(int from, int to)
     }
     if (s >= e)
         return;
-    beginTyping(Burst::Deleting);
+    beginTyping(Burst::Deleting, sel->Start() == sel->End() && e == caret_ ? s : -1);
     range(s, e)->Delete();
     sel->SetRange(s, s);
     caret_ = anchor_ = s;

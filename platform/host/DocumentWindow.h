@@ -289,8 +289,10 @@ private:
     // insertion, the paper's building), after the caret moved, after a
     // deletion or at a selection begins an undo step of its own, so that
     // Undo takes back the typing without what came before it.
+    // A deletion by Backspace of [deleteFrom, caret) that stays within what
+    // the step typed goes on with the typing.
     enum class Burst { None, Typing, Deleting };
-    void beginTyping(Burst kind = Burst::Typing);
+    void beginTyping(Burst kind = Burst::Typing, int deleteFrom = -1);
     // After an edit of the burst: where it left the caret, and whether the
     // text typed ends the step (`text` ending a sentence or the step's words).
     void typed(const QString& text = {});
@@ -375,6 +377,7 @@ private:
     Burst burst_ = Burst::None;
     const word::model::Story* burstStory_ = nullptr;
     int burstCaret_ = -1;  // where it left the caret
+    int burstFrom_ = -1;   // where its typing began
     int burstWords_ = 0;   // the blanks typed in it
     int burstChars_ = 0;   // the characters typed in it
     bool burstEnded_ = false;  // a sentence's end or enough words: the next key begins a step

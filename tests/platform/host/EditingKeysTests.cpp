@@ -407,8 +407,9 @@ TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
     }
 }
 
-// Undo in a person's steps: typed words up to a sentence's end, a run of
-// Backspace, a typed replacement of a selection and typing after a click
+// Undo in a person's steps: typed words up to a sentence's end (a typo
+// taken back with Backspace inside them), a run of Backspace over text that
+// was there, a typed replacement of a selection and typing after a click
 // each come back as a step of their own; Ctrl+Y puts the caret where the
 // redone text ends.
 TEST_F(EditingKeys, UndoTakesTypingBackInAPersonsSteps)
@@ -424,19 +425,23 @@ TEST_F(EditingKeys, UndoTakesTypingBackInAPersonsSteps)
     test::pressKey(Qt::Key_Home);
     test::pressKey(Qt::Key_Right, 3, Qt::ShiftModifier);
     type(QStringLiteral("Frost"));
-    // A click at the first paragraph's end, and typing there.
+    // A click at the first sentence's end, and typing there.
     test::clickAt(view, 19);
     type(QStringLiteral(" Mostly."));
+    // At the end, "them." taken back and a word typed in its place.
+    test::pressKey(Qt::Key_End, 1, Qt::ControlModifier);
+    test::pressKey(Qt::Key_Backspace, 5);
+    type(QStringLiteral("fast."));
     ASSERT_EQ(doc->Content()->Text(),
-              QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds them.\r"));
+              QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds fast.\r"));
 
     const QStringList steps{
+        QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds \r"),
+        QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds them.\r"),
         QStringLiteral("Owls hunt at night. They sleep by day.\rFrost holds them.\r"),
         QStringLiteral("Owls hunt at night. They sleep by day.\rIce holds them.\r"),
         QStringLiteral("Owls hunt at night. They sleep by day.\r\r"),
         QStringLiteral("Owls hunt at night. \r"),  // a paragraph's end closes the step it ends
-        QStringLiteral("Owls hunt at ni\r"),
-        QStringLiteral("Owls hunt at nite\r"),
         QStringLiteral("\r"),
     };
     for (const QString& step : steps) {
@@ -445,11 +450,11 @@ TEST_F(EditingKeys, UndoTakesTypingBackInAPersonsSteps)
     }
     // Redo: the caret after what came back.
     test::pressKey(Qt::Key_Y, 1, Qt::ControlModifier);
-    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at nite\r"));
-    EXPECT_EQ(view->caret(), 17);
-    test::pressKey(Qt::Key_Y, 2, Qt::ControlModifier);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. \r"));
     EXPECT_EQ(view->caret(), 20);
+    test::pressKey(Qt::Key_Y, 1, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. They sleep by day.\r\r"));
+    EXPECT_EQ(view->caret(), 39);
     type(QStringLiteral("Always."));
-    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. Always.\r"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. They sleep by day.\rAlways.\r"));
 }
