@@ -732,6 +732,7 @@ void DocumentView::moveCaret(int position, bool extend)
     if (!doc_->isOpen() || readOnly_)
         return;
     syncFromSelection();
+    burst_ = Burst::None;  // what is typed after a move is a step of its own
     // The caret never passes the story's final paragraph mark, except that a
     // selection of the main text may take the mark in; in a note it stays in
     // the note's text.

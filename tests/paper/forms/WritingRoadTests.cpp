@@ -311,7 +311,7 @@ TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
 
 // APA's running head holds a click-to-type prompt after its label: a double
 // click opens the header with the prompt selected, the student types the
-// running head there and shortens it by hand (Ctrl+Backspace takes words back),
+// running head there and later shortens it by hand (Ctrl+Backspace takes words back),
 // Undo takes the shortening back and then the typing, and the saved header
 // holds the short running head before the page number.
 TEST_F(ApaWriting, TheRunningHeadIsTypedAndShortenedByHand)
@@ -328,6 +328,14 @@ TEST_F(ApaWriting, TheRunningHeadIsTypedAndShortenedByHand)
     typeKeys(QStringLiteral("SLOW RIVERS OF THE NORTH"));
     const QString typed = header->Range()->Text();
     EXPECT_TRUE(typed.startsWith(QStringLiteral("Running head: SLOW RIVERS OF THE NORTH\t"))) << typed.toStdString();
+    // Later, from the text, the header opened again after "NORTH" and the
+    // running head cut back to "RIVERS".
+    test::clickAt(view, doc->Content()->End() - 1);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    const int north = header->Range()->Start() + int(typed.indexOf(QStringLiteral("NORTH"))) + 5;
+    test::doubleClickIn(view, header->Range()->story(), north);
+    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+    ASSERT_EQ(view->caret(), north);
     pressKey(Qt::Key_Backspace, Qt::ControlModifier);
     pressKey(Qt::Key_Backspace, Qt::ControlModifier);
     pressKey(Qt::Key_Backspace, Qt::ControlModifier);
