@@ -228,7 +228,6 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
     if (end < start)
         std::swap(start, end);
     auto add = [&](int page, const Placed& pl) {
-        d->reshaped(*pl.para);
         const Para& p = *pl.para;
         const LineBox& b = p.lines[size_t(pl.line)];
         if (p.story != &story)
@@ -236,6 +235,7 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
         const bool hit = start == end ? (start >= b.from && start < b.to) : (start < b.to && end > b.from);
         if (!hit)
             return true;
+        d->reshaped(*pl.para);  // its lines stand; its text is read now
         QTextLine line = p.tl->lineAt(pl.line);
         const int a = std::max(Impl::layoutIndex(p, std::max(start, b.from)), line.textStart());
         const int z = std::min(Impl::layoutIndex(p, std::min(end, b.to)), line.textStart() + line.textLength());
