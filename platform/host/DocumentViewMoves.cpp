@@ -60,7 +60,7 @@ std::optional<word::model::FieldSpan> fieldMarkedAt(const word::model::Story& st
 
 int DocumentView::nextWordStart(int pos) const
 {
-    const word::model::Story& story = doc_->model().main();
+    const word::model::Story& story = this->story();
     const int last = std::max(0, storyEnd() - 1);
     if (pos >= last)
         return last;
@@ -79,7 +79,7 @@ int DocumentView::nextWordStart(int pos) const
 
 int DocumentView::previousWordStart(int pos) const
 {
-    const word::model::Story& story = doc_->model().main();
+    const word::model::Story& story = this->story();
     pos = std::min(pos, storyEnd() - 1);
     if (pos <= 0)
         return 0;
@@ -100,26 +100,26 @@ int DocumentView::caretStopAt(int pos) const
 {
     if (fieldCodes_ || !doc_->isOpen() || pos < 0 || pos >= storyEnd())
         return pos;
-    return word::model::caretStop(doc_->model().main(), pos);
+    return word::model::caretStop(story(), pos);
 }
 
 int DocumentView::placeAfter(int pos) const
 {
     if (fieldCodes_ || pos < 0 || pos >= storyEnd() - 1)
         return pos + 1;
-    return caretStopAt(word::model::placeOf(doc_->model().main(), pos).second + 1);
+    return caretStopAt(word::model::placeOf(story(), pos).second + 1);
 }
 
 int DocumentView::placeBefore(int pos) const
 {
     if (fieldCodes_ || pos <= 0 || pos >= storyEnd())
         return pos - 1;
-    return caretStopAt(std::max(0, word::model::placeOf(doc_->model().main(), pos).first - 1));
+    return caretStopAt(std::max(0, word::model::placeOf(story(), pos).first - 1));
 }
 
 std::pair<int, int> DocumentView::wordAt(int pos) const
 {
-    const word::model::Story& story = doc_->model().main();
+    const word::model::Story& story = this->story();
     const int last = std::max(0, storyEnd() - 1);
     pos = std::clamp(pos, 0, last);
     // A click right of a word's last letter lands before the blank after it:
@@ -136,7 +136,7 @@ std::pair<int, int> DocumentView::wordAt(int pos) const
 
 std::pair<int, int> DocumentView::paragraphAt(int pos) const
 {
-    word::RangePtr r = doc_->Range(pos, pos);
+    word::RangePtr r = range(pos, pos);
     r->Expand(word::wdParagraph);
     return {r->Start(), r->End()};
 }
@@ -145,10 +145,10 @@ int DocumentView::lineStart(int pos) const
 {
     int page = 0;
     QRectF at;
-    if (!pages_ || !pages_->caretAt(pos, &page, &at))
+    if (!pages_ || !caretPlace(pos, &page, &at))
         return pos;
     // The line's left end: the nearest position to a point far left of it.
-    const int start = pages_->positionAt(page, QPointF(-1e6, at.center().y()));
+    const int start = pages_->positionAt(story(), page, QPointF(-1e6, at.center().y()));
     return start >= 0 ? start : pos;
 }
 
@@ -156,16 +156,16 @@ int DocumentView::lineEnd(int pos) const
 {
     int page = 0;
     QRectF at;
-    if (!pages_ || !pages_->caretAt(pos, &page, &at))
+    if (!pages_ || !caretPlace(pos, &page, &at))
         return pos;
-    int end = pages_->positionAt(page, QPointF(1e6, at.center().y()));
+    int end = pages_->positionAt(story(), page, QPointF(1e6, at.center().y()));
     if (end < pos)
         return pos;
     // Where the line wraps, its right end is the next line's start: the
     // caret stays on this line, before the blank it wraps at.
     int endPage = 0;
     QRectF endAt;
-    while (end > pos && pages_->caretAt(end, &endPage, &endAt) &&
+    while (end > pos && caretPlace(end, &endPage, &endAt) &&
            (endPage != page || std::abs(endAt.top() - at.top()) > 0.5))
         --end;
     return end;
@@ -175,7 +175,7 @@ double DocumentView::caretColumn() const
 {
     int page = 0;
     QRectF at;
-    if (pages_ && pages_->caretAt(caret_, &page, &at))
+    if (pages_ && caretPlace(caret_, &page, &at))
         return at.left();
     return 0;
 }
@@ -184,7 +184,7 @@ int DocumentView::lineAway(int pos, int dir, double column, double distance) con
 {
     int page = 0;
     QRectF at;
-    if (!pages_ || !pages_->caretAt(pos, &page, &at))
+    if (!pages_ || !caretPlace(pos, &page, &at))
         return -1;
     const double from = pageOrigin(page).y() + at.top() * zoom_;
     // The lines around pos in order, over a stretch of text that grows
@@ -194,7 +194,11 @@ int DocumentView::lineAway(int pos, int dir, double column, double distance) con
         const int a = dir < 0 ? std::max(0, pos - span) : pos;
         const int b = dir < 0 ? pos + 1 : std::min(storyEnd(), pos + span);
         const bool whole = dir < 0 ? a == 0 : b == storyEnd();
-        const auto lines = pages_->rectsOf(a, b);
+        auto lines = pages_->rectsOf(story(), a, b);
+        // A header or footer repeats on every page: its lines are those of
+        // the page where it is open.
+        if (headerFooterOpen())
+            lines.removeIf([this](const QPair<int, QRectF>& line) { return line.first != headerPage_; });
         int here = -1;
         for (int i = 0; i < int(lines.size()) && here < 0; ++i)
             if (lines[i].first == page && std::abs(lines[i].second.top() - at.top()) < 0.5)
@@ -207,7 +211,7 @@ int DocumentView::lineAway(int pos, int dir, double column, double distance) con
                 break;
         }
         if (found >= 0 && (whole || std::abs(top(lines[found]) - from) >= distance))
-            return pages_->positionAt(lines[found].first, QPointF(column, lines[found].second.center().y()));
+            return pages_->positionAt(story(), lines[found].first, QPointF(column, lines[found].second.center().y()));
         if (whole)
             return -1;
     }
@@ -215,7 +219,7 @@ int DocumentView::lineAway(int pos, int dir, double column, double distance) con
 
 std::optional<std::pair<int, int>> DocumentView::promptAt(int pos) const
 {
-    const word::model::Story& story = doc_->model().main();
+    const word::model::Story& story = this->story();
     const word::model::FieldList& fields = story.fields();
     const std::vector<size_t> around = story.fieldsMeeting(pos, pos + 1);
     // The innermost field first.
@@ -241,7 +245,7 @@ void DocumentView::showCaret()
     QScrollArea* scroll = scrollArea();
     int page = 0;
     QRectF at;
-    if (!scroll || !pages_ || !pages_->caretAt(caret(), &page, &at))
+    if (!scroll || !pages_ || !caretPlace(caret(), &page, &at))
         return;
     const QPointF top = pageOrigin(page) + at.topLeft() * zoom_;
     const int h = int(at.height() * zoom_);

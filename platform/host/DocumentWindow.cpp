@@ -14,6 +14,7 @@
 #include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
+#include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
@@ -629,7 +630,49 @@ DocumentView::DocumentView(word::DocumentPtr doc, QWidget* parent) : QWidget(par
 
 DocumentView::~DocumentView() = default;
 
-int DocumentView::storyEnd() const { return doc_->isOpen() ? doc_->Content()->End() : 0; }
+int DocumentView::storyEnd() const { return doc_->isOpen() ? story().length() : 0; }
+
+word::model::Story& DocumentView::story() const { return doc_->selection()->story(); }
+
+bool DocumentView::headerFooterOpen() const
+{
+    if (!doc_->isOpen())
+        return false;
+    const auto type = story().type();
+    return type >= word::model::StoryType::EvenPagesHeader && type <= word::model::StoryType::FirstPageFooter;
+}
+
+word::RangePtr DocumentView::range(int start, int end) const
+{
+    word::model::Story& st = story();
+    start = std::clamp(start, 0, st.length());
+    end = std::clamp(end, start, st.length());
+    return std::make_shared<word::Range>(doc_, &st, start, end);
+}
+
+std::pair<int, int> DocumentView::caretBounds(int pos) const
+{
+    const word::model::Story& st = story();
+    const int last = std::max(0, st.length() - 1);
+    const auto type = st.type();
+    if (type != word::model::StoryType::Footnotes && type != word::model::StoryType::Endnotes)
+        return {0, last};
+    const word::model::PositionList& starts = st.noteStarts();
+    if (starts.empty())
+        return {0, last};
+    // The note whose reference mark is the last at or before pos.
+    size_t i = starts.lowerBound(pos + 1);
+    i = i == 0 ? 0 : i - 1;
+    const int from = std::min(starts[i] + 1, last);
+    // Each note ends in a paragraph mark of its own, the story in its final one.
+    const int to = (i + 1 < starts.size() ? starts[i + 1] : last) - 1;
+    return {from, std::max(from, to)};
+}
+
+bool DocumentView::caretPlace(int pos, int* page, QRectF* rect) const
+{
+    return pages_ && pages_->caretAt(story(), pos, page, rect, headerPage_);
+}
 
 bool DocumentView::editable() const { return doc_->isOpen() && pages_ && !readOnly_; }
 
@@ -638,13 +681,12 @@ void DocumentView::syncFromSelection() const
     if (!doc_->isOpen())
         return;
     word::SelectionPtr sel = doc_->selection();
-    // The view shows and edits the main text: a selection a command left in
-    // another story (the text of a note just inserted) does not move it.
-    if (sel->StoryType() != word::wdMainTextStory)
-        return;
+    // The view edits the story the selection is in: a command that leaves
+    // it in a new note's text leaves the caret there.
     const int s = sel->Start(), e = sel->End();
-    if (std::min(caret_, anchor_) == s && std::max(caret_, anchor_) == e)
+    if (caretStory_ == &sel->story() && std::min(caret_, anchor_) == s && std::max(caret_, anchor_) == e)
         return;
+    caretStory_ = &sel->story();
     // Moved by someone else: the selection's end is the moving one.
     anchor_ = s;
     caret_ = e;
@@ -666,30 +708,52 @@ void DocumentView::setCaret(int position, bool extend)
 {
     if (!doc_->isOpen() || readOnly_)
         return;
+    if (!extend || &story() != &doc_->model().main())
+        enterStory(doc_->model().main(), position);
+    else
+        moveCaret(position, extend);
+}
+
+void DocumentView::enterStory(word::model::Story& target, int pos, int page)
+{
+    if (!doc_->isOpen() || readOnly_)
+        return;
+    pos = std::clamp(pos, 0, std::max(0, target.length() - 1));
+    if (&story() != &target) {
+        waiting_ = WaitingFormat();
+        doc_->selection()->select(std::make_shared<word::Range>(doc_, &target, pos, pos));
+    }
+    headerPage_ = page;
+    moveCaret(pos);
+}
+
+void DocumentView::moveCaret(int position, bool extend)
+{
+    if (!doc_->isOpen() || readOnly_)
+        return;
     syncFromSelection();
+    burst_ = Burst::None;  // what is typed after a move is a step of its own
     // The caret never passes the story's final paragraph mark, except that a
-    // selection may take the mark in.
-    const int last = std::max(0, storyEnd() - 1);
-    caret_ = caretStopAt(std::clamp(position, 0, extend ? storyEnd() : last));
+    // selection of the main text may take the mark in; in a note it stays in
+    // the note's text.
+    auto [first, last] = caretBounds(extend ? anchor_ : position);
+    if (extend && &story() == &doc_->model().main())
+        last = storyEnd();
+    caret_ = caretStopAt(std::clamp(position, first, last));
     if (!extend)
         anchor_ = caret_;
     if (caret_ != anchor_ || caret_ != waiting_.at)
         waiting_ = WaitingFormat();
-    // A click or a key that moves the caret puts the selection into the main
-    // text, wherever a command left it.
-    word::SelectionPtr sel = doc_->selection();
-    const int s = std::min(caret_, anchor_), e = std::max(caret_, anchor_);
-    if (sel->StoryType() == word::wdMainTextStory)
-        sel->SetRange(s, e);
-    else
-        sel->select(doc_->Range(s, e));
+    doc_->selection()->SetRange(std::min(caret_, anchor_), std::max(caret_, anchor_));
     update();
 }
 
 void DocumentView::selectAll()
 {
-    setCaret(0);
-    setCaret(storyEnd(), true);
+    syncFromSelection();
+    const auto [first, last] = caretBounds(caret_);
+    moveCaret(first);
+    moveCaret(&story() == &doc_->model().main() ? storyEnd() : last, true);
 }
 
 void DocumentView::changed()
@@ -698,13 +762,45 @@ void DocumentView::changed()
     emit edited();
 }
 
-void DocumentView::beginTyping()
+void DocumentView::beginTyping(Burst kind, int deleteFrom)
 {
-    if (doc_->model().changeCount() != typedAt_)
+    const bool inPlace = doc_->model().changeCount() == typedAt_ && !burstEnded_ && caretStory_ == burstStory_ &&
+                         caret_ == anchor_ && caret_ == burstCaret_;
+    // Backspace over what this step typed corrects the typing: it stays in
+    // the typing's step.
+    if (inPlace && kind == Burst::Deleting && burst_ == Burst::Typing && deleteFrom >= burstFrom_)
+        return;
+    if (!inPlace || burst_ != kind) {
         doc_->checkpoint();
+        burstWords_ = burstChars_ = 0;
+        burstEnded_ = false;
+        burstFrom_ = std::min(caret_, anchor_);
+    }
+    burst_ = kind;
 }
 
-void DocumentView::typed() { typedAt_ = doc_->model().changeCount(); }
+void DocumentView::typed(const QString& text)
+{
+    syncFromSelection();
+    typedAt_ = doc_->model().changeCount();
+    burstStory_ = caretStory_;
+    burstCaret_ = caret_ == anchor_ ? caret_ : -1;
+    if (burst_ != Burst::Typing || text.isEmpty())
+        return;
+    // A step holds at most a sentence: it ends at a blank typed after the
+    // sentence's end mark, or after as many words as a long sentence has.
+    static constexpr int kWordsPerStep = 30;
+    burstWords_ += int(text.count(QLatin1Char(' ')));
+    burstChars_ += int(text.size());
+    // The end mark typed in this step (not a blank typed after a sentence
+    // that was there).
+    const int end = std::min(caret_, anchor_);
+    const QString before = end >= 2 && burstChars_ >= 2 ? range(end - 2, end)->Text() : QString();
+    const bool sentenceEnds = before.size() == 2 && before.at(1) == QLatin1Char(' ') &&
+                              QStringLiteral(".!?").contains(before.at(0));
+    if (sentenceEnds || burstWords_ >= kWordsPerStep)
+        burstEnded_ = true;
+}
 
 void DocumentView::typeText(const QString& text)
 {
@@ -713,13 +809,6 @@ void DocumentView::typeText(const QString& text)
     syncFromSelection();
     beginTyping();
     word::SelectionPtr sel = doc_->selection();
-    if (!inMainText()) {
-        // Typed into the story the selection is in, as into a new note's text.
-        sel->TypeText(text);
-        typed();
-        changed();
-        return;
-    }
     if (sel->Start() == sel->End()) {
         // Where a command left the insertion point at the edge of a field's
         // result, the text goes outside the field, as at the caret there.
@@ -733,7 +822,7 @@ void DocumentView::typeText(const QString& text)
     }
     if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
         // Overtype replaces as many characters as are typed, within the paragraph.
-        const QString after = doc_->Range(caret_, storyEnd())->Text();
+        const QString after = range(caret_, storyEnd())->Text();
         int replaced = 0;
         while (replaced < text.size() && replaced < after.size() && after.at(replaced) != QLatin1Char('\r'))
             ++replaced;
@@ -745,8 +834,8 @@ void DocumentView::typeText(const QString& text)
     const int typedAt = sel->Start();
     sel->TypeText(text);
     applyWaitingFormat(typedAt, sel->End());
-    typed();
     caret_ = anchor_ = sel->End();
+    typed(text);
     changed();
 }
 
@@ -775,7 +864,7 @@ void DocumentView::toggleFormat(CharToggle which)
         return;
     }
     // A selection turns on where any of it is off (mixed counts as off).
-    word::FontPtr font = doc_->Range(s, e)->Font();
+    word::FontPtr font = range(s, e)->Font();
     doc_->checkpoint();
     switch (which) {
     case CharToggle::Bold:
@@ -805,7 +894,7 @@ void DocumentView::removeCharacterFormatting()
         return;
     }
     doc_->checkpoint();
-    doc_->Range(s, e)->Font()->Reset();
+    range(s, e)->Font()->Reset();
     doc_->checkpoint();
     changed();
 }
@@ -815,7 +904,7 @@ void DocumentView::applyWaitingFormat(int from, int to)
     const WaitingFormat wait = std::exchange(waiting_, WaitingFormat());
     if (wait.at != from || from >= to)
         return;
-    word::FontPtr font = doc_->Range(from, to)->Font();
+    word::FontPtr font = range(from, to)->Font();
     if (wait.plain)
         font->Reset();
     if (wait.bold)
@@ -826,45 +915,24 @@ void DocumentView::applyWaitingFormat(int from, int to)
         font->setUnderline(*wait.underline ? word::wdUnderlineSingle : word::wdUnderlineNone);
 }
 
-bool DocumentView::inMainText() const { return doc_->selection()->StoryType() == word::wdMainTextStory; }
-
-void DocumentView::deleteOutsideMainText(bool backward)
-{
-    word::SelectionPtr sel = doc_->selection();
-    beginTyping();
-    if (backward) {
-        sel->TypeBackspace();
-    } else if (sel->Start() < sel->End()) {
-        sel->Delete();
-    } else {
-        // The character after the insertion point, but never a mark that
-        // holds the story together (a note's paragraph mark or reference).
-        const int p = sel->Start();
-        word::RangePtr next = sel->Range();
-        next->SetRange(p, p + 1);
-        const QString c = next->Text();
-        if (c.size() == 1 && (c.at(0).unicode() >= 32 || c.at(0) == QLatin1Char('\t')))
-            next->Delete();
-    }
-    typed();
-    changed();
-}
-
 void DocumentView::deleteSelectionOr(int from, int to)
 {
     word::SelectionPtr sel = doc_->selection();
-    int s = sel->Start(), e = std::min(sel->End(), storyEnd() - 1);
-    if (s == e) {
-        s = std::max(0, from);
-        e = std::min(to, storyEnd() - 1);
+    // Never the story's final paragraph mark, nor in a note's story the
+    // note's marks (caretBounds).
+    const auto [first, last] = caretBounds(sel->Start());
+    int s = std::max(sel->Start(), first), e = std::min(sel->End(), last);
+    if (sel->Start() == sel->End()) {
+        s = std::max(first, from);
+        e = std::min(to, last);
     }
     if (s >= e)
         return;
-    beginTyping();
-    doc_->Range(s, e)->Delete();
-    typed();
+    beginTyping(Burst::Deleting, sel->Start() == sel->End() && e == caret_ ? s : -1);
+    range(s, e)->Delete();
     sel->SetRange(s, s);
     caret_ = anchor_ = s;
+    typed();
     changed();
 }
 
@@ -875,7 +943,7 @@ void DocumentView::copy()
         return;
     // The engine puts text, HTML, RTF and its own fragment on the clipboard,
     // so a paste back into a document keeps fields, notes and bookmarks.
-    doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_))->Copy();
+    range(std::min(caret_, anchor_), std::max(caret_, anchor_))->Copy();
 }
 
 void DocumentView::cut()
@@ -887,7 +955,7 @@ void DocumentView::cut()
         return;
     const int s = std::min(caret_, anchor_);
     doc_->checkpoint();
-    doc_->Range(s, std::max(caret_, anchor_))->Cut();
+    range(s, std::max(caret_, anchor_))->Cut();
     doc_->selection()->SetRange(s, s);
     caret_ = anchor_ = s;
     doc_->checkpoint();
@@ -905,7 +973,7 @@ void DocumentView::paste()
     doc_->checkpoint();
     if (caret_ == anchor_)
         caret_ = anchor_ = caretStopAt(caret_);  // at a field result's edge: outside the field
-    word::RangePtr r = doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_));
+    word::RangePtr r = range(std::min(caret_, anchor_), std::max(caret_, anchor_));
     r->Paste();
     const int end = r->End();
     doc_->selection()->SetRange(end, end);
@@ -918,12 +986,28 @@ void DocumentView::undo(bool redo)
 {
     if (!editable())
         return;
+    const word::model::DocumentModel::EditMarks before = doc_->model().editMarks();
     if (!(redo ? doc_->Redo() : doc_->Undo()))
         return;
+    burst_ = Burst::None;
     syncFromSelection();
     caret_ = std::clamp(caret_, 0, storyEnd());
     anchor_ = std::clamp(anchor_, 0, storyEnd());
+    // The caret goes to the change: after the text put back, or where the
+    // text taken away stood; in the first story that changed.
+    for (const auto& [st, edits] : before.stories) {
+        int from = 0, to = 0;
+        if (st->editCount() == edits || !st->changedStretchSince(edits, from, to) || to > st->length())
+            continue;
+        auto* changedStory = const_cast<word::model::Story*>(st);  // the model's own story, edited here
+        if (changedStory == &story())
+            moveCaret(to);
+        else
+            enterStory(*changedStory, to);
+        break;
+    }
     changed();
+    showCaret();
 }
 
 void DocumentView::setArrangement(double gap, int columns, double zoom)
@@ -1032,6 +1116,19 @@ int DocumentView::positionAt(const QPointF& point) const
     return pages_->positionAt(page, inPage);
 }
 
+DocumentView::StoryHit DocumentView::storyAt(const QPointF& point) const
+{
+    if (!pages_ || pages_->pageCount() == 0)
+        return {};
+    const int page = pageAt(point);
+    const QPointF inPage = (point - pageOrigin(page)) / zoom_;
+    const QSizeF size = pages_->pageSize(page);
+    if (inPage.x() < 0 || inPage.y() < 0 || inPage.x() > size.width() || inPage.y() > size.height())
+        return {};
+    const PagePainter::Hit hit = pages_->hitAt(page, inPage);
+    return {hit.story, hit.pos, page};
+}
+
 void DocumentView::keyPressEvent(QKeyEvent* event)
 {
     if (!editable()) {
@@ -1063,7 +1160,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         return toggleFormat(CharToggle::Underline);
     // Moves the caret (with Shift the selection's moving end) and shows it.
     auto moveTo = [&](int position) {
-        setCaret(position, shift);
+        moveCaret(position, shift);
         showCaret();
     };
     switch (event->key()) {
@@ -1076,9 +1173,9 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
             return moveTo(std::max(caret(), anchor()));
         return moveTo(ctrl ? nextWordStart(caret()) : placeAfter(caret()));
     case Qt::Key_Home:
-        return moveTo(ctrl ? 0 : lineStart(caret()));
+        return moveTo(ctrl ? caretBounds(caret()).first : lineStart(caret()));
     case Qt::Key_End:
-        return moveTo(ctrl ? storyEnd() : lineEnd(caret()));
+        return moveTo(ctrl ? caretBounds(caret()).second : lineEnd(caret()));
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -1091,7 +1188,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         int to = lineAway(caret(), dir, column, screen ? std::max(1.0, room - 20) : 0);
         // Past the first or the last line: the story's start or end.
         if (to < 0)
-            to = dir < 0 ? 0 : storyEnd() - 1;
+            to = dir < 0 ? caretBounds(caret()).first : caretBounds(caret()).second;
         if (screen && scroll)
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + dir * int(room - 20));
         moveTo(to);
@@ -1107,20 +1204,26 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         typeText(QStringLiteral("\t"));
         return;
     case Qt::Key_Backspace:
-        if (!inMainText())
-            return deleteOutsideMainText(true);
         syncFromSelection();
         deleteSelectionOr(ctrl ? previousWordStart(caret_) : caret_ - 1, caret_);
         return;
     case Qt::Key_Delete:
-        if (!inMainText())
-            return deleteOutsideMainText(false);
         syncFromSelection();
         deleteSelectionOr(caret_, ctrl ? nextWordStart(caret_) : caret_ + 1);
         return;
     case Qt::Key_Space:
         if (ctrl)
             return removeCharacterFormatting();
+        break;
+    case Qt::Key_Escape:
+        // Esc closes an open header or footer: the caret goes back to the
+        // main text on the page where it was open.
+        if (headerFooterOpen()) {
+            const QSizeF size = pages_->pageSize(std::max(0, headerPage_));
+            const int pos = pages_->positionAt(std::max(0, headerPage_), QPointF(size.width() / 2, size.height() / 2));
+            setCaret(pos >= 0 ? pos : 0);
+            return;
+        }
         break;
     default:
         break;
@@ -1138,12 +1241,27 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     goalColumn_ = std::numeric_limits<double>::quiet_NaN();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !doc_->isOpen() || readOnly_)
         return;
-    const int pos = positionAt(event->position());
-    if (pos < 0)
+    const StoryHit hit = storyAt(event->position());
+    if (!hit.story)
         return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // A click in the main text or a note's text goes there (closing an open
+    // header or footer); a header or footer takes a click only while it is
+    // open: a double click opens it.
+    const bool headerOrFooter = hit.story != &doc_->model().main() &&
+                                hit.story->type() != word::model::StoryType::Footnotes &&
+                                hit.story->type() != word::model::StoryType::Endnotes;
+    if (headerOrFooter && hit.story != &story())
+        return;
+    if (hit.story != &story()) {
+        doubleClickAt_ = 0;
+        enterStory(*hit.story, hit.pos);
+    }
+    if (headerOrFooter)
+        headerPage_ = hit.page;
+    const int pos = hit.pos;
     // A third click soon after a double click, where it was, selects the paragraph.
     const bool third = doubleClickAt_ != 0 && event->timestamp() - doubleClickAt_ <=
                                                   quint64(QApplication::doubleClickInterval()) &&
@@ -1151,20 +1269,20 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
     doubleClickAt_ = 0;
     if (third && !shift) {
         const auto [start, end] = paragraphAt(pos);
-        setCaret(start);
-        setCaret(end, true);
+        moveCaret(start);
+        moveCaret(end, true);
         return;
     }
     // A click on a click-to-type prompt selects the whole field: what is
     // typed then replaces the prompt.
     if (!shift) {
         if (const auto prompt = promptAt(pos)) {
-            setCaret(prompt->first);
-            setCaret(prompt->second, true);
+            moveCaret(prompt->first);
+            moveCaret(prompt->second, true);
             return;
         }
     }
-    setCaret(pos, shift);
+    moveCaret(pos, shift);
 }
 
 void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -1173,16 +1291,32 @@ void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const int pos = positionAt(event->position());
-    if (pos < 0)
+    const StoryHit hit = storyAt(event->position());
+    if (!hit.story || readOnly_)
         return;
+    const bool note = hit.story->type() == word::model::StoryType::Footnotes ||
+                      hit.story->type() == word::model::StoryType::Endnotes;
+    if (hit.story != &story()) {
+        // A double click on a header or footer opens it for editing, with
+        // the caret where it was clicked, or its prompt selected; one in
+        // another story goes there and selects the word.
+        enterStory(*hit.story, hit.pos, hit.story == &doc_->model().main() || note ? -1 : hit.page);
+        if (hit.story != &doc_->model().main() && !note) {
+            if (const auto prompt = promptAt(caret_)) {
+                moveCaret(prompt->first);
+                moveCaret(prompt->second, true);
+            }
+            return;
+        }
+    }
+    const int pos = hit.pos;
     doubleClickAt_ = std::max<quint64>(1, event->timestamp());
     doubleClickPoint_ = event->position();
     if (promptAt(pos))
         return;  // the first click selected the whole prompt
     const auto [start, end] = wordAt(pos);
-    setCaret(start);
-    setCaret(end, true);
+    moveCaret(start);
+    moveCaret(end, true);
 }
 
 void DocumentView::mouseMoveEvent(QMouseEvent* event)
@@ -1190,9 +1324,9 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event)
     // Dragging with the button down extends the selection.
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const int pos = positionAt(event->position());
-    if (pos >= 0)
-        setCaret(pos, true);
+    const StoryHit hit = storyAt(event->position());
+    if (hit.story == &story())
+        moveCaret(hit.pos, true);
 }
 
 void DocumentView::focusInEvent(QFocusEvent* event)
@@ -1279,7 +1413,7 @@ void DocumentView::paintEvent(QPaintEvent* event)
     syncFromSelection();
     const int selStart = std::min(caret_, anchor_), selEnd = std::max(caret_, anchor_);
     const auto selected =
-        selStart < selEnd && !readOnly_ ? pages_->rectsOf(selStart, selEnd) : QList<QPair<int, QRectF>>();
+        selStart < selEnd && !readOnly_ ? pages_->rectsOf(story(), selStart, selEnd) : QList<QPair<int, QRectF>>();
     // Only the rows the exposed area meets are painted (the shadow reaches
     // three pixels below a page).
     const Places& pl = places();
@@ -1309,7 +1443,7 @@ void DocumentView::paintEvent(QPaintEvent* event)
     }
     int caretPage = 0;
     QRectF caretRect;
-    if (hasFocus() && editable() && selStart == selEnd && pages_->caretAt(caret_, &caretPage, &caretRect))
+    if (hasFocus() && editable() && selStart == selEnd && caretPlace(caret_, &caretPage, &caretRect))
         painter.fillRect(
             QRectF(pageOrigin(caretPage) + caretRect.topLeft() * zoom_, QSizeF(1, caretRect.height() * zoom_)),
             Qt::black);

@@ -22,6 +22,10 @@ class QTreeWidget;
 
 class QAbstractButton;
 
+namespace quillo::word::model {
+class Story;
+}
+
 namespace quillo::host {
 
 class HostApplication;
@@ -185,15 +189,25 @@ public:
     const PagePainter* pages() const { return pages_.get(); }
     QSize sizeHint() const override;
 
-    // The insertion point's story position (0 to the final paragraph mark):
-    // the moving end of the selection.
+    // The insertion point's position (0 to the final paragraph mark) in the
+    // story being edited: the moving end of the selection.
     int caret() const;
     // The selection's fixed end (equal to caret() with nothing selected).
     int anchor() const;
-    // Moves the insertion point; with `extend` the selection grows or shrinks
-    // from its fixed end, as with Shift held.
+    // Moves the insertion point to a main-text position (from a note or an
+    // open header, back into the main text); with `extend` the selection
+    // grows or shrinks from its fixed end, as with Shift held.
     void setCaret(int position, bool extend = false);
+    // Selects the whole story being edited (in a note, the note's text).
     void selectAll();
+    // The story being edited: the main text, a note's story (the selection
+    // in one note's text) or an open header or footer. It is the story the
+    // engine's selection is in, so a command that leaves the selection in a
+    // new note's text leaves the caret there.
+    word::model::Story& story() const;
+    // Whether a header or footer is open for editing (a double click on it
+    // opens it; a click in the main text or Esc closes it).
+    bool headerFooterOpen() const;
     // Types text at the caret ("\r" ends a paragraph), as the keyboard does;
     // a selection is replaced.
     void typeText(const QString& text);
@@ -202,8 +216,12 @@ public:
     void cut();
     void copy();
     void paste();
-    // Undoes (or redoes) the document's last step; a step ends at each
-    // paragraph typed, cut and paste.
+    // Undoes (or redoes) the document's last step, the caret at the place
+    // of the change (after the redone text). Typing makes steps as a word
+    // processor does: a run of words typed without moving the caret, up to
+    // a sentence's end or a paragraph; a typed replacement of a selection
+    // begins a step; a run of Backspace or Delete is a step; each command,
+    // cut and paste is a step of its own.
     void undo(bool redo);
     // Where the view asks whether typing overwrites (Options.Overtype).
     void setOvertypeSource(std::function<bool()> source) { overtype_ = std::move(source); }
@@ -223,6 +241,14 @@ public:
     int pageAt(const QPointF& point) const;
     // The main-text position at a widget point, or -1.
     int positionAt(const QPointF& point) const;
+    // The story and its position at a widget point, and the page there
+    // (from 0); a null story where no text is.
+    struct StoryHit {
+        word::model::Story* story = nullptr;
+        int pos = -1;
+        int page = -1;
+    };
+    StoryHit storyAt(const QPointF& point) const;
 
 signals:
     void edited();
@@ -240,19 +266,36 @@ protected:
 
 private:
     bool editable() const;
+    // The edited story's end (after its final paragraph mark).
     int storyEnd() const;
+    // A range of the edited story.
+    word::RangePtr range(int start, int end) const;
+    // The first and the last caret position of the stretch that holds pos:
+    // the whole story, or in a note's story the note's text (after its
+    // reference mark, up to its last paragraph mark), so that editing never
+    // takes a note's marks or runs into the next note.
+    std::pair<int, int> caretBounds(int pos) const;
+    // Moves the insertion point within the edited story.
+    void moveCaret(int position, bool extend = false);
+    // Puts the insertion point into another story at pos (a header or
+    // footer opened on page `page`, from 0).
+    void enterStory(word::model::Story& story, int pos, int page = -1);
+    // The caret's page and rectangle at pos of the edited story.
+    bool caretPlace(int pos, int* page, QRectF* rect) const;
     void syncFromSelection() const;
     void deleteSelectionOr(int from, int to);
-    // Whether the engine's selection is in the main text; Backspace and
-    // Delete where a command left it in another story (a note's text).
-    bool inMainText() const;
-    void deleteOutsideMainText(bool backward);
     void changed();
     // Typing after something else changed the document (a command, a form's
-    // insertion, the paper's building) begins an undo step of its own, so
-    // that Undo takes back the typing without what came before it.
-    void beginTyping();
-    void typed();
+    // insertion, the paper's building), after the caret moved, after a
+    // deletion or at a selection begins an undo step of its own, so that
+    // Undo takes back the typing without what came before it.
+    // A deletion by Backspace of [deleteFrom, caret) that stays within what
+    // the step typed goes on with the typing.
+    enum class Burst { None, Typing, Deleting };
+    void beginTyping(Burst kind = Burst::Typing, int deleteFrom = -1);
+    // After an edit of the burst: where it left the caret, and whether the
+    // text typed ends the step (`text` ending a sentence or the step's words).
+    void typed(const QString& text = {});
 
     // Moves by the text's units (DocumentViewMoves.cpp). Words are runs of
     // letters and digits, or of other signs, each with the blanks after it;
@@ -316,6 +359,8 @@ private:
     // moves the engine's selection, the view takes its ends again.
     mutable int caret_ = 0;
     mutable int anchor_ = 0;
+    mutable const word::model::Story* caretStory_ = nullptr;  // the story caret_ and anchor_ are in
+    int headerPage_ = -1;  // the page (from 0) where the open header or footer was opened
     std::function<bool()> overtype_;
     double gap_ = 16;
     int columns_ = 1;
@@ -328,6 +373,14 @@ private:
     quint64 laidOutAt_ = 0;   // the document's change count at the last layout
     bool sizeStale_ = false;  // refreshed while hidden: sized at the next show
     quint64 typedAt_ = 0;     // the document's change count after the last typing
+    // The typing or deleting that an undo step holds so far.
+    Burst burst_ = Burst::None;
+    const word::model::Story* burstStory_ = nullptr;
+    int burstCaret_ = -1;  // where it left the caret
+    int burstFrom_ = -1;   // where its typing began
+    int burstWords_ = 0;   // the blanks typed in it
+    int burstChars_ = 0;   // the characters typed in it
+    bool burstEnded_ = false;  // a sentence's end or enough words: the next key begins a step
     // Where Up and Down keep their column while they go on (NaN: none).
     double goalColumn_ = std::numeric_limits<double>::quiet_NaN();
     // Formatting chosen at the insertion point with nothing selected, for

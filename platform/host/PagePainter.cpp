@@ -67,6 +67,46 @@ int PagePainter::positionAt(int page, const QPointF& point) const
     return hit->pos;
 }
 
+PagePainter::Hit PagePainter::hitAt(int page, const QPointF& point) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    const auto hit = layout_->positionAt(page + 1, point / kPixelsPerPoint);
+    if (!hit || !hit->story)
+        return {};
+    // The layout reads the stories; the view edits them.
+    return {const_cast<word::model::Story*>(hit->story), hit->pos};
+}
+
+int PagePainter::positionAt(const word::model::Story& story, int page, const QPointF& point) const
+{
+    const Hit hit = hitAt(page, point);
+    return hit.story == &story ? hit.pos : -1;
+}
+
+bool PagePainter::caretAt(const word::model::Story& story, int position, int* page, QRectF* rect, int onPage) const
+{
+    if (!doc_->isOpen())
+        return false;
+    if (&story == &doc_->model().main())
+        return caretAt(position, page, rect);
+    // The place of the character at the position: a collapsed range would
+    // answer the first page only.
+    const int end = std::min(position + 1, story.length());
+    const QList<word::layout::PageRect> rects = layout_->rectsOf(story, position, std::max(end, position));
+    if (rects.isEmpty())
+        return false;
+    word::layout::PageRect r = rects.first();
+    for (const word::layout::PageRect& each : rects)
+        if (each.page - 1 == onPage) {
+            r = each;
+            break;
+        }
+    *page = r.page - 1;
+    *rect = QRectF(r.rect.topLeft() * kPixelsPerPoint, QSizeF(1, r.rect.height() * kPixelsPerPoint));
+    return true;
+}
+
 bool PagePainter::caretAt(int position, int* page, QRectF* rect) const
 {
     if (!doc_->isOpen())
@@ -86,6 +126,16 @@ QList<QPair<int, QRectF>> PagePainter::rectsOf(int start, int end) const
     if (!doc_->isOpen())
         return out;
     for (const word::layout::PageRect& r : layout_->rectsOf(doc_->model().main(), start, end))
+        out.append({r.page - 1, QRectF(r.rect.topLeft() * kPixelsPerPoint, r.rect.size() * kPixelsPerPoint)});
+    return out;
+}
+
+QList<QPair<int, QRectF>> PagePainter::rectsOf(const word::model::Story& story, int start, int end) const
+{
+    if (!doc_->isOpen() || &story == &doc_->model().main())
+        return rectsOf(start, end);
+    QList<QPair<int, QRectF>> out;
+    for (const word::layout::PageRect& r : layout_->rectsOf(story, start, end))
         out.append({r.page - 1, QRectF(r.rect.topLeft() * kPixelsPerPoint, r.rect.size() * kPixelsPerPoint)});
     return out;
 }

@@ -21,6 +21,9 @@ class QPainter;
 namespace quillo::word::layout {
 class DocumentLayout;
 }
+namespace quillo::word::model {
+class Story;
+}
 
 namespace quillo::host {
 
@@ -45,10 +48,26 @@ public:
     // The main-text position nearest to a point of a page (page pixels);
     // -1 when the point is in a header, footer or note.
     int positionAt(int page, const QPointF& point) const;
+    // The story (main text, a note's story, a header or footer) and its
+    // position nearest to a point of a page; a null story where the page
+    // shows no text.
+    struct Hit {
+        word::model::Story* story = nullptr;
+        int pos = -1;
+    };
+    Hit hitAt(int page, const QPointF& point) const;
+    // The position of `story` nearest to a point of a page, or -1 when the
+    // nearest text there is another story's.
+    int positionAt(const word::model::Story& story, int page, const QPointF& point) const;
     // The caret's rectangle at a main-text position: its page and its place.
     bool caretAt(int position, int* page, QRectF* rect) const;
+    // The same in any story; a header or footer shows on many pages: the
+    // place on page `onPage` (from 0) when it shows there, else the first.
+    bool caretAt(const word::model::Story& story, int position, int* page, QRectF* rect, int onPage = -1) const;
     // One rectangle per line of [start, end) of the main text, with pages.
     QList<QPair<int, QRectF>> rectsOf(int start, int end) const;
+    // The same in any story (a header's lines on every page that shows it).
+    QList<QPair<int, QRectF>> rectsOf(const word::model::Story& story, int start, int end) const;
     // Whether these are doc's pages as they print (no field codes, no
     // bookmark brackets), so that printing can paint them as they are.
     bool printsAsShown(const word::DocumentPtr& doc) const;

@@ -235,6 +235,7 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
         const bool hit = start == end ? (start >= b.from && start < b.to) : (start < b.to && end > b.from);
         if (!hit)
             return true;
+        d->reshaped(*pl.para);  // its lines stand; its text is read now
         QTextLine line = p.tl->lineAt(pl.line);
         const int a = std::max(Impl::layoutIndex(p, std::max(start, b.from)), line.textStart());
         const int z = std::min(Impl::layoutIndex(p, std::min(end, b.to)), line.textStart() + line.textLength());
@@ -284,6 +285,7 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
             for (const Placed& pl : Impl::expand(outer)) {
                 if (pl.para->separator)
                     continue;
+                d->reshaped(*pl.para);
                 const double h = pl.para->lines[size_t(pl.line)].height;
                 const double dy = point.y() < pl.y       ? pl.y - point.y()
                                   : point.y() > pl.y + h ? point.y() - pl.y - h

@@ -163,6 +163,11 @@ struct Para {
     // layout is laid out again when either differs now.
     QString number;
     QStringList noteMarks;
+    // Its note marks were numbered again with the widths they had, so that
+    // its lines stand as they stood: its text is laid out again only when
+    // it is next drawn or hit (Impl::reshaped).
+    bool reshape = false;
+    QStringList shapedMarks;  // while it waits: the marks its laid-out text shows
     // In a list (numbered or not): its text may change the numbers of the
     // list paragraphs after it.
     bool listed = false;
@@ -498,6 +503,26 @@ struct DocumentLayout::Impl {
     // Whether the note marks shown in [from, to) are marks, read without
     // making the list.
     bool noteMarksAre(const Story& st, int from, int to, const QStringList& marks);
+    // A paragraph whose note marks were numbered again, `by` characters
+    // after where it was laid out: how it keeps its lines. Marks that read
+    // as before keep everything; marks of their own look as wide as the old
+    // ones keep the lines and wait to be laid out until shown (Lazy); others
+    // are laid out now, kept only when they break into the same lines
+    // (Now, with the paragraph laid out in `fresh`); else its lines change.
+    enum class MarksKeep { Same, Lazy, Now, Lines };
+    // `now` are the marks it shows from now on.
+    MarksKeep keepLinesForMarks(const Para& p, int by, std::unique_ptr<Para>& fresh, QStringList& now);
+    // Applies what keepLinesForMarks answered to the paragraph, moved.
+    void applyMarksKeep(Para& p, MarksKeep keep, std::unique_ptr<Para>& fresh, QStringList& now);
+    // A character's advance in a mark's font, kept per font: renumbering
+    // looks at the same few digits in one or two fonts.
+    double markAdvance(const QFont& font, QChar c);
+    std::vector<std::pair<QFont, std::map<char16_t, double>>> markAdvances;
+    // The paragraph laid out again at its place, as buildParas lays it out.
+    std::unique_ptr<Para> laidOutAgain(const Para& p);
+    // Lays a paragraph waiting since its marks were renumbered out before
+    // its text is drawn or measured.
+    void reshaped(Para& p);
 
     // ------------------------------------------------------------ what the last layout made
 

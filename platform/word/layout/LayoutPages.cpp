@@ -661,9 +661,20 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark, nullptr, &listed))
         return false;
     (*segments)->listed = listed;
-    for (auto seg = segments; seg != end; ++seg)
-        if (!noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
+    // Note marks numbered again since: kept where the lines stay as they were.
+    std::vector<std::pair<MarksKeep, std::unique_ptr<Para>>> keeps(size_t(end - segments));
+    std::vector<QStringList> marks(keeps.size());
+    for (auto seg = segments; seg != end; ++seg) {
+        if (noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
+            continue;
+        const size_t at = size_t(seg - segments);
+        keeps[at].first = listed ? MarksKeep::Lines : keepLinesForMarks(**seg, 0, keeps[at].second, marks[at]);
+        if (keeps[at].first == MarksKeep::Lines)
             return false;
+    }
+    for (size_t at = 0; at < keeps.size(); ++at)
+        if (keeps[at].first == MarksKeep::Lazy || keeps[at].first == MarksKeep::Now)
+            applyMarksKeep(**(segments + qsizetype(at)), keeps[at].first, keeps[at].second, marks[at]);
     for (auto seg = segments; seg != end; ++seg) {
         (*seg)->section = section;
         findNoteLines(**seg);
@@ -986,13 +997,35 @@ bool DocumentLayout::Impl::buildRefAgain()
     int lastRef = -1;
     for (size_t j : renumbered)
         lastRef = std::max(lastRef, refAt[j]);
+    // The paragraphs after the change that show renumbered references keep
+    // their lines where their new marks allow; else all of them out to the
+    // last renumbered reference are laid out again.
+    struct KeptLines {
+        Para* para;
+        MarksKeep keep;
+        std::unique_ptr<Para> fresh;
+        QStringList marks;
+    };
+    std::vector<KeptLines> keptLines;
     if (lastRef >= newTo) {
-        // Out to the paragraph of the last renumbered reference.
         const int oldPos = lastRef - delta;
-        last = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
-        while (last != mainEnd && !(*last)->firstSegment)
-            ++last;
-        oldEnd = (*(last - 1))->end;
+        auto upTo = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
+        while (upTo != mainEnd && !(*upTo)->firstSegment)
+            ++upTo;
+        bool linesKept = true;
+        for (auto it = last; it != upTo && linesKept; ++it) {
+            std::unique_ptr<Para> fresh;
+            QStringList marks;
+            const MarksKeep keep = keepLinesForMarks(**it, delta, fresh, marks);
+            linesKept = keep != MarksKeep::Lines;
+            if (keep == MarksKeep::Lazy || keep == MarksKeep::Now)
+                keptLines.push_back({it->get(), keep, std::move(fresh), std::move(marks)});
+        }
+        if (!linesKept) {
+            keptLines.clear();
+            last = upTo;
+            oldEnd = (*(last - 1))->end;
+        }
     }
     const int newEnd = oldEnd + delta;
     for (auto it = first; it != last; ++it) {
@@ -1025,10 +1058,27 @@ bool DocumentLayout::Impl::buildRefAgain()
     std::vector<std::unique_ptr<Para>> newNote;
     if (added && !layNote(size_t(index), newNote))
         return false;
+    // A renumbered note keeps its lines as a paragraph does; else it is laid out again.
     std::vector<std::vector<std::unique_ptr<Para>>> again(renumbered.size());
-    for (size_t r = 0; r < renumbered.size(); ++r)
-        if (!layNote(renumbered[r], again[r]))
-            return false;
+    std::vector<std::vector<KeptLines>> noteKept(renumbered.size());
+    for (size_t r = 0; r < renumbered.size(); ++r) {
+        const size_t j = renumbered[r];
+        const bool moved = added ? j > size_t(index) : j >= size_t(index);
+        const size_t was = !moved ? j : added ? j - 1 : j + 1;
+        bool linesKept = (moved || j < size_t(index)) && was < notes.size() && !notes[was].empty();
+        for (size_t k = 0; linesKept && k < notes[was].size(); ++k) {
+            std::unique_ptr<Para> fresh;
+            QStringList marks;
+            const MarksKeep keep = keepLinesForMarks(*notes[was][k], moved ? noteDelta : 0, fresh, marks);
+            linesKept = keep != MarksKeep::Lines;
+            noteKept[r].push_back({notes[was][k].get(), keep, std::move(fresh), std::move(marks)});
+        }
+        if (!linesKept) {
+            noteKept[r].clear();
+            if (!layNote(j, again[r]))
+                return false;
+        }
+    }
 
     // The notes after the change move in their story and in their order.
     std::vector<std::vector<std::unique_ptr<Para>>> gone;
@@ -1042,6 +1092,11 @@ bool DocumentLayout::Impl::buildRefAgain()
         notes.erase(notes.begin() + index);
     }
     for (size_t r = 0; r < renumbered.size(); ++r) {
+        if (!noteKept[r].empty()) {
+            for (KeptLines& k : noteKept[r])
+                applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
+            continue;
+        }
         gone.push_back(std::move(notes[renumbered[r]]));
         notes[renumbered[r]] = std::move(again[r]);
     }
@@ -1061,6 +1116,8 @@ bool DocumentLayout::Impl::buildRefAgain()
         shiftPara(*flow[j], delta);
         renumber(*flow[j]);
     }
+    for (KeptLines& k : keptLines)
+        applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
     const size_t count = fresh.size();
     const std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
     made.storyEdits[&main] = main.editCount();

@@ -45,6 +45,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 painter.setPen(Qt::black);
             }
             for (const Placed& pl : Impl::expand(outer)) {
+                d->reshaped(*pl.para);
                 const Para& p = *pl.para;
                 const LineBox& b = p.lines[size_t(pl.line)];
                 if (p.separator) {

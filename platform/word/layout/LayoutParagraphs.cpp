@@ -495,6 +495,144 @@ bool DocumentLayout::Impl::noteMarksAre(const Story& st, int from, int to, const
     return n == marks.size();
 }
 
+std::unique_ptr<Para> DocumentLayout::Impl::laidOutAgain(const Para& p)
+{
+    auto q = std::make_unique<Para>();
+    q->story = p.story;
+    q->start = p.start;
+    q->end = p.end;
+    q->section = p.section;
+    q->props = p.props;
+    q->firstSegment = p.firstSegment;
+    q->lastSegment = p.lastSegment;
+    q->breakAfter = p.breakAfter;
+    q->width = p.width;
+    q->inCell = p.inCell;
+    const Story& st = *p.story;
+    const int mark = st.paragraphEnd(p.start);
+    const Display disp = display(st, nullptr, st.paragraphStart(p.start), mark + 1);
+    layoutPara(*q, disp, mark);
+    return q;
+}
+
+double DocumentLayout::Impl::markAdvance(const QFont& font, QChar c)
+{
+    auto known = std::find_if(markAdvances.begin(), markAdvances.end(),
+                              [&](const auto& entry) { return entry.first == font; });
+    if (known == markAdvances.end()) {
+        markAdvances.emplace_back(font, std::map<char16_t, double>());
+        known = markAdvances.end() - 1;
+    }
+    auto [at, added] = known->second.try_emplace(c.unicode(), 0.0);
+    if (added)
+        at->second = QFontMetricsF(font, pointDevice()).horizontalAdvance(c);
+    return at->second;
+}
+
+DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Para& p, int by,
+                                                                        std::unique_ptr<Para>& fresh,
+                                                                        QStringList& now)
+{
+    if (!p.story || !p.tl || p.separator || p.listed || p.inCell || p.table >= 0 || !p.cells.empty())
+        return MarksKeep::Lines;
+    const Story& st = *p.story;
+    now = noteMarksIn(st, p.start + by, p.end + by);
+    if (now == p.noteMarks)
+        return MarksKeep::Same;
+    // The marks its laid-out text shows (older ones while it waits).
+    const QStringList& shown = p.reshape ? p.shapedMarks : p.noteMarks;
+    if (now.size() != shown.size())
+        return MarksKeep::Lines;
+    // Each changed mark has a look of its own in the laid-out text (nothing
+    // it could kern with) and the width of the mark it replaces.
+    bool sameWidths = true;
+    QList<QTextLayout::FormatRange> formats;
+    const model::PositionList& refs = st.noteReferenceMarks();
+    qsizetype n = 0;
+    for (size_t r = refs.lowerBound(p.start + by); sameWidths && r < refs.size() && refs[r] < p.end + by; ++r) {
+        if (!noteMarkShown(st, refs[r]))
+            continue;
+        const QString& was = shown[n];
+        const QString& is = now[n++];
+        if (was == is)
+            continue;
+        if (was.size() != is.size()) {
+            sameWidths = false;
+            break;
+        }
+        const int at = layoutIndex(p, refs[r] - by);
+        if (formats.isEmpty())
+            formats = p.tl->formats();
+        auto own = std::find_if(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange& f) {
+            return f.start == at && f.length == was.size();
+        });
+        if (own == formats.end() || QStringView(p.tl->text()).mid(at, was.size()) != was) {
+            sameWidths = false;
+            break;
+        }
+        // Character by character: a mark of its own look is shaped alone, and
+        // numbers' digits do not kern; a character's advance needs no shaping.
+        const QFont font = own->format.font();
+        for (qsizetype c = 0; sameWidths && c < was.size(); ++c)
+            sameWidths = was.at(c) == is.at(c) || markAdvance(font, was.at(c)) == markAdvance(font, is.at(c));
+    }
+    if (sameWidths)
+        return MarksKeep::Lazy;
+    // Laid out now; kept where it breaks as before.
+    Para moved;
+    moved.story = p.story;
+    moved.start = p.start + by;
+    moved.end = p.end + by;
+    moved.section = p.section;
+    moved.props = p.props;
+    moved.firstSegment = p.firstSegment;
+    moved.lastSegment = p.lastSegment;
+    moved.breakAfter = p.breakAfter;
+    moved.width = p.width;
+    moved.inCell = p.inCell;
+    fresh = laidOutAgain(moved);
+    if (fresh->lines.size() != p.lines.size() || fresh->listed)
+        return MarksKeep::Lines;
+    for (size_t k = 0; k < p.lines.size(); ++k) {
+        const LineBox &a = p.lines[k], &b = fresh->lines[k];
+        if (a.from + by != b.from || a.to + by != b.to || a.height != b.height || a.baseline != b.baseline ||
+            a.text != b.text)
+            return MarksKeep::Lines;
+    }
+    return MarksKeep::Now;
+}
+
+void DocumentLayout::Impl::applyMarksKeep(Para& p, MarksKeep keep, std::unique_ptr<Para>& fresh, QStringList& now)
+{
+    if (keep == MarksKeep::Lazy) {
+        if (!p.reshape)
+            p.shapedMarks = std::move(p.noteMarks);
+        p.reshape = true;
+        p.noteMarks = std::move(now);
+    } else if (keep == MarksKeep::Now && fresh) {
+        p.reshape = false;
+        p.shapedMarks.clear();
+        p.tl = std::move(fresh->tl);
+        p.toStory = std::move(fresh->toStory);
+        p.leaders = std::move(fresh->leaders);
+        p.noteMarks = std::move(fresh->noteMarks);
+        fresh.reset();
+    }
+}
+
+void DocumentLayout::Impl::reshaped(Para& p)
+{
+    if (!p.reshape)
+        return;
+    p.reshape = false;
+    p.shapedMarks.clear();
+    std::unique_ptr<Para> q = laidOutAgain(p);
+    p.tl = std::move(q->tl);
+    p.toStory = std::move(q->toStory);
+    p.leaders = std::move(q->leaders);
+    p.noteMarks = std::move(q->noteMarks);
+}
+
 double DocumentLayout::Impl::natural(const QFont& f)
 {
     const QFontMetricsF fm(f, pointDevice());

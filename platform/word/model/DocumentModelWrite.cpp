@@ -818,6 +818,10 @@ QByteArray DocumentModel::toBytes()
     writeNotes(false);
     writeNotes(true);
     for (auto& [part, hf] : headerFooters_) {
+        // A part an undo took back (made after the state it put back) is no
+        // longer in the package, and no section refers to it: it stays out.
+        if (!package_.hasPart(part))
+            continue;
         pugi::xml_document out;
         out.reset(hf->xml);
         pugi::xml_node root = out.document_element();

@@ -41,9 +41,48 @@ bool Story::changedStretchSince(quint64 since, int& from, int& to) const
     return true;
 }
 
-bool Story::replaceStretch(const Story& other, int from, int to)
+bool Story::changedStretchesSince(quint64 since, std::vector<Stretch>& out) const
 {
-    const int putTo = to - length() + other.length();
+    out.clear();
+    if (since == edits_)
+        return true;
+    if (since > edits_ || since < keptChangesFrom_)
+        return false;
+    auto c = std::upper_bound(changes_.begin(), changes_.end(), since,
+                              [](quint64 at, const Change& change) { return at < change.at; });
+    for (; c != changes_.end(); ++c) {
+        if (c->from < 0)
+            return false;
+        if (c->from == c->to && c->inserted == 0)
+            continue;  // bookmarks only
+        // [c->from, c->to) of the text then became c->inserted characters:
+        // the stretches it meets or touches become one with it.
+        const int shift = c->inserted - (c->to - c->from);
+        auto first = std::find_if(out.begin(), out.end(), [&](const Stretch& s) { return s.to >= c->from; });
+        auto last = first;
+        int from = c->from, to = c->to, covered = 0, was = 0;
+        for (; last != out.end() && last->from <= c->to; ++last) {
+            from = std::min(from, last->from);
+            to = std::max(to, last->to);
+            covered += last->to - last->from;
+            was += last->was;
+        }
+        // The text the merged stretch spans that no stretch held read then as now.
+        was += (to - from) - covered;
+        const Stretch merged{from, to + shift, was};
+        for (auto after = last; after != out.end(); ++after) {
+            after->from += shift;
+            after->to += shift;
+        }
+        const auto at = out.erase(first, last);
+        out.insert(at, merged);
+    }
+    return true;
+}
+
+bool Story::replaceStretch(const Story& other, int from, int to, int otherTo)
+{
+    const int putTo = otherTo >= 0 ? otherTo : to - length() + other.length();
     bool fieldMarks = false;
     auto findMarks = [&fieldMarks](int, const QChar* text, const CharAttr*, int count) {
         fieldMarks = fieldMarks || std::any_of(text, text + count, isFieldMark);
@@ -92,44 +131,83 @@ void Story::assignContent(const Story& other, quint64 readAs)
         structureChanged();
         return;
     }
-    // The stretch [head, oldTo) that differs, [head, newTo) in other.
-    int head = 0, oldTo = 0;
-    if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo || oldTo > oldLength ||
-        head > newLength || oldTo - oldLength + newLength < head) {
-        // Nothing tells which changes were made: the whole texts compare.
-        head = 0;
-        oldTo = oldLength;
-    }
-    int newTo = oldTo - oldLength + newLength;
-    // What reads the same at the stretch's two ends is left out of it.
     auto same = [&](int a, int b) { return at(a) == other.at(b) && attr(a) == other.attr(b); };
-    if (oldTo - head > 64 && newTo - head > 64) {
-        // A long stretch compares piece by piece rather than by position.
-        closeGap();
-        other.closeGap();
-        const QChar *a = text_.constData(), *b = other.text_.constData();
-        while (head < oldTo && head < newTo && a[head] == b[head] && attrs_[size_t(head)] == other.attrs_[size_t(head)])
-            ++head;
-        while (oldTo > head && newTo > head && a[oldTo - 1] == b[newTo - 1] &&
-               attrs_[size_t(oldTo - 1)] == other.attrs_[size_t(newTo - 1)]) {
-            --oldTo;
-            --newTo;
+    // The stretches put back: [from, to) here became [from, newTo) of other.
+    struct Put {
+        int from, to, newTo;
+    };
+    std::vector<Put> put;
+    bool fieldMarks = false;
+    // Changes far apart (a note's reference in the text and its entry at the
+    // end) are put back each on its own, so that the text between them,
+    // which reads as it did, counts as unchanged for those who read it.
+    std::vector<Stretch> stretches;
+    bool apart = readAs != kNoEditCount && changedStretchesSince(readAs, stretches) && stretches.size() > 1;
+    if (apart) {
+        qint64 was = oldLength;
+        for (const Stretch& st : stretches)
+            was += st.was - (st.to - st.from);
+        apart = was == newLength && stretches.back().to <= oldLength;
+    }
+    if (apart) {
+        // From the first on: the text before each then reads as other's.
+        int shift = 0;
+        for (const Stretch& st : stretches) {
+            int head = st.from + shift, oldTo = st.to + shift, newTo = head + st.was;
+            shift += st.was - (st.to - st.from);
+            while (head < oldTo && head < newTo && same(head, head))
+                ++head;
+            while (oldTo > head && newTo > head && same(oldTo - 1, newTo - 1)) {
+                --oldTo;
+                --newTo;
+            }
+            if (head == oldTo && head == newTo)
+                continue;
+            fieldMarks = replaceStretch(other, head, oldTo, newTo) || fieldMarks;
+            ++structureEdits_;
+            moveLiveForReplace(head, oldTo, newTo);
+            put.push_back({head, oldTo, newTo});
         }
     } else {
-        while (head < oldTo && head < newTo && same(head, head))
-            ++head;
-        while (oldTo > head && newTo > head && same(oldTo - 1, newTo - 1)) {
-            --oldTo;
-            --newTo;
+        // The stretch [head, oldTo) that differs, [head, newTo) in other.
+        int head = 0, oldTo = 0;
+        if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo ||
+            oldTo > oldLength || head > newLength || oldTo - oldLength + newLength < head) {
+            // Nothing tells which changes were made: the whole texts compare.
+            head = 0;
+            oldTo = oldLength;
+        }
+        int newTo = oldTo - oldLength + newLength;
+        // What reads the same at the stretch's two ends is left out of it.
+        if (oldTo - head > 64 && newTo - head > 64) {
+            // A long stretch compares piece by piece rather than by position.
+            closeGap();
+            other.closeGap();
+            const QChar *a = text_.constData(), *b = other.text_.constData();
+            while (head < oldTo && head < newTo && a[head] == b[head] &&
+                   attrs_[size_t(head)] == other.attrs_[size_t(head)])
+                ++head;
+            while (oldTo > head && newTo > head && a[oldTo - 1] == b[newTo - 1] &&
+                   attrs_[size_t(oldTo - 1)] == other.attrs_[size_t(newTo - 1)]) {
+                --oldTo;
+                --newTo;
+            }
+        } else {
+            while (head < oldTo && head < newTo && same(head, head))
+                ++head;
+            while (oldTo > head && newTo > head && same(oldTo - 1, newTo - 1)) {
+                --oldTo;
+                --newTo;
+            }
+        }
+        if (head != oldTo || head != newTo) {
+            fieldMarks = replaceStretch(other, head, oldTo);
+            ++structureEdits_;
+            moveLiveForReplace(head, oldTo, newTo);
+            put.push_back({head, oldTo, newTo});
         }
     }
-    const bool sameText = head == oldTo && head == newTo;
-    bool fieldMarks = false;
-    if (!sameText) {
-        fieldMarks = replaceStretch(other, head, oldTo);
-        ++structureEdits_;
-        moveLiveForReplace(head, oldTo, newTo);
-    }
+    const bool sameText = put.empty();
     // The kept positions as the state has them. A change of bookmarks only
     // is recorded as such (no character changed); one of kept XML or of the
     // elements around text may change what any text reads like.
@@ -148,7 +226,8 @@ void Story::assignContent(const Story& other, quint64 readAs)
         changedAnywhere();
         ++structureEdits_;
     } else if (!sameText) {
-        changed(head, oldTo, newTo - head);
+        for (const Put& p : put)
+            changed(p.from, p.to, p.newTo - p.from);
     } else if (!sameBookmarks) {
         changed(0, 0, 0);
     }

@@ -346,10 +346,18 @@ public:
 
 private:
     const StoryIndex& index() const;
-    // Puts other's characters [from, to - length() + other.length()) in
-    // place of [from, to) of this story; the rest of the two texts is the
-    // same. Answers whether the characters replaced or put in hold a field mark.
-    bool replaceStretch(const Story& other, int from, int to);
+    // Puts other's characters [from, otherTo) (by default [from, to -
+    // length() + other.length()), the rest of the two texts being the same)
+    // in place of [from, to) of this story. Answers whether the characters
+    // replaced or put in hold a field mark.
+    bool replaceStretch(const Story& other, int from, int to, int otherTo = -1);
+    // The stretches of the text as it stands that changes since edit count
+    // `since` touched, apart from one another, in order: [from, to) here
+    // was `was` characters then. False as changedStretchSince.
+    struct Stretch {
+        int from = 0, to = 0, was = 0;
+    };
+    bool changedStretchesSince(quint64 since, std::vector<Stretch>& out) const;
     void structureChanged()
     {
         ++structureEdits_;

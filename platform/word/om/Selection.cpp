@@ -19,6 +19,7 @@ void Selection::setEnd(int pos) { range_->setEnd(pos); }
 void Selection::SetRange(int start, int end) { range_->SetRange(start, end); }
 int Selection::StoryType() const { return range_->StoryType(); }
 RangePtr Selection::Range() const { return range_->Duplicate(); }
+model::Story& Selection::story() const { return range_->story(); }
 // The document holds its selection, so the selection's range only refers to the document.
 Selection::Selection(RangePtr range) : range_(range->Duplicate()) { range_->releaseDocument(); }
 void Selection::select(const RangePtr& range)

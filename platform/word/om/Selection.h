@@ -27,6 +27,8 @@ public:
     void SetRange(int start, int end);
     int StoryType() const;
     RangePtr Range() const;
+    // Engine side: the story the selection is in, without a range made for it.
+    model::Story& story() const;
     // Makes range the selection (Range.Select).
     void select(const RangePtr& range);
 

@@ -15,15 +15,18 @@
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/package/Package.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/StyledProgram.h"
+#include "tests/platform/host/WindowDriving.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <pugixml.hpp>
@@ -190,6 +193,42 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The header or footer whose text holds `text`, or nullptr.
+    word::HeaderFooterPtr headerHolding(const QString& text) const
+    {
+        for (int s = 1; s <= doc->Sections()->Count(); ++s)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (const bool footer : {false, true}) {
+                    word::HeadersFootersPtr all = footer ? doc->Sections()->Item(s)->Footers()
+                                                         : doc->Sections()->Item(s)->Headers();
+                    word::HeaderFooterPtr hf = all->Item(kind);
+                    if (hf->shownStory() && hf->Range()->Text().contains(text))
+                        return hf;
+                }
+        return nullptr;
+    }
+    // The saved headers' parts, each as XML.
+    static QStringList savedHeaders(const QString& path)
+    {
+        const word::Package package = word::Package::open(path);
+        QStringList parts;
+        for (const QString& name : package.partNames())
+            if (name.startsWith(QStringLiteral("word/header")))
+                parts << QString::fromUtf8(package.part(name));
+        return parts;
+    }
+    // The text of a part's XML, its w:t elements run after run.
+    static QString textOf(const QString& xml)
+    {
+        pugi::xml_document doc;
+        const QByteArray bytes = xml.toUtf8();
+        EXPECT_TRUE(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
+        QString text;
+        for (const pugi::xpath_node& t : doc.select_nodes("//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        return text;
+    }
+
     // Each numbered paragraph of the reference list: its number and text.
     QStringList numberedItems() const
     {
@@ -220,6 +259,155 @@ class AmaWriting : public WritingRoad {
 protected:
     AmaWriting() : WritingRoad(QStringLiteral("AMA")) {}
 };
+
+class MlaWriting : public WritingRoad {
+protected:
+    MlaWriting() : WritingRoad(QStringLiteral("MLA")) {}
+};
+
+// MLA's header asks for the student's last name: a double click on the
+// prompt opens the header with the prompt selected, the surname typed
+// replaces it before the page number, a click in the text closes the
+// header, and the saved header holds the surname and no prompt.
+TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
+{
+    const QString prompt = QStringLiteral("Double click and select me to enter your last name (MLA 4.2.6)");
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    const word::HeaderFooterPtr header = headerHolding(prompt);
+    ASSERT_NE(header, nullptr);
+    host::DocumentView* view = host_->windowOf(doc)->view();
+    const int inPrompt = header->Range()->Start() + int(header->Range()->Text().indexOf(QStringLiteral("select")));
+    test::doubleClickIn(view, header->Range()->story(), inPrompt);
+    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+    typeKeys(QStringLiteral("Lindqvist"));
+    // A click on the body's prompt closes the header and selects the
+    // prompt: typing goes into the text again.
+    word::FieldPtr bodyPrompt;
+    for (int i = 1; i <= doc->Fields()->Count(); ++i)
+        if (doc->Fields()->Item(i)->Code()->Text().contains(kPrompt))
+            bodyPrompt = doc->Fields()->Item(i);
+    ASSERT_NE(bodyPrompt, nullptr);
+    test::clickAt(view, bodyPrompt->Result()->Start() + 2);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    typeKeys(kSentences[0]);
+    EXPECT_TRUE(bodyText().contains(kSentences[0]));
+
+    const QString path = dir.path() + QStringLiteral("/mla-header.docx");
+    doc->SaveAs(path);
+    bool named = false;
+    for (const QString& xml : savedHeaders(path)) {
+        EXPECT_FALSE(xml.contains(QStringLiteral("Double click and select me")));
+        const QString text = textOf(xml);
+        if (text.contains(QStringLiteral("Lindqvist"))) {
+            named = true;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Lindqvist "))) << text.toStdString();
+            EXPECT_TRUE(xml.contains(QStringLiteral("PAGE")));  // the page number stays behind the name
+        }
+    }
+    EXPECT_TRUE(named);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// APA's running head holds a click-to-type prompt after its label: a double
+// click opens the header with the prompt selected, the student types the
+// running head there and later shortens it by hand (Ctrl+Backspace takes words back),
+// Undo takes the shortening back and then the typing, and the saved header
+// holds the short running head before the page number.
+TEST_F(ApaWriting, TheRunningHeadIsTypedAndShortenedByHand)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    const word::HeaderFooterPtr header = headerHolding(QStringLiteral("Running head: "));
+    ASSERT_NE(header, nullptr);
+    const QString before = header->Range()->Text();
+    host::DocumentView* view = host_->windowOf(doc)->view();
+    const int head = header->Range()->Start() + int(before.indexOf(QStringLiteral("ABBREVIATED")));
+    test::doubleClickIn(view, header->Range()->story(), head);
+    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+    typeKeys(QStringLiteral("SLOW RIVERS OF THE NORTH"));
+    const QString typed = header->Range()->Text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("Running head: SLOW RIVERS OF THE NORTH\t"))) << typed.toStdString();
+    // Later, from the text, the header opened again after "NORTH" and the
+    // running head cut back to "RIVERS".
+    test::clickAt(view, doc->Content()->End() - 1);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    const int north = header->Range()->Start() + int(typed.indexOf(QStringLiteral("NORTH"))) + 5;
+    test::doubleClickIn(view, header->Range()->story(), north);
+    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+    ASSERT_EQ(view->caret(), north);
+    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace);
+    const QString after = header->Range()->Text();
+    EXPECT_TRUE(after.startsWith(QStringLiteral("Running head: SLOW RIVERS\t"))) << after.toStdString();
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(header->Range()->Text(), typed);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(header->Range()->Text(), before);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(header->Range()->Text(), after);
+
+    const QString path = dir.path() + QStringLiteral("/apa-header.docx");
+    doc->SaveAs(path);
+    QStringList heads;
+    for (const QString& xml : savedHeaders(path)) {
+        EXPECT_FALSE(xml.contains(QStringLiteral("ABBREVIATED")));
+        if (textOf(xml).startsWith(QStringLiteral("Running head: "))) {
+            heads << textOf(xml);
+            EXPECT_TRUE(xml.contains(QStringLiteral("PAGE")));
+        }
+    }
+    ASSERT_FALSE(heads.isEmpty());
+    // The tab before the page number is no text of a w:t; the number's field result is.
+    static const QRegularExpression shortHead(QStringLiteral("^Running head: SLOW RIVERS\\d*$"));
+    for (const QString& text : heads)
+        EXPECT_TRUE(shortHead.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// A note's text corrected long after it was inserted: a click in the note
+// puts the caret there, the year is typed over, and the saved notes part
+// holds the correction while the main text keeps what was typed there.
+TEST_F(TurabianWriting, ANoteIsCorrectedAfterMoreTyping)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(kSentences[0]);
+    insertBook(QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow Rivers of the North"));
+    typeKeys(kSentences[1]);
+    insertBook(QStringLiteral("Okafor, Ben"), QStringLiteral("Ice on the Water"));
+    typeKeys(kSentences[2]);
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+
+    host::DocumentView* view = host_->windowOf(doc)->view();
+    word::RangePtr note = doc->Footnotes()->Item(1)->Range();
+    const QString was = note->Text();
+    const int year = note->Start() + int(was.indexOf(QStringLiteral("1998")));
+    ASSERT_GT(year, note->Start()) << was.toStdString();
+    // A double click on the year selects it; the right year is typed over it.
+    test::doubleClickIn(view, note->story(), year + 1);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdFootnotesStory));
+    typeKeys(QStringLiteral("1989"));
+    QString corrected = was;
+    corrected.replace(QStringLiteral("1998"), QStringLiteral("1989"));
+    EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text(), corrected);
+    EXPECT_TRUE(bodyText().contains(kSentences[2].trimmed()));
+
+    const QString path = dir.path() + QStringLiteral("/corrected.docx");
+    doc->SaveAs(path);
+    const QString notes = textOf(QString::fromUtf8(word::Package::open(path).part(QStringLiteral("word/footnotes.xml"))));
+    EXPECT_TRUE(notes.contains(QStringLiteral("Slow Rivers of the North (Chicago: Lakeside Press, 1989)")))
+        << notes.toStdString();
+    EXPECT_EQ(notes.count(QStringLiteral("1998")), 1) << notes.toStdString();  // the other note's year
+    const QString main = textOf(QString::fromUtf8(word::Package::open(path).part(QStringLiteral("word/document.xml"))));
+    EXPECT_FALSE(main.contains(QStringLiteral("1989")));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
 
 // Sentences typed after each of three notes are body text: not superscript,
 // not in the note's run, in the model and in the saved .docx.
@@ -409,11 +597,13 @@ TEST_F(AmaWriting, TextAfterACitationNumberStaysBodyTextAndUndoKeepsTheList)
     pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(numberedItems(), two);
     EXPECT_EQ(doc->Content()->Text(), cited);
-    for (int i = 0; i < 4; ++i)
-        pressKey(Qt::Key_Z, Qt::ControlModifier);  // the citation, the typing, the citation, the sentence
+    // The citation, "; so", the Backspace, "More" (each a step: the caret
+    // moved between them), the citation, the sentence.
+    for (int i = 0; i < 6; ++i)
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc->Content()->Text().count(QStringLiteral("Lindqvist")), 0);
     EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Click to add introduction.")));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 6; ++i)
         pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(numberedItems(), two);
     EXPECT_EQ(doc->Content()->Text(), cited);

@@ -26,6 +26,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+
+// Texts print as text in failure messages, control characters as <13>.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
+    *os << '"' << out.toStdString() << '"';
+}
 
 using namespace quillo;
 using namespace quillo::host;
@@ -395,4 +405,56 @@ TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
         EXPECT_EQ(doc->model().formatEdits, formatEdits);
         EXPECT_EQ(doc->model().styleEdits, styleEdits);
     }
+}
+
+// Undo in a person's steps: typed words up to a sentence's end (a typo
+// taken back with Backspace inside them), a run of Backspace over text that
+// was there, a typed replacement of a selection and typing after a click
+// each come back as a step of their own; Ctrl+Y puts the caret where the
+// redone text ends.
+TEST_F(EditingKeys, UndoTakesTypingBackInAPersonsSteps)
+{
+    open();
+    auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    type(QStringLiteral("Owls hunt at nite"));
+    test::pressKey(Qt::Key_Backspace, 2);
+    type(QStringLiteral("ght. They sleep by day."));
+    test::pressKey(Qt::Key_Return);
+    type(QStringLiteral("Ice holds them."));
+    // "Ice" selected and typed over.
+    test::pressKey(Qt::Key_Home);
+    test::pressKey(Qt::Key_Right, 3, Qt::ShiftModifier);
+    type(QStringLiteral("Frost"));
+    // A click at the first sentence's end, and typing there.
+    test::clickAt(view, 19);
+    type(QStringLiteral(" Mostly."));
+    // At the end, "them." taken back and a word typed in its place.
+    test::pressKey(Qt::Key_End, 1, Qt::ControlModifier);
+    test::pressKey(Qt::Key_Backspace, 5);
+    type(QStringLiteral("fast."));
+    ASSERT_EQ(doc->Content()->Text(),
+              QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds fast.\r"));
+
+    const QStringList steps{
+        QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds \r"),
+        QStringLiteral("Owls hunt at night. Mostly. They sleep by day.\rFrost holds them.\r"),
+        QStringLiteral("Owls hunt at night. They sleep by day.\rFrost holds them.\r"),
+        QStringLiteral("Owls hunt at night. They sleep by day.\rIce holds them.\r"),
+        QStringLiteral("Owls hunt at night. They sleep by day.\r\r"),
+        QStringLiteral("Owls hunt at night. \r"),  // a paragraph's end closes the step it ends
+        QStringLiteral("\r"),
+    };
+    for (const QString& step : steps) {
+        test::pressKey(Qt::Key_Z, 1, Qt::ControlModifier);
+        EXPECT_EQ(doc->Content()->Text(), step);
+    }
+    // Redo: the caret after what came back.
+    test::pressKey(Qt::Key_Y, 1, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. \r"));
+    EXPECT_EQ(view->caret(), 20);
+    test::pressKey(Qt::Key_Y, 1, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. They sleep by day.\r\r"));
+    EXPECT_EQ(view->caret(), 39);
+    type(QStringLiteral("Always."));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls hunt at night. They sleep by day.\rAlways.\r"));
 }

@@ -56,6 +56,31 @@ inline void clickAt(host::DocumentView* view, int pos)
                       (view->pageOrigin(page) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint());
 }
 
+// The widget point on the character at pos of any story (a note's, a
+// header's on page `page` from 0, else on the first page that shows it).
+inline QPoint storyPoint(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    int onPage = 0;
+    QRectF at;
+    EXPECT_TRUE(view->pages()->caretAt(story, pos, &onPage, &at, page)) << "no place for " << pos;
+    return (view->pageOrigin(onPage) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint();
+}
+
+// A click, or a double click, there on the focused widget.
+inline void clickIn(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, storyPoint(view, story, pos, page));
+}
+// A double click comes as the window system sends it: a press and a
+// release, then the double click and its release.
+inline void doubleClickIn(host::DocumentView* view, const word::model::Story& story, int pos, int page = -1)
+{
+    const QPoint at = storyPoint(view, story, pos, page);
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(QApplication::focusWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(QApplication::focusWidget(), Qt::LeftButton, {}, at);
+}
+
 // A key pressed `times` times on the focused widget.
 inline void pressKey(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = {})
 {

@@ -42,8 +42,8 @@ bool viewGetsFocus(DocumentView* view)
 using WindowFocus = test::DrivenWindowTest;
 
 // A note inserted at the insertion point takes the selection into its text,
-// where typing goes on (as in Word); a click in the text then brings the
-// selection back to the main text where it was clicked, so typing lands
+// where typing goes on (as in Word); a click in the main text then brings the
+// selection back there where it was clicked, so typing lands
 // there and the product's "main text" test passes, in the saved file too.
 TEST_F(WindowFocus, ClickBringsTheSelectionBackFromANote)
 {
@@ -63,11 +63,12 @@ TEST_F(WindowFocus, ClickBringsTheSelectionBackFromANote)
     EXPECT_EQ(doc->selection()->Start(), they);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Yes, "));
     EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Yes, They sleep")));
-    // Keys that move the caret bring it back as well.
+    // Keys that move the caret keep it in the note's text: Ctrl+End goes to
+    // the note's end, before its paragraph mark.
     doc->Footnotes()->Item(1)->Range()->Select();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
-    EXPECT_EQ(doc->selection()->Start(), doc->Content()->End() - 1);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdFootnotesStory));
+    EXPECT_EQ(doc->selection()->Start(), doc->Footnotes()->Item(1)->Range()->End());
 
     test::TempDir dir;
     const QString path = dir.file(QStringLiteral("note.docx"));

@@ -421,3 +421,73 @@ TEST(Undo, ObjectsAndNoteAttributesChangedInPlaceComeBack)
     ASSERT_TRUE(doc->Undo(3));
     EXPECT_EQ(seen(doc), states[0]);
 }
+
+// A header made and taken back by Undo leaves no part in the saved file: the
+// package holds the parts the document uses, and Redo brings the part back.
+TEST(Undo, AnUndoneHeaderLeavesNoPartBehind)
+{
+    auto [app, doc] = test::newDocument();
+    app->Selection()->TypeText(QStringLiteral("Body text."));
+    doc->checkpoint();
+    {
+        const UndoStep step(doc, QStringLiteral("Header"));
+        doc->Sections()->Item(1)->Headers()->Item(1)->Range()->setText(QStringLiteral("Lindqvist 1"));
+    }
+    QTemporaryDir dir;
+    auto partsSaved = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        doc->SaveAs(path);
+        QStringList parts = Package::open(path).partNames();
+        return parts.filter(QStringLiteral("header"));
+    };
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(partsSaved(QStringLiteral("undone.docx")), QStringList());
+    EXPECT_FALSE(test::fileBytes(dir.filePath(QStringLiteral("undone.docx"))).contains("header1.xml"));
+
+    ASSERT_TRUE(doc->Redo());
+    EXPECT_EQ(partsSaved(QStringLiteral("redone.docx")), QStringList{QStringLiteral("word/header1.xml")});
+    const auto reopened = app->Documents()->Open(dir.filePath(QStringLiteral("redone.docx")));
+    EXPECT_EQ(reopened->Sections()->Item(1)->Headers()->Item(1)->Range()->Text(), QStringLiteral("Lindqvist 1\r"));
+}
+
+// A step that changed the text in two places far apart (a note's reference
+// in the middle, its entry at the end) is put back as those two changes:
+// the text between them reads as unchanged to its readers, and both undo
+// and redo give back the text exactly.
+TEST(Undo, ChangesFarApartComeBackEachOnItsOwn)
+{
+    auto [app, doc] = test::newDocument();
+    QString body;
+    for (int i = 0; i < 40; ++i)
+        body += QStringLiteral("Paragraph %1 of the body of the paper.\r").arg(i);
+    app->Selection()->TypeText(body + QStringLiteral("Author, A. A Work. 1999."));
+    doc->checkpoint();
+    const QString before = visible(doc->Content()->Text());
+    {
+        const UndoStep step(doc, QStringLiteral("Insert Reference"));
+        const int middle = doc->Paragraphs()->Item(10)->Range()->Start() + 5;
+        doc->Footnotes()->Add(doc->Range(middle, middle), QString(), QStringLiteral("Lindqvist, Rivers, 12."));
+        const int entry = doc->Paragraphs()->Item(41)->Range()->Start();
+        doc->Range(entry, entry)->InsertBefore(QStringLiteral("Lindqvist, Ada. Slow Rivers. 1998.\r"));
+    }
+    const QString after = visible(doc->Content()->Text());
+    model::Story& main = doc->model().main();
+    for (int round = 0; round < 2; ++round) {
+        for (const bool undo : {true, false}) {
+            const quint64 edits = main.editCount();
+            ASSERT_TRUE(undo ? doc->Undo() : doc->Redo());
+            EXPECT_EQ(visible(doc->Content()->Text()), undo ? before : after);
+            // Paragraph 20, between the two changes.
+            const int start = doc->Paragraphs()->Item(21)->Range()->Start();
+            int from = start, to = doc->Paragraphs()->Item(21)->Range()->End();
+            EXPECT_EQ(doc->Range(from, to)->Text(), QStringLiteral("Paragraph 20 of the body of the paper.\r"));
+            // Read back where it stood before the change: it did not change.
+            const int shift = undo ? -1 : 1;  // the note's mark before it came or went
+            from -= shift;
+            to -= shift;
+            EXPECT_TRUE(main.unchangedSince(edits, from, to)) << (undo ? "undo" : "redo") << " " << round;
+            EXPECT_EQ(from, start);
+        }
+    }
+    EXPECT_EQ(doc->Footnotes()->Count(), 1);
+}

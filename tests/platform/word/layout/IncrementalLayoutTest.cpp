@@ -426,3 +426,40 @@ TEST(IncrementalLayout, NotesComingAndGoingGiveThePagesOfAFreshLayout)
         expectSameAsFromScratch(layout, paper, name + QStringLiteral(", redone"));
     }
 }
+
+// Notes numbered again by a note inserted before them keep their lines,
+// and their paragraphs are drawn with the new numbers: each page drawn
+// first thing after the insertion, its Undo and its Redo (before anything
+// measures a line) is the page a fresh layout draws, numbers 9 to 10 too.
+TEST(IncrementalLayout, RenumberedNotesAreDrawnWithTheirNewNumbers)
+{
+    const test::NewDocument engine;
+    DocumentPtr paper = engine.app->Documents()->Add();
+    SelectionPtr sel = engine.app->Selection();
+    for (int p = 0; p < 24; ++p)
+        sel->TypeText(kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+    const int bodyEnd = paper->Content()->End();
+    for (int n = 14; n >= 1; --n) {
+        const int at = int(qint64(bodyEnd - 2) * n / 15);
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("Note %1 cites a source.").arg(n));
+    }
+    paper->checkpoint();
+    layout::DocumentLayout layout(paper->model());
+    ASSERT_GE(layout.pageCount(), 2);
+    auto expectDrawnAsFresh = [&](const char* when) {
+        layout::DocumentLayout fresh(paper->model());
+        ASSERT_EQ(layout.pageCount(), fresh.pageCount()) << when;
+        for (int p = 1; p <= layout.pageCount(); ++p)
+            EXPECT_TRUE(layout.renderPage(p, 48) == fresh.renderPage(p, 48)) << when << ": page " << p;
+    };
+    {
+        const UndoStep step(paper, QStringLiteral("Insert Reference"));
+        const int at = int(paper->Content()->Text().indexOf(QStringLiteral("Paragraph 1 ends")));
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("Early."));
+    }
+    expectDrawnAsFresh("inserted");
+    ASSERT_TRUE(paper->Undo());
+    expectDrawnAsFresh("undone");
+    ASSERT_TRUE(paper->Redo());
+    expectDrawnAsFresh("redone");
+}
