@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <pugixml.hpp>
@@ -170,30 +171,6 @@ const Fields kChapterWithTwoEditors{{"Author,author", "Roger Chartier"},
 // "and" (a note's authors, its editors, the bibliography's "edited by"); a
 // bibliography entry's reversed first author keeps it. The form's preview
 // shows what is inserted, before and after the publisher is typed.
-// Two names whose first is written in natural order take no comma before
-// "and" (a note's authors, its editors, the bibliography's "edited by"); a
-// bibliography entry's reversed first author keeps it. The form's preview
-// shows what is inserted, before and after the publisher is typed.
-TEST_F(StyledEntriesRoad, Probe)
-{
-    const QString style = qEnvironmentVariable("PROBE_STYLE", kTurabianStyle);
-    setUpPaper(style);
-    focusDocument();
-    typeKeys(QStringLiteral("Some words"));
-    Fields chapter = kChapterWithTwoEditors;
-    if (!qEnvironmentVariableIsEmpty("PROBE_PAGE"))
-        chapter.last().second = qEnvironmentVariable("PROBE_PAGE");
-    const Previewed p = insertWork(0, chapter);
-    typeKeys(QStringLiteral(" Introduction"));
-    const Previewed q = insertWork(0, kTwoAuthorBook);
-    qInfo() << "NOTE" << p.note << "\nENTRY" << p.entry << "\nNOTE2" << q.note << "\nENTRY2" << q.entry;
-    qInfo() << "BIB" << bibliographyText(doc);
-    for (int i = 1; i <= doc->Footnotes()->Count(); ++i)
-        qInfo() << "FN" << footnote(i);
-    const QString body = doc->Content()->Text();
-    qInfo() << "BODY" << body.mid(body.indexOf(QStringLiteral("Some words")) - 5, 200);
-}
-
 TEST_F(StyledEntriesRoad, TwoNamesTakeACommaBeforeAndOnlyAfterAReversedFirstName)
 {
     setUpPaper(kTurabianStyle);
@@ -306,6 +283,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChapterPages>& info) {
         return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());
     });
+
+const Fields kGilbertAndGubar{{"Author,author", "Sandra M. Gilbert and Susan Gubar"},
+                              {"Title,title", "The Madwoman in the Attic"},
+                              {"Place", "New Haven"},
+                              {"Publisher,publisher", "Yale University Press"},
+                              {"Year,year", "1979"}};
+
+// The body paragraph that holds `needle`, as the document and as the saved
+// .docx hold it.
+QString bodyParagraph(const word::DocumentPtr& d, const QString& needle)
+{
+    const QStringList paragraphs = d->Content()->Text().split(QLatin1Char('\r'));
+    return holding(paragraphs, needle);
+}
+
+// A citation in parentheses stands one blank after the word before it, none
+// doubled where the writer typed one, and brings no blank or period of its
+// own after it: the blank the writer types before the next word is the only
+// one.
+TEST_F(StyledEntriesRoad, AParentheticalCitationStandsOneBlankAfterItsWord)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    focusDocument();
+    typeKeys(QStringLiteral("Readers pass on"));
+    insertWork(0, kGilbertAndGubar);
+    focusDocument();
+    typeKeys(QStringLiteral(" Introduction, then a record "));
+    insertWork(0, kTwoAuthorBook);
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+    const QString expected = QStringLiteral(
+        "Readers pass on (Gilbert and Gubar) Introduction, then a record (Febvre and Martin 50).");
+    EXPECT_TRUE(bodyParagraph(doc, QStringLiteral("Readers pass on")).startsWith(expected))
+        << bodyParagraph(doc, QStringLiteral("Readers pass on")).toStdString();
+    const QString path = saved(QStringLiteral("mla-citations.docx"));
+    const QString savedBody = holding(savedParagraphs(path, "word/document.xml"), QStringLiteral("Readers pass on"));
+    EXPECT_TRUE(savedBody.startsWith(expected)) << savedBody.toStdString();
+}
+
+// AMA: the superscript number follows the sentence with no blank before or
+// after it, numbers cited together are parted by a comma, and an e-mail's
+// citation in parentheses leaves the period to the sentence.
+TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    focusDocument();
+    selectBodyPrompt(QStringLiteral("Click to add introduction."));
+    typeKeys(QStringLiteral("Memory shifts."));
+    insertWork(0, kGilbertAndGubar);
+    insertWork(0, kTwoAuthorBook);
+    focusDocument();
+    typeKeys(QStringLiteral(" In sleep it shifts"));
+    insertWork(4, {{"EmailAuthor,emailAuthor", "M. Chen"},
+                   {"EmailSubject", "Memory shifts"},
+                   {"EmailDate,date", "March 3, 2021"}});
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+    QString body = bodyParagraph(doc, QStringLiteral("Memory shifts."));
+    body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
+    const QString expected =
+        QStringLiteral("Memory shifts.1,2 In sleep it shifts (M. Chen [Memory shifts], e-mail, March 3, 2021).");
+    EXPECT_TRUE(body.contains(expected)) << body.toStdString();
+    const QString path = saved(QStringLiteral("ama-citations.docx"));
+    const QString savedBody = holding(savedParagraphs(path, "word/document.xml"), QStringLiteral("Memory shifts."));
+    EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
+}
 
 }  // namespace
 }  // namespace quillo::test
