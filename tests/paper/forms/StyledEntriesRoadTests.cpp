@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -349,6 +350,94 @@ TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
     const QString savedBody = holding(savedParagraphs(path, "word/document.xml"), QStringLiteral("Memory shifts."));
     EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
 }
+
+// What one style writes for a newspaper article dated "9/13/1987" with its
+// edition typed "late ed.", section 7 and page 1, and for a magazine article
+// dated "2017-03-02".
+struct TypedDates {
+    QString style;
+    bool inNote;              // the style writes the newspaper in a note
+    const char* newspaper;    // in the note or the list entry
+    const char* magazine;     // in the list entry
+};
+
+class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {
+protected:
+    // The periodical form with its kind option clicked, the fields typed.
+    Previewed insertArticle(const QString& option, const Fields& fields)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return {};
+        chooseKind(form, 1);
+        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (QRadioButton* r : form->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(form) && r->text() == option)
+                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        Previewed shown;
+        if (panes.size() >= 2)
+            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        EXPECT_EQ(errorsReached(), QStringList());
+        return shown;
+    }
+};
+
+// Every date typed in figures is written in the style's own form, and the
+// newspaper's edition typed with its "ed." gets no second one.
+TEST_P(TypedDatesRoad, DatesTypedInFiguresAreWrittenInTheStylesForm)
+{
+    const TypedDates& c = GetParam();
+    setUpPaper(c.style);
+    const Previewed newspaper = insertArticle(QStringLiteral("Newspaper"),
+                                              {{"PeriodicalAuthor,author", "Robert Reinhold"},
+                                               {"PeriodicalArticleTitle,articletitle", "Reading Among the Ruins"},
+                                               {"PeriodicalTitle,headingTitleKey", "New York Times"},
+                                               {"PeriodicalDate,date", "9/13/1987"},
+                                               {"PeriodicalSeries,series", "late ed."},
+                                               {"PeriodicalPage,page", "1"},
+                                               {"PeriodicalPageRange,page", "7"}});
+    const Previewed magazine = insertArticle(QStringLiteral("Magazine"),
+                                             {{"PeriodicalAuthor,author", "Jane Walker"},
+                                              {"PeriodicalArticleTitle,articletitle", "Sleep and memory"},
+                                              {"PeriodicalTitle,headingTitleKey", "Time"},
+                                              {"PeriodicalDate,date", "2017-03-02"},
+                                              {"PeriodicalPage,page", "40"}});
+    const QString news = QString::fromUtf8(c.newspaper);
+    const QString mag = QString::fromUtf8(c.magazine);
+    EXPECT_TRUE((c.inNote ? newspaper.note : newspaper.entry).contains(news))
+        << newspaper.note.toStdString() << " | " << newspaper.entry.toStdString();
+    EXPECT_TRUE(magazine.entry.contains(mag)) << magazine.entry.toStdString();
+
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE((c.inNote ? footnote(1) : list).contains(news)) << list.toStdString();
+    EXPECT_TRUE(list.contains(mag)) << list.toStdString();
+    const QString path = saved(QStringLiteral("typed-dates.docx"));
+    const QStringList body = savedParagraphs(path, "word/document.xml");
+    const QStringList where = c.inNote ? savedParagraphs(path, "word/footnotes.xml") : body;
+    EXPECT_FALSE(holding(where, news).isEmpty()) << where.join(u'|').toStdString();
+    EXPECT_FALSE(holding(body, mag).isEmpty()) << body.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStyle, TypedDatesRoad,
+    ::testing::Values(TypedDates{kTurabianStyle, true, "New York Times, September 13, 1987, late edition.",
+                                 "Time, March 2, 2017."},
+                      TypedDates{QStringLiteral("MLA"), false,
+                                 "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.", "Time 2 Mar. 2017. Print."},
+                      TypedDates{QStringLiteral("APA"), false, "Reinhold, R. (1987, September 13).",
+                                 "Walker, J. (2017, March 2)."}),
+    [](const ::testing::TestParamInfo<TypedDates>& info) {
+        return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());
+    });
 
 }  // namespace
 }  // namespace quillo::test
