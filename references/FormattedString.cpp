@@ -319,6 +319,22 @@ void FormattedString::insertAtRange(const word::RangePtr& workingRange, const QS
     f.run([&] { CommonWordInteractionFunctions::ActiveDocument(ctx)->Bookmarks()->Add(bookmarkName, workingRange); });
 }
 
+void FormattedString::removeClosingPeriod()
+{
+    trap(context(), kModule, "removeClosingPeriod", {}, this, [&] {
+        if (!toString().endsWith(QLatin1String(").")))
+            return;
+        for (int i = mIndex; i >= 1; --i) {
+            Phrase& phrase = slotRef(i);
+            if (phrase.Text.isEmpty())
+                continue;
+            if (phrase.Text.endsWith(QLatin1Char('.')))
+                phrase.Text.chop(1);
+            return;
+        }
+    });
+}
+
 void FormattedString::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mIndex"), mIndex);

@@ -60,6 +60,9 @@ public:
     // The year phrase (phrase 3 when it is a year, else the first phrase that
     // is) becomes str; nothing changes when no phrase is a year.
     void setYear(const QString& str);
+    // Drops a final "." that follows a closing parenthesis ("(Chen, e-mail,
+    // March 3, 2021)." gives "(... 2021)"), from the last phrase with text.
+    void removeClosingPeriod();
     // The text of the first phrase with a code other than 0.
     QString decoratedComponent() const;
 

@@ -212,4 +212,11 @@ void FormatForMLA(QString& str, const QString& formatString)
         str.replace(QLatin1String(abbreviation), QLatin1String(form));
 }
 
+bool isPartPageRange(const QString& page)
+{
+    static const QRegularExpression range(
+        QStringLiteral("(^|[^0-9A-Za-z])([0-9]+|[ivxlcdm]+|[IVXLCDM]+)\\s*[-\u2013\u2014]+\\s*([0-9]+|[ivxlcdm]+|[IVXLCDM]+)($|[^0-9A-Za-z])"));
+    return range.match(page).hasMatch();
+}
+
 }  // namespace quillo::CommonTestingFunctions

@@ -39,6 +39,15 @@ bool isRomanNumeral(QString roman);
 // case) do not. The style libraries share this rule.
 bool isCapitalized(const QString& str);
 
+// ---- Pages (every style's renderers) ----------------------------------------
+
+// A page text typed for a part of a book (a chapter, a work within it) is
+// that part's own range, which its list entry gives, when it joins two page
+// numbers (digits or roman numerals) with a hyphen or a dash: "269-83",
+// "213–37", "xi-xx". Any other text ("67", "70, 72", "") is the page a writer
+// cites, which belongs to the note or the citation only.
+bool isPartPageRange(const QString& page);
+
 // ---- Web addresses (every style's renderers) --------------------------------
 
 // A web address names its own scheme: an ASCII letter, then letters, digits,

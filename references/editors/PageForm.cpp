@@ -1,5 +1,7 @@
 #include "references/editors/PageForm.h"
 
+#include <QPointer>
+
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Captions.h"
 #include "platform/forms/Appearance.h"
@@ -131,7 +133,14 @@ void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
         // Parse may rewrite its text: the field's own text stays as it came.
         QString text = parentText;
         mDefaultOutputTemplate->Parse(text);
+        // Choosing the type hands the focus back to the reference form,
+        // which may end this editor there and then (a field left whose text
+        // the form rewrote lets its templates go): nothing more is shown in
+        // an editor that ended.
+        const QPointer<PageForm> self(this);
         setPageType(mDefaultOutputTemplate->pageType());
+        if (!self || !mDefaultOutputTemplate || !mOutputPreviewTemplate)
+            return;
         forms::setText(page_, mDefaultOutputTemplate->Page());
         forms::setText(note_, mDefaultOutputTemplate->Note());
         generateOutput();

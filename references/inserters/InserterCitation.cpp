@@ -203,6 +203,14 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Target
         formattedStr = concrete;
     });
     f.run([&] {
+        if (!formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
+        // The sentence gives its own period: a citation in parentheses
+        // ends at its closing parenthesis.
+        formattedStr->removeClosingPeriod();
+        separateFromTheWordBefore();
+    });
+    f.run([&] {
         if (!model || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         formattedStr->insertAtRange(CommonWordInteractionFunctions::Selection(context())->Range(),
@@ -212,6 +220,27 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Target
         if (!formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         CommonWordInteractionFunctions::Selection(context())->Move(1, int(formattedStr->toString().size()));
+    });
+}
+
+void InserterCitation::separateFromTheWordBefore()
+{
+    trap(context(), kModule, "separateFromTheWordBefore", {}, this, [&] {
+        // A citation in the text stands one blank after the word before it
+        // ("pass on (Morrison 274)"): one is typed when the caret follows
+        // a word or a punctuation mark, none at a paragraph's start, after
+        // a blank or after an opening bracket or quotation mark.
+        word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+        const int at = selection->Start();
+        if (at <= 0 || selection->End() != at)
+            return;
+        const QString before = CommonWordInteractionFunctions::ActiveDocument(context())->Range(at - 1, at)->Text();
+        if (before.isEmpty())
+            return;
+        const QChar c = before.back();
+        if (c.isSpace() || c.unicode() < 32 || QStringLiteral("([{\u201C\u2018\"'/").contains(c))
+            return;
+        selection->TypeText(QStringLiteral(" "));
     });
 }
 

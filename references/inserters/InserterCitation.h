@@ -80,6 +80,8 @@ public:
                     const TargetPhrases& targetPhrase, const QString& sameAuthorStr);
 
     // ---- The citation and the bibliography's authors ----------------------
+    // Types one blank before the citation where the caret follows a word.
+    void separateFromTheWordBefore();
     // The text before the insertion point that belongs to the new citation:
     // the unit `what` around it, up to it, after the last other author named.
     word::RangePtr rangeLastTextBlock(qint32 what);

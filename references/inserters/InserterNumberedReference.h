@@ -91,6 +91,8 @@ public:
     // ---- The citation side -----------------------------------------------
 
     void InsertReferenceImpl(qint16 referenceIndex, const QString& referenceText);
+    // Whether the character before position is part of a numbered citation.
+    bool followsACitation(int position);
     void InsertCrossReference(qint16 referenceIndex, const QString& referenceText);
     // The global index of the entry among Word's numbered items; 0 for none.
     qint16 getGlobalCrossReferenceIndex(qint16 referenceIndex, const QString& referenceText);

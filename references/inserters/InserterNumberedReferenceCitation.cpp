@@ -48,18 +48,32 @@ void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const
 {
     trap(context(), kNumberedModule, "InsertReferenceImpl",
          {{"referenceIndex", referenceIndex}, {"referenceText", referenceText}}, this, [&] {
+             // The number follows the word before it and is followed by
+             // what the writer types next: no blank on either side (a blank
+             // after it doubled the one a writer types before the next word).
+             // Numbers cited together are parted by commas ("1,3"), which
+             // take the numbers' style.
              word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
-             const int start = selection->Start();
-             selection->InsertAfter(QStringLiteral(" "));
              selection->Collapse(word::wdCollapseStart);
+             const int start = selection->Start();
+             if (start > 0 && followsACitation(start))
+                 selection->TypeText(QStringLiteral(","));
              InsertCrossReference(referenceIndex, referenceText);
              ObjectPtr answer =
                  CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"), kCitationStyle);
              numberedActiveDocument()
                  ->Range(start, selection->Start())
                  ->setStyle(std::dynamic_pointer_cast<word::Style>(answer));
-             selection->MoveRight();
          });
+}
+
+bool InserterNumberedReference::followsACitation(int position)
+{
+    return trap(context(), kNumberedModule, "followsACitation", {{"position", position}}, this, [&] {
+        word::RangePtr before = numberedActiveDocument()->Range(position - 1, position);
+        const word::StylePtr style = before->Style();
+        return style && style->NameLocal() == kCitationStyle;
+    });
 }
 
 void InserterNumberedReference::InsertCrossReference(qint16 referenceIndex, const QString& referenceText)

@@ -173,6 +173,8 @@ public:
     // A date in canonical form (useDefaults) or in the style's form.
     QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override;
     QString FormatAccessDate(const QString& str, bool useDefaults);
+    // A date typed in figures: "9/13/1987" (month first) or "1987-09-13".
+    static bool isNumericDate(const QString& str);
     QString FormatPublishDate(const QString& str, bool useDefaults);
     // The kind's canonical publication-date pattern.
     QString DefaultPublishDateFormatStr(bool isJournal);

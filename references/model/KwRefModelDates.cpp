@@ -16,6 +16,8 @@
 #include "references/record/ModelWrapper.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 namespace quillo::reference {
 
 namespace {
@@ -46,6 +48,14 @@ QString KwRefModel::FormatAccessDate(const QString& str, bool useDefaults)
                 });
 }
 
+bool KwRefModel::isNumericDate(const QString& str)
+{
+    // Month/day/year or year-month-day, in figures only.
+    static const QRegularExpression figures(
+        QStringLiteral("^(\\d{1,2}/\\d{1,2}/\\d{2}(\\d{2})?|\\d{4}-\\d{1,2}-\\d{1,2})$"));
+    return figures.match(str).hasMatch();
+}
+
 QString KwRefModel::FormatPublishDate(const QString& str, bool useDefaults)
 {
     return trap(context(), kKwRefModelModule, "FormatPublishDate", {{"str", str}, {"useDefaults", useDefaults}}, this,
@@ -55,8 +65,10 @@ QString KwRefModel::FormatPublishDate(const QString& str, bool useDefaults)
                     StringArray words = strings.parseString(str, QStringLiteral(" "), -1);
                     const qint32 first = words.lBound();
                     strings.removePostfix2(words(first), QStringLiteral(","));
-                    // 3. A year alone, a no-date word or nothing stays as it is.
-                    if (words.size() == 1)
+                    // 3. A year alone, a no-date word or nothing stays as it is;
+                    // a date typed in figures ("9/13/1987", "1987-09-13") is
+                    // written in the style's pattern like any other date.
+                    if (words.size() == 1 && !isNumericDate(str.trimmed()))
                         return str;
                     // 4. A season and a year, in either order.
                     if (words.size() == 2 && mSupportsSeasons) {

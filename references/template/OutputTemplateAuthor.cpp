@@ -150,7 +150,9 @@ void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
         s.EDSEP = mEditorSeparator;
 
         outputTemplate().Reset(kMaxItem);
-        for (qint16 i = 0; i <= kFinalNameItem; ++i)
+        mFirstNameRows = {nameRow(0, false, s), nameRow(0, true, s)};
+        installFirstNameRows();
+        for (qint16 i = 1; i <= kFinalNameItem; ++i)
             Add(i, true, nameRow(i, false, s) + nameRow(i, true, s));
         Add(kEtAlItem, false, {QString(), s.EDSEP, QString()});
         Add(kRoleTagItem, false, {s.EDSEP, QString()});
@@ -252,7 +254,12 @@ bool OutputTemplateAuthor::ReverseFirstOnFootnote() const
 
 void OutputTemplateAuthor::setReverseFirstOnFootnote(bool value)
 {
-    trap(ctx(), kModule, "ReverseFirstOnFootnote", {{"value", value}}, this, [&] { mReverseFirstOnFootnote = value; });
+    trap(ctx(), kModule, "ReverseFirstOnFootnote", {{"value", value}}, this, [&] {
+        const bool changed = mReverseFirstOnFootnote != value;
+        mReverseFirstOnFootnote = value;
+        if (changed && !mFirstNameRows[0].isEmpty())
+            installFirstNameRows();
+    });
 }
 
 bool OutputTemplateAuthor::MoreThanSevenAuthors() const
@@ -332,6 +339,20 @@ void OutputTemplateAuthor::setResidue(const QString& value)
         if (mResidue.isEmpty())
             mResidue = value;
     });
+}
+
+void OutputTemplateAuthor::installFirstNameRows()
+{
+    // Two names joined after a first name written in natural order take no
+    // comma ("Lucien Febvre and Henri-Jean Martin"); only a reversed first
+    // name is followed by one ("Febvre, Lucien, and Henri-Jean Martin").
+    // A bibliography entry always reverses its first name, a note only when
+    // ReverseFirstOnFootnote is set, so the note's row follows that flag.
+    // Rows: bibliography, note, shortened bibliography, shortened note.
+    QStringList noteRow = mFirstNameRows[0];
+    if (!mReverseFirstOnFootnote)
+        noteRow[kFinalNameItem] = mAndSeparator;
+    Add(0, true, mFirstNameRows[0] + noteRow + mFirstNameRows[1] + mFirstNameRows[1]);
 }
 
 void OutputTemplateAuthor::Add(qint16 Index, bool isChecking, const QStringList& separators)

@@ -221,6 +221,8 @@ public:
     bool isEmptyArrayAuthor(const AuthorArray& testArray);
     // Keeps value as the parse's residue unless one is held already.
     void setResidue(const QString& value);
+    // Installs item 0's rows for the bibliography and for notes (see the .cpp).
+    void installFirstNameRows();
     // Installs one item's rows in the engine (never formatted).
     void Add(qint16 Index, bool isChecking, const QStringList& separators);
     // The role tag, or its plural (rule above). A tag whose only period is
@@ -493,6 +495,9 @@ private:
     std::array<QString, reference::MAX_ANTHOLOGY> mEditorTagsSingular;
     std::array<QString, reference::MAX_ANTHOLOGY> mEditorTagsPlural;
     QString mAndSeparator;
+    // Item 0's normal and shortened rows as Reset built them; the note's
+    // row is derived from them by installFirstNameRows.
+    std::array<QStringList, 2> mFirstNameRows;
     bool mTwoAuthorsInCitationIsOnlyCaseHaveNoComma = false;
     bool mReverseFirstOnFootnote = false;
     bool mReverseSecondaryAuthors = false;

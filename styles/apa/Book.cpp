@@ -1,5 +1,6 @@
 #include "styles/apa/Book.h"
 
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -201,7 +202,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     // A cited page belongs to the citation and the note; a reference-list
     // entry gives pages only for a part of the book (a chapter's range).
     f.run([&] {
-        if (isFootnote || names.hasSubWork)
+        if (isFootnote || (names.hasSubWork && CommonTestingFunctions::isPartPageRange(super().Page())))
             styles::plainItem(items, kBookPageItem, src) = super().PageCitation();
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });

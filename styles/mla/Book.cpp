@@ -378,9 +378,13 @@ QString Book::getPublisherString()
 QString Book::getPageString(bool isFootnote)
 {
     return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
-        // An entry gives the pages of a part of the book only.
-        if (isFootnote || !super().subWorkStr(isFootnote).isEmpty())
+        // An entry gives the pages of a part of the book only: its own
+        // range, never the page a writer cites.
+        if (isFootnote)
             return super().Page();
+        const QString page = super().Page();
+        if (!super().subWorkStr(isFootnote).isEmpty() && CommonTestingFunctions::isPartPageRange(page))
+            return page;
         return QString();
     });
 }

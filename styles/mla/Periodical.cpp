@@ -7,6 +7,7 @@
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/NewspaperEdition.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "platform/automation/VbConvert.h"
@@ -536,29 +537,61 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              styles::plainItem(items, kDateItem, src) = super().PublishDate();
              styles::plainItem(items, kNewspaperEditionItem, src) = getEditionString();
              styles::plainItem(items, kArticlePageItem, src) = getPageString(isFootnote);
+             if (super().isNewspaper() && !isFootnote)
+                 runNewspaperLocationIntoItsDate(items);
              styles::plainItem(items, kArticleAccessDateItem, src) = getAccessDate();
              styles::plainItem(items, kArticleWebItem, src) = getWebString();
          });
     return false;
 }
 
+QString Periodical::runOnPages(const QString& s)
+{
+    const QStringList pieces = periodicalStrings().parseString(s, QStringLiteral(","), 2).values();
+    // Pages that do not run on: the first page and "+".
+    if (pieces.size() > 1 && !pieces.at(1).isEmpty())
+        return periodicalStrings().parseString(pieces.at(0), QStringLiteral("-"), 2).values().value(0) +
+               QLatin1Char('+');
+    return s;
+}
+
 QString Periodical::getEditionString()
 {
     return trap(context(), kModule, "getEditionString", {}, this,
-                [&] { return super().isNewspaper() ? super().Series() : QString(); });
+                [&] { return super().isNewspaper() ? styles::editionWords(super().Series()) : QString(); });
+}
+
+void Periodical::runNewspaperLocationIntoItsDate(QStringList& items)
+{
+    trap(context(), kModule, "runNewspaperLocationIntoItsDate", {}, this, [&] {
+        // A newspaper's entry gives its date, edition, section and page in
+        // one run: "13 Sept. 1987, late ed., sec. 7: 1", "23 Oct. 2002,
+        // late ed.: F1+", "4 May 2001: 3". A numbered section with a page
+        // is named ("sec. 7"); a section letter stands before the page; a
+        // section field alone holds the article's pages ("late ed.: A1").
+        const QString src = periodicalSource();
+        QString run = styles::plainItem(items, kDateItem, src);
+        const QString edition = styles::plainItem(items, kNewspaperEditionItem, src);
+        if (!edition.isEmpty())
+            run += (run.isEmpty() ? QString() : QStringLiteral(", ")) + edition + QStringLiteral(" ed.");
+        const QString section = super().PageRange().trimmed();
+        const QString page = super().Page();
+        const bool numberedSection = !section.isEmpty() && section.front().isDigit() && !page.isEmpty();
+        if (numberedSection)
+            run += QStringLiteral(", sec. ") + section;
+        const QString located = runOnPages(numberedSection ? page : section + page);
+        if (!located.isEmpty())
+            run += QStringLiteral(": ") + located;
+        styles::plainItem(items, kDateItem, src) = run;
+        styles::plainItem(items, kNewspaperEditionItem, src).clear();
+        styles::plainItem(items, kArticlePageItem, src).clear();
+    });
 }
 
 QString Periodical::getPageString(bool isFootnote)
 {
-    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
-        const QString s = isFootnote ? super().Page() : super().PageRange();
-        const QStringList pieces = periodicalStrings().parseString(s, QStringLiteral(","), 2).values();
-        // Pages that do not run on: the first page and "+".
-        if (pieces.size() > 1 && !pieces.at(1).isEmpty())
-            return periodicalStrings().parseString(pieces.at(0), QStringLiteral("-"), 2).values().value(0) +
-                   QLatin1Char('+');
-        return s;
-    });
+    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this,
+                [&] { return runOnPages(isFootnote ? super().Page() : super().PageRange()); });
 }
 
 QString Periodical::getAccessDate()

@@ -92,6 +92,10 @@ public:
 private:
     QString getPageString(bool isFootnote);
     QString getEditionString();
+    // Pages that do not run on ("45-67, 70") as the first page and "+".
+    QString runOnPages(const QString& pages);
+    // A newspaper's entry: its date, edition, section and page in the date item.
+    void runNewspaperLocationIntoItsDate(QStringList& items);
     QString getAccessDate();
     QString getWebString();
 

@@ -220,8 +220,36 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              plainItem(items, kPublicationItem) = getPublisherString(isFootnote);
              plainItem(items, kPageItem) = getPageString(isFootnote);
              plainItem(items, kWebItem) = getWebString();
+             if (!isFootnote)
+                 runChapterIntoItsBook(items, formattedItems);
          });
     return false;
+}
+
+void Book::runChapterIntoItsBook(QStringList& items, QList<reference::IFormattedStringPtr>& formattedItems)
+{
+    trap(context(), kModule, "runChapterIntoItsBook", {}, this, [&] {
+        // A part of a book names its book's editors and its own page range
+        // inside the book's sentence: "In A History of Reading, edited by
+        // Guglielmo Cavallo and Roger Chartier, translated by Lydia G.
+        // Cochrane, 269-83. Amherst: ...".
+        if (super().subWorkStr(false).isEmpty())
+            return;
+        QStringList phrases;
+        QString editors = plainItem(items, kEditorItem);
+        if (!editors.isEmpty()) {
+            editors.replace(QStringLiteral(". Translated by "), QStringLiteral(", translated by "));
+            editors[0] = editors.at(0).toLower();
+            phrases << editors;
+        }
+        const QString page = super().Page();
+        if (CommonTestingFunctions::isPartPageRange(page))
+            phrases << page;
+        if (phrases.isEmpty())
+            return;
+        plainItem(items, kEditorItem).clear();
+        formattedItem(formattedItems, kTitleItem).add(QStringLiteral(", ") + phrases.join(QStringLiteral(", ")));
+    });
 }
 
 QString Book::getAuthorString(bool isFootnote, bool shortenedVersion)

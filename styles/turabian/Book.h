@@ -79,6 +79,9 @@ private:
     void getMultiPartString(bool isFootnote, reference::IFormattedString& formattedStr);
     QString getPublisherString(bool isFootnote);
     QString getPageString(bool isFootnote);
+    // In the bibliography, a part of a book's editors and range run into
+    // the book's title item (see the .cpp).
+    void runChapterIntoItsBook(QStringList& items, QList<reference::IFormattedStringPtr>& formattedItems);
     QString getWebString();
     bool hasOriginalPublisher();
 

@@ -11,6 +11,7 @@
 #include "services/string/Main2.h"
 
 #include <QRegularExpression>
+#include "styles/interface/NewspaperEdition.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
@@ -285,7 +286,7 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             items[5] = getNumberString();
             items[7] = QString();
         } else if (rec.isNewspaper()) {
-            items[7] = rec.Series();
+            items[7] = styles::editionWords(rec.Series());
         } else {
             items[7] = QString();
         }

@@ -126,6 +126,22 @@ TEST(WebAddresses, ASiteIsWrittenWithItsSchemeAndADoiNeverAsAWebAddress)
         EXPECT_EQ(webAddress(QString::fromLatin1(c.site)), QString::fromLatin1(c.written)) << c.site;
 }
 
+// A part of a book's own range joins two page numbers; anything else is a
+// page a writer cites.
+TEST(Pages, APartsRangeJoinsTwoPageNumbers)
+{
+    const struct {
+        const char* page;
+        bool range;
+    } cases[] = {
+        {"269-83", true},   {"213\u201337", true}, {"xi-xx", true},  {"47 - 89", true}, {"pp. 10-20", true},
+        {"67", false},      {"70, 72", false},      {"", false},      {"A1", false},     {"chapter 3", false},
+        {"2-", false},      {"-3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isPartPageRange(QString::fromUtf8(c.page)), c.range) << c.page;
+}
+
 TEST(MonthsAndSeasons, MonthWordsAndTheirLongNames)
 {
     const ShapeCase months[] = {

@@ -120,7 +120,8 @@ TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSa
     ASSERT_EQ(typeBook(paper, {"Adams, B.", "Owls", "2003"}), QString());
     const QString second = insertAtCaret(paper, fault);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(second.startsWith(QStringLiteral("(Adams, 2003)"))) << second.toStdString();
+    // One blank parts it from the citation before it.
+    EXPECT_TRUE(second.startsWith(QStringLiteral(" (Adams, 2003)"))) << second.toStdString();
     list = paper.bibliography();
     const QString adams = QStringLiteral("Adams, B. (2003). Owls. New York: Norton.");
     ASSERT_TRUE(list.contains(adams)) << list.toStdString();
@@ -172,7 +173,7 @@ TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
     insertAtCaret(paper, fault);
     ASSERT_EQ(fault, QString());
     const QString body = doc->Content()->Text();
-    EXPECT_TRUE(body.contains(QStringLiteral("(Smith, 2005b)(Adams, 2003)(Smith, 2005a)"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Smith, 2005b) (Adams, 2003) (Smith, 2005a)"))) << body.toStdString();
     const QString list = paper.bibliography();
     const qsizetype history = list.indexOf(QStringLiteral("Smith, J. (2005b). A history of sleep."));
     EXPECT_GE(history, 0) << list.toStdString();
@@ -207,8 +208,8 @@ TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAnd
     QString fault;
     const QString cited = insertAtCaret(paper, fault);
     ASSERT_EQ(fault, QString());
-    // The chapter's pages are the reference's pages: the citation names them.
-    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Smith, 2005, pp. 10-20)"))) << cited.toStdString();
+    // The chapter's range is the entry's; the citation cites no page.
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Smith, 2005)"))) << cited.toStdString();
     ASSERT_EQ(paper.storedReferences(), 1);
     QString stored;
     for (const QString& name : doc->Variables()->names())
@@ -294,7 +295,7 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
     cited = insertAtCaret(paper, fault, 50);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Brown, 2006)"))) << cited.toStdString();
+    EXPECT_TRUE(cited.startsWith(QStringLiteral(" (Brown, 2006)"))) << cited.toStdString();
 
     // A personal message: the reference-list pane says it is cited in the
     // text only, and Insert writes the citation alone.
@@ -315,7 +316,7 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
     cited = insertAtCaret(paper, fault, 60);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(cited.startsWith(QStringLiteral("A. Sender (Personal communication, May 12, 2008)")))
+    EXPECT_TRUE(cited.startsWith(QStringLiteral(" A. Sender (Personal communication, May 12, 2008)")))
         << cited.toStdString();
 
     // A reference work: both panes give the reason instead of a rendering.

@@ -676,10 +676,11 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
             numbered << para->Range()->ListFormat()->ListString() + QLatin1Char(' ') + text.trimmed();
     }
     EXPECT_EQ(numbered, (QStringList{QStringLiteral("1. ") + entry, QStringLiteral("2. ") + book}));
-    // The two cross-references stand where they were inserted, in citation order.
+    // The two cross-references stand where they were inserted, in citation
+    // order, cited together: parted by a comma.
     const QString body = doc->Content()->Text();
     const qsizetype title = body.indexOf(QStringLiteral("[The title of your paper]"));
-    EXPECT_EQ(body.left(title).simplified(), QStringLiteral("1 2")) << body.left(title).toStdString();
+    EXPECT_EQ(body.left(title).simplified(), QStringLiteral("1,2")) << body.left(title).toStdString();
 
     // A reference work: both panes give the reason, nothing can be inserted.
     host_->Run(QStringLiteral("InsertReference"));

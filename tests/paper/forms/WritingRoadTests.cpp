@@ -564,11 +564,13 @@ TEST_F(AmaWriting, TextAfterACitationNumberStaysBodyTextAndUndoKeepsTheList)
     selectBodyPrompt(QStringLiteral("Click to add introduction."));
     typeKeys(kSentences[0]);
     insertBook(QStringLiteral("Ada Lindqvist"), QStringLiteral("Slow rivers of the north"));
-    typeKeys(QStringLiteral("More"));
+    // The blank the student types before the next word is the only one.
+    typeKeys(QStringLiteral(" More"));
     const int at = doc->selection()->End() - 4;
     ASSERT_EQ(doc->Range(at, at + 4)->Text(), QStringLiteral("More"));
     EXPECT_EQ(doc->Range(at, at + 4)->Font()->Superscript(), 0);
     EXPECT_EQ(doc->Range(at - 1, at)->Text(), QStringLiteral(" "));
+    EXPECT_EQ(doc->Range(at - 1, at)->Font()->Superscript(), 0) << "the blank typed";
     EXPECT_EQ(doc->Range(at - 2, at - 1)->Font()->Superscript(), -1) << "the number";
 
     // The space between the number and the word deleted, then typing there.

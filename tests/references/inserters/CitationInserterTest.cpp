@@ -74,12 +74,35 @@ TEST_F(CitationInserter, TheBlockBeforeTheCitationStartsAfterTheLastOtherAuthor)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+// A citation stands one blank after the word before it: the inserter types
+// it where the caret follows a word or a mark, never a second one.
+TEST_F(CitationInserter, ACitationStandsOneBlankAfterTheWordBeforeIt)
+{
+    const struct {
+        const char* body;
+        const char* caretAfter;
+        const char* cited;
+    } cases[] = {
+        {"As shown before, bees dance.", "As shown before", "As shown before (Smith, 1999), bees dance."},
+        {"As shown before , bees dance.", "As shown before ", "As shown before (Smith, 1999), bees dance."},
+        {"Bees dance. They do.", "Bees dance.", "Bees dance. (Smith, 1999) They do."},
+    };
+    for (const auto& c : cases) {
+        auto doc = citationPaper(QString::fromUtf8(c.body), {QStringLiteral("Adams, A. (1980). Wasps.")},
+                                 QString::fromUtf8(c.caretAfter));
+        insertCitation(QStringLiteral("Smith, J"), QStringLiteral("1999"), QStringLiteral("Bees"));
+        EXPECT_EQ(bodyText(doc), QString::fromUtf8(c.cited)) << c.body;
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(CitationInserter, TheCitationGoesInAtTheInsertionPointUnderABookmark)
 {
     auto doc = citationPaper(QStringLiteral("As shown before, bees dance."),
                              {QStringLiteral("Adams, A. (1980). Wasps.")}, QStringLiteral("As shown before"));
     insertCitation(QStringLiteral("Smith, J"), QStringLiteral("1999"), QStringLiteral("Bees"));
-    EXPECT_EQ(bodyText(doc), QStringLiteral("As shown before(Smith, 1999), bees dance."));
+    EXPECT_EQ(bodyText(doc), QStringLiteral("As shown before (Smith, 1999), bees dance."));
     EXPECT_EQ(entriesOf(doc),
               (QStringList{QStringLiteral("Adams, A. (1980). Wasps."), QStringLiteral("Smith, J. (1999). Bees.")}));
     ASSERT_TRUE(doc->Bookmarks()->Exists(QStringLiteral("Ref_1")));

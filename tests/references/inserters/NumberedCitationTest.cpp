@@ -20,14 +20,14 @@ protected:
 }  // namespace
 
 // The first citation of entry 3: a REF field showing 3 in the superscript
-// citation style, a blank behind it in the text's own style, the insertion
-// point behind the blank.
-TEST_F(NumberedCitation, AFirstCitationIsASuperscriptCrossReferenceAndABlank)
+// citation style right after the text, no blank on either side, the
+// insertion point behind it.
+TEST_F(NumberedCitation, AFirstCitationIsASuperscriptCrossReferenceWithNoBlank)
 {
     auto doc = threeEntryPaper();
     const int at = endOfParagraph(doc, 1);
     citeEntry(doc, at, 3);
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha beta.3 "));
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha beta.3"));
     ASSERT_EQ(doc->Fields()->Count(), 1);
     word::FieldPtr ref = doc->Fields()->Item(1);
     EXPECT_EQ(ref->Type(), 3);
@@ -38,24 +38,21 @@ TEST_F(NumberedCitation, AFirstCitationIsASuperscriptCrossReferenceAndABlank)
     ASSERT_TRUE(cited->Style());
     EXPECT_EQ(cited->Style()->NameLocal(), kNumberedCitationStyle);
     EXPECT_EQ(ref->Result()->Font()->Superscript(), -1);
-    word::RangePtr blank = doc->Range(ref->end() + 1, ref->end() + 2);
-    EXPECT_EQ(blank->Text(), QStringLiteral(" "));
-    EXPECT_EQ(blank->Font()->Superscript(), 0);
-    EXPECT_EQ(doc->selection()->Start(), ref->end() + 2);
+    EXPECT_EQ(doc->selection()->Start(), ref->end() + 1);
     EXPECT_TRUE(numberedSignaller->commands.contains(QStringLiteral("InsertCrossReferenceImpl=3")));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 // A range that starts behind the list, or no list at all: number 1 with no
-// text, which matches no item: only the blank goes in.
-TEST_F(NumberedCitation, WithoutAMatchingItemOnlyTheBlankGoesIn)
+// text, which matches no item: nothing goes in.
+TEST_F(NumberedCitation, WithoutAMatchingItemNothingGoesIn)
 {
     auto doc = threeEntryPaper();
     doc->selection()->SetRange(endOfParagraph(doc, 1), endOfParagraph(doc, 1));
     word::RangePtr behind = doc->Range(doc->Content()->End() - 1, doc->Content()->End() - 1);
     reference::TargetPhrases phrases;
     inserter().InsertReference(behind, phrases);
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha beta. "));
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha beta."));
     EXPECT_EQ(doc->Fields()->Count(), 0);
     EXPECT_EQ(doc->selection()->Start(), endOfParagraph(doc, 1));
 
@@ -63,12 +60,12 @@ TEST_F(NumberedCitation, WithoutAMatchingItemOnlyTheBlankGoesIn)
     plain->selection()->SetRange(8, 8);
     word::RangePtr all = plain->Content();
     inserter().InsertReference(all, phrases);
-    EXPECT_EQ(paragraphsOf(plain).value(0), QStringLiteral("No list. "));
+    EXPECT_EQ(paragraphsOf(plain).value(0), QStringLiteral("No list."));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-// With text selected the citation goes in front of it, and the final move
-// passes the first selected character.
+// With text selected the citation goes in front of it, and the insertion
+// point stands behind the number.
 TEST_F(NumberedCitation, ASelectionGetsTheCitationInFront)
 {
     auto doc = threeEntryPaper();
@@ -76,9 +73,9 @@ TEST_F(NumberedCitation, ASelectionGetsTheCitationInFront)
     word::RangePtr range = entry(doc, 2);
     reference::TargetPhrases phrases;
     inserter().InsertReference(range, phrases);
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha 2beta .")) << "the blank goes behind the selected text";
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha 2beta."));
     const int fieldEnd = doc->Fields()->Item(1)->end();
-    EXPECT_EQ(doc->selection()->Start(), fieldEnd + 2);
+    EXPECT_EQ(doc->selection()->Start(), fieldEnd + 1);
 }
 
 // The item search: the last item that the number, ". " and the text begin
@@ -129,7 +126,7 @@ TEST_F(NumberedCitation, EveryReferenceFieldIsUpdated)
     renderAs(QStringLiteral("Adams Q. Eyes. Ophth. 2010;1(1):1-3."));
     insertAt(doc, 0);
     EXPECT_EQ(entries(doc).value(0), QStringLiteral("Adams Q. Eyes. Ophth. 2010;1(1):1-3."));
-    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("1 Alpha beta."), QStringLiteral("Gamma.3")}));
+    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("1Alpha beta."), QStringLiteral("Gamma.3")}));
 }
 
 // The interface the frame reads: no year, the author in front of the title.

@@ -29,8 +29,8 @@ TEST_F(NumberedEndToEnd, CitationsOfCACReadOneTwoOneAndSurviveSaving)
     renderAs(kEndToEndCOtherPages);
     insertAt(doc, endOfParagraph(doc, 3));
 
-    const QStringList expectedBody{QStringLiteral("First claim.1(pp345-350) "), QStringLiteral("Second claim.2 "),
-                                   QStringLiteral("Third claim.1(pp400-410) ")};
+    const QStringList expectedBody{QStringLiteral("First claim.1(pp345-350)"), QStringLiteral("Second claim.2"),
+                                   QStringLiteral("Third claim.1(pp400-410)")};
     const QStringList expectedList{QStringLiteral("Carter L. Sleep and memory. Neurol Rev. 2011;8(2)."), kEndToEndA};
     EXPECT_EQ(body(doc), expectedBody);
     EXPECT_EQ(entries(doc), expectedList);
@@ -60,7 +60,7 @@ TEST_F(NumberedEndToEnd, ACitationWithoutTheBibliographyStepChangesNoEntry)
     renderAs(kEndToEndCOtherPages);
     insertAt(doc, endOfParagraph(doc, 2), false);
     EXPECT_EQ(entries(doc), (QStringList{kEndToEndA, kEndToEndC}));
-    EXPECT_EQ(body(doc).value(1), QStringLiteral("Second claim.2 "));
+    EXPECT_EQ(body(doc).value(1), QStringLiteral("Second claim.2"));
     EXPECT_EQ(moduleState(inserter())[QStringLiteral("mAddPageNumberToFootnote")], QString());
 }
 
@@ -79,5 +79,5 @@ TEST_F(NumberedEndToEnd, AnUntakenLocatorIsDropped)
     inserter().InsertReference(behind, phrases);  // no item matches
     EXPECT_EQ(moduleState(inserter())[QStringLiteral("mAddPageNumberToFootnote")], QString());
     citeEntry(doc, endOfParagraph(doc, 2), 1);
-    EXPECT_EQ(body(doc).value(1), QStringLiteral("Second claim.1 "));
+    EXPECT_EQ(body(doc).value(1), QStringLiteral("Second claim.1"));
 }

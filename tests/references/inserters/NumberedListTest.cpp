@@ -79,13 +79,13 @@ TEST_F(NumberedList, TheNewEntryTakesItsNumberFromTheCitationsInFront)
     insertAt(doc, endOfParagraph(doc, 3));
     EXPECT_EQ(entries(doc).value(5), kNumberedBrown);
     EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("Alpha.5 "), QStringLiteral("Beta.2 "), QStringLiteral("Gamma.6 ")}));
+              (QStringList{QStringLiteral("Alpha.5"), QStringLiteral("Beta.2"), QStringLiteral("Gamma.6")}));
 
     renderAs(kNumberedJones);
     insertAt(doc, 0);
     EXPECT_EQ(entries(doc).value(0), kNumberedJones);
     EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("1 Alpha.6 "), QStringLiteral("Beta.3 "), QStringLiteral("Gamma.7 ")}));
+              (QStringList{QStringLiteral("1Alpha.6"), QStringLiteral("Beta.3"), QStringLiteral("Gamma.7")}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     insertAt(doc, 0, true);  // in front of every citation: back in place
     EXPECT_EQ(entries(doc), before);
     EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("5 Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5 ")}));
+              (QStringList{QStringLiteral("5Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5")}));
 
     auto moving = fiveEntryPaper();
     citeEntry(moving, endOfParagraph(moving, 1), 1);
@@ -155,7 +155,7 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     EXPECT_EQ(place->Text(), fifth + QLatin1Char('\r'));
     inserter().UpdateFieldsAfterInsertion();
     EXPECT_EQ(body(moving),
-              (QStringList{QStringLiteral("Alpha.1 3 2 "), QStringLiteral("Beta."), QStringLiteral("Gamma.4 ")}));
+              (QStringList{QStringLiteral("Alpha.1,3,2"), QStringLiteral("Beta."), QStringLiteral("Gamma.4")}));
     EXPECT_EQ(entry(moving, 4)->ListFormat()->ListString(), QStringLiteral("4."));
     EXPECT_EQ(paragraph(moving, headingIndex)->Style()->NameLocal(),
               paragraph(doc, headingIndex)->Style()->NameLocal());
@@ -183,7 +183,7 @@ TEST_F(NumberedList, TheFirstEntryMovesWithoutTakingTheHeadingsMark)
     }
     inserter().UpdateFieldsAfterInsertion();
     EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("Alpha.1 "), QStringLiteral("Beta."), QStringLiteral("Gamma.2 ")}));
+              (QStringList{QStringLiteral("Alpha.1"), QStringLiteral("Beta."), QStringLiteral("Gamma.2")}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -237,10 +237,10 @@ TEST_F(NumberedList, PagesOfARepeatedCitation)
     const QString bare = QStringLiteral("Smith J. Heart rates. J Med. 2005;12(3).");
     const Case cases[] = {
         {"other pages", kNumberedSmith, QStringLiteral("Smith J. Heart rates. J Med. 2005;12(3):400-410."), bare,
-         QStringLiteral("Alpha.1(pp345-350) "), QStringLiteral("400-410")},
-        {"same pages", kNumberedSmith, kNumberedSmith, kNumberedSmith, QStringLiteral("Alpha.1 "), QString()},
-        {"entry without pages", bare, kNumberedSmith, bare, QStringLiteral("Alpha.1 "), QStringLiteral("345-350")},
-        {"citation without pages", kNumberedSmith, bare, bare, QStringLiteral("Alpha.1(pp345-350) "), QString()},
+         QStringLiteral("Alpha.1(pp345-350)"), QStringLiteral("400-410")},
+        {"same pages", kNumberedSmith, kNumberedSmith, kNumberedSmith, QStringLiteral("Alpha.1"), QString()},
+        {"entry without pages", bare, kNumberedSmith, bare, QStringLiteral("Alpha.1"), QStringLiteral("345-350")},
+        {"citation without pages", kNumberedSmith, bare, bare, QStringLiteral("Alpha.1(pp345-350)"), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,6 +301,6 @@ TEST_F(NumberedList, AColonOutsideThePagesDoesNotMergeWorks)
         need(doc, endOfParagraph(doc, 2), QStringLiteral("Roe R. Hearts: A Legacy. Boston: Beacon, 1990."), place));
     EXPECT_FALSE(need(doc, endOfParagraph(doc, 2), siteA, place));
     EXPECT_EQ(entries(doc), (QStringList{siteA, bookA}));
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha.1 2 "));
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha.1,2"));
     EXPECT_EQ(moduleState(inserter())[QStringLiteral("mAddPageNumberToFootnote")], QString());
 }

@@ -75,7 +75,7 @@ TEST_F(NumberedLocator, OnlyNumberedCitationsOfTheEntryGetTheLocator)
     EXPECT_EQ(userLine, QStringLiteral("Beta.REFERENCES see 1"));
 
     inserter().updateFootnotesWithPageNumber(1, QStringLiteral("345-350"));
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha.1(pp345-350) 2 "));
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha.1(pp345-350),2"));
     EXPECT_EQ(body(doc).value(1), userLine);
     EXPECT_TRUE(errors->questions.isEmpty());
 }

@@ -9,7 +9,7 @@
 //     class MyTest : public test::NumberedFixture {};
 //     TEST_F(MyTest, X) {
 //         auto doc = numberedPaper({"Body one.", "Body two."}, {kNumberedSmith, kNumberedJones});
-//         citeEntry(doc, endOfParagraph(doc, 1), 2);   // "Body one.1 " ... once fields update
+//         citeEntry(doc, endOfParagraph(doc, 1), 2);   // "Body one.1" ... once fields update
 //         EXPECT_EQ(citationNumbers(doc), (QStringList{"2"}));
 //     }
 #include "platform/automation/Variant.h"

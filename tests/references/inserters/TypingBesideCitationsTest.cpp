@@ -21,31 +21,30 @@ class TypingBesideCitations : public NumberedFixture {};
 
 }  // namespace
 
-// "well⁵ " and the blank behind it: End, Left, Left goes in front of the
-// number, where "!" goes; End, Left behind it, where "." goes. Citing
+// "well⁵" at the paragraph's end: End, Left goes in front of the number,
+// where "!" goes; End behind it, where "." goes. Citing
 // another work earlier in the paper makes the citation 2.
 TEST_F(TypingBesideCitations, TextTypedAtACitationsEdgesSurvivesItsRenumbering)
 {
     auto doc = numberedPaper({QStringLiteral("Lakes lie still"), QStringLiteral("Rivers run well")}, {});
     renderAs(kNumberedSmith);
     insertAt(doc, endOfParagraph(doc, 2));
-    ASSERT_EQ(body(doc).value(1), QStringLiteral("Rivers run well1 "));
+    ASSERT_EQ(body(doc).value(1), QStringLiteral("Rivers run well1"));
 
     ASSERT_NE(focusedWidget(*word, doc), nullptr);
     host::DocumentView* view = word->windowOf(doc)->view();
     ASSERT_EQ(QApplication::focusWidget(), view);
     clickAt(view, paragraph(doc, 2)->Start());
     test::pressKey(Qt::Key_End);
-    test::pressKey(Qt::Key_Left, 2);
+    test::pressKey(Qt::Key_Left);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
     test::pressKey(Qt::Key_End);
-    test::pressKey(Qt::Key_Left);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("."));
-    EXPECT_EQ(body(doc).value(1), QStringLiteral("Rivers run well!1. "));
+    EXPECT_EQ(body(doc).value(1), QStringLiteral("Rivers run well!1."));
 
     renderAs(kNumberedJones);
     insertAt(doc, endOfParagraph(doc, 1));
-    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("Lakes lie still1 "), QStringLiteral("Rivers run well!2. ")}));
+    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("Lakes lie still1"), QStringLiteral("Rivers run well!2.")}));
     EXPECT_EQ(citationNumbers(doc), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     word::FieldPtr cited = doc->Fields()->Item(2);
     word::RangePtr bang = doc->Range(cited->begin() - 1, cited->begin());
@@ -62,7 +61,7 @@ TEST_F(TypingBesideCitations, TextTypedAtACitationsEdgesSurvivesItsRenumbering)
     const SavedText saved = savedText(word::Package::open(file).part(QStringLiteral("word/document.xml")));
     ASSERT_TRUE(saved.wellFormed);
     EXPECT_EQ(saved.inResults, QStringLiteral("12"));
-    EXPECT_TRUE(saved.outside.contains(QStringLiteral("Rivers run well!. "))) << saved.outside.toStdString();
+    EXPECT_TRUE(saved.outside.contains(QStringLiteral("Rivers run well!."))) << saved.outside.toStdString();
     for (const QString& c : {QStringLiteral("!"), QStringLiteral(".")}) {
         const auto pieces = saved.piecesHolding(c);
         ASSERT_FALSE(pieces.empty());

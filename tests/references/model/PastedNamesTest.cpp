@@ -43,7 +43,7 @@ const PastedReference kPasted[] = {
      "Compostela. Madrid: CSIC, 1948."},
     {"Levin, Harry, and W. Jackson Bate. The Achievement of Samuel Johnson. Boston: Harbor Press, 1960.", "",
      "Levin, Harry, and Bate, W. Jackson", "The Achievement of Samuel Johnson", "Boston", "Harbor Press", "1960", "",
-     "Harry Levin, and W. Jackson Bate, The Achievement of Samuel Johnson (Boston: Harbor Press, 1960).",
+     "Harry Levin and W. Jackson Bate, The Achievement of Samuel Johnson (Boston: Harbor Press, 1960).",
      "Levin, Harry, and W. Jackson Bate. The Achievement of Samuel Johnson. Boston: Harbor Press, 1960."},
     {"Cotton, Frank Albert, Geoffrey Wilkinson, Carlos A. Murillio, and Manfred Bochmann. Advanced Inorganic "
      "Chemistry. 6th ed. New York: Wiley, 1999.",

@@ -288,8 +288,8 @@ TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
     EXPECT_EQ(record->authorStr(true, false), QStringLiteral("John Smith"));
     EXPECT_EQ(record->authorStr(true, true), QStringLiteral("Smith"));
     bool separate = true;
-    // Without the two-editor rule of the kind, a pair takes the comma too.
-    EXPECT_EQ(record->editorStr(true, &separate), QStringLiteral("Jane Doe, and Tom Kale"));
+    // Editors are written in natural order: a pair takes no comma.
+    EXPECT_EQ(record->editorStr(true, &separate), QStringLiteral("Jane Doe and Tom Kale"));
     EXPECT_FALSE(separate);
     EXPECT_EQ(record->editorStr(false), QStringLiteral("Ann Lee"));
     EXPECT_TRUE(fake->questions.isEmpty());

@@ -215,7 +215,7 @@ TEST(OutputTemplateAuthorRender, WorkedListsInEveryForm)
         {Turabian, 1, FullNote, "John Adam Smith"},
         {Turabian, 1, ShortNote, "Smith"},
         {Turabian, 2, Bibliography, "Smith, John Adam, and Mary Jones"},
-        {Turabian, 2, FullNote, "John Adam Smith, and Mary Jones"},
+        {Turabian, 2, FullNote, "John Adam Smith and Mary Jones"},
         {Turabian, 2, ShortNote, "Smith and Jones"},
         {Turabian, 3, Bibliography, "Smith, John Adam, Mary Jones, and Peter Brown Jr."},
         {Turabian, 3, FullNote, "John Adam Smith, Mary Jones, and Peter Brown Jr."},
@@ -579,7 +579,7 @@ TEST(OutputTemplateAuthorRender, ClonedEditorsAreNeverReversedNorCutShortOutside
     authors->CloneForEditorsNotReversed(editors, false);
     const char* const fullNote[] = {
         "John Adam Smith",
-        "John Adam Smith, and Mary Jones",
+        "John Adam Smith and Mary Jones",
         "John Adam Smith, Mary Jones, and Peter Brown Jr.",
         "John Adam Smith, Mary Jones, Peter Brown Jr., and Lisa White",
         "John Adam Smith, Mary Jones, Peter Brown Jr., Lisa White, and Karl Green",
@@ -590,8 +590,9 @@ TEST(OutputTemplateAuthorRender, ClonedEditorsAreNeverReversedNorCutShortOutside
         setNames(*editors, kWorkedNames.mid(0, n));
         const QString expected = QString::fromUtf8(fullNote[n - 1]);
         EXPECT_EQ(editors->toString(true), expected) << n;
-        // A bibliography entry reverses the first name only.
-        QString bibliography = expected;
+        // A bibliography entry reverses the first name only, and a reversed
+        // first name keeps its comma before the "and" of two names.
+        QString bibliography = n == 2 ? QStringLiteral("John Adam Smith, and Mary Jones") : expected;
         bibliography.replace(0, int(qstrlen("John Adam Smith")), QStringLiteral("Smith, John Adam"));
         EXPECT_EQ(editors->toString(false), bibliography) << n;
         EXPECT_FALSE(editors->toString(true, true).contains(QStringLiteral("et al."))) << n;

@@ -143,17 +143,33 @@ TEST(OutputTemplateAuthor, RowsPlaceEtAlRoleTagAndTheFirstItemsPrefix)
         EXPECT_EQ(renderAuthorItems(*t, c.items, c.shortened), QString::fromUtf8(c.text)) << c.text;
 
     // Items 0 to 6 have a normal and a shortened row of 10 - i entries;
-    // 7 and 8 one row, the same for notes and bibliographies.
+    // 7 and 8 one row. Notes and bibliographies share them, but for the
+    // first name followed by the final one: a note writes the first name in
+    // natural order, so two names take no comma there.
     for (int i = 0; i <= 8; ++i) {
         const OutputTemplate::ItemRecord& item = t->outputTemplate().item(i);
         EXPECT_EQ(item.bibliographySeparators.size(), 10 - i) << i;
-        EXPECT_EQ(item.footnoteSeparators, item.bibliographySeparators) << i;
+        QStringList noteRow = item.bibliographySeparators;
+        if (i == 0)
+            noteRow[6] = QStringLiteral(" and ");
+        EXPECT_EQ(item.footnoteSeparators, noteRow) << i;
         EXPECT_EQ(item.checkFootnoteSeparators, item.checkBibliographySeparators) << i;
         EXPECT_EQ(item.checkBibliographySeparators.size(), i <= 6 ? 10 - i : 0) << i;
         EXPECT_FALSE(item.isFormatted) << i;
     }
     EXPECT_EQ(t->outputTemplate().item(7).bibliographySeparators, (QStringList{"", ", ", ""}));
     EXPECT_EQ(t->outputTemplate().item(8).bibliographySeparators, (QStringList{", ", ""}));
+
+    // A style whose notes reverse the first name keeps the comma there too,
+    // also when the flag is switched after Reset (as the citation template
+    // does around its own rendering), and switching back drops it again.
+    const QStringList withComma = t->outputTemplate().item(0).bibliographySeparators;
+    t->setReverseFirstOnFootnote(true);
+    EXPECT_EQ(t->outputTemplate().item(0).footnoteSeparators, withComma);
+    t->setReverseFirstOnFootnote(false);
+    EXPECT_EQ(t->outputTemplate().item(0).footnoteSeparators.at(6), QStringLiteral(" and "));
+    options.ReverseFirstOnFootnote = true;
+    EXPECT_EQ(authorTemplateWith(options)->outputTemplate().item(0).footnoteSeparators, withComma);
 }
 
 TEST(OutputTemplateAuthor, EditorTagsGiveSingularAndPluralForms)

@@ -131,6 +131,7 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
     const auto chapter = [](ApaBookRecord& r) {
         r.subWork = QStringLiteral("Sleep in Rome");
         r.pageCitation = QStringLiteral("pp. 10-20");
+        r.page = QStringLiteral("10-20");
     };
     // Base: Smith, J.; 2005; A history of sleep; New York; Norton.
     runCases(*this, {
@@ -201,6 +202,7 @@ TEST_F(ApaBook, ACitedPageOfAWholeBookStaysOutOfTheReferenceList)
     startCase([](ApaBookRecord& r) {
         r.subWork = QStringLiteral("Sleep in Rome");
         r.pageCitation = QStringLiteral("pp. 10-20");
+        r.page = QStringLiteral("10-20");
     });
     EXPECT_EQ(items(false).at(10), QStringLiteral("pp. 10-20"));
 }

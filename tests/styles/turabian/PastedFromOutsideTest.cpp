@@ -35,7 +35,7 @@ TEST_F(TurabianFixture, AChapterInAnEditedBookGivesItsEditorsAndItsRangeInTheBib
 {
     const std::vector<std::pair<const char*, const char*>> chapter{
         {"author", "Ortiz, Paul"},       {"SubWork", "Salt Roads"},   {"isChapter", "True"},
-        {"title", "The Coastal Reader"}, {"CompilerOrEditor", "Elena Marsh, and Paul Ortiz"},  // as the record holds a list
+        {"title", "The Coastal Reader"}, {"CompilerOrEditor", "Elena Marsh and Paul Ortiz"},  // as the record holds a list
         {"CompilerOrEditorComboBox", "Editor"}, {"Page", "101–20"},   {"Place", "Chicago"},
         {"Publisher", "Harbor Press"},   {"PublishDate", "2009"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
@@ -71,7 +71,7 @@ TEST_F(TurabianFixture, EditorsLeadingAnEntryAreItsEditorsNotItsAuthors)
     const std::vector<std::pair<const char*, const char*>> edited{
         {"author", ""},
         {"title", "The Coastal Reader"},
-        {"CompilerOrEditor", "Elena Marsh, and Paul Ortiz"},  // as the record holds a list
+        {"CompilerOrEditor", "Elena Marsh and Paul Ortiz"},  // as the record holds a list
         {"CompilerOrEditorComboBox", "Editor"},
         {"Place", "Chicago"},
         {"Publisher", "Harbor Press"},
@@ -86,7 +86,7 @@ TEST_F(TurabianFixture, EditorsLeadingAnEntryAreItsEditorsNotItsAuthors)
                 false,
                 {{"author", ""},
                  {"title", "The Coastal Reader"},
-                 {"CompilerOrEditor", "Elena Marsh, and Paul Ortiz"},
+                 {"CompilerOrEditor", "Elena Marsh and Paul Ortiz"},
                  {"EditionBook", "2d ed."},
                  {"Place", "Chicago"}}});
     expectRead({"Marsh, E. J., ed. The Coastal Reader. Chicago: Harbor Press, 2009.",
