@@ -757,6 +757,46 @@ void DocumentView::typeText(const QString& text)
     changed();
 }
 
+void DocumentView::typeQuote(QChar straight)
+{
+    typeText(QString(straight));
+    if (!editable())
+        return;
+    const word::SelectionPtr sel = doc_->selection();
+    const int end = sel->End();
+    if (sel->Start() != end || end < 1)
+        return;
+    const word::RangePtr mark = sel->Range()->Duplicate();
+    mark->SetRange(end - 1, end);
+    if (mark->Text() != QString(straight))
+        return;
+    QChar before;
+    if (end >= 2) {
+        const word::RangePtr previous = sel->Range()->Duplicate();
+        previous->SetRange(end - 2, end - 1);
+        const QString text = previous->Text();
+        before = text.isEmpty() ? QChar() : text.at(0);
+    }
+    // Opening after nothing, a blank, a paragraph, line or page break, a tab,
+    // an opening bracket or dash, or the other opening mark.
+    static const QList<QChar> opensAfter = {u'(', u'[', u'{', QChar(0x2013), QChar(0x2014), QChar(0x201C),
+                                            QChar(0x2018)};
+    const bool opening = before.isNull() || before.isSpace() || before == QChar(0x0B) || before == QChar(0x0C) ||
+                         before == QChar(0x0D) || opensAfter.contains(before);
+    const bool doubleMark = straight == QLatin1Char('"');
+    const QChar curly = doubleMark ? QChar(opening ? 0x201C : 0x201D) : QChar(opening ? 0x2018 : 0x2019);
+    // The straight mark is typed as part of its typing step; the turn to
+    // curly follows as a step of its own, so that Ctrl+Z right after gives
+    // the straight mark back.
+    doc_->checkpoint();
+    mark->setText(QString(curly));
+    doc_->checkpoint();
+    typed();
+    sel->SetRange(end, end);
+    caret_ = anchor_ = end;
+    changed();
+}
+
 void DocumentView::toggleFormat(CharToggle which)
 {
     syncFromSelection();
@@ -1133,6 +1173,12 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         break;
     }
     const QString text = event->text();
+    if ((text == QLatin1String("\"") || text == QLatin1String("'")) &&
+        !(ctrl || (event->modifiers() & Qt::AltModifier))) {
+        typeQuote(text.at(0));
+        showCaret();
+        return;
+    }
     if (!text.isEmpty() && text.at(0).isPrint() && !(ctrl || (event->modifiers() & Qt::AltModifier))) {
         typeText(text);
         showCaret();

@@ -197,6 +197,11 @@ public:
     // Types text at the caret ("\r" ends a paragraph), as the keyboard does;
     // a selection is replaced.
     void typeText(const QString& text);
+    // Types a straight quotation mark or apostrophe and turns it curly as a
+    // word processor's typing does: an opening mark after a blank, the
+    // story's start or an opening bracket, a closing one (and the apostrophe
+    // inside a word) otherwise. The turn is an undo step of its own.
+    void typeQuote(QChar straight);
     // The clipboard: the selection's text goes out; pasted text replaces the
     // selection.
     void cut();
