@@ -13,6 +13,8 @@
 #include "platform/host/TemplateModule.h"
 #include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Footnotes.h"
@@ -401,8 +403,48 @@ void DocumentWindow::closeForGood()
     deleteLater();
 }
 
+namespace {
+
+// Where the last document window's size, place and zoom are kept.
+const QString kPlacementApp = QStringLiteral("Quillo Paper");
+const QString kPlacementSection = QStringLiteral("Window");
+
+}  // namespace
+
+void DocumentWindow::rememberPlacement() const
+{
+    if (!host_->remembersWindows() || !isVisible())
+        return;
+    try {
+        registry::RegistryStore& store = registry::RegistryStore::shared();
+        registry::saveSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Placement"),
+                              QString::fromLatin1(saveGeometry().toBase64()));
+        registry::saveSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Zoom"),
+                              QString::number(viewObject_->ZoomPercentage()));
+    } catch (const std::exception&) {
+        // Settings that cannot be written leave the next window at its first size.
+    }
+}
+
+bool DocumentWindow::restorePlacement()
+{
+    if (!host_->remembersWindows())
+        return false;
+    const registry::RegistryStore& store = registry::RegistryStore::shared();
+    const QString placement =
+        registry::getSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Placement"));
+    if (placement.isEmpty() || !restoreGeometry(QByteArray::fromBase64(placement.toLatin1())))
+        return false;
+    bool ok = false;
+    const int zoom = registry::getSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Zoom")).toInt(&ok);
+    if (ok && zoom >= 10 && zoom <= 500)
+        viewObject_->setZoomPercentage(zoom);
+    return true;
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
+    rememberPlacement();
     if (closing_ || !doc_->isOpen()) {
         event->accept();
         return;
@@ -423,7 +465,8 @@ void DocumentWindow::showEvent(QShowEvent* event)
     // screen, unless a size was asked for before.
     if (!placed_ && !testAttribute(Qt::WA_Resized)) {
         placed_ = true;
-        placeOnScreen(*this, kWindowSize);
+        if (!restorePlacement())
+            placeOnScreen(*this, kWindowSize);
         QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
     }
     QMainWindow::showEvent(event);

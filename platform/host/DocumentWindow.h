@@ -162,6 +162,10 @@ private:
     bool closing_ = false;
     bool rebuildPending_ = false;
     bool placed_ = false;  // placed on the screen at its first show
+    // Keeps the window's size, place and zoom for the next window to open.
+    void rememberPlacement() const;
+    // Opens at the size, place and zoom kept last; false when none is kept.
+    bool restorePlacement();
 };
 
 // The pages of a document: white sheets at the section's page size with the

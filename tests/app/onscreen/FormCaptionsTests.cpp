@@ -186,13 +186,14 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
     {
         host::DocumentWindow* window = host_->windowOf(doc);
         ASSERT_NE(window, nullptr);
-        doc->Content()->InsertAfter(QStringLiteral(" The house is large."));
+        // A sentence of plain words at the paper's start, outside every
+        // prompt, heading and reference list.
+        doc->Range(0, 0)->InsertBefore(QStringLiteral("The house is large.\r"));
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window, 1000);
         host_->Run(QStringLiteral("ToggleQuilloXray"));
         QCoreApplication::processEvents();
-        const QString text = doc->Content()->Text();
-        const int at = int(text.lastIndexOf(QStringLiteral("large")));
+        const int at = int(QStringLiteral("The house is ").size());
         window->ScrollIntoView(doc->Range(at, at + 5));
         QCoreApplication::processEvents();
         int left = 0, top = 0, width = 0, height = 0;
