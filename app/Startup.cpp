@@ -189,6 +189,11 @@ int startUp(HostApplication& host, const StartupOptions& options)
     factory.registerClass(QString::fromLatin1(kWordApplicationProgId), QString(),
                           [weak]() -> ObjectPtr { return weak.lock(); });
 
+    // The window manager shows every dialog's title whole, and a document
+    // window opens as the last one closed was.
+    keepDialogTitlesWhole();
+    host.setRemembersWindows(options.rememberWindows);
+
     // The error library's message boxes are answered like every other one.
     errors::Prompts& prompts = errors::prompts();
     prompts.message = [](const QString& prompt, const QString& title) { msgBox(prompt, vbOKOnly, title); };

@@ -56,6 +56,8 @@ struct StartupOptions {
     bool captureCrashes = true;
     // Offers the crashes of earlier runs as error reports.
     bool offerCrashReports = true;
+    // Opens document windows at the size, place and zoom the last one closed had.
+    bool rememberWindows = true;
 };
 
 // Everything above, for `host`; shutDown undoes the announcement. Answers

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -46,13 +47,34 @@ void fitTitle(QMessageBox& box)
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
-    if (const QScreen* screen = box.screen())
-        width = std::min(width, screen->availableGeometry().width() - kTitleBarExtra / 2);
+    const int width = widthForTitle(&box);
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+// Widens each dialog to its title at its first showing.
+class TitleKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog) || dialog->windowTitle().isEmpty())
+            return false;
+        const int needed = widthForTitle(dialog);
+        if (dialog->width() >= needed)
+            return false;
+        if (dialog->minimumWidth() == dialog->maximumWidth())
+            dialog->setFixedWidth(needed);
+        else
+            dialog->resize(needed, dialog->height());
+        return false;
+    }
+};
 
 QString answerName(int answer)
 {
@@ -230,5 +252,23 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& pro
 }
 
 void setFileDialogAnswerer(FileDialogAnswerer answerer) { state().fileAnswerer = std::move(answerer); }
+
+int widthForTitle(const QWidget* window)
+{
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    int width = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + kTitleBarExtra;
+    if (const QScreen* screen = window->screen())
+        width = std::min(width, screen->availableGeometry().width() - kTitleBarExtra / 2);
+    return width;
+}
+
+void keepDialogTitlesWhole()
+{
+    static QPointer<TitleKeeper> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new TitleKeeper(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 }  // namespace quillo::host

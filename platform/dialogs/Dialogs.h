@@ -74,6 +74,14 @@ void logAnswer(const QString& what);
 QStringList answerLog();
 void clearAnswerLog();
 
+// The width a window needs for the window manager to show its whole title
+// beside the title bar's icon and buttons, no wider than its screen.
+int widthForTitle(const QWidget* window);
+// From now on every dialog is made at least as wide as its title needs when
+// it first shows (the program's forms are laid out in fixed places, some
+// narrower than their titles).
+void keepDialogTitlesWhole();
+
 // Runs a modal dialog: when dialogs are answered automatically the dialog is
 // accepted at once with the values it shows (its default button) and the
 // answer logged; otherwise it runs its own loop. Answers QDialog::exec's code.

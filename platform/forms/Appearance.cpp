@@ -3,9 +3,12 @@
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -65,7 +68,31 @@ QColor systemColor(int index)
     }
 }
 
+// The application's style, except that a drop-down list's popup is a list
+// below its box.
+class DropBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
+
+void dropBelow(QComboBox* list)
+{
+    // One style object for all lists, owned by the application.
+    static QPointer<DropBelowStyle> style;
+    if (!style) {
+        style = new DropBelowStyle;
+        style->setParent(qApp);
+    }
+    list->setStyle(style);
+}
 
 void setTag(QObject* control, const QString& tag) { control->setProperty(kTag, tag); }
 

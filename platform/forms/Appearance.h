@@ -1,12 +1,13 @@
 #pragma once
 // What VB forms set on a control's look by property: the Tag, the text
-// colour (ForeColor) with VB's colour numbers, hyperlink labels and labels
-// that size themselves to their caption.
+// colour (ForeColor) with VB's colour numbers, hyperlink labels, labels
+// that size themselves to their caption and drop-down lists that drop down.
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QtGlobal>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QObject;
@@ -71,5 +72,11 @@ void makeHyperlink(QLabel* label);
 // caption is set through setCaption (Captions.h).
 void setAutoSize(QLabel* label, bool autoSize);
 bool autoSize(const QLabel* label);
+
+// ---- Drop-down lists ----------------------------------------------------
+// A drop-down list opens its list below its box, as a Windows drop-down
+// does, never over the box with the chosen entry under the pointer (where
+// the click that opened it could pick an entry).
+void dropBelow(QComboBox* list);
 
 }  // namespace quillo::forms

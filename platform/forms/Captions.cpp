@@ -114,7 +114,9 @@ void keepInRow(const QList<QLabel*>& row)
             const bool touching = !previous.endsWith(QLatin1Char(' ')) && !next.isEmpty() && next.at(0).isLetterOrNumber();
             const int end = before->x() + before->fontMetrics().horizontalAdvance(previous) +
                             (touching ? label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0);
-            if (label->x() < end)
+            // Where the caption before it ends, never before nor after it:
+            // a shorter caption than designed leaves no double blank.
+            if (label->x() != end)
                 label->move(end, label->y());
         }
         before = label;

@@ -46,10 +46,11 @@ void fitCaption(QWidget* control);
 void keepBelowParentTop(QWidget* control);
 
 // A row of labels that read as one sentence ("Enter the", "unique", ",",
-// "searchable", ...), left to right: each is fitted to its caption, and one
-// that would begin before the caption before it has ended moves right to
-// where it ends, plus a blank where two words would otherwise touch ("normal
-// word" and "in a sentence"; none before ",", none after "as a ").
+// "searchable", ...), left to right: each is fitted to its caption, and each
+// after the first moves to where the caption before it ends, plus a blank
+// where two words would otherwise touch ("normal word" and "in a sentence";
+// none before ",", none after "as a "), so that the words of the sentence
+// stand one blank apart whatever the font's widths.
 void keepInRow(const QList<QLabel*>& row);
 
 }  // namespace quillo::forms

@@ -644,6 +644,15 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
             return std::nullopt;
         }
     }
+    case QEvent::Enter: {
+        // A window that comes to lie under a resting pointer (the window
+        // over it hidden) hears a move, as Windows tells it with a
+        // WM_MOUSEMOVE: hover tracking starts there without the pointer moving.
+        const auto* e = dynamic_cast<QEnterEvent*>(event);
+        const QPointF at = e ? e->position() : QPointF(widget->mapFromGlobal(cursorPos()));
+        return WindowMessage{wm::MouseMove, mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+                             pointParam(at)};
+    }
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
         const qint32 keys = mouseKeyState(e->buttons(), e->modifiers());

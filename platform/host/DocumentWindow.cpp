@@ -13,6 +13,8 @@
 #include "platform/host/TemplateModule.h"
 #include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Constants.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -200,7 +203,13 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
 
 DocumentWindow::~DocumentWindow() { delete preview_.data(); }
 
-QString DocumentWindow::caption() const { return QStringLiteral("%1 - Quillo Paper").arg(doc_->Name()); }
+QString DocumentWindow::caption() const
+{
+    // A new document the program was asked to open under a file name not
+    // there yet is named after that file, which Save As proposes.
+    const QString proposed = doc_->Path().isEmpty() ? host_->proposedFileName(doc_) : QString();
+    return QStringLiteral("%1 - Quillo Paper").arg(proposed.isEmpty() ? doc_->Name() : QFileInfo(proposed).fileName());
+}
 
 void DocumentWindow::refresh()
 {
@@ -395,8 +404,48 @@ void DocumentWindow::closeForGood()
     deleteLater();
 }
 
+namespace {
+
+// Where the last document window's size, place and zoom are kept.
+const QString kPlacementApp = QStringLiteral("Quillo Paper");
+const QString kPlacementSection = QStringLiteral("Window");
+
+}  // namespace
+
+void DocumentWindow::rememberPlacement() const
+{
+    if (!host_->remembersWindows() || !isVisible())
+        return;
+    try {
+        registry::RegistryStore& store = registry::RegistryStore::shared();
+        registry::saveSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Placement"),
+                              QString::fromLatin1(saveGeometry().toBase64()));
+        registry::saveSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Zoom"),
+                              QString::number(viewObject_->ZoomPercentage()));
+    } catch (const std::exception&) {
+        // Settings that cannot be written leave the next window at its first size.
+    }
+}
+
+bool DocumentWindow::restorePlacement()
+{
+    if (!host_->remembersWindows())
+        return false;
+    const registry::RegistryStore& store = registry::RegistryStore::shared();
+    const QString placement =
+        registry::getSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Placement"));
+    if (placement.isEmpty() || !restoreGeometry(QByteArray::fromBase64(placement.toLatin1())))
+        return false;
+    bool ok = false;
+    const int zoom = registry::getSetting(store, kPlacementApp, kPlacementSection, QStringLiteral("Zoom")).toInt(&ok);
+    if (ok && zoom >= 10 && zoom <= 500)
+        viewObject_->setZoomPercentage(zoom);
+    return true;
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
+    rememberPlacement();
     if (closing_ || !doc_->isOpen()) {
         event->accept();
         return;
@@ -417,7 +466,8 @@ void DocumentWindow::showEvent(QShowEvent* event)
     // screen, unless a size was asked for before.
     if (!placed_ && !testAttribute(Qt::WA_Resized)) {
         placed_ = true;
-        placeOnScreen(*this, kWindowSize);
+        if (!restorePlacement())
+            placeOnScreen(*this, kWindowSize);
         QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
     }
     QMainWindow::showEvent(event);
@@ -839,6 +889,46 @@ void DocumentView::typeText(const QString& text)
     changed();
 }
 
+void DocumentView::typeQuote(QChar straight)
+{
+    typeText(QString(straight));
+    if (!editable())
+        return;
+    const word::SelectionPtr sel = doc_->selection();
+    const int end = sel->End();
+    if (sel->Start() != end || end < 1)
+        return;
+    const word::RangePtr mark = sel->Range()->Duplicate();
+    mark->SetRange(end - 1, end);
+    if (mark->Text() != QString(straight))
+        return;
+    QChar before;
+    if (end >= 2) {
+        const word::RangePtr previous = sel->Range()->Duplicate();
+        previous->SetRange(end - 2, end - 1);
+        const QString text = previous->Text();
+        before = text.isEmpty() ? QChar() : text.at(0);
+    }
+    // Opening after nothing, a blank, a paragraph, line or page break, a tab,
+    // an opening bracket or dash, or the other opening mark.
+    static const QList<QChar> opensAfter = {u'(', u'[', u'{', QChar(0x2013), QChar(0x2014), QChar(0x201C),
+                                            QChar(0x2018)};
+    const bool opening = before.isNull() || before.isSpace() || before == QChar(0x0B) || before == QChar(0x0C) ||
+                         before == QChar(0x0D) || opensAfter.contains(before);
+    const bool doubleMark = straight == QLatin1Char('"');
+    const QChar curly = doubleMark ? QChar(opening ? 0x201C : 0x201D) : QChar(opening ? 0x2018 : 0x2019);
+    // The straight mark is typed as part of its typing step; the turn to
+    // curly follows as a step of its own, so that Ctrl+Z right after gives
+    // the straight mark back.
+    doc_->checkpoint();
+    mark->setText(QString(curly));
+    doc_->checkpoint();
+    typed();
+    sel->SetRange(end, end);
+    caret_ = anchor_ = end;
+    changed();
+}
+
 void DocumentView::toggleFormat(CharToggle which)
 {
     syncFromSelection();
@@ -1229,6 +1319,12 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         break;
     }
     const QString text = event->text();
+    if ((text == QLatin1String("\"") || text == QLatin1String("'")) &&
+        !(ctrl || (event->modifiers() & Qt::AltModifier))) {
+        typeQuote(text.at(0));
+        showCaret();
+        return;
+    }
     if (!text.isEmpty() && text.at(0).isPrint() && !(ctrl || (event->modifiers() & Qt::AltModifier))) {
         typeText(text);
         showCaret();

@@ -166,6 +166,10 @@ private:
     bool closing_ = false;
     bool rebuildPending_ = false;
     bool placed_ = false;  // placed on the screen at its first show
+    // Keeps the window's size, place and zoom for the next window to open.
+    void rememberPlacement() const;
+    // Opens at the size, place and zoom kept last; false when none is kept.
+    bool restorePlacement();
 };
 
 // The pages of a document: white sheets at the section's page size with the
@@ -211,6 +215,11 @@ public:
     // Types text at the caret ("\r" ends a paragraph), as the keyboard does;
     // a selection is replaced.
     void typeText(const QString& text);
+    // Types a straight quotation mark or apostrophe and turns it curly as a
+    // word processor's typing does: an opening mark after a blank, the
+    // story's start or an opening bracket, a closing one (and the apostrophe
+    // inside a word) otherwise. The turn is an undo step of its own.
+    void typeQuote(QChar straight);
     // The clipboard: the selection's text goes out; pasted text replaces the
     // selection.
     void cut();

@@ -327,6 +327,8 @@ bool HostApplication::closeDocument(const word::DocumentPtr& doc)
 void HostApplication::setProposedFileName(const word::DocumentPtr& doc, const QString& fileName)
 {
     proposedFiles_.insert(doc->id(), fileName);
+    if (DocumentWindow* w = windowOf(doc))
+        w->setWindowTitle(w->caption());
 }
 
 QString HostApplication::proposedFileName(const word::DocumentPtr& doc) const

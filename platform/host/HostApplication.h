@@ -155,6 +155,10 @@ public:
 
     // Where a never-saved document goes when it is saved with dialogs
     // answered automatically (the file named on the command line).
+    // Whether document windows open at the size, place and zoom the last one
+    // closed had (the program's own runs; off for tests and automation).
+    void setRemembersWindows(bool on) { remembersWindows_ = on; }
+    bool remembersWindows() const { return remembersWindows_; }
     void setProposedFileName(const word::DocumentPtr& doc, const QString& fileName);
     QString proposedFileName(const word::DocumentPtr& doc) const;
 
@@ -191,6 +195,7 @@ private:
     std::unique_ptr<TemplateModule> templateModule_;
     QHash<const word::Document*, QPointer<DocumentWindow>> windows_;
     QHash<long, QString> proposedFiles_;
+    bool remembersWindows_ = false;
     QPointer<QMainWindow> emptyWindow_;
     // The empty window's ribbon (Word 12 and later), which shows the
     // template's handler as every document window does.

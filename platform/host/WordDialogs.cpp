@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +146,20 @@ int pageStart(const word::DocumentPtr& doc, int page)
     return std::max(0, layout.mainSpan(page).first);
 }
 
+// The PDF file a print to a file proposes: the paper's file with ".pdf"
+// for its extension, the file Save As proposes for a new paper, else the
+// document's name in the current folder.
+QString proposedPdfFile(const HostApplication& host, const word::DocumentPtr& doc)
+{
+    if (!doc)
+        return QString();
+    QString file = doc->Path().isEmpty() ? host.proposedFileName(doc) : doc->FullName();
+    if (file.isEmpty())
+        file = QFileInfo(doc->Name()).absoluteFilePath();
+    const QFileInfo info(file);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
+}
+
 }  // namespace
 
 void insertPictureAtSelection(const word::DocumentPtr& doc, const QString& fileName)
@@ -188,8 +203,10 @@ WordDialog::WordDialog(HostApplication& host, int type) : host_(host), type_(typ
         add(QStringLiteral("Range"), qint32(0));  // 0 all, 2 current page, 4 the pages given
         add(QStringLiteral("Pages"), QString());
         add(QStringLiteral("NumCopies"), qint32(1));
-        add(QStringLiteral("PrintToFile"), false);
-        add(QStringLiteral("OutputFileName"), QString());
+        // Without a printer the paper prints to a PDF file beside it (or
+        // named after it in the current folder while it has no file).
+        add(QStringLiteral("PrintToFile"), printerNames().isEmpty());
+        add(QStringLiteral("OutputFileName"), proposedPdfFile(host_, doc));
         add(QStringLiteral("Printer"), defaultPrinterName());
         break;
     case wdDialogEditFind:
@@ -359,8 +376,23 @@ QDialog* WordDialog::createWindow()
                    {{QStringLiteral("All"), 0}, {QStringLiteral("Current page"), 2}, {QStringLiteral("Pages"), 4}}));
         form->addRow(QStringLiteral("&Pages:"), line(QStringLiteral("Pages")));
         form->addRow(QStringLiteral("Number of &copies:"), spin(QStringLiteral("NumCopies"), 1, 999));
-        form->addRow(QString(), check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
-        form->addRow(QStringLiteral("PDF &file:"), line(QStringLiteral("OutputFileName")));
+        auto* toFile = qobject_cast<QCheckBox*>(check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
+        form->addRow(QString(), toFile);
+        // The PDF file's place, typed or chosen with Browse...
+        auto* file = qobject_cast<QLineEdit*>(line(QStringLiteral("OutputFileName")));
+        auto* browse = new QPushButton(QStringLiteral("&Browse..."));
+        auto* fileRow = new QHBoxLayout;
+        fileRow->addWidget(file, 1);
+        fileRow->addWidget(browse);
+        form->addRow(QStringLiteral("PDF &file:"), fileRow);
+        QObject::connect(browse, &QPushButton::clicked, dialog, [dialog, file, toFile] {
+            const QString chosen = chooseSaveFile(dialog, QStringLiteral("Print to PDF File"), file->text(),
+                                                  QStringLiteral("PDF File (*.pdf)"), QStringLiteral(".pdf"));
+            if (chosen.isEmpty())
+                return;
+            file->setText(chosen);
+            toFile->setChecked(true);
+        });
         break;
     }
     case wdDialogEditFind:

@@ -65,6 +65,7 @@ QComboBox* makeList(QWidget* parent, const QString& tag, int left, int top, int 
     list->setObjectName(QStringLiteral("ComboBox"));
     list->setFont(forms::tahoma());
     list->setEditable(false);
+    forms::dropBelow(list);
     forms::setGeometryTwips(list, left, top, width, height);
     forms::setTag(list, tag);
     return list;

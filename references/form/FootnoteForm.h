@@ -285,6 +285,8 @@ public:
     // Places the form at the left edge of the work area of the screen that
     // shows the document window, centred vertically in it.
     void PositionWindow();
+    // Moves the form, placed over the line being written, above or below it.
+    void keepClearOfCaretLine(const QRect& work);
 
     // ---- Folds and the compact layout
     // Hides the preview panes and moves the controls below them up, or shows

@@ -186,6 +186,8 @@ void FootnoteForm::ChooseFormatComboBox_Change()
         suppressUpdatePreviewPanes = false;
         ToggleFormatDependentWidgets();
         updatePreviewPanes(true, true);
+        // The style decides whether the kind can be written at all.
+        ToggleInsertButtons();
     });
 }
 
@@ -267,6 +269,9 @@ void FootnoteForm::SyncModelToReferenceType(bool ResetModel)
         }
         ToggleFormatDependentWidgets();
         updatePreviewPanes(true, true);
+        // The kind's current entry is another record: the buttons and the
+        // instructions line follow its key fields, not the last kind's.
+        ToggleInsertButtons();
     });
 }
 

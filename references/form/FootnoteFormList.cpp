@@ -99,14 +99,21 @@ private:
     std::function<void(qint16, qint16)> keyDown_;
 };
 
-// The location a row shows: a reference of this paper is where the paper is
-// now, under the document's current name without its extension (as a new
-// reference records it), whatever name it was recorded under before the
-// paper was saved and opened again ("Document1"). A reference held only in
-// the local database keeps its "My RevizeRodeziro".
-QString shownLocation(const QString& recorded)
+// The location a row shows, from its four display values: a reference
+// this paper stores is where the paper is now, under the document's current
+// name without its extension (as a new reference records it), whatever name
+// it was recorded under before the paper was saved and opened again
+// ("Document1"). A record of the own database keeps the paper it was stored
+// from, and one held only there its "My RevizeRodeziro".
+QString shownLocation(const QStringList& values)
 {
-    if (recorded.isEmpty() || recorded == kOwnDatabaseLocation)
+    const QString recorded = values.value(kLocationColumn);
+    if (recorded.isEmpty() || recorded == kOwnDatabaseLocation || values.size() <= kLocationColumn)
+        return recorded;
+    StringArray keyValues(0, 2);
+    for (qint32 i = 0; i <= 2; ++i)
+        keyValues(i) = values.at(i);
+    if (!listModel().isStoredInPaper(keyValues))
         return recorded;
     const std::shared_ptr<KwRefController> controller = listController();
     const word::DocumentPtr document = controller->CurrentDocument();
@@ -119,7 +126,7 @@ QStringList shownValues(const QString& values)
 {
     QStringList shown = values.split(kValueSeparator);
     if (shown.size() > kLocationColumn)
-        shown[kLocationColumn] = shownLocation(shown.at(kLocationColumn));
+        shown[kLocationColumn] = shownLocation(shown);
     return shown;
 }
 
@@ -208,7 +215,7 @@ bool FootnoteForm::updateSelectedReferenceListViewItem(const QString& key)
         QStringList pieces = marked.replace(kValueSeparator, kNameMark).split(kNameMark);
         if (pieces.size() < 5)
             throw Error(9, QStringLiteral("Subscript out of range"), QString::fromLatin1(kFormName));
-        pieces[kLocationColumn + 1] = shownLocation(pieces.at(kLocationColumn + 1));
+        pieces[kLocationColumn + 1] = shownLocation(pieces.mid(1));
         // Exact comparisons: a change of letter case counts.
         for (int column = 0; column < 4; ++column) {
             if (row->text(column) != pieces.at(column + 1)) {

@@ -3,6 +3,7 @@
 // and the placement beside the document window.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/Captions.h"
@@ -12,6 +13,9 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
@@ -27,6 +31,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace quillo::reference {
 
@@ -258,6 +266,52 @@ bool FootnoteForm::documentWorkArea(QRect& workArea) const
     return true;
 }
 
+void FootnoteForm::keepClearOfCaretLine(const QRect& work)
+{
+    // The caret's line on screen, with a margin of a line's height or so.
+    host::DocumentWindow* window = CommonWordInteractionFunctions::activeWindow(context());
+    const word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+    if (!window || !selection || !window->isVisible())
+        return;
+    const word::RangePtr at = selection->Range()->Duplicate();
+    at->SetRange(selection->Start(), selection->Start());
+    int left = 0, top = 0, width = 0, height = 0;
+    window->GetPoint(left, top, width, height, at);
+    if (height <= 0)
+        return;
+    constexpr int kMargin = 12;
+    const QRect frame = frameGeometry();
+    const QRect band(window->geometry().left(), top - kMargin, window->geometry().width(), height + 2 * kMargin);
+    if (!frame.intersects(band))
+        return;
+    // Below the line when the form fits there, else above it; else on the
+    // side with more room, inside the screen, and the text scrolls so that
+    // the line shows beside the form.
+    const int roomBelow = work.bottom() - band.bottom();
+    const int roomAbove = band.top() - work.top();
+    int y = frame.top();
+    if (roomBelow >= frame.height())
+        y = band.bottom() + 1;
+    else if (roomAbove >= frame.height())
+        y = band.top() - frame.height();
+    else
+        y = roomBelow >= roomAbove ? work.bottom() + 1 - frame.height() : work.top();
+    y = std::clamp(y, work.top(), std::max(work.top(), work.bottom() + 1 - frame.height()));
+    // move() places the frame, as frameGeometry() gives it.
+    move(x(), y);
+    const QRect placed(frame.left(), y, frame.width(), frame.height());
+    if (!placed.intersects(band))
+        return;
+    auto* scroll = window->findChild<QScrollArea*>();
+    if (!scroll)
+        return;
+    QScrollBar* bar = scroll->verticalScrollBar();
+    // Positive moves the text up: the line above a form in the lower part.
+    const int delta = placed.center().y() > band.center().y() ? band.bottom() - placed.top() + 1
+                                                             : band.top() - placed.bottom() - 1;
+    bar->setValue(bar->value() + delta);
+}
+
 void FootnoteForm::PositionWindow()
 {
     Frame f(context(), kModule, "PositionWindow", {}, this);
@@ -273,6 +327,8 @@ void FootnoteForm::PositionWindow()
             const int left = forms::pixelsToTwips(work.left());
             move(forms::twipsToPixels(left), forms::twipsToPixels(top));
         });
+        // A placement over the line being written would hide it.
+        resumeNext([&] { keepClearOfCaretLine(work); });
         return;
     }
     f.run([&] {

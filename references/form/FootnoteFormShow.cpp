@@ -69,6 +69,11 @@ void FootnoteForm::ShowForm(bool showHuntForm)
                 if (ReInitialize())
                     initializeKwDbOptions();
                 SyncModelToReferenceType(true);
+                // Shown afresh, the form opens on the new entry of the kind
+                // last used: the reference inserted or chosen before stays
+                // in the list, changed only by its own Update.
+                if (!isCurrentUnsavedEntrySelected())
+                    ReferenceListView_SimulateClick(1, true);
                 PositionWindow();
             }
         }) &&

@@ -41,6 +41,7 @@ QComboBox* layoutList(QWidget* parent, const QString& tag, const QString& toolTi
 {
     auto* list = new QComboBox(parent);
     list->setEditable(false);
+    forms::dropBelow(list);
     forms::setTag(list, tag);
     list->setToolTip(toolTip);
     forms::setGeometryTwips(list, left, top, width, height);

@@ -78,7 +78,21 @@ void FrameProxy::setVisible(bool value)
 
 void FrameProxy::SetFocus()
 {
-    trap(context(), kModule, "SetFocus", {}, this, [&] { mFrame->widget()->setFocus(Qt::OtherFocusReason); });
+    trap(context(), kModule, "SetFocus", {}, this, [&] {
+        // As a user control passes the focus to its first control: the
+        // first field in the frame's tab order that can take it, so that
+        // typing goes there at once.
+        QWidget* frame = mFrame->widget();
+        QWidget* target = frame;
+        for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
+            if (frame->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(frame)) {
+                target = w;
+                break;
+            }
+        }
+        target->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void FrameProxy::setReferenceListColumnNames(QStringList& columnNames)

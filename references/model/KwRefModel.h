@@ -94,6 +94,9 @@ public:
     bool KeyIsCompletelyInitialized();
     bool KeyIsCompletelyInitializedImpl(const ModelWrapper& entry);
     bool isSameEntry(const StringArray& values);
+    // Whether the paper itself stores the reference with these key values
+    // (the row texts of the reference list), not only the own database.
+    bool isStoredInPaper(const StringArray& values);
     // The current entry's texts that isSameEntry compares, one per column
     // of the reference form's list (from 0), so that a walk over the list
     // reads them once.

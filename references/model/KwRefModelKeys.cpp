@@ -196,6 +196,12 @@ QString KwRefModel::bookmarkName(const StringArray& values)
     });
 }
 
+bool KwRefModel::isStoredInPaper(const StringArray& values)
+{
+    return trap(context(), kKwRefModelModule, "isStoredInPaper", {}, this,
+                [&] { return mSerdes && mSerdes->exists(encodeKeyStr(values, kInternalKeyType)); });
+}
+
 void KwRefModel::ResetModelToThisKey(const StringArray& values, bool keepOldValues)
 {
     trap(context(), kKwRefModelModule, "ResetModelToThisKey", {{"keepOldValues", keepOldValues}}, this,

@@ -4,7 +4,8 @@
 // is given the room its text takes at its own font (QFontMetrics: a label's
 // size hint, the text beside a box's indicator, a group's title), its text
 // lies inside every widget that holds it, and no etched rule of the same
-// parent runs through its text.
+// parent runs through its text; a window is wide enough for its title, and
+// a menu's items show whole and read each otherwise.
 //
 //     QStringList faults;
 //     checkCaptions(dialog, QStringLiteral("start-up dialog"), faults);
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
@@ -134,6 +136,46 @@ inline void checkCaptions(QWidget* window, const QString& form, QStringList& fau
                     faults << name + QStringLiteral(" is struck through by a rule");
             }
         }
+    }
+}
+
+// Adds a line to `faults` when `window` is too narrow for the window
+// manager to show its whole title: the title at the title bar's font, the
+// window's icon and its three buttons (about 24 pixels each).
+inline void checkTitle(QWidget* window, const QString& form, QStringList& faults)
+{
+    const QString title = window->windowTitle();
+    if (title.isEmpty() || (window->windowFlags() & Qt::FramelessWindowHint) || window->windowType() == Qt::Popup)
+        return;
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 4 * 24;
+    if (window->width() < needed)
+        faults << QStringLiteral("%1: the title \"%2\" needs %3 pixels, the window is %4 wide")
+                      .arg(form, title)
+                      .arg(needed)
+                      .arg(window->width());
+}
+
+// Adds a line for every item of a menu whose caption its row does not hold
+// whole, and for every two items that read alike (their "&1 " numbers
+// aside).
+inline void checkMenu(QMenu* menu, const QString& form, QStringList& faults)
+{
+    QStringList seen;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator() || action->text().isEmpty())
+            continue;
+        QString shown = action->text();
+        shown.remove(QLatin1Char('&'));
+        const int needed = menu->fontMetrics().horizontalAdvance(shown);
+        if (menu->actionGeometry(action).width() < needed)
+            faults << QStringLiteral("%1: the item \"%2\" needs %3 pixels, its row is %4 wide")
+                          .arg(form, shown)
+                          .arg(needed)
+                          .arg(menu->actionGeometry(action).width());
+        const QString words = shown.section(QLatin1Char(' '), 1);
+        if (seen.contains(words))
+            faults << QStringLiteral("%1: two items read \"%2\"").arg(form, words);
+        seen << words;
     }
 }
 

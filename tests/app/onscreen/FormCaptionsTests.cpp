@@ -1,11 +1,14 @@
 // Every form of the program as X11 shows it, in each of the four styles: the
 // start-up dialog and its configuration dialog, the reference form with each
 // kind of reference and the field editor of each of its fields, the search
-// dialog, the table chooser, the local database's options, the paper's
-// submission and the error report. Each is opened as a person opens it and each caption must show
+// dialog, the table chooser, the local database's options, the
+// cross-reference and macros dialogs, About (a message box), the synonym
+// popup, the paper's submission and the error report. Each is opened as a person opens it and each caption must show
 // whole at its font (CaptionCheck.h); with QUILLO_GRAB_DIR set, each form's
 // first showing is saved there to be looked at.
 #include "errors/ErrorHandlerForm.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/word/om/Range.h"
 #include "platform/forms/ControlModel.h"
 #include "search/Library.h"
 #include "search/form/SearchForm.h"
@@ -16,7 +19,9 @@
 #include "tests/support/StyleSetting.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +49,7 @@ protected:
         QCoreApplication::processEvents();
         checkCaptions(window, name, faults);
         checkRunTogether(window, name, faults);
+        checkTitle(window, name, faults);
         grabWindow(window, QString::fromLatin1(GetParam().file) + QLatin1Char('-') + name);
         ++looked;
     }
@@ -154,6 +160,68 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
     // The table chooser.
     lookAtModal(QStringLiteral("InsertTable"), QStringLiteral("Please choose a table to insert"),
                 QStringLiteral("table-chooser"));
+
+    // Word's own dialogs: the cross-reference dialog, and the macros, from
+    // the document window's Alt+F8.
+    lookAtModal(QStringLiteral("InsertCrossReference"), QStringLiteral("Cross-reference"),
+                QStringLiteral("cross-reference"));
+    {
+        host::DocumentWindow* window = host_->windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+        lookAtDialog([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::AltModifier); },
+                     QStringLiteral("Macros"), QStringLiteral("macros"));
+    }
+    // A message box, About, as the screen shows it (the fixture answers
+    // message boxes unseen otherwise).
+    host::setMessageBoxAnswerer({});
+    lookAtModal(QStringLiteral("ShowAbout"), QStringLiteral("About QuilloPaper"), QStringLiteral("about"));
+    host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
+        boxes << (r.title + QStringLiteral(": ") + r.prompt);
+        return host::defaultMessageBoxAnswer(r.buttons);
+    });
+
+    // The synonym popup over a word of the paper, the hover display switched on.
+    {
+        host::DocumentWindow* window = host_->windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        // A sentence of plain words at the paper's start, outside every
+        // prompt, heading and reference list.
+        doc->Range(0, 0)->InsertBefore(QStringLiteral("The house is large.\r"));
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+        host_->Run(QStringLiteral("ToggleQuilloXray"));
+        QCoreApplication::processEvents();
+        const int at = int(QStringLiteral("The house is ").size());
+        window->ScrollIntoView(doc->Range(at, at + 5));
+        QCoreApplication::processEvents();
+        int left = 0, top = 0, width = 0, height = 0;
+        window->GetPoint(left, top, width, height, doc->Range(at, at + 5));
+        bool seen = false;
+        std::function<void(int)> inspect = [&](int tries) {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) {
+                if (tries > 0)
+                    QTimer::singleShot(50, [&, tries] { inspect(tries - 1); });
+                return;
+            }
+            seen = true;
+            checkMenu(popup, QStringLiteral("synonym-popup"), faults);
+            grabWindow(popup, QString::fromLatin1(GetParam().file) + QStringLiteral("-synonym-popup"));
+            ++looked;
+            popup->close();
+        };
+        QTimer::singleShot(0, [&] { inspect(60); });
+        // A move onto the word, then a rest.
+        QCursor::setPos(QPoint(left + width / 2 - 1, top + height / 2));
+        QTest::qWait(50);
+        QCursor::setPos(QPoint(left + width / 2, top + height / 2));
+        (void)QTest::qWaitFor([&] { return seen; }, 3000);
+        EXPECT_TRUE(seen) << "no synonym popup over \"large\"";
+        host_->Run(QStringLiteral("ToggleQuilloXray"));
+        QCoreApplication::processEvents();
+    }
 
     // The paper's submission and, at last, the error report.
     lookAtModal(QStringLiteral("SubmitPaperForEditing"), QStringLiteral("Submit Paper for Grading or Editing"),

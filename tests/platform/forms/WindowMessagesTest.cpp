@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -105,8 +106,9 @@ TEST(WindowMessages, QtEventsReadAsWindowsMessages)
     {
         QResizeEvent e(QSize(30, 40), QSize(1, 1));
         EXPECT_EQ(messageForEvent(&w, &e), (WindowMessage{wm::Size, 0, makeLParam(30, 40)}));
-        QEvent enter(QEvent::Enter);
-        EXPECT_FALSE(messageForEvent(&w, &enter));
+        // Coming to lie under the pointer reads as a move there.
+        QEnterEvent enter(QPointF(7, 9), QPointF(107, 109), QPointF(107, 109));
+        EXPECT_EQ(messageForEvent(&w, &enter), (WindowMessage{wm::MouseMove, 0, makeLParam(7, 9)}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/PendingWork.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/TemplateModule.h"
@@ -268,4 +269,25 @@ TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
     const QString log = answerLog().join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QLatin1String("Apply QuilloPaper"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("\"Stubborn\": would not close; hidden"))) << log.toStdString();
+}
+
+// A file named on the command line that is not there yet names the window
+// from the start, as Save As names it: the paper will be saved there.
+TEST(ProgramTest, ANewFileNamedOnTheCommandLineNamesTheWindow)
+{
+    test::TempDir dir;
+    HostApplication host;
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("new.docx"));
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    QStringList titles;
+    // Read once the program runs its first events (the start-up dialog's).
+    QTimer::singleShot(0, &host, [&] {
+        for (const DocumentWindow* w : host.windows())
+            titles << w->windowTitle();
+    });
+    EXPECT_EQ(runProgram(o, host), 0);
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("new.docx - Quillo Paper")});
 }

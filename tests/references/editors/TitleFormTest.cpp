@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 
@@ -365,6 +366,34 @@ TEST_F(TitleFormTest, LayoutCaptionsFontsAndTabOrder)
                                    "mModelOutputTemplate"}));
     if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
         f->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/title-editor.png"));
+}
+
+// The instruction's lines read as sentences: between the end of one
+// piece's words and the next piece's first word stands one blank, never
+// two or a gap ("Note that the  first word  of your title").
+TEST_F(TitleFormTest, TheInstructionsWordsStandOneBlankApart)
+{
+    TitleForm* f = open(QStringLiteral("War"), turabianTemplate());
+    ASSERT_NE(f, nullptr);
+    const QList<QList<QLabel*>> lines = {{f->Labels(4), f->HighlightLabel(0), f->Labels(5)},
+                                         {f->HighlightLabel(1), f->Labels(6), f->HighlightLabel(2), f->Labels(7)}};
+    for (const QList<QLabel*>& line : lines) {
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QLabel* before = line.at(i - 1);
+            const QLabel* label = line.at(i);
+            SCOPED_TRACE(before->text().toStdString() + "|" + label->text().toStdString());
+            // From the last letter of one piece to the first of the next.
+            const QString ending = before->text();
+            const QString beginning = label->text();
+            const qsizetype trailing = ending.size() - QString(ending).remove(QRegularExpression(QStringLiteral(" +$"))).size();
+            const int wordsEnd = before->x() + before->fontMetrics().horizontalAdvance(ending.left(ending.size() - trailing));
+            const qsizetype leading = beginning.size() - QString(beginning).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+            const int wordsStart = label->x() + label->fontMetrics().horizontalAdvance(beginning.left(leading));
+            const int blank = label->fontMetrics().horizontalAdvance(u' ');
+            EXPECT_GE(wordsStart - wordsEnd, 0);
+            EXPECT_LE(wordsStart - wordsEnd, blank + 1);
+        }
+    }
 }
 
 TEST_F(TitleFormTest, AYearTemplateIsAnErrorOfTheLayerNotACrash)

@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 namespace quillo::keyvant {
@@ -86,6 +88,40 @@ TEST_F(AssistantEndToEnd, TheMouseChoosesASynonymFromTheSubmenu)
     const word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
     EXPECT_EQ(selection->Start(), 4 + chosen.size());
     EXPECT_EQ(selection->End(), 4 + chosen.size());
+    EXPECT_EQ(questions(), 0);
+}
+
+// The meanings WordNet gives "large" and "special" are headed by the same
+// word more than once ("big", "particular"): each row of the popup reads
+// otherwise, the meaning's next word or its gloss added.
+TEST_F(AssistantEndToEnd, NoTwoRowsOfThePopupReadAlike)
+{
+    struct Case {
+        const char* text;
+        int start, end;
+        const char* repeated;  // the word that heads several meanings
+    };
+    for (const Case& c : {Case{"The house is large.", 13, 18, "big (adj.)"},
+                          Case{"The house is special.", 13, 20, "particular (adj.)"}}) {
+        SCOPED_TRACE(c.text);
+        doc->Content()->setText(QString::fromLatin1(c.text));
+        keyvant->HandleDocumentChange();
+        QStringList rows;
+        restOnWithPopup(c.start, c.end, [&] {
+            if (QMenu* main = openPopup())
+                for (const QAction* a : main->actions())
+                    rows << a->text().section(QLatin1Char(' '), 1);
+        });
+        ASSERT_TRUE(popupRan);
+        ASSERT_GE(rows.size(), 3);
+        EXPECT_EQ(QSet<QString>(rows.begin(), rows.end()).size(), rows.size()) << rows.join(u'|').toStdString();
+        const QString repeated = QString::fromLatin1(c.repeated);
+        const QString word = repeated.section(QLatin1Char(' '), 0, 0);
+        // The word still heads its meanings, each told by what follows it.
+        EXPECT_GE(rows.filter(QRegularExpression(QStringLiteral("^") + word + QStringLiteral("\\b"))).size(), 2)
+            << rows.join(u'|').toStdString();
+        EXPECT_FALSE(rows.contains(repeated)) << rows.join(u'|').toStdString();
+    }
     EXPECT_EQ(questions(), 0);
 }
 

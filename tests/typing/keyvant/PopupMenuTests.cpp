@@ -93,6 +93,29 @@ TEST_F(PopupMenuTest, EachEntryIsANumberedControlAndItsWordsANumberedSubmenu)
     EXPECT_TRUE(kept.errors->questions.isEmpty());
 }
 
+// Meanings headed alike are told apart by their next word, else their
+// gloss (cut at a blank), else counted; a caption that reads alike only in
+// another part of speech stays as it is.
+TEST_F(PopupMenuTest, RowsThatWouldReadAlikeAreToldApart)
+{
+    const QString longGloss =
+        QStringLiteral("Definition: of a person, having an opinion of oneself higher than others would grant");
+    PopupMenu menu;
+    ASSERT_TRUE(menu.Reinitialize(
+        true, entryList({makeEntry("big", Adjective, {"large", "huge"}), makeEntry("big", Adjective, {"large"}),
+                         makeEntry("big", Adjective, {}, {}, QStringLiteral("Definition: above average in size")),
+                         makeEntry("big", Adjective, {}, {}, longGloss), makeEntry("big", Adjective),
+                         makeEntry("big", Adjective), makeEntry("big", Adverb, {"boastfully"}), turnOffEntry()})));
+    QStringList captions;
+    for (const host::CommandBarControlPtr& c : popupBars().last()->Controls()->all())
+        captions << c->Caption();
+    EXPECT_EQ(captions, (QStringList{"&1 big, large (adj.)", "&2 big (adj.) [2]", "&3 big (adj.): above average in size",
+                                     QStringLiteral("&4 big (adj.): of a person, having an opinion of") + QChar(0x2026),
+                                     "&5 big (adj.) [3]", "&6 big (adj.) [4]", "&7 big (adv.)",
+                                     "&8 Turn off QuilloXray"}));
+    EXPECT_TRUE(kept.errors->questions.isEmpty());
+}
+
 TEST_F(PopupMenuTest, SubmenusNumberSynonymsThenAntonymsFromOne)
 {
     struct Case {

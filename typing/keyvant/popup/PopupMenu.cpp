@@ -21,6 +21,65 @@ qint16 itemIndex(qsizetype position)
     return qint16(position);
 }
 
+// How long a gloss may run in a row's caption before it is cut at a blank.
+constexpr qsizetype kGlossLength = 40;
+
+// The gloss of an entry, for a caption: its definition without the back
+// end's "Definition: ", cut at a blank within kGlossLength characters.
+QString shortGloss(const DictionaryEntry& entry)
+{
+    QString gloss = entry.definition();
+    if (gloss.startsWith(QLatin1String("Definition: ")))
+        gloss = gloss.mid(12);
+    gloss = gloss.simplified();
+    if (gloss.size() <= kGlossLength)
+        return gloss;
+    const qsizetype blank = gloss.lastIndexOf(QLatin1Char(' '), kGlossLength);
+    return gloss.left(blank > 0 ? blank : kGlossLength) + QChar(0x2026);
+}
+
+// The captions of the menu's rows, one per entry. Where two meanings read
+// alike ("big (adj.)" for two senses of "large"), each of them is told by
+// its next word ("big, large (adj.)"), else by its gloss ("big (adj.):
+// above average in size"), so that no two rows of the menu read alike.
+QStringList distinctCaptions(const DictionaryEntries& entries)
+{
+    QStringList captions;
+    if (!entries.hasStorage())
+        return captions;
+    for (qint32 i = entries.lBound(); i <= entries.uBound(); ++i)
+        captions << (entries(i) ? entries(i)->caption() : QString());
+    const QStringList plain = captions;
+    auto taken = [&](const QString& candidate) { return captions.contains(candidate) || plain.contains(candidate); };
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (plain.count(plain.at(i)) < 2 || !entries(entries.lBound() + qint32(i)))
+            continue;
+        const DictionaryEntry& entry = *entries(entries.lBound() + qint32(i));
+        const QString word = entry.word();
+        // The part of speech as the caption writes it: " (adj.)", or "".
+        const QString speech = plain.at(i).mid(word.size());
+        QString caption;
+        const Array<QString> synonyms = entry.synonyms();
+        for (const QString& next : synonyms.hasStorage() ? synonyms.values() : QStringList()) {
+            const QString candidate = word + QStringLiteral(", ") + next + speech;
+            if (next != word && !taken(candidate)) {
+                caption = candidate;
+                break;
+            }
+        }
+        if (caption.isEmpty()) {
+            const QString gloss = shortGloss(entry);
+            if (!gloss.isEmpty() && !taken(plain.at(i) + QStringLiteral(": ") + gloss))
+                caption = plain.at(i) + QStringLiteral(": ") + gloss;
+        }
+        // Meanings that nothing tells apart are counted.
+        for (int n = 2; caption.isEmpty() || taken(caption); ++n)
+            caption = plain.at(i) + QStringLiteral(" [%1]").arg(n);
+        captions[i] = caption;
+    }
+    return captions;
+}
+
 }  // namespace
 
 PopupMenu::PopupMenu()
@@ -65,14 +124,17 @@ void PopupMenu::FillMenu(const host::CommandBarControlsPtr& menu, const Dictiona
     trap(context(), kModule, "FillMenu", {{"menu", menu}, {"entries", entryList}}, this, [&] {
         if (!entries.hasStorage())
             return;
+        const QStringList captions = distinctCaptions(entries);
         for (qint32 i = entries.lBound(); i <= entries.uBound(); ++i)
-            AddButton(menu, entries(i), itemIndex(i));
+            AddButton(menu, entries(i), itemIndex(i), captions.at(i - entries.lBound()));
     });
 }
 
-void PopupMenu::AddButton(const host::CommandBarControlsPtr& menu, const DictionaryEntryPtr& entry, qint16 index)
+void PopupMenu::AddButton(const host::CommandBarControlsPtr& menu, const DictionaryEntryPtr& entry, qint16 index,
+                          const QString& caption)
 {
-    Frame f(context(), kModule, "AddButton", {{"menu", menu}, {"entry", entry}, {"index", index}}, this);
+    Frame f(context(), kModule, "AddButton", {{"menu", menu}, {"entry", entry}, {"index", index}, {"caption", caption}},
+            this);
     Array<QString> synonyms, antonyms;
     host::CommandBarControlPtr control;
     bool action = false;
@@ -84,7 +146,7 @@ void PopupMenu::AddButton(const host::CommandBarControlsPtr& menu, const Diction
         f.run([&] {
             action = isEmptyArrayString(context(), synonyms) && isEmptyArrayString(context(), antonyms);
             control = menu->Add(action ? host::msoControlButton : host::msoControlPopup, std::nullopt, {}, 0, true);
-            InitControl(control, entry->caption(), entry->word(), action, index);
+            InitControl(control, caption, entry->word(), action, index);
         }) &&
         !action && f.run([&] {
             const host::CommandBarControlsPtr submenu = control->Controls();

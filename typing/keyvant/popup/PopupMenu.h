@@ -10,6 +10,9 @@
 //                                                   "&1 big", "&2 huge", "&3 small (ant.)"
 //     turn-off entry                        ->  "&2 Turn off QuilloXray"  (a button)
 //
+// No two rows read alike: two meanings headed by the same word and part of
+// speech add their next word ("big, large (adj.)"), else their gloss.
+//
 //     PopupMenu menu;
 //     if (menu.Reinitialize(model.hasChanged(), model.rootEntries()))
 //         menu.Show(x, y);   // returns when the popup has closed
@@ -56,7 +59,10 @@ public:
 
 private:
     void FillMenu(const host::CommandBarControlsPtr& menu, const DictionaryEntries& entries);
-    void AddButton(const host::CommandBarControlsPtr& menu, const DictionaryEntryPtr& entry, qint16 index);
+    // `caption` is the row's caption: the entry's, told apart from the
+    // other rows' where two read alike.
+    void AddButton(const host::CommandBarControlsPtr& menu, const DictionaryEntryPtr& entry, qint16 index,
+                   const QString& caption);
     void InitControl(const host::CommandBarControlPtr& button, const QString& caption, const QString& tag, bool action,
                      qint16 index);
     QString addNumericShortCut(const QString& caption, qint16 count);

@@ -1,0 +1,64 @@
+// The reference form as X11 places it: opened while a person writes, it
+// stands beside the line being written, never over it (the text scrolls
+// where the screen has no room beside the line), and inside the screen. Keys go to the widget that has the focus.
+#include "platform/host/DocumentWindow.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/StyledProgram.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+namespace {
+
+class FormPlacementOnScreen : public TurabianProgram {};
+
+TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
+{
+    setUpPaperWithDefaults(*host_);
+    host::DocumentWindow* window = host_->windowOf(doc);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QRect work = window->screen()->availableGeometry();
+    // The caret's line on screen.
+    auto caretLine = [&] {
+        int left = 0, top = 0, width = 0, height = 0;
+        const int at = doc->selection()->Start();
+        window->GetPoint(left, top, width, height, doc->Range(at, at));
+        return QRect(window->geometry().left(), top, window->geometry().width(), std::max(height, 1));
+    };
+    // Lines typed until the one being written is near the screen's middle,
+    // where the form would stand by default.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rivers carve the valleys of the north."));
+    for (int i = 0; i < 60 && caretLine().center().y() < work.center().y() - 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ice holds them."));
+    }
+    const QRect line = caretLine();
+    ASSERT_GE(line.center().y(), work.center().y() - 40);
+    ASSERT_LE(line.center().y(), work.center().y() + 200);
+
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(100);
+    const QRect placed = form->frameGeometry();
+    // Where the line is now: the form moved, or the text scrolled.
+    EXPECT_FALSE(placed.intersects(caretLine())) << "form " << placed.y() << "-" << placed.bottom() << ", line "
+                                                 << caretLine().y() << "-" << caretLine().bottom();
+    EXPECT_GE(placed.top(), work.top());
+    EXPECT_LE(placed.bottom(), work.bottom());
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+}  // namespace
+}  // namespace quillo::test
