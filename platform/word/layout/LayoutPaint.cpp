@@ -68,20 +68,30 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                                                                                 : QStringLiteral(".");
                     // The dot is shaped as the line's text is, in points, so
                     // that it has the text's size on a device of any
-                    // resolution; its glyphs are drawn again at each step.
+                    // resolution; the leader is one run of its glyphs.
                     QTextLayout dotLayout(dot, p.tl->font(), pointDevice());
                     dotLayout.beginLayout();
                     const QTextLine dotLine = dotLayout.createLine();
                     dotLayout.endLayout();
-                    const QList<QGlyphRun> glyphs = dotLayout.glyphRuns();
                     // The leader runs from the text before the tab, without a
                     // gap, to the text after it, one dot after the other,
                     // as LibreOffice draws a dot leader.
                     const double step = std::max(1.0, dotLine.horizontalAdvance());
                     const double top = pl.y + b.baseline - dotLine.ascent();
-                    for (double x = x1; x + step <= x2 + 0.01; x += step)
-                        for (const QGlyphRun& g : glyphs)
-                            painter.drawGlyphRun(QPointF(x, top), g);
+                    for (QGlyphRun run : dotLayout.glyphRuns()) {
+                        const QList<quint32> glyph = run.glyphIndexes();
+                        const QList<QPointF> at = run.positions();
+                        QList<quint32> glyphs;
+                        QList<QPointF> positions;
+                        for (double x = x1; x + step <= x2 + 0.01; x += step)
+                            for (qsizetype g = 0; g < glyph.size(); ++g) {
+                                glyphs.append(glyph[g]);
+                                positions.append(at[g] + QPointF(x, 0));
+                            }
+                        run.setGlyphIndexes(glyphs);
+                        run.setPositions(positions);
+                        painter.drawGlyphRun(QPointF(0, top), run);
+                    }
                 }
             }
         }

@@ -296,6 +296,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // Qt's shaped glyphs take some 35 bytes a character; left uncached they
     // go at endLayout() and come back for the lines a paint or a hit test
     // reads, so that a long document does not keep them for every paragraph.
+    // A text of paper length (a thousand pages, some 70 MB of glyphs; the
+    // read budget charges them) keeps them: printing it draws every line,
+    // which would shape each paragraph a second time.
+    para.tl->setCacheEnabled(doc.main().length() <= model::ReadBudget::kShapesKeptUpTo);
 
     // The custom stop a tab that starts at x (from the margin) runs to.
     auto stopAfter = [&](double at) -> std::optional<TabStop> {
@@ -377,8 +381,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         }
         // The height a line needs above the notes at the foot of its page:
         // down to its text's foot, or the whole of an exact line.
-        box.text = pp.lineRule == QLatin1String("exact") ? box.height
-                                                         : std::min(box.height, box.baseline + line.descent());
+        box.text =
+            pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + line.descent());
         box.from = para.start + para.toStory[size_t(line.textStart())];
         box.to =
             para.start +
