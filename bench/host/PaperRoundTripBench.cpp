@@ -8,7 +8,9 @@
 // baseline) and through the program's own road (Documents.Open, which opens
 // the document window, hidden here, so that it lays out no page until one is
 // asked for; Document.SaveAs), so that the ratios say where the time of the
-// round trip goes.
+// round trip goes. The print is timed as a whole process too: the program
+// started fresh for each run (`quillo paper.docx --print-pdf out.pdf
+// --exit`), as soffice is for its conversion.
 #include "bench/support/HostBench.h"
 #include "bench/word/Paper.h"
 #include "platform/dialogs/Dialogs.h"
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -43,7 +46,7 @@ using bench::benchDir;
 host::HostApplication& host()
 {
     bench::ensureHostApplication();
-    static host::HostApplication& h = [] () -> host::HostApplication& {
+    static host::HostApplication& h = []() -> host::HostApplication& {
         auto* made = new host::HostApplication;
         made->setVisible(false);
         return *made;
@@ -92,8 +95,9 @@ double libreOfficeSeconds(const QString& file, const QString& format)
     const QString outDir = benchDir() + QStringLiteral("/libreoffice");
     auto run = [&] {
         QProcess p;
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outDir, file});
+        p.start(soffice,
+                {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                 QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outDir, file});
         p.waitForFinished(600000);
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     };
@@ -149,6 +153,40 @@ void print(benchmark::State& state)
     });
 }
 
+// The program started afresh to print the paper, in a folder of settings of
+// its own, once before the timing so that it is read from disk, as soffice is.
+void printProcess(benchmark::State& state)
+{
+    const QString file = paper(int(state.range(0)));
+    static QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"QUILLO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    auto run = [&] {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(QUILLO_PROGRAM),
+                {file, QStringLiteral("--print-pdf"), benchDir() + QStringLiteral("/process.pdf"),
+                 QStringLiteral("--exit")});
+        p.waitForFinished(600000);
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (!run()) {
+        state.SkipWithError("the program failed to print");
+        return;
+    }
+    QElapsedTimer clock;
+    qint64 spent = 0;
+    for (auto _ : state) {
+        clock.start();
+        run();
+        spent += clock.nsecsElapsed();
+    }
+    compare(state, file, QStringLiteral("pdf"), double(spent) / 1e9 / double(state.iterations()));
+}
+
 void openModel(benchmark::State& state)
 {
     const QString file = paper(int(state.range(0)));
@@ -188,3 +226,4 @@ BENCHMARK(openDocument)->Name("PaperOpen/Documents.Open")->Apply(args);
 BENCHMARK(saveModel)->Name("PaperSave/DocumentModel")->Apply(args);
 BENCHMARK(saveDocument)->Name("PaperSave/Document.SaveAs")->Apply(args);
 BENCHMARK(print)->Name("Paper/Print")->Apply(args);
+BENCHMARK(printProcess)->Name("PaperProcess/Print")->Apply(args);

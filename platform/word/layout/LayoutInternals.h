@@ -39,6 +39,8 @@ namespace ch = model::ch;
 
 constexpr double kTwip = 1.0 / 20.0;
 constexpr double kSeparatorLength = 144.0;  // Word's footnote separator: two inches
+// A line of exact height has its baseline this far down the line.
+constexpr double kExactBaseline = 0.8;
 // Word keeps no more custom tab stops in one paragraph; a file that lists
 // more keeps the leftmost ones.
 constexpr size_t kMaxTabStops = 64;

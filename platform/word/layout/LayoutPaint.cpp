@@ -3,7 +3,9 @@
 // separator; and a page rendered to an image.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace quillo::word::layout {
 
@@ -64,20 +66,37 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                                              [](const Leader& l, int at) { return l.at < at; });
                 for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
                     const double x1 = pl.x + lead->x1, x2 = pl.x + lead->x2;
-                    const QFont f = p.tl->font();
-                    painter.setFont(f);
                     const QString& leader = lead->style;
                     const QString dot = leader == QLatin1String("hyphen")       ? QStringLiteral("-")
                                         : leader == QLatin1String("underscore") ? QStringLiteral("_")
                                         : leader == QLatin1String("middleDot")  ? QString(QChar(0x00B7))
                                                                                 : QStringLiteral(".");
-                    const QFontMetricsF fm(f, pointDevice());
+                    // The dot is shaped as the line's text is, in points, so
+                    // that it has the text's size on a device of any
+                    // resolution; the leader is one run of its glyphs.
+                    QTextLayout dotLayout(dot, p.tl->font(), pointDevice());
+                    dotLayout.beginLayout();
+                    const QTextLine dotLine = dotLayout.createLine();
+                    dotLayout.endLayout();
                     // The leader runs from the text before the tab, without a
                     // gap, to the text after it, one dot after the other,
                     // as LibreOffice draws a dot leader.
-                    const double step = std::max(1.0, fm.horizontalAdvance(dot));
-                    for (double x = x1; x + step <= x2 + 0.01; x += step)
-                        painter.drawText(QPointF(x, pl.y + b.baseline), dot);
+                    const double step = std::max(1.0, dotLine.horizontalAdvance());
+                    const double top = pl.y + b.baseline - dotLine.ascent();
+                    for (QGlyphRun run : dotLayout.glyphRuns()) {
+                        const QList<quint32> glyph = run.glyphIndexes();
+                        const QList<QPointF> at = run.positions();
+                        QList<quint32> glyphs;
+                        QList<QPointF> positions;
+                        for (double x = x1; x + step <= x2 + 0.01; x += step)
+                            for (qsizetype g = 0; g < glyph.size(); ++g) {
+                                glyphs.append(glyph[g]);
+                                positions.append(at[g] + QPointF(x, 0));
+                            }
+                        run.setGlyphIndexes(glyphs);
+                        run.setPositions(positions);
+                        painter.drawGlyphRun(QPointF(0, top), run);
+                    }
                 }
             }
         }

@@ -314,6 +314,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // Qt's shaped glyphs take some 35 bytes a character; left uncached they
     // go at endLayout() and come back for the lines a paint or a hit test
     // reads, so that a long document does not keep them for every paragraph.
+    // A text of paper length (a thousand pages, some 70 MB of glyphs; the
+    // read budget charges them) keeps them: printing it draws every line,
+    // which would shape each paragraph a second time.
+    para.tl->setCacheEnabled(doc.main().length() <= model::ReadBudget::kShapesKeptUpTo);
 
     // The custom stop a tab that starts at x (from the margin) runs to.
     auto stopAfter = [&](double at) -> std::optional<TabStop> {
@@ -381,9 +385,16 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         else
             box.height = natural * pp.line / 240.0;
         // A multiple of single spacing adds its extra below the text; an
-        // exact or at-least height keeps the text at the bottom of the line
-        // (the extra above it), as Word and LibreOffice lay these files out.
-        box.baseline = pp.lineRule == QLatin1String("auto") ? line.leading() + line.ascent() : box.height - line.descent();
+        // at-least height keeps the text at the bottom of the line (the
+        // extra above it); an exact height sets the baseline four fifths
+        // down the line, whatever the font, as LibreOffice lays these files
+        // out.
+        if (pp.lineRule == QLatin1String("exact"))
+            box.baseline = box.height * kExactBaseline;
+        else if (pp.lineRule == QLatin1String("atLeast"))
+            box.baseline = box.height - line.descent();
+        else
+            box.baseline = line.leading() + line.ascent();
         // A shape on the line stands on the baseline and makes the line taller.
         double shapeHeight = 0;
         for (auto it = shapeHeights.lower_bound(line.textStart());
@@ -393,10 +404,14 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             box.height += shapeHeight - line.ascent();
             box.baseline += shapeHeight - line.ascent();
         }
-        box.text = std::min(box.height, box.baseline + line.descent());
+        // The height a line needs above the notes at the foot of its page:
+        // down to its text's foot, or the whole of an exact line.
+        box.text =
+            pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + line.descent());
         box.from = para.start + para.toStory[size_t(line.textStart())];
-        box.to = para.start +
-                 para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
+        box.to =
+            para.start +
+            para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
         para.lines.push_back(box);
     }
     para.tl->endLayout();

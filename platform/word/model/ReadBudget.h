@@ -18,6 +18,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 namespace quillo::word::model {
 
 // Bounds on reading a document, beyond those of its package.
@@ -43,8 +45,13 @@ public:
     static constexpr qint64 kCharacterBytes = 58;
     // What laying out a paragraph takes for each of its characters while
     // Qt shapes it (its glyphs, advances and offsets), on top of the above.
-    // A paragraph is shaped on its own, so only the longest one counts.
+    // A paragraph is shaped on its own, so only the longest one counts,
+    // except in a text of up to kShapesKeptUpTo characters, whose layout
+    // keeps every paragraph's glyphs so that drawing its pages (printing
+    // draws them all) need not shape them again: there every paragraph
+    // read while the text is that short counts.
     static constexpr qint64 kShapedCharacterBytes = 35;
+    static constexpr qint64 kShapesKeptUpTo = 2'000'000;
 
     ReadBudget() = default;
     ReadBudget(const ReadLimits& limits, const QString& fileName) : limits_(limits), fileName_(fileName) {}
@@ -55,12 +62,20 @@ public:
     // and the bytes again for what is kept as written; later charges name
     // this part when they refuse.
     void chargePart(const QString& part, const QByteArray& bytes);
-    void chargeCharacters(qint64 n) { charge(n * kCharacterBytes); }
-    // Charges a paragraph of n characters as it ends: the shaping of the
-    // longest paragraph read so far.
+    void chargeCharacters(qint64 n)
+    {
+        characters_ += n;
+        charge(n * kCharacterBytes);
+    }
+    // Charges a paragraph of n characters as it ends: its shaping while the
+    // text read so far keeps its glyphs, else the shaping of the longest
+    // paragraph read so far.
     void chargeParagraph(qint64 n)
     {
-        if (n > longestParagraph_) {
+        if (characters_ <= kShapesKeptUpTo) {
+            charge(n * kShapedCharacterBytes);
+            longestParagraph_ = std::max(longestParagraph_, n);
+        } else if (n > longestParagraph_) {
             charge((n - longestParagraph_) * kShapedCharacterBytes);
             longestParagraph_ = n;
         }
@@ -87,6 +102,7 @@ private:
     QString part_;
     qint64 used_ = 0;
     qint64 longestParagraph_ = 0;
+    qint64 characters_ = 0;
 };
 
 }  // namespace quillo::word::model

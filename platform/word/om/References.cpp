@@ -417,6 +417,10 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
     model::CharAttr mark;
     model::ParaFormat pf;
     pf.setVal("w:pStyle", model::StyleSheet::idOf(model::StyleSheet(m).byBuiltin(wdStyleCaption)));
+    // A caption above its table or picture is kept with it: the page that
+    // begins the table shows its caption too.
+    if (position == wdCaptionPositionAbove)
+        pf.setOnOff("w:keepNext", true);
     mark.para = m.paraFormats.intern(pf);
     const QString labelText = excludeLabel ? QString() : label + QLatin1Char(' ');
     int textStart;

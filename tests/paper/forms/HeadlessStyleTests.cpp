@@ -11,6 +11,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Variables.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
@@ -60,21 +61,32 @@ QString referencesText(const word::DocumentPtr& doc)
         ->Text();
 }
 
+// Each default paper prints to as many pages as LibreOffice 7's
+// `soffice --convert-to pdf` makes of the saved paper.docx (pages counted in
+// its PDF with pdfinfo): the exact and at-least line heights of the headers
+// and title pages, the space around headings and the section breaks decide
+// them.
 TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
 {
     const struct {
         QString setting, style, references;
+        int pages;
     } cases[] = {
-        {kMla, kMla, QStringLiteral("Works Cited")},
-        {QString(), kApa, QStringLiteral("References")},
-        {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES")},  // "AMA" sorts first
-        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
-        {kAma, kAma, QStringLiteral("REFERENCES")},
+        {kMla, kMla, QStringLiteral("Works Cited"), 2},
+        {QString(), kApa, QStringLiteral("References"), 8},
+        {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES"), 6},  // "AMA" sorts first
+        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY"), 6},
+        {kAma, kAma, QStringLiteral("REFERENCES"), 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting.toStdString());
         TempDir dir;
         buildPaper(dir, c.setting);
+        EXPECT_EQ(pdfPageCount(dir.file(QStringLiteral("paper.pdf"))), c.pages);
+        if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+            QFile::copy(dir.file(QStringLiteral("paper.docx")), qEnvironmentVariable("QUILLO_GRAB_DIR") +
+                                                                    QStringLiteral("/default-") + c.style.left(3) +
+                                                                    QStringLiteral(".docx"));
         host::HostApplication word;
         auto doc = word.Documents()->Open(dir.file(QStringLiteral("paper.docx")));
         EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), c.style);
@@ -151,10 +163,10 @@ TEST(HeadlessStyles, ANewChapterOfAnAmaPaperIsANumberedHeading)
     TempDir dir;
     buildPaper(dir, kAma);
     const QString out = dir.file(QStringLiteral("out.docx"));
-    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                      {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
-                                       QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out,
-                                       QStringLiteral("--exit")});
+    const ProgramRun run =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                    QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();

@@ -11,6 +11,10 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Constants.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/TableFormat.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TablesOfContents.h"
@@ -512,6 +516,20 @@ TEST(TableCommandProgram, TheDefaultAnswerInsertsTheFirstSampleTable)
         word::TablePtr t = after->Tables()->Item(after->Tables()->Count());
         EXPECT_EQ(t->columnsCount(), c.columns) << c.style;
         EXPECT_EQ(t->rowsCount(), c.rows) << c.style;
+        // The caption's paragraphs above the table (label and title) are
+        // kept with it, so that a page ends before the caption rather than
+        // between it and the table.
+        int captionParagraphs = 0;
+        for (int at = t->Range()->Start() - 1; at > 0; ++captionParagraphs) {
+            const word::ParagraphPtr p = after->Range(at, at)->Paragraphs()->Item(1);
+            if (p->Style()->NameLocal() != QStringLiteral("Caption") &&
+                !p->Range()->Text().contains(QStringLiteral("SAMPLE: ")))
+                break;
+            EXPECT_EQ(p->Range()->ParagraphFormat()->KeepWithNext(), -1)
+                << c.style << ": " << p->Range()->Text().toStdString();
+            at = p->Range()->Start() - 1;
+        }
+        EXPECT_GE(captionParagraphs, 1) << c.style;
         if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
             QFile::copy(pdf, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/table-") +
                                  QString::fromLatin1(c.style).left(3) + QStringLiteral(".pdf"));

@@ -1,0 +1,223 @@
+// Line heights, leaders and kept paragraphs measured against LibreOffice's
+// PDF of the same small files (`soffice --headless --convert-to pdf`, then
+// `pdftoppm -r 288` for ink and `pdftotext -bbox` for word boxes); each test
+// says which numbers come from where.
+#include "platform/word/layout/DocumentLayout.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/Tables.h"
+#include "tests/platform/word/WordTestSupport.h"
+#include "tests/platform/word/layout/LayoutFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::test;
+using namespace quillo::word::layout;
+
+namespace layoutrules {
+
+// Writes the file for a side-by-side look at it elsewhere.
+void keep(word::model::DocumentModel& doc, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("QUILLO_LAYOUT_DOCX"))
+        return;
+    QFile f(qEnvironmentVariable("QUILLO_LAYOUT_DOCX") + QLatin1Char('.') + name + QStringLiteral(".docx"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(doc.toBytes());
+}
+
+constexpr double kDpi = 288.0;
+constexpr double kPixel = 72.0 / kDpi;  // a pixel in points
+
+bool inked(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
+
+// The lowest inked row (its bottom edge, in points) between top and bottom.
+double inkBottom(const QImage& img, double top, double bottom)
+{
+    for (int y = int(bottom / kPixel); y >= int(top / kPixel); --y)
+        for (int x = 0; x < img.width(); ++x)
+            if (inked(img, x, y))
+                return (y + 1) * kPixel;
+    return -1;
+}
+
+// The runs of inked columns between top and bottom: each one's left edge and
+// its ink's height, in points.
+struct Blob {
+    double left, height;
+};
+std::vector<Blob> blobs(const QImage& img, double top, double bottom)
+{
+    std::vector<Blob> out;
+    int from = -1, high = 0, low = 0;
+    for (int x = 0; x <= img.width(); ++x) {
+        int colHigh = -1, colLow = -1;
+        for (int y = int(top / kPixel); x < img.width() && y <= int(bottom / kPixel); ++y)
+            if (inked(img, x, y)) {
+                if (colHigh < 0)
+                    colHigh = y;
+                colLow = y;
+            }
+        if (colHigh >= 0) {
+            if (from < 0) {
+                from = x;
+                high = colHigh;
+                low = colLow;
+            }
+            high = std::min(high, colHigh);
+            low = std::max(low, colLow);
+        } else if (from >= 0) {
+            out.push_back({from * kPixel, (low - high + 1) * kPixel});
+            from = -1;
+        }
+    }
+    return out;
+}
+
+}  // namespace layoutrules
+
+using namespace layoutrules;
+
+// A header line of exact height sets its baseline four fifths down the line;
+// a body line of at-least height sets its text at the foot of the line, the
+// extra above it; a double-spaced line keeps its text at its top. The text
+// is capitals, so the ink's bottom is the baseline. LibreOffice's PDF of
+// this file (pdftoppm at 288 dpi) puts the ink's bottom of the header at
+// 55.0 pt (36 + 0.8 x 24 = 55.2), of the at-least line at 93.5 (72 + 24 less
+// the 12-point font's descent of 2.6) and of the double-spaced line at
+// 107.25 (96 + the font's ascent of 10.9 and its line gap); text set at the
+// top of the first two lines would stand 8 and 11 points higher.
+TEST(LayoutRules, ExactAndAtLeastLinesSetTheirTextLowInTheLine)
+{
+    const QString header = QStringLiteral("<w:hdr>") +
+                           para(QStringLiteral("HEADER LINE"),
+                                QStringLiteral("<w:spacing w:after=\"0\" w:line=\"480\" w:lineRule=\"exact\"/>")) +
+                           QStringLiteral("</w:hdr>");
+    const QString body = para(QStringLiteral("BODY LINE"),
+                              QStringLiteral("<w:spacing w:after=\"0\" w:line=\"480\" w:lineRule=\"atLeast\"/>")) +
+                         para(QStringLiteral("DOUBLE LINE"),
+                              QStringLiteral("<w:spacing w:after=\"0\" w:line=\"480\" w:lineRule=\"auto\"/>")) +
+                         letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"));
+    auto doc = makeDocument({body, {}, {{QStringLiteral("rIdH1"), header}}});
+    keep(*doc, QStringLiteral("baselines"));
+    DocumentLayout layout(*doc);
+    const QImage page = layout.renderPage(1, kDpi);
+    EXPECT_NEAR(inkBottom(page, 36, 60), 55.0, 0.3);
+    EXPECT_NEAR(inkBottom(page, 72, 96), 93.5, 0.3);
+    EXPECT_NEAR(inkBottom(page, 96, 118), 107.25, 0.3);
+}
+
+// A right tab with a dot leader, as a table of contents sets its page
+// numbers. LibreOffice's PDF of this file (pdftoppm at 288 dpi) starts the
+// leader's first dot's ink at 115.5 pt, right after the ink of "Contents"
+// (which ends at 114.25), and sets 138 dots one after the other, 3 points
+// apart, up to the "iv" at the margin. Dots on a grid of their own, or wider
+// apart, start later and are fewer; dots drawn at the device's resolution
+// rather than the text's run together into a bar.
+TEST(LayoutRules, ADotLeaderRunsFromTheTextBeforeItsTab)
+{
+    const QString pPr = QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>"
+                                       "<w:spacing w:after=\"0\"/>");
+    auto doc = makeDocument({para(QStringLiteral("Contents\tiv"), pPr)});
+    keep(*doc, QStringLiteral("leader"));
+    DocumentLayout layout(*doc);
+    const QImage page = layout.renderPage(1, kDpi);
+    std::vector<Blob> dots;
+    if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
+        page.save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".leader.png"));
+    for (const Blob& b : blobs(page, 72, 86))
+        if (b.height < 2.0)
+            dots.push_back(b);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_NEAR(dots.front().left, 115.5, 0.5);
+    EXPECT_EQ(dots.size(), 138u);
+}
+
+namespace layoutrules {
+
+// A two-column table of a heading row and `rows` rows "Rn".
+QString smallTable(int rows)
+{
+    auto cell = [](const QString& text) {
+        return QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"4680\" w:type=\"dxa\"/></w:tcPr>%1</w:tc>")
+            .arg(para(text, QStringLiteral("<w:spacing w:after=\"0\"/>")));
+    };
+    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"9360\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+                                 "<w:gridCol w:w=\"4680\"/><w:gridCol w:w=\"4680\"/></w:tblGrid>"
+                                 "<w:tr><w:trPr><w:tblHeader/></w:trPr>%1%2</w:tr>")
+                      .arg(cell(QStringLiteral("Party")), cell(QStringLiteral("Seats")));
+    for (int r = 1; r <= rows; ++r)
+        xml += QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell(QStringLiteral("R%1").arg(r)), cell(QStringLiteral("9")));
+    return xml + QStringLiteral("</w:tbl>");
+}
+
+}  // namespace layoutrules
+
+// A caption kept with the table under it, after as many single-spaced lines
+// as each case says. The pages come from LibreOffice's PDF of each file: a
+// caption kept with its table on the last line of a page goes on with the
+// table; with room for a row under it, it stays and the table breaks; one
+// not kept stays at the foot of the page.
+TEST(LayoutRules, ACaptionKeptWithItsTableGoesWhereTheTableBegins)
+{
+    const struct {
+        const char* name;
+        int lines;
+        bool keepNext;
+        int captionPage, firstRowPage;
+    } cases[] = {
+        {"caption-last-line", 45, true, 2, 2},
+        {"caption-and-a-row", 43, true, 1, 1},
+        {"caption-not-kept", 45, false, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString caption =
+            para(QStringLiteral("Table 1. Seats won"), QStringLiteral("<w:pStyle w:val=\"Caption\"/>") +
+                                                           (c.keepNext ? QStringLiteral("<w:keepNext/>") : QString()));
+        auto doc = makeDocument({lines(c.lines, QStringLiteral("<w:spacing w:after=\"0\"/>")) + caption +
+                                 smallTable(6) + para(QStringLiteral("After the table"))});
+        keep(*doc, QString::fromLatin1(c.name));
+        DocumentLayout layout(*doc);
+        EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Table 1."))), c.captionPage);
+        EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Party"))), c.firstRowPage);
+    }
+}
+
+// The caption that the selection inserts above a selected table, as the
+// table generator inserts its sample tables' captions, is kept with the
+// table: on the last line of page 1 it goes on to page 2 with the table, as
+// in LibreOffice's PDF of the saved file (the case "caption-last-line"
+// above); not kept, both LibreOffice and this layout leave it at the foot of
+// page 1.
+TEST(LayoutRules, ACaptionInsertedAboveATableIsKeptWithIt)
+{
+    auto model = makeDocument({lines(45, QStringLiteral("<w:spacing w:after=\"0\"/>")) + smallTable(6) +
+                               para(QStringLiteral("After the table"))});
+    TempDir dir;
+    const QString file = dir.file(QStringLiteral("table.docx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(model->toBytes());
+    }
+    auto app = word::Application::create();
+    word::DocumentPtr doc = app->Documents()->Open(file);
+    doc->Tables()->Item(1)->Select();
+    app->Selection()->InsertCaption(QStringLiteral("Table"));
+    app->Selection()->TypeText(QStringLiteral(". Seats won"));
+    DocumentLayout layout(doc->model());
+    const word::model::Story& main = doc->model().main();
+    EXPECT_EQ(layout.pageOf(main, int(main.text().indexOf(QStringLiteral("Seats won")))), 2);
+    EXPECT_EQ(layout.pageOf(main, int(main.text().indexOf(QStringLiteral("Party")))), 2);
+    EXPECT_EQ(layout.pageOf(main, int(main.text().indexOf(QStringLiteral("Line 45")))), 1);
+    doc->SaveAs(file);
+    const QByteArray xml = word::Package::fromBytes(fileBytes(file), file).part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains(R"(<w:pStyle w:val="Caption"/><w:keepNext/>)")) << xml.left(400).toStdString();
+}
