@@ -291,8 +291,14 @@ void OutputTemplateCitation::ToMinimalFormattedString(IFormattedString& formatte
         if (str.contains(temp))
             readFromModel(model, hasOtherTitlesByAuthor, isWebsite, true);
     });
+    // A year belongs to the author it follows: it is left out wherever the
+    // sentence gives it once the sentence names the author ("Smith (1999)
+    // argues"), but a citation that still names its author keeps its year
+    // unless the sentence gives the year outside brackets, so the same work
+    // cited twice reads "(Smith, 1999)" both times, not "(Smith)".
     f.run([&] {
-        if (isDuplicated(mTitleOrYear, str))
+        const bool yearAnywhere = mAuthorOrPeriodicalTitle.isEmpty();
+        if (isDuplicated(mTitleOrYear, str, yearAnywhere))
             mTitleOrYear.clear();
     });
     f.run([&] {
@@ -476,11 +482,11 @@ QList<bool> OutputTemplateCitation::checkingArray() const
 
 // ---- Duplicate test ----
 
-bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString& str)
+bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString& str, bool yearAnywhere)
 {
     if (findStr.isEmpty())
         return false;
-    if (yearTemplate().isYear(findStr))
+    if (yearAnywhere && yearTemplate().isYear(findStr))
         return str.contains(findStr);
     auto& ks = kwstring::instanceFor(context());
     const qint16 length = qint16(qMin<qsizetype>(findStr.size(), 32767));

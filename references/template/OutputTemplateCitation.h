@@ -73,7 +73,9 @@ public:
     void parseAndRemoveTitleOrYear(QString& str);
     void parseAndRemoveVolume(QString& str);
     void ParseAndRemovePage(QString& str);
-    bool isDuplicated(const QString& findStr, const QString& str);
+    // Whether `str` names `findStr` as a word outside brackets; a year counts
+    // anywhere in `str`, also inside brackets, unless `yearAnywhere` is false.
+    bool isDuplicated(const QString& findStr, const QString& str, bool yearAnywhere = true);
     bool inBrackets(const QString& str, qint16 Index, qint16 length) const;
     bool leftSideHasLeftBracket(const QString& str, qint16 Index) const;
     bool rightSideHasRightBracket(const QString& str, qint16 Index, qint16 length) const;
