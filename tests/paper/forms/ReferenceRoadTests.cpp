@@ -776,9 +776,92 @@ TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
     // AMA writes a book's cited page after its year ("2017:112"); a later
     // citation of the same work with other pages moves the pages into the
     // citations.
-    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017."))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017"))) << list.toStdString();
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
+}
+
+// AMA's editors and volumes as the manual writes them: ", eds." after a
+// list of editors, "Vol 8" without a period, nothing after a DOI; the list
+// reads the same from the saved paper.
+TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    const auto typeBook = [&](const QList<std::pair<QString, QString>>& fields) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        chooseKind(form, 0);
+        auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+        if (clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QString entry = paneText(form, 1);
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        return entry;
+    };
+    const QString chapter = typeBook({{"Author,author", "Ada Lindqvist"},
+                                      {"SubWork,title", "Insomnia"},
+                                      {"Title,title", "Principles and practice of sleep medicine"},
+                                      {"CompilerOrEditor,editor", "Meir H. Kryger, Thomas Roth, William C. Dement"},
+                                      {"Place", "Philadelphia, PA"},
+                                      {"Publisher,publisher", "Saunders"},
+                                      {"Year,year", "2011"},
+                                      {"Page,page", "101-109"}});
+    const QString editors = QStringLiteral("In: Kryger MH, Roth T, Dement WC, eds.");
+    EXPECT_TRUE(chapter.contains(editors)) << chapter.toStdString();
+    // The same editors typed as AMA lists them.
+    const QString listed = typeBook({{"Author,author", "Bo Lund"},
+                                     {"SubWork,title", "Narcolepsy"},
+                                     {"Title,title", "Principles and practice of sleep medicine"},
+                                     {"CompilerOrEditor,editor", "Kryger MH, Roth T, Dement WC"},
+                                     {"Place", "Philadelphia, PA"},
+                                     {"Publisher,publisher", "Saunders"},
+                                     {"Year,year", "2011"}});
+    EXPECT_TRUE(listed.contains(editors)) << listed.toStdString();
+    {
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("Lund B. Narcolepsy. In: Kryger MH, Roth T, Dement WC, eds. Principles and "
+                                     "practice of sleep medicine. Philadelphia, PA: Saunders; 2011:12-20."));
+        QGuiApplication::clipboard()->setMimeData(data);
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        const QString pasted = paneText(form, 1);
+        EXPECT_TRUE(pasted.contains(editors)) << pasted.toStdString();
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+    }
+    const QString volume = typeBook({{"Author,author", "Ann Hale"},
+                                     {"Title,title", "Sleep disorders"},
+                                     {"MultiPartWork,multivol", "Vol 8"},
+                                     {"Place", "New York, NY"},
+                                     {"Publisher,publisher", "Scribner"},
+                                     {"Year,year", "2017"},
+                                     {"Online,online", "10.1000/sleep.2017"}});
+    const QString hale = QStringLiteral("Hale A. Sleep disorders. Vol 8. New York, NY: Scribner; 2017. "
+                                        "doi:10.1000/sleep.2017");
+    EXPECT_TRUE(volume.endsWith(hale)) << volume.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("ama-editors.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(editors)) << list.toStdString();
+    EXPECT_TRUE(list.contains(hale)) << list.toStdString();
+    EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
 }
 
 // A Turabian paper with a book cited at a page and a chapter: the note
