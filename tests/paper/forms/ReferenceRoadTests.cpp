@@ -537,6 +537,45 @@ TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
 // Turabian paper: each previewed and inserted as a footnote, the address
 // written once with its own scheme, the message kept out of the bibliography;
 // both listed again when the paper is opened again.
+// A web page without an author names its site: the site's field is open to
+// typing, and the note and the saved paper give the address as typed.
+TEST_F(ReferenceRoad, AWebPageWithoutAnAuthorNamesItsSite)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Toni Morrison: Facts"));
+    QLineEdit* owner = entryField(form, QStringLiteral("WebOwner,headingTitle"));
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(owner->isEnabled());
+    typeField(owner, QStringLiteral("Nobelprize.org"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.nobelprize.org/prizes/literature/1993/morrison/facts/"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
+    const QString note = QString::fromUtf8("\u201CToni Morrison: Facts,\u201D Nobelprize.org, "
+                                           "https://www.nobelprize.org/prizes/literature/1993/morrison/facts/ "
+                                           "(accessed December 20, 2026).");
+    EXPECT_EQ(paneText(form, 0), note);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("web-site.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    const QString text = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(text.endsWith(note)) << text.toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Nobelprize.org. https://www.nobelprize.org/")))
+        << bibliographyText(doc).toStdString();
+}
+
 TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
 {
     nameStyle(kTurabianStyle);
