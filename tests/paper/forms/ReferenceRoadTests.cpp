@@ -18,7 +18,9 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
@@ -454,6 +456,23 @@ TEST_F(ReferenceRoad, AnIbidTurnedBackIntoAShortNoteKeepsItsPage)
     EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers, 25."));
     EXPECT_TRUE(notes.at(3).contains(QStringLiteral("Owls of the Marsh"))) << notes.at(3).toStdString();
     EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers, 30."));
+    // Each note opens with its number full size, as large as its text; the
+    // marks in the text stay raised.
+    for (int i = 1; i <= doc->Footnotes()->Count(); ++i) {
+        // The note's range starts after its own mark.
+        auto note = doc->Footnotes()->Item(i)->Range();
+        const int start = note->Start();
+        auto numeral = note->Duplicate();
+        numeral->setStart(start - 1);
+        numeral->setEnd(start + 1);  // the mark and its period
+        auto text = note->Duplicate();
+        text->setStart(start + 2);
+        text->setEnd(start + 3);
+        EXPECT_EQ(numeral->Text().mid(1), QStringLiteral(".")) << i;
+        EXPECT_EQ(numeral->Font()->Superscript(), 0) << i;
+        EXPECT_EQ(numeral->Font()->Size(), text->Font()->Size()) << i;
+        EXPECT_EQ(doc->Footnotes()->Item(i)->Reference()->Font()->Superscript(), -1) << i;
+    }
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
 }
