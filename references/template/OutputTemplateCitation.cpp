@@ -97,9 +97,11 @@ void OutputTemplateCitation::Initialize(IFormattedStringPtr formattedStr, bool u
         mEmailTemplate = std::make_unique<OutputTemplate>();
         mEmailTemplate->Initialize(formattedStr->BuildNewFormattedString());
         mEmailTemplate->Reset(1);
+        // "J. Smith (personal communication, May 3, 2001)", in small letters
+        // as the manual writes it.
         EmailAdd(
-            0, {QString(), QStringLiteral(" (Personal communication, "), QStringLiteral(" (Personal communication)")});
-        EmailAdd(1, {QStringLiteral("(Personal communication, "), QStringLiteral(")")});
+            0, {QString(), QStringLiteral(" (personal communication, "), QStringLiteral(" (personal communication)")});
+        EmailAdd(1, {QStringLiteral("(personal communication, "), QStringLiteral(")")});
     });
 }
 
@@ -538,6 +540,11 @@ void OutputTemplateCitation::Parse(QString& str, const QString& previousStr)
     Q_UNUSED(previousStr);
     Frame f(context(), kModule, "Parse", {{"str", str}}, this);
     f.run([&] {
+        // Typed in either case, the phrase is read as the citation writes
+        // it when it begins a sentence.
+        static const QRegularExpression phrase(QStringLiteral("personal communication"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        str.replace(phrase, QStringLiteral("Personal communication"));
         auto& ks = kwstring::instanceFor(context());
         mEtAlAuthor.clear();
         ks.removePostfix2(str, QStringLiteral(")"));

@@ -3,7 +3,7 @@
 // as four parts (the author or the periodical's title, the title or year,
 // the volume, the page), reads them from a reference record and renders them
 // through a four-item engine, (Smith 1999, 23), or for a personal
-// communication through a two-item engine, J. Smith (Personal communication,
+// communication through a two-item engine, J. Smith (personal communication,
 // May 3, 2001). It also takes a typed citation apart again and writes the
 // parts into a record. After ResetLikeModelTemplate, ToFormattedString
 // renders like a whole reference instead, until the next Reset.

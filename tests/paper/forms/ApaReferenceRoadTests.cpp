@@ -359,7 +359,7 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
     cited = insertAtCaret(paper, fault, 60);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(cited.startsWith(QStringLiteral("A. Sender (Personal communication, May 12, 2008)")))
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("A. Sender (personal communication, May 12, 2008)")))
         << cited.toStdString();
 
     // A reference work: both panes give the reason instead of a rendering.
