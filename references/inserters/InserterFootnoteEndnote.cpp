@@ -291,7 +291,28 @@ void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::Rang
             else
                 insertionRange->InsertAfter(QStringLiteral(". "));
         });
+        attempt([&] { fullSizeNoteNumbers(insertionRange); });
     });
+}
+
+// The numeral and its ". " take the size of the note's text: the notes'
+// paragraph style is smaller than the text the note is written in.
+void InserterFootnoteEndnote::fullSizeNoteNumbers(const word::RangePtr& numeral)
+{
+    const auto& story = numeral->story();
+    qint32 text = numeral->End();
+    while (text < story.length() && (story.at(text) == QLatin1Char('.') || story.at(text) == QLatin1Char(' ')))
+        ++text;
+    if (text >= story.length())
+        return;
+    auto noteText = numeral->Duplicate();
+    noteText->setStart(text);
+    noteText->setEnd(text + 1);
+    const double textSize = noteText->Font()->Size();
+    auto lead = numeral->Duplicate();
+    lead->setEnd(text);
+    if (textSize > 0 && textSize < word::wdUndefined)
+        lead->Font()->setSize(textSize);
 }
 
 // ---- Adding the note -----------------------------------------------------

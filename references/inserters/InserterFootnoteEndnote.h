@@ -101,6 +101,7 @@ public:
     // The reference mark before insertionRange becomes a full-size numeral
     // followed by ". "; each step's failure is skipped silently.
     void MakeFootnoteNumeralNonSuperscript(const word::RangePtr& insertionRange);
+    void fullSizeNoteNumbers(const word::RangePtr& numeral);
 
     // ---- The steps of an insertion (public for the tests) ----------------
 

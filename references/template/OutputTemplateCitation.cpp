@@ -98,9 +98,11 @@ void OutputTemplateCitation::Initialize(IFormattedStringPtr formattedStr, bool u
         mEmailTemplate = std::make_unique<OutputTemplate>();
         mEmailTemplate->Initialize(formattedStr->BuildNewFormattedString());
         mEmailTemplate->Reset(1);
+        // "J. Smith (personal communication, May 3, 2001)", in small letters
+        // as the manual writes it.
         EmailAdd(
-            0, {QString(), QStringLiteral(" (Personal communication, "), QStringLiteral(" (Personal communication)")});
-        EmailAdd(1, {QStringLiteral("(Personal communication, "), QStringLiteral(")")});
+            0, {QString(), QStringLiteral(" (personal communication, "), QStringLiteral(" (personal communication)")});
+        EmailAdd(1, {QStringLiteral("(personal communication, "), QStringLiteral(")")});
     });
 }
 
@@ -292,8 +294,14 @@ void OutputTemplateCitation::ToMinimalFormattedString(IFormattedString& formatte
         if (str.contains(temp))
             readFromModel(model, hasOtherTitlesByAuthor, isWebsite, true);
     });
+    // A year belongs to the author it follows: it is left out wherever the
+    // sentence gives it once the sentence names the author ("Smith (1999)
+    // argues"), but a citation that still names its author keeps its year
+    // unless the sentence gives the year outside brackets, so the same work
+    // cited twice reads "(Smith, 1999)" both times, not "(Smith)".
     f.run([&] {
-        if (isDuplicated(mTitleOrYear, str))
+        const bool yearAnywhere = mAuthorOrPeriodicalTitle.isEmpty();
+        if (isDuplicated(mTitleOrYear, str, yearAnywhere))
             mTitleOrYear.clear();
     });
     f.run([&] {
@@ -483,11 +491,11 @@ QList<bool> OutputTemplateCitation::checkingArray() const
 
 // ---- Duplicate test ----
 
-bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString& str)
+bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString& str, bool yearAnywhere)
 {
     if (findStr.isEmpty())
         return false;
-    if (yearTemplate().isYear(findStr))
+    if (yearAnywhere && yearTemplate().isYear(findStr))
         return str.contains(findStr);
     auto& ks = kwstring::instanceFor(context());
     const qint16 length = qint16(qMin<qsizetype>(findStr.size(), 32767));
@@ -539,6 +547,11 @@ void OutputTemplateCitation::Parse(QString& str, const QString& previousStr)
     Q_UNUSED(previousStr);
     Frame f(context(), kModule, "Parse", {{"str", str}}, this);
     f.run([&] {
+        // Typed in either case, the phrase is read as the citation writes
+        // it when it begins a sentence.
+        static const QRegularExpression phrase(QStringLiteral("personal communication"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        str.replace(phrase, QStringLiteral("Personal communication"));
         auto& ks = kwstring::instanceFor(context());
         mEtAlAuthor.clear();
         ks.removePostfix2(str, QStringLiteral(")"));

@@ -3,7 +3,7 @@
 // as four parts (the author or the periodical's title, the title or year,
 // the volume, the page), reads them from a reference record and renders them
 // through a four-item engine, (Smith 1999, 23), or for a personal
-// communication through a two-item engine, J. Smith (Personal communication,
+// communication through a two-item engine, J. Smith (personal communication,
 // May 3, 2001). It also takes a typed citation apart again and writes the
 // parts into a record. After ResetLikeModelTemplate, ToFormattedString
 // renders like a whole reference instead, until the next Reset.
@@ -73,7 +73,9 @@ public:
     void parseAndRemoveTitleOrYear(QString& str);
     void parseAndRemoveVolume(QString& str);
     void ParseAndRemovePage(QString& str);
-    bool isDuplicated(const QString& findStr, const QString& str);
+    // Whether `str` names `findStr` as a word outside brackets; a year counts
+    // anywhere in `str`, also inside brackets, unless `yearAnywhere` is false.
+    bool isDuplicated(const QString& findStr, const QString& str, bool yearAnywhere = true);
     bool inBrackets(const QString& str, qint16 Index, qint16 length) const;
     bool leftSideHasLeftBracket(const QString& str, qint16 Index) const;
     bool rightSideHasRightBracket(const QString& str, qint16 Index, qint16 length) const;

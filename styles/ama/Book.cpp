@@ -78,7 +78,8 @@ const std::vector<styles::ItemRows>& bookRows()
             {kBookYearItem, false, QString(), {n, g, p, p, e}},
             {kBookPageItem, false, QString(), {n, p, p, e}},
             {kBookMultiPartItem, true, QString(), {n, p, e}},
-            {kBookOnlineItem, false, QString(), {n, e}},
+            // The online phrase brings its own end ("doi:10.1/x", "http://x. Accessed D.").
+            {kBookOnlineItem, false, QString(), {n, n}},
         };
     }();
     return table;

@@ -21,10 +21,12 @@ QString getWebString(const QString& web, const QString& accessDate)
     return trap(context(), kModule, "getWebString", {{"web", web}, {"accessDate", accessDate}}, [&] {
         if (web.isEmpty())
             return QString();
-        // A DOI stands alone ("doi:10.1/x."); any other site is available at its address.
+        // A DOI stands alone and ends the entry without a period
+        // ("doi:10.1/x"); any other site is available at its address.
         const QString address = CommonTestingFunctions::webAddress(web);
-        QString result = address.startsWith(QStringLiteral("doi:")) ? address : QStringLiteral("Available at: ") + address;
-        result += QLatin1Char('.');
+        if (address.startsWith(QStringLiteral("doi:")))
+            return address;
+        QString result = QStringLiteral("Available at: ") + address + QLatin1Char('.');
         if (!accessDate.isEmpty())
             result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
         return result;

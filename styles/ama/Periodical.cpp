@@ -67,7 +67,8 @@ const std::vector<styles::ItemRows>& articleRows()
             {kArticleIssueItem, false, QString(), {o, cs, cg, cp, ce}},
             {kArticleSupplementItem, false, QString(), {o, cg, cp, ce}},
             {kArticlePagesItem, false, QString(), {n, p, e}},
-            {kArticleOnlineItem, false, QString(), {n, e}},
+            // The online phrase brings its own end ("doi:10.1/x", "http://x. Accessed D.").
+            {kArticleOnlineItem, false, QString(), {n, n}},
         };
     }();
     return table;

@@ -115,7 +115,7 @@ styles::PartTemplateOptions amaPartTemplates()
                 .titlePrefix = QStringLiteral(". "),
                 .titleFontType = 1,
                 .numberPrefix = QString(),
-                .volumeFootnotePrefix = QStringLiteral("Vol."),
+                .volumeFootnotePrefix = QStringLiteral("Vol"),  // "Vol 8": no period after the abbreviation
                 .authorFootnotePrefix = QString(),
                 .authorBibliographyPrefix = QString(),
                 .prefixedVols = true,

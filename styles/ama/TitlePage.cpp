@@ -59,6 +59,13 @@ void AddTitlePage(const PagePtr& page)
         // The footnote's mark follows the author's name when one was typed
         // (no paragraph mark after it), else it opens the next paragraph.
         if (requiredParams()->PaperType() != styles::paperTypes::JournalArticle) {
+            // The start-up dialog asks every paper for its affiliation: one
+            // typed goes on a line of its own between the author and the
+            // college, never left out.
+            if (const QString affiliation = typedValue(QStringLiteral("Affiliation")); !affiliation.isEmpty()) {
+                page->addCarriageReturns(1);
+                page->addText(affiliation);
+            }
             page->addCarriageReturns(1);
             AddTitlePageLine(page, QStringLiteral("College"));
         } else {

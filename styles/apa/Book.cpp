@@ -215,6 +215,9 @@ QString Book::getYear()
 {
     return trap(context(), kModule, "getYear", {}, this, [&] {
         mBracketTemplate[1] = super().Year();
+        // A book without a date says so: "Collins, J. (n.d.). Title."
+        if (mBracketTemplate.at(1).isEmpty() && !super().title().isEmpty())
+            mBracketTemplate[1] = QStringLiteral("n.d.");
         const QString& year = mBracketTemplate.at(1);
         if (year.isEmpty())
             return QString();

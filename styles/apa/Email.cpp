@@ -146,7 +146,7 @@ QString Email::FindTitleImpl(const QString& strIn, bool isFootnote, QString& dec
     Q_UNUSED(subTitle);
     return trap(context(), kModule, "FindTitleImpl", {{"str", strIn}, {"isFootnote", isFootnote}}, this, [&] {
         kwstring::Main2& s = strings();
-        if (strIn.contains(QStringLiteral("(Personal communication")))
+        if (strIn.contains(QStringLiteral("(personal communication"), Qt::CaseInsensitive))
             return QStringLiteral("Personal communication");
         const QString posted = QStringLiteral("Message posted to");
         const QString mailing = QStringLiteral("electronic mailing");

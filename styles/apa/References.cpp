@@ -184,7 +184,8 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, cons
              apaTyped<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
                  ->Reset({
                      .SEPAR = QStringLiteral(", "),
-                     .useNoDate = false,
+                     // A work without a date is cited "(Collins, n.d.)".
+                     .useNoDate = true,
                      .volPrefix = QString(),
                      .useAuthorOrPeriodicalTitle = true,
                      .useTitle = false,

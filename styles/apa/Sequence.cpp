@@ -129,6 +129,29 @@ void AddBackMatter(const SkeletonPtr& builder, styles::Main2& super)
     });
 }
 
+namespace {
+
+// The first `room` characters of `title`, cut back to the end of its last
+// whole word ("Effects of Sleep Deprivation among Adolescent" in 36 gives
+// "Effects of Sleep Deprivation among"); a single word longer than the room
+// is cut where the room ends.
+QString shortenedAtAWord(const QString& title, qsizetype room)
+{
+    if (title.size() <= room)
+        return title;
+    QString cut = title.left(room);
+    if (!title.at(room).isSpace()) {
+        const qsizetype blank = cut.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0)
+            cut.truncate(blank);
+    }
+    while (!cut.isEmpty() && cut.back().isSpace())
+        cut.chop(1);
+    return cut;
+}
+
+}  // namespace
+
 QString runningHead()
 {
     return trap(context(), kModule, "runningHead[Get]", {}, [&] {
@@ -136,7 +159,7 @@ QString runningHead()
         if (str.isEmpty())
             str = kRunningHeadPrompt;
         else
-            str = vb::Left(str, kRunningHeadLength - vb::Len(kRunningHeadLabel));
+            str = shortenedAtAWord(str, kRunningHeadLength - vb::Len(kRunningHeadLabel));
         return kRunningHeadLabel + vb::UCase(str);
     });
 }

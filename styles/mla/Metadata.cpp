@@ -53,16 +53,20 @@ QString getMetaData(styles::Main2& super)
     flag(styles::kStyleFlag6, T);
     add(Variant(QStringLiteral("MarginLeftPostgrad")), Variant(QStringLiteral("108")));
     f.run([&] {
-        // Every heading bold and double-spaced, none italic or underlined,
-        // no extra line before; chapter and heading 1 centred, heading 3
+        // Every heading double-spaced, none italic or underlined, no extra
+        // line before. Chapter and heading 1 are centred and plain, as the
+        // list's title "Works Cited" stands; headings 2 to 4 bold, heading 3
         // indented.
-        super.addHeadings(super.buildStyle({.center = true, .bold = true, .doubleSpace = true}),
-                          super.buildStyle({.center = true, .bold = true, .doubleSpace = true}),
+        super.addHeadings(super.buildStyle({.center = true, .doubleSpace = true}),
+                          super.buildStyle({.center = true, .doubleSpace = true}),
                           super.buildStyle({.bold = true, .doubleSpace = true}),
                           super.buildStyle({.indented = true, .bold = true, .doubleSpace = true}),
                           super.buildStyle({.bold = true, .doubleSpace = true}));
     });
+    // Entries double-spaced like the text, with no extra space between them.
     flag(styles::kDoubleSpaceReferences, T);
+    flag(styles::kSpaceBeforeReferences, F);
+    flag(styles::kSpaceAfterReferences, F);
     flag(styles::kDoubleSpaceQuotations, T);
     flag(styles::kDoubleSpaceTOC, F);
     flag(styles::kDoubleSpaceTableGrid, T);

@@ -94,6 +94,10 @@ bool closesAsOnline(QStringView entry)
         if (open < 0)
             return false;
         text.truncate(open);
+        // The edition's own form closes the access date with a period
+        // before the address ("Web. 3 Mar. 2009. <http://x>.").
+        if (text.endsWith(QLatin1Char('.')) && text.contains(QStringLiteral(". Web. ")))
+            text = text.mid(text.lastIndexOf(QStringLiteral(". Web. ")) + 7).chopped(1);
     } else {
         const qsizetype web = text.lastIndexOf(QStringLiteral(". Web. "));
         if (web < 0)

@@ -13,6 +13,8 @@
 #include "styles/mla/WordTests.h"
 #include "platform/automation/VbConvert.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::mla {
@@ -26,8 +28,8 @@ enum WebPageItem : int {
     kPageTitleItem = 0,
     kEditorListItem = 1,
     kVersionItem = 2,
-    kPageDateItem = 3,
-    kWebOwnerItem = 4,
+    kWebOwnerItem = 3,
+    kPageDateItem = 4,
     kPageAccessDateItem = 5,
     kPageWebItem = 6,
 };
@@ -39,17 +41,20 @@ QString webSource() { return QString::fromLatin1(kLibraryName); }
 kwstring::Main2& webStrings() { return kwstring::instanceFor(context()); }
 
 // The web page's template, as data (styles/interface/TemplateRows.h): one
-// row an item for notes and entries alike.
+// row an item for notes and entries alike. The site's owner and the date
+// stand together, then the medium, the access date and the address:
+// "Title. Ed. Editor. Vers. 2. Owner, 3 May 2008. Web. 20 Dec. 2026.
+// <http://x.org>."
 const std::vector<styles::ItemRows>& webPageRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {kPageTitleItem, true, QString(), {"", ". Ed. ", ". Vers. ", ". ", ". ", ". ", ". <", ". Web."}},
-        {kEditorListItem, false, QString(), {"Ed. ", ". Vers. ", ". ", ". ", ". ", ". <", ". Web."}},
-        {kVersionItem, false, QString(), {"Vers. ", ". ", ". ", ". ", ". <", ". Web."}},
-        {kPageDateItem, false, QString(), {"", ". ", ". ", ". <", ". Web."}},
-        {kWebOwnerItem, false, QString(), {"", ". ", ". <", ". Web."}},
-        {kPageAccessDateItem, false, QString(), {"", " <", ". Web."}},
-        {kPageWebItem, false, QString(), {"<", ">."}},
+        {kPageTitleItem, true, QString(), {"", ". Ed. ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
+        {kEditorListItem, false, QString(), {"Ed. ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
+        {kVersionItem, false, QString(), {"Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
+        {kWebOwnerItem, false, QString(), {"", ", ", ". Web. ", ". Web. <", ". Web."}},
+        {kPageDateItem, false, QString(), {"", ". Web. ", ". Web. <", ". Web."}},
+        {kPageAccessDateItem, false, QString(), {"Web. ", ". <", "."}},
+        {kPageWebItem, false, QString(), {"Web. <", ">."}},
     };
     return table;
 }
@@ -96,6 +101,39 @@ QString joinTrimmedWebParts(const QStringList& parts, qsizetype from, qsizetype 
     return kept.join(separator + QLatin1Char(' '));
 }
 
+// An entry in the edition's own order, "Title. Ed. X. Owner, Date. Web.
+// [Access.] [<Address>.]", rewritten in the order the steps below read, "Title.
+// Ed. X. Date. Owner. Access <Address>."; any other text as it is.
+QString inOlderOrder(const QString& entry)
+{
+    static const QRegularExpression closing(
+        QStringLiteral(R"(^(.*?)\.\s+Web\.(?:\s+(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4})\.)?(?:\s+<([^>]*)>\.?)?$)"));
+    static const QRegularExpression finalDate(
+        QStringLiteral(R"((?:^|,\s+|\.\s+)((?:\d{1,2}\s+)?(?:[A-Z][a-z]{2,8}\.?\s+)?\d{4})$)"));
+    const QRegularExpressionMatch m = closing.match(entry.trimmed());
+    if (!m.hasMatch())
+        return entry;
+    QString body = m.captured(1);
+    const QString access = m.captured(2);
+    const QString address = m.captured(3);
+    if (const QRegularExpressionMatch d = finalDate.match(body); d.hasMatch() && d.capturedStart(1) > 0) {
+        const QString date = d.captured(1);
+        const QString before = body.left(d.capturedStart(0));
+        if (body.mid(d.capturedStart(0)).startsWith(QLatin1Char(','))) {
+            // "Lead. Owner, Date": the owner is the last sentence before the date.
+            const qsizetype cut = before.lastIndexOf(QStringLiteral(". "));
+            const QString lead = cut < 0 ? QString() : before.left(cut);
+            const QString owner = cut < 0 ? before : before.mid(cut + 2);
+            body = (lead.isEmpty() ? QString() : lead + QStringLiteral(". ")) + date + QStringLiteral(". ") + owner;
+        }
+    }
+    const QString accessed = access.isEmpty() ? QString() : QStringLiteral(". ") + access;
+    if (address.isEmpty())
+        return body + accessed + QStringLiteral(". Web.");
+    return body + (access.isEmpty() ? QStringLiteral(".") : accessed) + QStringLiteral(" <") + address +
+           QStringLiteral(">.");
+}
+
 }  // namespace
 
 WebReference::~WebReference() { mSuper.reset(); }
@@ -135,6 +173,8 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              super().setTitle(QString());
              if (!isFootnote && parseQuotedPageEntry(str))
                  return;
+             if (!isFootnote)
+                 str = inOlderOrder(str);
              str = withoutMonthPeriods(str);
              parseAndRemoveAuthor(str, isFootnote);
              parseAndRemoveVersion(str, isFootnote);

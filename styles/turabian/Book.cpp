@@ -14,6 +14,7 @@
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
+#include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -203,8 +204,17 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              if (shortenedVersion) {
                  plainItem(items, kShortAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
-                 // The shortened note's title is in note form whatever the caller asks.
-                 getTitleString(true, formattedItem(formattedItems, kShortTitleItem));
+                 // The shortened note's title is in note form whatever the
+                 // caller asks, and cut to its first key words.
+                 reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
+                 auto whole = title.BuildNewFormattedString();
+                 getTitleString(true, *whole);
+                 const QString text = whole->toString();
+                 const QString shortened = shortTitle(text);
+                 if (shortened == text)
+                     title.addFormattedString(whole);
+                 else
+                     title.add(shortened, 1);  // italic
                  plainItem(items, kShortPageItem) = super().Page();
                  return;
              }

@@ -14,6 +14,7 @@
 #include "styles/interface/NewspaperEdition.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
+#include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
 
@@ -253,7 +254,7 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         auto& rec = record();
         if (shortenedVersion) {
             items[0] = rec.authorStr(isFootnote, shortenedVersion);
-            items[1] = rec.title();
+            items[1] = shortTitle(rec.title());
             if (!rec.isNewspaper()) {
                 items[2] = rec.Page();
                 return;

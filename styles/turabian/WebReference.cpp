@@ -170,7 +170,9 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         auto settings = settingsOf(formatterSettings);
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
-        settings->setOwnerTiedToAuthor(true);
+        // The site's title or owner is named with or without an author
+        // ("“Toni Morrison: Facts,” Nobelprize.org, https://...").
+        settings->setOwnerTiedToAuthor(false);
         settings->setEnableWebPageDiscontinued(true);
         declare(settings->outputTemplate(), lastItem(kWebItem), wholeReferenceRows());
         declare(settings->ShortenedReferenceOutputTemplate(), lastItem(kShortSiteItem), shortenedNoteRows());

@@ -143,11 +143,17 @@ TEST_F(AmaRoad, ATermPaperWithEverySection)
         if (box->isVisibleTo(startup) && box->isEnabled() && !box->isChecked() &&
             !box->text().contains(QStringLiteral("Professor Marlow")))
             click(box);
+    typeInto(fieldBeside(startup, QStringLiteral("Author")), QStringLiteral("Ann Lee"));
+    typeInto(fieldBeside(startup, QStringLiteral("Affiliation")), QStringLiteral("Department of Neurology"));
     confirmAma(startup);
 
     auto paper = savedAndReopenedAma(QStringLiteral("ama-term-paper"));
     const QString all = paper->Content()->Text();
-    EXPECT_TRUE(all.contains(QStringLiteral("[The College which grants your degree]")));
+    // The typed affiliation stands on the title page between the author and
+    // the college.
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("Ann Lee\rDepartment of Neurology\r[The College which grants your degree]")))
+        << all.left(400).toStdString();
     EXPECT_EQ(paper->Footnotes()->Count(), 0);
     EXPECT_TRUE(all.contains(QStringLiteral("APPENDIX")));
     EXPECT_TRUE(all.contains(QStringLiteral("Table 1. Sample table caption.")));

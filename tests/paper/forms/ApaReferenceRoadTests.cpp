@@ -258,6 +258,50 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
     expectNoFailure();
 }
 
+// A work cited twice in one paragraph gives its year both times; a book
+// without a date reads "n.d." in its citation and its entry, in the window
+// and in the saved paper.
+TEST_F(ApaReferenceRoad, ARepeatedCitationKeepsItsYearAndAnUndatedBookReadsNoDate)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    QString fault;
+    ASSERT_EQ(typeBook(paper, {"Walker, A.", "Sleep and memory", "2017"}), QString());
+    EXPECT_TRUE(insertAtCaret(paper, fault).startsWith(QStringLiteral("(Walker, 2017)")));
+    ASSERT_EQ(fault, QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and again "));
+    // The listed book chosen again on the form.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+    ASSERT_NE(view, nullptr);
+    for (int i = 1; i <= view->rowCount() && !entryPane(form).startsWith(QStringLiteral("Walker")); ++i)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(i)).center());
+    ASSERT_TRUE(entryPane(form).startsWith(QStringLiteral("Walker"))) << entryPane(form).toStdString();
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    const QString again = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(again.startsWith(QStringLiteral("(Walker, 2017)"))) << again.toStdString();
+
+    ASSERT_EQ(typeBook(paper, {"Collins, J.", "How to program a computer", ""}), QString());
+    const QString undated = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(undated.startsWith(QStringLiteral("(Collins, n.d.)"))) << undated.toStdString();
+    const QString collins = QStringLiteral("Collins, J. (n.d.). How to program a computer. New York: Norton.");
+    EXPECT_TRUE(paper.bibliography().contains(collins)) << paper.bibliography().toStdString();
+    expectNoFailure();
+
+    const QString path = dir.file(QStringLiteral("apa-repeated.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QString body = doc->Content()->Text();
+    EXPECT_EQ(body.count(QStringLiteral("(Walker, 2017)")), 2) << body.toStdString();
+    EXPECT_TRUE(ReferencePaper(*host_, doc).bibliography().contains(collins));
+}
+
 // The other three kinds on the same road: a web document pasted from the
 // toolbar and cited; an archived message pasted and cited; a personal
 // message typed into the e-mail pane, cited in the text only; a reference
@@ -316,7 +360,7 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
     cited = insertAtCaret(paper, fault, 60);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(cited.startsWith(QStringLiteral(" A. Sender (Personal communication, May 12, 2008)")))
+    EXPECT_TRUE(cited.startsWith(QStringLiteral(" A. Sender (personal communication, May 12, 2008)")))
         << cited.toStdString();
 
     // A reference work: both panes give the reason instead of a rendering.

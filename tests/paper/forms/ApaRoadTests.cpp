@@ -119,11 +119,11 @@ TEST_F(ApaRoad, AJournalArticleWithALongTitleAndASecondAuthor)
                              "running head is 60 characters long; you need to provide a shortened form of your title "
                              "for the running head.\r"));
     const QString head = paper->Sections()->Item(1)->Headers()->Item(1)->Range()->Text();
-    const QString expectedHead = QStringLiteral("Running head: EFFECTS OF SLEEP DEPRIVATION ON WORK");
-    EXPECT_EQ(expectedHead.size(), 50);
+    // The head is cut back to the last whole word within 50 characters.
+    const QString expectedHead = QStringLiteral("Running head: EFFECTS OF SLEEP DEPRIVATION ON");
     EXPECT_TRUE(head.startsWith(expectedHead + QLatin1Char('\t'))) << head.toStdString();
     const QString all = paper->Content()->Text();
-    EXPECT_TRUE(all.contains(QStringLiteral("It is currently 50 characters.")));
+    EXPECT_TRUE(all.contains(QStringLiteral("It is currently 45 characters.")));
     EXPECT_TRUE(all.contains(QStringLiteral("Author Note")));
     EXPECT_TRUE(all.contains(QStringLiteral("Ann Lee, State University; Bo Kim, [Institution where research")))
         << all.toStdString();

@@ -112,7 +112,7 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     EXPECT_EQ(boxes, QStringList());
 
     const QStringList expected = {
-        QStringLiteral("Garden Birds. Bird Society. <http://www.birds.org>."),
+        QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>."),
         "Grant, Mary. " + kLq + "Glacier." + kRq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
         "Sender, Ann. " + kLq + "Re: Meeting." + kRq + " E-mail to Carl Reader. 12 May 2008.",
         "Smith, John. " + kLq + "Hearts." + kRq + " Review 12.3 (2005): 45-67. Print.",
@@ -135,6 +135,24 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     doc = host_->Documents()->Open(path);
     EXPECT_EQ(worksCited(doc), expected);
     EXPECT_EQ(errorsReached(), QStringList());
+
+    // The list's title centred and plain; the entries with no blank line or
+    // extra space between them.
+    auto heading = doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Paragraphs()->Item(1)->Range();
+    ASSERT_TRUE(heading->Text().startsWith(QStringLiteral("Works Cited"))) << heading->Text().toStdString();
+    EXPECT_EQ(heading->Font()->Bold(), 0);
+    EXPECT_EQ(heading->ParagraphFormat()->Alignment(), word::wdAlignParagraphCenter);
+    const int from = heading->End();
+    const int to = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->Start();
+    auto entries = doc->Range(from, to)->Paragraphs();
+    // The end mark's own paragraph may follow the last entry.
+    ASSERT_GE(entries->Count(), expected.size());
+    for (int i = 1; i <= int(expected.size()); ++i) {
+        EXPECT_EQ(entries->Item(i)->Range()->Text().trimmed(), expected.at(i - 1)) << i;
+        auto format = entries->Item(i)->Range()->ParagraphFormat();
+        EXPECT_EQ(format->SpaceBefore(), 0) << i;
+        EXPECT_EQ(format->SpaceAfter(), 0) << i;
+    }
 }
 
 // Typed books, pasted articles, a typed web page and a book without an

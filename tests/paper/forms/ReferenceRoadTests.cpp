@@ -18,7 +18,9 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
@@ -449,9 +451,28 @@ TEST_F(ReferenceRoad, AnIbidTurnedBackIntoAShortNoteKeepsItsPage)
     EXPECT_EQ(notes.at(0),
               QStringLiteral("Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 25."));
     EXPECT_TRUE(notes.at(1).contains(QStringLiteral("Deep Lakes"))) << notes.at(1).toStdString();
-    EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers of the North, 25."));
+    // The shortened note cuts a title of more than four words to its first
+    // key words.
+    EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers, 25."));
     EXPECT_TRUE(notes.at(3).contains(QStringLiteral("Owls of the Marsh"))) << notes.at(3).toStdString();
-    EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers of the North, 30."));
+    EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers, 30."));
+    // Each note opens with its number full size, as large as its text; the
+    // marks in the text stay raised.
+    for (int i = 1; i <= doc->Footnotes()->Count(); ++i) {
+        // The note's range starts after its own mark.
+        auto note = doc->Footnotes()->Item(i)->Range();
+        const int start = note->Start();
+        auto numeral = note->Duplicate();
+        numeral->setStart(start - 1);
+        numeral->setEnd(start + 1);  // the mark and its period
+        auto text = note->Duplicate();
+        text->setStart(start + 2);
+        text->setEnd(start + 3);
+        EXPECT_EQ(numeral->Text().mid(1), QStringLiteral(".")) << i;
+        EXPECT_EQ(numeral->Font()->Superscript(), 0) << i;
+        EXPECT_EQ(numeral->Font()->Size(), text->Font()->Size()) << i;
+        EXPECT_EQ(doc->Footnotes()->Item(i)->Reference()->Font()->Superscript(), -1) << i;
+    }
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
 }
@@ -535,6 +556,45 @@ TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
 // Turabian paper: each previewed and inserted as a footnote, the address
 // written once with its own scheme, the message kept out of the bibliography;
 // both listed again when the paper is opened again.
+// A web page without an author names its site: the site's field is open to
+// typing, and the note and the saved paper give the address as typed.
+TEST_F(ReferenceRoad, AWebPageWithoutAnAuthorNamesItsSite)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Toni Morrison: Facts"));
+    QLineEdit* owner = entryField(form, QStringLiteral("WebOwner,headingTitle"));
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(owner->isEnabled());
+    typeField(owner, QStringLiteral("Nobelprize.org"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.nobelprize.org/prizes/literature/1993/morrison/facts/"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
+    const QString note = QString::fromUtf8("\u201CToni Morrison: Facts,\u201D Nobelprize.org, "
+                                           "https://www.nobelprize.org/prizes/literature/1993/morrison/facts/ "
+                                           "(accessed December 20, 2026).");
+    EXPECT_EQ(paneText(form, 0), note);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("web-site.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    const QString text = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(text.endsWith(note)) << text.toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Nobelprize.org. https://www.nobelprize.org/")))
+        << bibliographyText(doc).toStdString();
+}
+
 TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
 {
     nameStyle(kTurabianStyle);
@@ -777,9 +837,92 @@ TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
     // AMA writes a book's cited page after its year ("2017:112"); a later
     // citation of the same work with other pages moves the pages into the
     // citations.
-    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017."))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017"))) << list.toStdString();
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
+}
+
+// AMA's editors and volumes as the manual writes them: ", eds." after a
+// list of editors, "Vol 8" without a period, nothing after a DOI; the list
+// reads the same from the saved paper.
+TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    const auto typeBook = [&](const QList<std::pair<QString, QString>>& fields) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        chooseKind(form, 0);
+        auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+        if (clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QString entry = paneText(form, 1);
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        return entry;
+    };
+    const QString chapter = typeBook({{"Author,author", "Ada Lindqvist"},
+                                      {"SubWork,title", "Insomnia"},
+                                      {"Title,title", "Principles and practice of sleep medicine"},
+                                      {"CompilerOrEditor,editor", "Meir H. Kryger, Thomas Roth, William C. Dement"},
+                                      {"Place", "Philadelphia, PA"},
+                                      {"Publisher,publisher", "Saunders"},
+                                      {"Year,year", "2011"},
+                                      {"Page,page", "101-109"}});
+    const QString editors = QStringLiteral("In: Kryger MH, Roth T, Dement WC, eds.");
+    EXPECT_TRUE(chapter.contains(editors)) << chapter.toStdString();
+    // The same editors typed as AMA lists them.
+    const QString listed = typeBook({{"Author,author", "Bo Lund"},
+                                     {"SubWork,title", "Narcolepsy"},
+                                     {"Title,title", "Principles and practice of sleep medicine"},
+                                     {"CompilerOrEditor,editor", "Kryger MH, Roth T, Dement WC"},
+                                     {"Place", "Philadelphia, PA"},
+                                     {"Publisher,publisher", "Saunders"},
+                                     {"Year,year", "2011"}});
+    EXPECT_TRUE(listed.contains(editors)) << listed.toStdString();
+    {
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("Lund B. Narcolepsy. In: Kryger MH, Roth T, Dement WC, eds. Principles and "
+                                     "practice of sleep medicine. Philadelphia, PA: Saunders; 2011:12-20."));
+        QGuiApplication::clipboard()->setMimeData(data);
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        const QString pasted = paneText(form, 1);
+        EXPECT_TRUE(pasted.contains(editors)) << pasted.toStdString();
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+    }
+    const QString volume = typeBook({{"Author,author", "Ann Hale"},
+                                     {"Title,title", "Sleep disorders"},
+                                     {"MultiPartWork,multivol", "Vol 8"},
+                                     {"Place", "New York, NY"},
+                                     {"Publisher,publisher", "Scribner"},
+                                     {"Year,year", "2017"},
+                                     {"Online,online", "10.1000/sleep.2017"}});
+    const QString hale = QStringLiteral("Hale A. Sleep disorders. Vol 8. New York, NY: Scribner; 2017. "
+                                        "doi:10.1000/sleep.2017");
+    EXPECT_TRUE(volume.endsWith(hale)) << volume.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("ama-editors.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(editors)) << list.toStdString();
+    EXPECT_TRUE(list.contains(hale)) << list.toStdString();
+    EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
 }
 
 // A Turabian paper with a book cited at a page and a chapter: the note

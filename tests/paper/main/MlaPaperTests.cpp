@@ -58,7 +58,7 @@ TEST_F(MlaPaperTest, ResetToMlaGivesItsMarginsHeadingsAndSpacing)
     EXPECT_FALSE(p->PageAtBottom());
 
     auto h1 = wordStyle(QStringLiteral("Heading 1"));
-    EXPECT_TRUE(h1->Font()->Bold());
+    EXPECT_FALSE(h1->Font()->Bold());
     EXPECT_FALSE(h1->Font()->Italic());
     EXPECT_TRUE(p->IsCentered(QStringLiteral("Heading 1")));
     EXPECT_TRUE(p->IsDoubleSpaced(QStringLiteral("Heading 1")));

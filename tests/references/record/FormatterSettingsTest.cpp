@@ -331,7 +331,7 @@ TEST(FormatterSettings, CitationTemplateIsMadeOnceAndSharesTheKindsTemplates)
     citation->Parse(typed);
     FormattedString out;
     citation->ToFormattedString(out, nullptr, false, false);
-    EXPECT_EQ(out.toString(), QStringLiteral("J. Smith (Personal communication, May 3, 2001)"));
+    EXPECT_EQ(out.toString(), QStringLiteral("J. Smith (personal communication, May 3, 2001)"));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

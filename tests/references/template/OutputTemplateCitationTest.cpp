@@ -244,12 +244,12 @@ TEST(OutputTemplateCitation, PersonalCommunicationForms)
         QString author, date, expected;
     };
     const Row rows[] = {
-        {"Smith, John", "May 3, 2001", "John Smith (Personal communication, May 3, 2001)"},
-        {"Smith, John", "2001, May 3", "John Smith (Personal communication, May 3, 2001)"},
-        {"Smith, John", "", "John Smith (Personal communication)"},
-        {"", "May 3, 2001", "(Personal communication, May 3, 2001)"},
+        {"Smith, John", "May 3, 2001", "John Smith (personal communication, May 3, 2001)"},
+        {"Smith, John", "2001, May 3", "John Smith (personal communication, May 3, 2001)"},
+        {"Smith, John", "", "John Smith (personal communication)"},
+        {"", "May 3, 2001", "(personal communication, May 3, 2001)"},
         // No invented day, month or year.
-        {"Smith, John", "May 3", "John Smith (Personal communication, May 3)"},
+        {"Smith, John", "May 3", "John Smith (personal communication, May 3)"},
     };
     for (const Row& row : rows) {
         s.record->setAuthor(row.author);
@@ -265,7 +265,7 @@ TEST(OutputTemplateCitation, PersonalCommunicationForms)
     s.citation->Reset(dateOnly);
     s.record->setAuthor(QStringLiteral("Smith, John"));
     s.record->setValue(8, QStringLiteral("May 3, 2001"));
-    EXPECT_EQ(s.render(), QStringLiteral("(Personal communication, May 3, 2001)"));
+    EXPECT_EQ(s.render(), QStringLiteral("(personal communication, May 3, 2001)"));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
@@ -481,8 +481,9 @@ TEST(OutputTemplateCitation, ParseTellsTheFormsApart)
         {"personal communication, date alone", kApaEmailCitation, "(Personal communication, May 3, 2001)", true, "",
          "May 3, 2001", "", ""},
         {"no opening bracket", kApaCitation, "Smith 1999, 23", true, "Smith 1999, 23", "", "", ""},
-        {"lower-case marker", kApaCitation, "J. Smith (personal communication, May 3)", true,
-         "J. Smith (personal communication, May 3", "", "", ""},
+        // The marker in small letters, as the citation writes it.
+        {"lower-case marker", kApaCitation, "J. Smith (personal communication, May 3)", true, "J. Smith", "May 3", "",
+         ""},
         {"lower-case leading marker", kApaCitation, "(personal 1999)", false, "personal", "1999", "", ""},
         {"inner parentheses stay", kTurabianCitation, "((Smith) 1999, 23))", false, "(Smith)", "1999", "", "23)"},
     };

@@ -175,17 +175,17 @@ TEST_F(AmaBookParser, VolumeStatementsAndSeries)
          "Vol 2. New York, NY: McGraw-Hill; 2005.",
          {{"MultiPartWork", "Vol 2"}, {"IsMultiVol", "True"}},
          "New York, NY: McGraw-Hill; 2005.",
-         {{"MultiPartWork", "Vol. 2"}}},
+         {{"MultiPartWork", "Vol 2"}}},
         {"",
          "Vols 1-3. Boston: Beacon; 2004.",
          {{"MultiPartWork", "Vols 1-3"}, {"IsMultiVol", "True"}},
          "Boston: Beacon; 2004.",
-         {{"MultiPartWork", "Vol. s 1-3"}}},
+         {{"MultiPartWork", "Vol s 1-3"}}},
         {"",
          "Volume 2",
          {{"MultiPartWork", "Volume 2"}, {"IsMultiVol", "True"}},
          "",
-         {{"MultiPartWork", "Vol. ume 2"}}},
+         {{"MultiPartWork", "Vol ume 2"}}},
         // Only a statement that opens the text.
         {"",
          "2nd ed. Vol 2. Boston: Beacon; 2004.",
@@ -366,11 +366,11 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
         // surname first, as typed.
         {"Smith JA. Chapter. In: Jones K, Lee M, eds. Book Title. Boston, MA: Beacon; 2004:12-30.", "Book Title",
          "Smith JA. Chapter. In: Jones K, Lee M, eds. *Book Title*. Boston, MA: Beacon; 2004:12-30."},
-        // The multi-part template stores the volume as "Vol. 2".
+        // The multi-part template stores the volume as "Vol 2".
         {"Smith J. Book Title. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May 5, "
          "2008.",
          "",
-         "Smith J. *Book Title*. Vol. 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May "
+         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May "
          "5, "
          "2008."},
     };

@@ -238,7 +238,10 @@ TEST_F(AmaPaper, TitlePageByPaperTypeAndTypedValues)
         expected << amaTitleLine(*c.typed, "Title", "The title of your paper") << AmaRet(2)
                  << amaTitleLine(*c.typed, "Author", "The primary author(s) of this paper");
         if (c.paperType != 3) {
-            // "Affiliation" is not written for these paper types.
+            // A typed affiliation has a line of its own before the college;
+            // none typed, no prompt for it.
+            if (!c.typed->value("Affiliation").isEmpty())
+                expected << AmaRet(1) << AmaTx(c.typed->value("Affiliation"));
             expected << AmaRet(1) << amaTitleLine(*c.typed, "College", "The College which grants your degree");
         } else {
             expected << amaFootnote(*c.typed, QString::fromLatin1(c.lastName)) << AmaRet(1);

@@ -240,12 +240,12 @@ TEST_F(ApaBook, TheItemTexts)
          {{0, "*A history of sleep* (2nd ed.)"}, {1, "(2005)"}, {11, "New York: Norton"}}},
         {"bracketed year", [](ApaBookRecord& r) { r.year = QStringLiteral("[2005?]"); },
          {{0, "Smith, J."}, {1, "[2005?]"}, {5, "*A history of sleep*"}, {11, "New York: Norton"}}},
-        {"empty year, place only",
+        {"no year: no date, place only",
          [](ApaBookRecord& r) {
              r.year = QString();
              r.publisher = QString();
          },
-         {{0, "Smith, J."}, {5, "*A history of sleep*"}, {11, "New York"}}},
+         {{0, "Smith, J."}, {1, "(n.d.)"}, {5, "*A history of sleep*"}, {11, "New York"}}},
         {"publisher only", [](ApaBookRecord& r) { r.place = QString(); },
          {{0, "Smith, J."}, {1, "(2005)"}, {5, "*A history of sleep*"}, {11, "Norton"}}},
         {"series editor",

@@ -166,7 +166,7 @@ TEST_F(ApaEmail, TheInTextCitation)
     EXPECT_EQ(citation->toString(record.get(), false, false), QStringLiteral("(Smith, 2005)"));
     record->setRecipientType(0);
     EXPECT_EQ(citation->toString(record.get(), false, false),
-              QStringLiteral("J. Smith (Personal communication, May 3, 2005)"))
+              QStringLiteral("J. Smith (personal communication, May 3, 2005)"))
         << citation->toString(record.get(), false, false).toStdString();
 }
 

@@ -116,8 +116,12 @@ TEST_F(ApaPaper, TheRunningHeadAndItsLengthNote)
         int length;
     } cases[] = {
         {"Memory and Sleep", "2Running head: MEMORY AND SLEEP", 30},
-        {sixtyFive, "2Running head: EFFECTS OF SLEEP DEPRIVATION AMONG A", 50},  // cut inside a word
-        {"Effects of Sleep Deprivation on the  Memory", "2Running head: EFFECTS OF SLEEP DEPRIVATION ON THE ", 50},  // a blank kept
+        // A long title is cut back to its last whole word within 50.
+        {sixtyFive, "2Running head: EFFECTS OF SLEEP DEPRIVATION AMONG", 48},
+        {"Effects of Sleep Deprivation on the  Memory", "2Running head: EFFECTS OF SLEEP DEPRIVATION ON THE", 49},
+        {"Effects of Sleep Deprivation among U and Me", "2Running head: EFFECTS OF SLEEP DEPRIVATION AMONG U", 50},
+        {"Supercalifragilisticexpialidociousnesses and more",
+         "2Running head: SUPERCALIFRAGILISTICEXPIALIDOCIOUSNE", 50},
         {"", "3Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE", 70},
         {"    ", "2Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE", 70},
         {"  Memory and Sleep  ", "2Running head: MEMORY AND SLEEP", 30},

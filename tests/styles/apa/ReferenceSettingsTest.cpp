@@ -170,7 +170,7 @@ TEST_F(ApaReferenceSettings, TheCitationTemplateOfEachKindsArguments)
         EXPECT_EQ(state.value("mUseAuthorOrPeriodicalTitle"), "True");
         EXPECT_EQ(state.value("mUseTitle"), "False");
         EXPECT_EQ(state.value("mTitleIsQuoted"), "False");
-        EXPECT_EQ(state.value("mUseNoDate"), "False");
+        EXPECT_EQ(state.value("mUseNoDate"), "True");  // "(Collins, n.d.)"
         EXPECT_EQ(state.value("mVolPrefix"), "");
         EXPECT_EQ(state.value("mJournalCentric"), "False");
         EXPECT_EQ(state.value("mUseWebsiteWhenNoAuthorAndDate"), c.useWebsite ? "True" : "False");

@@ -48,7 +48,8 @@ using MlaMetadata = MlaFixture;
 
 TEST_F(MlaMetadata, TheWholeTableAfterTheDefaultsWithEveryDefaultReplacedInPlace)
 {
-    const QString chapter = headingFlags({true, false, true, false, false, true, false});
+    // Chapter and heading 1 centred and plain, as "Works Cited" stands.
+    const QString chapter = headingFlags({true, false, false, false, false, true, false});
     const QMap<QString, QString> expected = {
         {"\"MarginTopStart\"", "72"},
         {"\"MarginTop\"", "72"},
@@ -71,8 +72,8 @@ TEST_F(MlaMetadata, TheWholeTableAfterTheDefaultsWithEveryDefaultReplacedInPlace
         {"#4", "False"},
         {"#5", "True"},
         {"#6", "True"},
-        {"#8", "True"},
-        {"#9", "True"},
+        {"#8", "False"},  // no extra space between entries
+        {"#9", "False"},
         {"#10", "False"},
         {"#11", "False"},
         {"#12", "False"},

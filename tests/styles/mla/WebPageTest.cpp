@@ -50,21 +50,23 @@ struct MlaWebPage : MlaFixture {
 
 TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
 {
-    const QString start = QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. ");
-    EXPECT_EQ(entry(), start + "15 Apr. 2004 <http://www.birds.org>.");
+    // The owner with the date, the medium, the access date, the address.
+    const QString start = QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. ");
+    EXPECT_EQ(entry(), start + "15 Apr. 2004. <http://www.birds.org>.");
     EXPECT_EQ(note(), entry());  // the same texts in notes
     record->setWebSite(QStringLiteral("https://birds.org"));
-    EXPECT_EQ(entry(), start + "15 Apr. 2004 <https://birds.org>.");
+    EXPECT_EQ(entry(), start + "15 Apr. 2004. <https://birds.org>.");
     // Without an address no access date, and "Web." closes the entry.
     record->setWebSite(QString());
-    EXPECT_EQ(entry(), QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. Web."));
+    EXPECT_EQ(entry(), QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
 
     auto titleOnly = kindRecord(kWebPage);
     titleOnly->setTitle(QStringLiteral("Garden Birds"));
     page->setDataSource(titleOnly);
     EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false), QStringLiteral("*Garden Birds*. Web."));
     titleOnly->setWebSite(QStringLiteral("www.birds.org"));
-    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false), QStringLiteral("*Garden Birds*. <http://www.birds.org>."));
+    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false),
+              QStringLiteral("*Garden Birds*. Web. <http://www.birds.org>."));
     auto editorFirst = kindRecord(kWebPage);
     editorFirst->setAuthor(QStringLiteral("Anna Lee"));
     editorFirst->setVersion(QStringLiteral("2.1"));

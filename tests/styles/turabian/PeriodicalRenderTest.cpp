@@ -256,6 +256,11 @@ TEST_F(PeriodicalRender, ShortenedNotes)
         EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rivers of Ice", u8render(r.locator)}))
             << r.type << " " << r.page << " " << r.section;
     }
+    // An article's title of more than four words is cut to its first key
+    // words in the shortened note.
+    fill("Journal",
+         {{"author", "Writer"}, {"title", "The Rise of Print Culture in Early Modern France"}, {"Page", "9"}});
+    EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rise of Print Culture", "9"}));
     record.renderedTitle.clear();
 }
 

@@ -93,7 +93,7 @@ TEST_F(WebPageKind, MetaDataSetsTheDatesAndTheEntryPaneSwitches)
     ASSERT_TRUE(page);
     EXPECT_EQ(settings->accessDateFormat(), QStringLiteral("mmmm d, yyyy"));
     EXPECT_EQ(settings->publishDateFormat(), QStringLiteral("mmmm d, yyyy"));
-    EXPECT_TRUE(settings->ownerTiedToAuthor());
+    EXPECT_FALSE(settings->ownerTiedToAuthor());  // the site is named without an author too
     EXPECT_TRUE(settings->enableWebPageDiscontinued());
     EXPECT_FALSE(settings->enableVersion());
     EXPECT_TRUE(settings->usesIbid());  // the style-wide settings followed

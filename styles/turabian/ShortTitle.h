@@ -1,0 +1,16 @@
+#pragma once
+// The title of a shortened note: a title of more than four words is cut to
+// its first four or fewer key words, its subtitle and an initial article left
+// out, and never ends inside a phrase or on a little word.
+//
+//   shortTitle("The Printing Revolution in Early Modern Europe")  -> "Printing Revolution"
+//   shortTitle("A History of the Book in America")                -> "History of the Book"
+//   shortTitle("The Structure of Scientific Revolutions")         -> "Structure of Scientific Revolutions"
+//   shortTitle("The Gutenberg Galaxy Revisited")                  -> as it is (four words or fewer)
+#include <QString>
+
+namespace quillo::turabian {
+
+QString shortTitle(const QString& title);
+
+}  // namespace quillo::turabian

@@ -1,0 +1,31 @@
+// The title of a shortened note: more than four words are cut to the first
+// key words, without the subtitle or an initial article, never inside a
+// phrase or on a little word; four words or fewer stay as they are.
+#include "styles/turabian/ShortTitle.h"
+
+#include <gtest/gtest.h>
+
+using quillo::turabian::shortTitle;
+
+TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
+{
+    const struct {
+        const char* title;
+        const char* expected;
+    } cases[] = {
+        {"The Printing Revolution in Early Modern Europe", "Printing Revolution"},
+        {"A History of the Book in America", "History of the Book"},
+        {"The Structure of Scientific Revolutions", "Structure of Scientific Revolutions"},
+        {"Slavery and Freedom in the Rural North", "Slavery and Freedom"},
+        {"The Coming of the Book", "Coming of the Book"},
+        {"Eisenstein: The Printing Press as an Agent of Change", "Eisenstein"},
+        {"Reading Books, Writing Letters, and Keeping Diaries", "Reading Books, Writing Letters"},
+        {"Supercalifragilistic Words Never Used Before Today", "Supercalifragilistic Words Never Used"},
+        // Four words or fewer: as typed, article and all.
+        {"The Gutenberg Galaxy Revisited", "The Gutenberg Galaxy Revisited"},
+        {"Deep Lakes", "Deep Lakes"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortTitle(QString::fromUtf8(c.title)), QString::fromUtf8(c.expected)) << c.title;
+}
