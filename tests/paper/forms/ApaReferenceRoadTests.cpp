@@ -10,6 +10,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
+#include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Variables.h"
@@ -269,6 +270,14 @@ TEST_F(ApaReferenceRoad, ARepeatedCitationKeepsItsYearAndAnUndatedBookReadsNoDat
     ASSERT_EQ(typeBook(paper, {"Walker, A.", "Sleep and memory", "2017"}), QString());
     EXPECT_TRUE(insertAtCaret(paper, fault).startsWith(QStringLiteral("(Walker, 2017)")));
     ASSERT_EQ(fault, QString());
+    // The student types on in the paper's window, which has the focus back.
+    host::DocumentWindow* window = host_->windowOf(doc);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->activateWindow();
+    window->view()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->view());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and again "));
     // The listed book chosen again on the form.
     host_->Run(QStringLiteral("InsertReference"));
@@ -288,7 +297,8 @@ TEST_F(ApaReferenceRoad, ARepeatedCitationKeepsItsYearAndAnUndatedBookReadsNoDat
     ASSERT_EQ(typeBook(paper, {"Collins, J.", "How to program a computer", ""}), QString());
     const QString undated = insertAtCaret(paper, fault);
     ASSERT_EQ(fault, QString());
-    EXPECT_TRUE(undated.startsWith(QStringLiteral("(Collins, n.d.)"))) << undated.toStdString();
+    // Right after the citation before it: one blank between the two.
+    EXPECT_TRUE(undated.startsWith(QStringLiteral(" (Collins, n.d.)"))) << undated.toStdString();
     const QString collins = QStringLiteral("Collins, J. (n.d.). How to program a computer. New York: Norton.");
     EXPECT_TRUE(paper.bibliography().contains(collins)) << paper.bibliography().toStdString();
     expectNoFailure();
