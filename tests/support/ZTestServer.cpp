@@ -10,6 +10,31 @@
 
 namespace quillo::test {
 
+namespace {
+
+// Whether a socket of this machine listens on `port`, as the kernel's table
+// of TCP sockets says (state 0A is LISTEN). The server logs its listener
+// line just before it listens, so a client that connected on the line alone
+// could find the port still closed on a busy machine; a connection made to
+// find out would count as one of the server's sessions.
+bool listening(quint16 port)
+{
+    const QByteArray wanted = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && fields[1].endsWith(":" + wanted) && fields[3] == "0A")
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 quint16 ZTestServer::freePort()
 {
     QTcpServer probe;
@@ -32,10 +57,10 @@ ZTestServer::ZTestServer(quint16 port, QString host)
     started_ = process_->waitForStarted(5000);
     if (!started_)
         return;
-    // The server writes its listener line once the port is bound.
+    // The server writes its listener line as it binds the port, then listens.
     const QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired() && process_->state() == QProcess::Running
-           && !log().contains("Adding static listener"))
+           && !(log().contains("Adding static listener") && listening(port_)))
         QThread::msleep(20);
 }
 
@@ -47,7 +72,7 @@ ZTestServer::~ZTestServer()
 
 bool ZTestServer::isRunning() const
 {
-    return process_->state() == QProcess::Running && log().contains("Adding static listener");
+    return process_->state() == QProcess::Running && log().contains("Adding static listener") && listening(port_);
 }
 
 QString ZTestServer::startFailure() const
