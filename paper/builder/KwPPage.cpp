@@ -189,6 +189,7 @@ void KwPPage::AddEditingHint(qint16 editingHintId)
 }
 void KwPPage::addDate() { addInstruction(PageOp::Year, QString(), -1); }
 void KwPPage::addTextBold(const QString& Text) { addInstruction(PageOp::BoldText, Text, -1); }
+void KwPPage::addTextPlain(const QString& Text) { addInstruction(PageOp::PlainText, Text, -1); }
 void KwPPage::addTOC(qint16 whichType) { addInstruction(PageOp::Contents, QString::number(whichType), -1); }
 void KwPPage::addTabStop() { addInstruction(PageOp::RightTab, QString(), -1); }
 void KwPPage::AddAutoNumber(const QString& tag) { addInstruction(PageOp::CaptionNumber, tag, -1); }
@@ -396,6 +397,12 @@ void KwPPage::perform(qint16 i, const PageInstruction& instruction, const Object
         sel->TypeText(param);
         boldEnd = shared::selection()->Start();
         shared::activeDocument()->Range(start, boldEnd)->Font()->setBold(1);
+        break;
+    }
+    case PageOp::PlainText: {
+        const int start = sel->Start();
+        sel->TypeText(param);
+        shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
         break;
     }
     case PageOp::Hyperlink: {

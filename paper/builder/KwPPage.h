@@ -44,6 +44,7 @@ enum class PageOp : qint32 {
     NoClosingParagraph = 15,
     EditingHint = 16,  // editing hint (its number)
     NoNumbering = 17,  // the paragraph at the selection in no list
+    PlainText = 18,    // text not bold, over its paragraph style
 };
 
 struct PageInstruction {
@@ -86,6 +87,7 @@ public:
     void AddEditingHint(qint16 editingHintId) override;
     void addDate() override;
     void addTextBold(const QString& Text) override;
+    void addTextPlain(const QString& Text) override;
     void addTOC(qint16 whichType) override;
     void addTabStop() override;
     void AddAutoNumber(const QString& tag) override;

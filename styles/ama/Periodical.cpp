@@ -9,6 +9,7 @@
 #include "styles/ama/PeriodicalEntryParser.h"
 #include "styles/ama/References.h"
 #include "styles/interface/TemplateRows.h"
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -97,9 +98,9 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "OutputTypeOverride");
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
-        // A magazine's or newspaper's date; a journal's takes the style's
-        // journal format.
-        settings->setPublishDateFormat(QStringLiteral("yyyy, mmmm d"));
+        // A magazine's or newspaper's date, month first ("April 9, 2003");
+        // a journal's takes the style's journal format.
+        settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setAlwaysEnableVolume(true);
         settings->setHasPeriodicalPageNumbers(false);
         auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
@@ -183,7 +184,13 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             styles::plainItem(items, kArticleTitleItem, src) = super().title();
     });
     f.run([&] { getPeriodicalString(styles::formattedItem(formattedItems, kArticleJournalItem, src)); });
-    f.run([&] { styles::plainItem(items, kArticleDateItem, src) = super().PublishDate(); });
+    f.run([&] {
+        // A month without its day reads "June 1996": the date pattern's
+        // comma belongs between the day and the year only.
+        static const QRegularExpression monthComma(QStringLiteral("^(\\p{L}+), (\\d{4})$"));
+        styles::plainItem(items, kArticleDateItem, src) =
+            super().PublishDate().replace(monthComma, QStringLiteral("\\1 \\2"));
+    });
     f.run([&] { styles::plainItem(items, kArticleVolumeItem, src) = super().Volume(); });
     f.run([&] { styles::plainItem(items, kArticleIssueItem, src) = getNumberString(); });
     f.run([&] { styles::plainItem(items, kArticleSupplementItem, src) = getSupplString(); });

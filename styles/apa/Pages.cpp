@@ -129,11 +129,14 @@ void AddAbstractPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(
-            QStringLiteral("Abstract"),
-            QStringLiteral(
-                "Summarize the paper in 150 to 250 words with a single paragraph without indentation (APA 2.04)."),
-            QStringLiteral("-1"));
+        // A level-1 heading, so the contents list takes it, set plain as
+        // APA sets the abstract's and the references' labels.
+        page->addStyle(QStringLiteral("-2"));
+        page->addTextPlain(QStringLiteral("Abstract") + kHeadingBreak);
+        page->addAlignment(1);
+        page->addStyle(QStringLiteral("-1"));
+        page->addOneClick(QStringLiteral(
+            "Summarize the paper in 150 to 250 words with a single paragraph without indentation (APA 2.04)."));
     });
 }
 
@@ -223,7 +226,7 @@ void AddReferencesPage(const PagePtr& page)
         requirePage(page);
         page->addStyle(QStringLiteral("-2"));
         page->addBookmark(QStringLiteral("References"));
-        page->addText(QStringLiteral("References") + kHeadingBreak);
+        page->addTextPlain(QStringLiteral("References") + kHeadingBreak);
         page->addStyle(QStringLiteral("Bibliographic Reference"));
         page->addCarriageReturns(1);
         page->addBookmark(QStringLiteral("ReferencesEnd"));

@@ -59,6 +59,8 @@ public:
     // The current year, as text.
     virtual void addDate() = 0;
     virtual void addTextBold(const QString& Text) = 0;
+    // Text not bold, whatever its paragraph style sets (a heading set plain).
+    virtual void addTextPlain(const QString& Text) = 0;
     // 0 the table of contents (levels 1 to 4); 1 to 4 the list of the
     // captions labelled "Fig.", "Figure", "Table" or "TABLE".
     virtual void addTOC(qint16 whichType) = 0;

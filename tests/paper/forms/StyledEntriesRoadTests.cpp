@@ -8,6 +8,9 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/package/Package.h"
@@ -351,6 +354,60 @@ TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
     EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
 }
 
+// APA's abstract and reference-list labels are centred and plain; its other
+// level-1 headings are centred and bold; all keep the level-1 heading style,
+// so a contents list takes them.
+TEST_F(StyledEntriesRoad, ApaSetsTheAbstractAndReferencesLabelsPlain)
+{
+    setUpPaper(QStringLiteral("APA"));
+    auto paragraphs = doc->Paragraphs();
+    QMap<QString, word::ParagraphPtr> headings;
+    for (int i = 1; i <= paragraphs->Count(); ++i) {
+        auto p = paragraphs->Item(i);
+        const QString text = p->Range()->Text().trimmed();
+        if (text == u"Abstract" || text == u"References" || text == u"Method")
+            headings.insert(text, p);
+    }
+    ASSERT_EQ(headings.size(), 3) << QStringList(headings.keys()).join(u',').toStdString();
+    const QString heading1 = headings.value(QStringLiteral("Method"))->Style()->NameLocal();
+    for (const auto& [label, bold] : {std::pair{"Abstract", 0}, {"References", 0}, {"Method", -1}}) {
+        auto p = headings.value(QString::fromLatin1(label));
+        EXPECT_EQ(p->Style()->NameLocal(), heading1) << label;
+        EXPECT_EQ(p->Alignment(), word::wdAlignParagraphCenter) << label;
+        auto words = p->Range();
+        words->setEnd(words->End() - 1);
+        EXPECT_EQ(words->Font()->Bold(), bold) << label;
+    }
+
+    // In the saved file: the two labels' runs are set not bold over their
+    // heading style; Method's runs take the style's bold.
+    const word::Package package = word::Package::open(saved(QStringLiteral("apa-headings.docx")));
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    QMap<QString, bool> plain;
+    for (const pugi::xpath_node& p : xml.select_nodes("//w:p")) {
+        QString text;
+        bool allPlain = true;
+        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:t]")) {
+            text += QString::fromUtf8(r.node().child("w:t").text().get());
+            const pugi::xml_node b = r.node().child("w:rPr").child("w:b");
+            const QString val = QString::fromUtf8(b.attribute("w:val").value());
+            allPlain = allPlain && b && (val == u"0" || val == u"false");
+        }
+        text = text.trimmed();
+        if (text == u"Abstract" || text == u"References" || text == u"Method") {
+            EXPECT_EQ(QString::fromUtf8(p.node().child("w:pPr").child("w:pStyle").attribute("w:val").value()),
+                      QStringLiteral("Heading1"))
+                << text.toStdString();
+            plain.insert(text, allPlain);
+        }
+    }
+    EXPECT_EQ(plain.value(QStringLiteral("Abstract")), true);
+    EXPECT_EQ(plain.value(QStringLiteral("References")), true);
+    EXPECT_EQ(plain.value(QStringLiteral("Method"), true), false);
+}
+
 // What one style writes for a newspaper article dated "9/13/1987" with its
 // edition typed "late ed.", section 7 and page 1, and for a magazine article
 // dated "2017-03-02".
@@ -434,7 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedDates{QStringLiteral("MLA"), false,
                                  "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.", "Time 2 Mar. 2017. Print."},
                       TypedDates{QStringLiteral("APA"), false, "Reinhold, R. (1987, September 13).",
-                                 "Walker, J. (2017, March 2)."}),
+                                 "Walker, J. (2017, March 2)."},
+                      TypedDates{QStringLiteral("AMA"), false, "New York Times. September 13, 1987:7.",
+                                 "Time. March 2, 2017."}),
     [](const ::testing::TestParamInfo<TypedDates>& info) {
         return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());
     });

@@ -178,7 +178,7 @@ TEST_F(AmaPeriodical, TheSettingsThePeriodicalLeaves)
     auto s = settings();
     EXPECT_EQ(s->OutputTypeOverride(), QStringLiteral("numbered reference"));
     EXPECT_EQ(s->accessDateFormat(), QStringLiteral("mmmm d, yyyy"));
-    EXPECT_EQ(s->publishDateFormat(), QStringLiteral("yyyy, mmmm d"));
+    EXPECT_EQ(s->publishDateFormat(), QStringLiteral("mmmm d, yyyy"));
     // The style's own journal format follows the kind's settings.
     EXPECT_EQ(s->journalFormat(), QStringLiteral("yyyy"));
     EXPECT_TRUE(s->alwaysEnableVolume());
@@ -244,7 +244,10 @@ TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
     real->setVolume(QString());
     real->setPeriodicalType(QStringLiteral("Magazine"));
     real->setPublishDate(QStringLiteral("May 3, 2005"));
-    EXPECT_EQ(render(*real), QStringLiteral("Smith J, Jones K. Title of article. *J Abbrev*. 2005, May 3:1076-1082."));
+    EXPECT_EQ(render(*real), QStringLiteral("Smith J, Jones K. Title of article. *J Abbrev*. May 3, 2005:1076-1082."));
+    // A monthly's month and year take no comma between them.
+    real->setPublishDate(QStringLiteral("June 1996"));
+    EXPECT_EQ(render(*real), QStringLiteral("Smith J, Jones K. Title of article. *J Abbrev*. June 1996:1076-1082."));
 }
 
 TEST_F(AmaPeriodical, TheInTextCitationNamesTheJournalAndTheYear)

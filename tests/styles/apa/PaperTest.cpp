@@ -28,6 +28,8 @@ QString Align(int n) { return instr(4, QString::number(n)); }
 QString Mark(const QString& s) { return instr(3, s); }
 QString Toc(int n) { return instr(9, QString::number(n)); }
 QString Hint(int n) { return instr(16, QString::number(n)); }
+// Text set plain over its paragraph style.
+QString Plain(const QString& s) { return instr(18, s); }
 QStringList Heading(const QString& h) { return {St("-2"), Tx(h + kCRLF), Align(1)}; }
 QStringList Section(const QString& h, const QString& p, const QString& style = QStringLiteral("Paragraph"))
 {
@@ -265,10 +267,11 @@ TEST_F(ApaPaper, ContentsListsAndAbstract)
     EXPECT_EQ(pageOf(*d, 1), (Heading("Table of Contents") + QStringList{Toc(0), St("-1")}));
     EXPECT_EQ(pageOf(*d, 2), (Heading("List of Tables") + QStringList{Toc(3), St("-1")}));
     EXPECT_EQ(pageOf(*d, 3), (Heading("List of Figures") + QStringList{Toc(2), St("-1")}));
+    // The abstract's label is a level-1 heading set plain.
     EXPECT_EQ(pageOf(*d, 4),
-              Section("Abstract",
-                      "Summarize the paper in 150 to 250 words with a single paragraph without indentation (APA 2.04).",
-                      "-1"));
+              (QStringList{St("-2"), Plain("Abstract" + kCRLF), Align(1), St("-1"),
+                           Click("Summarize the paper in 150 to 250 words with a single paragraph without "
+                                 "indentation (APA 2.04).")}));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
@@ -315,7 +318,7 @@ TEST_F(ApaPaper, MainTextByPaperTypeAndBody)
                 EXPECT_EQ(d->section(2)->page(qint16(i))->pageBreakSuppressed(), c.runsOn) << i;
             }
         }
-        EXPECT_EQ(pageOf(*d, 10), (QStringList{St("-2"), Mark("References"), Tx("References" + kCRLF),
+        EXPECT_EQ(pageOf(*d, 10), (QStringList{St("-2"), Mark("References"), Plain("References" + kCRLF),
                                                St("Bibliographic Reference"), Ret(1), Mark("ReferencesEnd"),
                                                instr(15)}));
         EXPECT_FALSE(d->section(2)->page(10)->pageBreakSuppressed());

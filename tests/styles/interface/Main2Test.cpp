@@ -45,6 +45,7 @@ struct Skeleton : Object, IPaperSkeleton, IPaperPage {
     void AddEditingHint(qint16) override {}
     void addDate() override {}
     void addTextBold(const QString&) override {}
+    void addTextPlain(const QString&) override {}
     void addTOC(qint16) override {}
     void addTabStop() override {}
     void AddAutoNumber(const QString&) override {}
