@@ -148,8 +148,21 @@ int DocumentView::lineStart(int pos) const
     if (!pages_ || !caretPlace(pos, &page, &at))
         return pos;
     // The line's left end: the nearest position to a point far left of it.
-    const int start = pages_->positionAt(story(), page, QPointF(-1e6, at.center().y()));
-    return start >= 0 ? start : pos;
+    int start = pages_->positionAt(story(), page, QPointF(-1e6, at.center().y()));
+    if (start < 0 || start > pos)
+        return pos;
+    // In a table row the point far left lies in the first cell: the line
+    // starts in pos's own paragraph (its cell), on pos's line.
+    const int paragraph = story().paragraphStart(pos);
+    if (start < paragraph) {
+        start = paragraph;
+        int startPage = 0;
+        QRectF startAt;
+        while (start < pos && caretPlace(start, &startPage, &startAt) &&
+               (startPage != page || std::abs(startAt.top() - at.top()) > 0.5))
+            ++start;
+    }
+    return start;
 }
 
 int DocumentView::lineEnd(int pos) const
@@ -161,6 +174,9 @@ int DocumentView::lineEnd(int pos) const
     int end = pages_->positionAt(story(), page, QPointF(1e6, at.center().y()));
     if (end < pos)
         return pos;
+    // In a table row the point far right lies in the last cell: the line
+    // ends at the latest in pos's own paragraph (its cell).
+    end = std::min(end, story().paragraphEnd(pos));
     // Where the line wraps, its right end is the next line's start: the
     // caret stays on this line, before the blank it wraps at.
     int endPage = 0;

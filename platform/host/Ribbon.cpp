@@ -7,6 +7,8 @@
 #include "platform/word/WordError.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -124,6 +126,126 @@ QImage pictureOf(const Variant& v)
         return picture->image();
     return {};
 }
+
+// A tab's row of groups. Where the row is narrower than its groups' full
+// width, groups fold from the right, as Office's do: a folded group stands as
+// one button with its caption, which opens the group's controls below it; a
+// group unfolds again when there is room for it.
+class GroupRow : public QWidget {
+public:
+    GroupRow()
+    {
+        row_ = new QHBoxLayout(this);
+        row_->setContentsMargins(4, 2, 4, 2);
+        row_->setSpacing(6);
+    }
+
+    // Adds a group's box, with the picture its folded button shows.
+    void addGroup(QWidget* box, const QString& label, const QIcon& icon)
+    {
+        Fold f;
+        f.box = box;
+        f.folded = new QToolButton;
+        f.folded->setText(label);
+        f.folded->setAccessibleName(label);
+        f.folded->setToolTip(label);
+        f.folded->setIcon(icon.isNull() ? style()->standardIcon(QStyle::SP_TitleBarUnshadeButton) : icon);
+        f.folded->setIconSize(QSize(32, 32));
+        f.folded->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        f.folded->setAutoRaise(true);
+        f.folded->hide();
+        f.popup = new QFrame(this, Qt::Popup);
+        f.popup->setFrameShape(QFrame::StyledPanel);
+        auto* inside = new QHBoxLayout(f.popup);
+        inside->setContentsMargins(2, 2, 2, 2);
+        f.line = new QFrame;
+        f.line->setFrameShape(QFrame::VLine);
+        f.line->setFrameShadow(QFrame::Sunken);
+        row_->addWidget(f.folded, 0, Qt::AlignTop);
+        row_->addWidget(box);
+        row_->addWidget(f.line);
+        QFrame* popup = f.popup;
+        QToolButton* folded = f.folded;
+        QObject::connect(folded, &QToolButton::clicked, popup, [popup, folded] {
+            popup->adjustSize();
+            popup->move(folded->mapToGlobal(QPoint(0, folded->height())));
+            popup->show();
+        });
+        // A command chosen in the open group closes it.
+        for (QToolButton* b : box->findChildren<QToolButton*>())
+            QObject::connect(b, &QToolButton::clicked, popup, &QWidget::hide);
+        for (QMenu* m : box->findChildren<QMenu*>())
+            QObject::connect(m, &QMenu::triggered, popup, &QWidget::hide);
+        folds_.push_back(f);
+    }
+    void finish() { row_->addStretch(1); }
+
+    QSize sizeHint() const override { return {widthWith(0), height()}; }
+    QSize minimumSizeHint() const override { return {widthWith(int(folds_.size())), height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        int folded = 0;
+        while (folded < int(folds_.size()) && widthWith(folded) > width())
+            ++folded;
+        for (int i = 0; i < int(folds_.size()); ++i)
+            setFolded(folds_[size_t(i)], i >= int(folds_.size()) - folded);
+    }
+
+private:
+    struct Fold {
+        QWidget* box = nullptr;
+        QToolButton* folded = nullptr;
+        QFrame* popup = nullptr;
+        QFrame* line = nullptr;
+        bool isFolded = false;
+    };
+
+    // The row's width with the last `folded` groups folded.
+    int widthWith(int folded) const
+    {
+        const QMargins m = row_->contentsMargins();
+        int w = m.left() + m.right();
+        const int n = int(folds_.size());
+        for (int i = 0; i < n; ++i) {
+            const Fold& f = folds_[size_t(i)];
+            w += (i >= n - folded ? f.folded->sizeHint().width() : f.box->sizeHint().width()) +
+                 f.line->sizeHint().width() + 2 * row_->spacing();
+        }
+        return w;
+    }
+    int height() const
+    {
+        int h = 0;
+        for (const Fold& f : folds_)
+            h = std::max({h, f.box->sizeHint().height(), f.folded->sizeHint().height()});
+        const QMargins m = row_->contentsMargins();
+        return h + m.top() + m.bottom();
+    }
+    void setFolded(Fold& f, bool fold)
+    {
+        if (f.isFolded == fold)
+            return;
+        f.isFolded = fold;
+        if (fold) {
+            row_->removeWidget(f.box);
+            f.popup->layout()->addWidget(f.box);
+            f.box->show();
+            f.folded->show();
+        } else {
+            f.popup->hide();
+            f.popup->layout()->removeWidget(f.box);
+            row_->insertWidget(row_->indexOf(f.folded) + 1, f.box);
+            f.box->show();
+            f.folded->hide();
+        }
+    }
+
+    QHBoxLayout* row_ = nullptr;
+    std::vector<Fold> folds_;
+};
 
 }  // namespace
 
@@ -485,10 +607,7 @@ void Ribbon::build()
     // Small controls stack in columns of three, as Office lays them out.
     constexpr int kSmallPerColumn = 3;
     for (auto& tab : model_) {
-        auto* page = new QWidget;
-        auto* row = new QHBoxLayout(page);
-        row->setContentsMargins(4, 2, 4, 2);
-        row->setSpacing(6);
+        auto* page = new GroupRow;
         for (Group& g : tab->groups) {
             auto* box = new QWidget;
             box->setObjectName(g.id);
@@ -562,13 +681,15 @@ void Ribbon::build()
             caption->setAlignment(Qt::AlignCenter);
             caption->setStyleSheet(QStringLiteral("color: #555555; font-size: 8pt;"));
             column->addWidget(caption);
-            row->addWidget(box);
-            auto* line = new QFrame;
-            line->setFrameShape(QFrame::VLine);
-            line->setFrameShadow(QFrame::Sunken);
-            row->addWidget(line);
+            QIcon icon;
+            for (QToolButton* b : box->findChildren<QToolButton*>())
+                if (!b->icon().isNull()) {
+                    icon = b->icon();
+                    break;
+                }
+            page->addGroup(box, g.label, icon);
         }
-        row->addStretch(1);
+        page->finish();
         tabs_->addTab(page, tab->label);
         const QString label = tab->label;
         tabItems->add(std::make_shared<Accessible>(ROLE_SYSTEM_PAGETAB, label, [this, label] { selectTab(label); }));

@@ -95,3 +95,51 @@ TEST(TableTyping, TypingInAnAutoFitTableKeepsTheWidthsTheFileGave)
     ASSERT_TRUE(doc->Saved());
     EXPECT_EQ(widthsIn(file).join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
 }
+
+namespace {
+
+// The texts of the saved table's first row, one per cell.
+QStringList firstRowIn(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const word::Package package = word::Package::fromBytes(f.readAll(), file);
+    pugi::xml_document doc;
+    EXPECT_TRUE(word::xml::parse(doc, package.part(QStringLiteral("word/document.xml"))));
+    QStringList out;
+    for (const pugi::xpath_node& tc : doc.select_nodes("//w:tbl/w:tr[1]/w:tc")) {
+        QString text;
+        for (const pugi::xpath_node& t : tc.node().select_nodes(".//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        out << text;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Home and End in a cell go to its line's ends, not the row's: a letter
+// typed after End ends the cell's text, one typed after Home starts it.
+TEST(TableTyping, HomeAndEndStayInTheCell)
+{
+    test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("paper.docx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(autoFitPaper());
+    }
+    host::HostApplication host;
+    const word::DocumentPtr doc = host.Documents()->Open(file);
+    ASSERT_EQ(test::focusedWidget(host, doc), host.windowOf(doc)->view());
+    host::DocumentView* view = host.windowOf(doc)->view();
+    // Into the middle of "Mean" in the first row.
+    test::clickAt(view, int(doc->Content()->Text().indexOf(QStringLiteral("Mean"))) + 2);
+    test::pressKey(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+    test::pressKey(Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Y"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(doc->Saved());
+    EXPECT_EQ(firstRowIn(file).join(QStringLiteral(", ")), QStringLiteral("Group, Age, YMeanX, SD, Range, Year"));
+}

@@ -4,6 +4,9 @@
 #include "tests/toolbar/ribbon/RibbonTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -162,4 +165,77 @@ TEST(RibbonInHost, NamedPicturesAreAskedOncePerLoad)
     const auto enabledAsked = std::count_if(addIn->calls.cbegin(), addIn->calls.cend(),
                                             [](const QString& c) { return c.startsWith(QStringLiteral("GetEnabled ")); });
     EXPECT_EQ(enabledAsked, 25 * 3);
+}
+
+// On a screen 1,000 pixels wide the product's tab folds groups from the
+// right so that it fits; each folded group opens its controls from a button
+// with its caption, and a command there runs by mouse clicks.
+TEST(RibbonInHost, GroupsFoldToFitANarrowWindowAndStayReachable)
+{
+    RibbonFixture r;
+    host::Ribbon area;
+    const QString xml = r.handler->GetRibbonXML();
+    area.load(xml, r.handler);
+    area.selectTab(QStringLiteral("QuilloPaper"));
+    area.resize(1000, 150);
+    area.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(area.sizeHint().width(), 1000);  // the full tab is wider than the screen
+    EXPECT_LE(area.minimumSizeHint().width(), 1024);
+    EXPECT_LE(area.minimumSizeHint().width(), area.width());
+
+    // The tab's commands, by the ids the XML gives its buttons.
+    const qsizetype from = xml.indexOf(QStringLiteral("<tab id=\"QuilloPaper\""));
+    ASSERT_GE(from, 0);
+    QStringList ids;
+    QRegularExpression control(QStringLiteral("<(?:button|toggleButton|splitButton) id=\"([^\"]+)\""));
+    for (auto m = control.globalMatch(xml.mid(from)); m.hasNext();)
+        if (const QString id = m.next().captured(1); area.button(id))
+            ids.append(id);
+    ASSERT_GE(ids.size(), 10);
+
+    // What shows at once, and what each folded group's button opens.
+    QStringList reachable, openers;
+    for (const QString& id : ids)
+        if (area.button(id)->isVisible())
+            reachable.append(id);
+    for (QToolButton* opener : area.findChildren<QToolButton*>()) {
+        if (!opener->isVisible() || ids.contains(opener->text()) ||
+            std::any_of(ids.begin(), ids.end(), [&](const QString& id) { return area.button(id) == opener; }))
+            continue;
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << opener->text().toStdString();
+        openers.append(opener->text());
+        for (const QString& id : ids)
+            if (area.button(id)->isVisible() && area.button(id)->window() == popup)
+                reachable.append(id);
+        popup->hide();
+    }
+    EXPECT_FALSE(openers.isEmpty());
+    EXPECT_FALSE(openers.contains(QStringLiteral("QuilloPaper Core Features")));  // the leftmost stays open
+    reachable.sort();
+    ids.sort();
+    EXPECT_EQ(reachable, ids);
+
+    // QuilloXray, the rightmost group, folds first; its toggle runs from
+    // the open group, which then closes.
+    QToolButton* xray = area.button(QStringLiteral("KwP23"));
+    ASSERT_FALSE(xray->isVisible());
+    QToolButton* opener = nullptr;
+    for (QToolButton* b : area.findChildren<QToolButton*>())
+        if (b->isVisible() && b->text() == QStringLiteral("QuilloXray"))
+            opener = b;
+    ASSERT_NE(opener, nullptr);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    ASSERT_TRUE(xray->isVisible());
+    QTest::mouseClick(xray, Qt::LeftButton);
+    EXPECT_EQ(r.signaller->commands, QStringList{QStringLiteral("ToggleQuilloXRay")});
+    EXPECT_FALSE(xray->isVisible());
+
+    // With room again every group unfolds.
+    area.resize(area.sizeHint().width() + 20, 150);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(xray->isVisible());
+    EXPECT_FALSE(opener->isVisible());
 }
