@@ -359,9 +359,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
         const double lineWidth = std::max(1.0, lineEnd - x + overhang);
         breakLine(*para.tl, line, lineWidth, breaks);
-        // A cell's line that takes that point is aligned within its width
-        // all the same (a justified one spreads over the point).
-        if (para.inCell && overhang == 0 && fitByAdvance(*para.tl, line, lineWidth, breaks) > 0) {
+        // A line takes the point of the last glyph's overhang where its text
+        // still fits by advance, and is aligned within its width all the
+        // same (a justified one spreads over the point).
+        if (overhang == 0 && fitByAdvance(*para.tl, line, lineWidth, breaks) > 0) {
             const Qt::Alignment h = pp.align & Qt::AlignHorizontal_Mask;
             const double back = h == Qt::AlignRight ? 1.0 : h == Qt::AlignHCenter ? 0.5 : 0.0;
             line.setPosition(QPointF(x - back, 0));

@@ -221,3 +221,60 @@ TEST(LayoutRules, ACaptionInsertedAboveATableIsKeptWithIt)
     const QByteArray xml = word::Package::fromBytes(fileBytes(file), file).part(QStringLiteral("word/document.xml"));
     EXPECT_TRUE(xml.contains(R"(<w:pStyle w:val="Caption"/><w:keepNext/>)")) << xml.left(400).toStdString();
 }
+
+namespace layoutrules {
+
+// Paragraphs and a note narrowed by their right indents to just wider than
+// their words' advances: 79.2 points for "vineyard sextant", 69.2 for
+// "pasture tundra" (the page's text is 468 points wide).
+QString narrowPara(const QString& text, int rightTwips, const QString& runs = {})
+{
+    const QString pPr = QStringLiteral("<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+                                       "<w:ind w:left=\"0\" w:right=\"%1\"/>")
+                            .arg(rightTwips);
+    QString p = para(text, pPr);
+    if (!runs.isEmpty())
+        p.insert(p.lastIndexOf(QStringLiteral("</w:p>")), runs);
+    return p;
+}
+
+}  // namespace layoutrules
+
+// A body or note line holds the words whose advances fit its width, as
+// LibreOffice fits it, though Qt counts the last glyph's overhang as well.
+// LibreOffice 7's PDF of this file (pdftotext -bbox) sets both words of each
+// paragraph on one line, the second word's box at the first one's top and
+// starting at the x below (its xMin less the 0.1 point the boxes stand off
+// the pen): "sextant" at 117.09, "tundra" at 109.70, and in the note, after
+// its number, at 113.20.
+TEST(LayoutRules, ABodyOrNoteLineHoldsTheWordsWhoseAdvancesFit)
+{
+    DocSpec spec(narrowPara(QStringLiteral("vineyard sextant"), 7776) +
+                 narrowPara(QStringLiteral("pasture tundra"), 7976) +
+                 narrowPara(QStringLiteral("Noted"), 0, noteRef(1)));
+    QString noteBody = narrowPara(QStringLiteral("pasture tundra"), 7906);
+    noteBody.insert(noteBody.indexOf(QStringLiteral("</w:pPr>")) + 8,
+                    QStringLiteral("<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:footnoteRef/></w:r>"));
+    spec.notes = {noteBody};
+    auto doc = makeDocument(spec);
+    keep(*doc, QStringLiteral("advances"));
+    DocumentLayout layout(*doc);
+    const word::model::Story& note = doc->footnotes().story;
+    const struct {
+        const word::model::Story* story;
+        const char *first, *second;
+        double x;  // the second word's left edge
+    } cases[] = {{&doc->main(), "vineyard", "sextant", 116.99},
+                 {&doc->main(), "pasture", "tundra", 109.6},
+                 {&note, "pasture", "tundra", 113.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        const int a = int(c.story->text().indexOf(QLatin1String(c.first)));
+        const int b = int(c.story->text().indexOf(QLatin1String(c.second)));
+        const auto ra = layout.rectsOf(*c.story, a, a + 1), rb = layout.rectsOf(*c.story, b, b + 1);
+        ASSERT_EQ(ra.size(), 1);
+        ASSERT_EQ(rb.size(), 1);
+        EXPECT_NEAR(rb[0].rect.top(), ra[0].rect.top(), 0.01);
+        EXPECT_NEAR(rb[0].rect.left(), c.x, 0.2);
+    }
+}
