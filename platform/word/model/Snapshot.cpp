@@ -44,13 +44,10 @@ bool Story::changedStretchSince(quint64 since, int& from, int& to) const
 bool Story::changedStretchesSince(quint64 since, std::vector<Stretch>& out) const
 {
     out.clear();
-    if (since == edits_)
-        return true;
-    if (since > edits_ || since < keptChangesFrom_)
+    const auto after = changesAfter(since);
+    if (!after)
         return false;
-    auto c = std::upper_bound(changes_.begin(), changes_.end(), since,
-                              [](quint64 at, const Change& change) { return at < change.at; });
-    for (; c != changes_.end(); ++c) {
+    for (auto c = *after; c != changes_.end(); ++c) {
         if (c->from < 0)
             return false;
         if (c->from == c->to && c->inserted == 0)

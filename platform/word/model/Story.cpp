@@ -115,15 +115,22 @@ void Story::changed(int from, int to, int inserted)
     changes_.push_back({edits_, from, to, inserted});
 }
 
-bool Story::unchangedSince(quint64 since, int& start, int& end) const
+std::optional<std::vector<Story::Change>::const_iterator> Story::changesAfter(quint64 since) const
 {
     if (since == edits_)
-        return true;
+        return changes_.end();
     if (since > edits_ || since < keptChangesFrom_)
+        return std::nullopt;
+    return std::upper_bound(changes_.begin(), changes_.end(), since,
+                            [](quint64 at, const Change& change) { return at < change.at; });
+}
+
+bool Story::unchangedSince(quint64 since, int& start, int& end) const
+{
+    const auto after = changesAfter(since);
+    if (!after)
         return false;
-    auto c = std::upper_bound(changes_.begin(), changes_.end(), since,
-                              [](quint64 at, const Change& change) { return at < change.at; });
-    for (; c != changes_.end(); ++c) {
+    for (auto c = *after; c != changes_.end(); ++c) {
         if (c->from < 0)
             return false;
         if (c->from == c->to && c->inserted == 0)
@@ -142,12 +149,10 @@ bool Story::unchangedSince(quint64 since, int& start, int& end) const
 bool Story::changedStretch(quint64 since, int& from, int& oldTo, int& newTo) const
 {
     from = oldTo = newTo = 0;
-    if (since == edits_)
-        return true;
-    if (since > edits_ || since < keptChangesFrom_)
+    const auto after = changesAfter(since);
+    if (!after)
         return false;
-    const auto first = std::upper_bound(changes_.begin(), changes_.end(), since,
-                                        [](quint64 at, const Change& change) { return at < change.at; });
+    const auto first = *after;
     // The length the text had then: each change since moved the length by
     // what it inserted less what it took.
     qint64 length = this->length();

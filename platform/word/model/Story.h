@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillo::word::model {
@@ -459,6 +460,10 @@ private:
     };
     std::vector<Change> changes_;
     quint64 keptChangesFrom_ = 0;
+    // The first change made after edit count `since` (the end when none
+    // was), or nothing when `since` lies ahead or the kept changes do not
+    // reach back to it.
+    std::optional<std::vector<Change>::const_iterator> changesAfter(quint64 since) const;
     // Counts one change and keeps where it happened.
     void changed(int from, int to, int inserted);
     void changedAnywhere() { changed(-1, 0, 0); }

@@ -34,16 +34,6 @@ using namespace quillo::word::layout;
 
 namespace notebreak {
 
-// Writes the file for a side-by-side look at it elsewhere.
-void keep(word::model::DocumentModel& doc, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("QUILLO_LAYOUT_DOCX"))
-        return;
-    QFile f(qEnvironmentVariable("QUILLO_LAYOUT_DOCX") + QLatin1Char('.') + name + QStringLiteral(".docx"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(doc.toBytes());
-}
-
 QString textRun(const QString& t) { return QStringLiteral("<w:r><w:t xml:space=\"preserve\">%1</w:t></w:r>").arg(t); }
 
 // Numbered words: prefix1 prefix2 ...
@@ -228,7 +218,7 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
     };
     for (const Case& c : cases) {
         auto doc = makeDocument({c.body, c.notes});
-        keep(*doc, QLatin1String(c.name));
+        keepDocx(*doc, c.name);
         DocumentLayout layout(*doc);
         for (const auto& [text, page] : c.pages)
             EXPECT_EQ(pageOf(layout, *doc, QLatin1String(text)), page) << c.name << " " << text;
@@ -276,7 +266,7 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
     };
     for (const auto& paper : papers) {
         auto doc = makeDocument(paper.spec);
-        keep(*doc, QLatin1String(paper.name));
+        keepDocx(*doc, paper.name);
         DocumentLayout layout(*doc);
         EXPECT_EQ(layout.pageCount(), int(paper.pageStarts.size())) << paper.name;
         for (size_t i = 0; i < paper.pageStarts.size(); ++i) {

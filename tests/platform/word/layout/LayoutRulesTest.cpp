@@ -22,16 +22,6 @@ using namespace quillo::word::layout;
 
 namespace layoutrules {
 
-// Writes the file for a side-by-side look at it elsewhere.
-void keep(word::model::DocumentModel& doc, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("QUILLO_LAYOUT_DOCX"))
-        return;
-    QFile f(qEnvironmentVariable("QUILLO_LAYOUT_DOCX") + QLatin1Char('.') + name + QStringLiteral(".docx"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(doc.toBytes());
-}
-
 constexpr double kDpi = 288.0;
 constexpr double kPixel = 72.0 / kDpi;  // a pixel in points
 
@@ -105,7 +95,7 @@ TEST(LayoutRules, ExactAndAtLeastLinesSetTheirTextLowInTheLine)
                               QStringLiteral("<w:spacing w:after=\"0\" w:line=\"480\" w:lineRule=\"auto\"/>")) +
                          letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"));
     auto doc = makeDocument({body, {}, {{QStringLiteral("rIdH1"), header}}});
-    keep(*doc, QStringLiteral("baselines"));
+    keepDocx(*doc, "baselines");
     DocumentLayout layout(*doc);
     const QImage page = layout.renderPage(1, kDpi);
     EXPECT_NEAR(inkBottom(page, 36, 60), 55.0, 0.3);
@@ -125,7 +115,7 @@ TEST(LayoutRules, ADotLeaderRunsFromTheTextBeforeItsTab)
     const QString pPr = QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>"
                                        "<w:spacing w:after=\"0\"/>");
     auto doc = makeDocument({para(QStringLiteral("Contents\tiv"), pPr)});
-    keep(*doc, QStringLiteral("leader"));
+    keepDocx(*doc, "leader");
     DocumentLayout layout(*doc);
     const QImage page = layout.renderPage(1, kDpi);
     std::vector<Blob> dots;
@@ -183,7 +173,7 @@ TEST(LayoutRules, ACaptionKeptWithItsTableGoesWhereTheTableBegins)
                                                            (c.keepNext ? QStringLiteral("<w:keepNext/>") : QString()));
         auto doc = makeDocument({lines(c.lines, QStringLiteral("<w:spacing w:after=\"0\"/>")) + caption +
                                  smallTable(6) + para(QStringLiteral("After the table"))});
-        keep(*doc, QString::fromLatin1(c.name));
+        keepDocx(*doc, c.name);
         DocumentLayout layout(*doc);
         EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Table 1."))), c.captionPage);
         EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Party"))), c.firstRowPage);
@@ -257,7 +247,7 @@ TEST(LayoutRules, ABodyOrNoteLineHoldsTheWordsWhoseAdvancesFit)
                     QStringLiteral("<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:footnoteRef/></w:r>"));
     spec.notes = {noteBody};
     auto doc = makeDocument(spec);
-    keep(*doc, QStringLiteral("advances"));
+    keepDocx(*doc, "advances");
     DocumentLayout layout(*doc);
     const word::model::Story& note = doc->footnotes().story;
     const struct {
