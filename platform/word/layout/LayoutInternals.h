@@ -77,9 +77,33 @@ inline QString attrOf(const std::vector<std::pair<QByteArray, QString>>& attrs, 
     return {};
 }
 
+// The height a font gives a line of single spacing, in points: the leading
+// and the ascent above the baseline, the descent below it.
+struct FontLines {
+    double lead = 0, ascent = 0, descent = 0;
+};
+
+// The font's line metrics as LibreOffice sets these files. It reads the
+// font's hhea ascender, descender and line gap (the OS/2 typographic ones
+// where the font asks for them, the Windows ones where hhea has none) at a
+// reference resolution of six device units a twip, rounds each part to a
+// device unit, and turns ascent plus descent, and the leading on its own,
+// back into whole twips. Its 10-pt Liberation Serif line is so 11.55 pt
+// high where the font's own figures make it 11.50.
+FontLines fontLines(const QFont& font);
+
+// Where a character format keeps the line metrics of its font at full size
+// (a raised note reference takes the line its unscaled font would).
+enum : int {
+    kLineLead = QTextFormat::UserProperty + 1,
+    kLineAscent,
+    kLineDescent,
+};
+
 struct CharStyle {
     QTextCharFormat format;
     QFont font;
+    FontLines lines;  // of the unscaled font
     bool hidden = false;
 };
 
