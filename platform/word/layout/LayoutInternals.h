@@ -498,6 +498,10 @@ struct DocumentLayout::Impl {
     static double partHeight(const Para& row, size_t part);
     // The row in one part again, as tall as buildRow made it.
     static void joinRow(Para& row);
+    // The last row of a vertical merge broken by a page, placed at the top
+    // of a page or not (atTop): it grows so that the merged cell's lines
+    // that go on below the break end in it.
+    static void growForBrokenMerge(Para& row, bool atTop);
     // Breaks the row's last part where room runs out: each cell keeps the
     // lines that fit in room and the rest make a new last part. False where the row may not break
     // or no cell has a line that fits.
