@@ -88,8 +88,9 @@ struct FontLines {
 // where the font asks for them, the Windows ones where hhea has none) at a
 // reference resolution of six device units a twip, rounds each part to a
 // device unit, and turns ascent plus descent, and the leading on its own,
-// back into whole twips. Its 10-pt Liberation Serif line is so 11.55 pt
-// high where the font's own figures make it 11.50.
+// back into whole twips (the ascent alone too, for the baseline). Its 10-pt
+// Liberation Serif line is so 11.55 pt high where the font's own figures
+// make it 11.50.
 FontLines fontLines(const QFont& font);
 
 // Where a character format keeps the line metrics of its font at full size
