@@ -23,10 +23,7 @@ constexpr double kSuperscriptScale = 0.58;
 // The reference resolution of the line metrics: six device units a twip.
 constexpr double kUnitsPerTwip = 6.0;
 
-qint16 signedAt(const QByteArray& table, int at)
-{
-    return qFromBigEndian<qint16>(table.constData() + at);
-}
+qint16 signedAt(const QByteArray& table, int at) { return qFromBigEndian<qint16>(table.constData() + at); }
 
 FontLines measuredLines(const QFont& font)
 {

@@ -433,8 +433,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         }
         // The height a line needs above the notes at the foot of its page:
         // down to its text's foot, or the whole of an exact line.
-        box.text =
-            pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + m.descent);
+        box.text = pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + m.descent);
         box.from = para.start + para.toStory[size_t(line.textStart())];
         box.to =
             para.start +
@@ -442,8 +441,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         para.lines.push_back(box);
     }
     para.tl->endLayout();
-    if (para.lines.empty())
-    {
+    if (para.lines.empty()) {
         const FontLines& m = markStyle.lines;
         para.lines.push_back({m.lead + m.ascent + m.descent, m.lead + m.ascent, -1, para.start, para.end + 1});
     }

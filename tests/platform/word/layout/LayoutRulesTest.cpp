@@ -283,19 +283,19 @@ TEST(LayoutRules, LinesAreAsHighAsLibreOfficeSetsThem)
         int halfPoints, spacing, twips;
     };
     const Case cases[] = {
-        {"Liberation Serif", 15, 240, 172},  {"Liberation Serif", 16, 240, 184},  {"Liberation Serif", 17, 240, 195},
-        {"Liberation Serif", 18, 240, 207},  {"Liberation Serif", 20, 240, 231},  {"Liberation Serif", 21, 240, 242},
-        {"Liberation Serif", 22, 240, 253},  {"Liberation Serif", 23, 240, 265},  {"Liberation Serif", 24, 240, 276},
-        {"Liberation Serif", 26, 240, 299},  {"Liberation Serif", 28, 240, 322},  {"Liberation Serif", 30, 240, 345},
-        {"Liberation Serif", 32, 240, 368},  {"Liberation Serif", 36, 240, 414},  {"Liberation Serif", 40, 240, 460},
-        {"Liberation Serif", 48, 240, 552},  {"Liberation Sans", 15, 240, 173},   {"Liberation Sans", 16, 240, 184},
-        {"Liberation Sans", 17, 240, 196},   {"Liberation Sans", 18, 240, 207},   {"Liberation Sans", 20, 240, 230},
-        {"Liberation Sans", 21, 240, 242},   {"Liberation Sans", 22, 240, 253},   {"Liberation Sans", 23, 240, 265},
-        {"Liberation Sans", 24, 240, 276},   {"Liberation Sans", 26, 240, 300},   {"Liberation Sans", 28, 240, 322},
-        {"Liberation Sans", 30, 240, 345},   {"Liberation Sans", 32, 240, 369},   {"Liberation Sans", 36, 240, 414},
-        {"Liberation Sans", 40, 240, 460},   {"Liberation Sans", 48, 240, 552},   {"Liberation Serif", 20, 259, 249},
-        {"Liberation Serif", 20, 276, 265},  {"Liberation Serif", 23, 300, 331},  {"Liberation Serif", 24, 360, 414},
-        {"Liberation Sans", 22, 259, 273},   {"Liberation Sans", 21, 480, 484},
+        {"Liberation Serif", 15, 240, 172}, {"Liberation Serif", 16, 240, 184}, {"Liberation Serif", 17, 240, 195},
+        {"Liberation Serif", 18, 240, 207}, {"Liberation Serif", 20, 240, 231}, {"Liberation Serif", 21, 240, 242},
+        {"Liberation Serif", 22, 240, 253}, {"Liberation Serif", 23, 240, 265}, {"Liberation Serif", 24, 240, 276},
+        {"Liberation Serif", 26, 240, 299}, {"Liberation Serif", 28, 240, 322}, {"Liberation Serif", 30, 240, 345},
+        {"Liberation Serif", 32, 240, 368}, {"Liberation Serif", 36, 240, 414}, {"Liberation Serif", 40, 240, 460},
+        {"Liberation Serif", 48, 240, 552}, {"Liberation Sans", 15, 240, 173},  {"Liberation Sans", 16, 240, 184},
+        {"Liberation Sans", 17, 240, 196},  {"Liberation Sans", 18, 240, 207},  {"Liberation Sans", 20, 240, 230},
+        {"Liberation Sans", 21, 240, 242},  {"Liberation Sans", 22, 240, 253},  {"Liberation Sans", 23, 240, 265},
+        {"Liberation Sans", 24, 240, 276},  {"Liberation Sans", 26, 240, 300},  {"Liberation Sans", 28, 240, 322},
+        {"Liberation Sans", 30, 240, 345},  {"Liberation Sans", 32, 240, 369},  {"Liberation Sans", 36, 240, 414},
+        {"Liberation Sans", 40, 240, 460},  {"Liberation Sans", 48, 240, 552},  {"Liberation Serif", 20, 259, 249},
+        {"Liberation Serif", 20, 276, 265}, {"Liberation Serif", 23, 300, 331}, {"Liberation Serif", 24, 360, 414},
+        {"Liberation Sans", 22, 259, 273},  {"Liberation Sans", 21, 480, 484},
     };
     constexpr int kLines = 20;
     for (const Case& c : cases) {
@@ -303,7 +303,8 @@ TEST(LayoutRules, LinesAreAsHighAsLibreOfficeSetsThem)
                                 .arg(QLatin1String(c.family))
                                 .arg(c.halfPoints);
         const QString pPr =
-            QStringLiteral("<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"%1\" w:lineRule=\"auto\"/>").arg(c.spacing);
+            QStringLiteral("<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"%1\" w:lineRule=\"auto\"/>")
+                .arg(c.spacing);
         QString body;
         for (int i = 0; i < kLines; ++i)
             body += para(QStringLiteral("Line%1").arg(i), pPr, rPr);
