@@ -309,6 +309,76 @@ TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
+// A web page entered in the reference form and inserted at the caret, as
+// every kind is: the sentence typed, the web-page kind chosen, its title,
+// site and address typed, Insert pressed, the form closed and the sentence
+// ended. The citation names the page by the italic title its Works Cited
+// entry leads with, one blank after the last word and before the period the
+// student types; the entry stands under Works Cited, its title italic too;
+// the saved main text holds both.
+TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(QStringLiteral("Rivers of the north run slow in spring"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Garden Birds"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Bird Society"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.birds.org"));
+    QCoreApplication::processEvents();
+    // The form previews the citation it will insert.
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    press(buttonCaptioned(form, QStringLiteral("Insert")));
+    host::drainEvents(2000);  // the form stays open: this waits its time out
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(2000);
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes, QStringList());
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+
+    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (Garden Birds).");
+    const QString body = bodyText();
+    ASSERT_TRUE(body.contains(sentence)) << body.toStdString();
+    const word::RangePtr paragraph = bodyRange();
+    const int title = paragraph->Start() + int(body.indexOf(QStringLiteral("Garden Birds")));
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);
+    EXPECT_EQ(doc->Range(title - 1, title)->Font()->Italic(), 0);  // the bracket is upright
+    const QString entry = QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>.");
+    const QString cited = bibliographyText(doc);
+    EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
+
+    const QString path = dir.path() + QStringLiteral("/mla-web-page.docx");
+    doc->SaveAs(path);
+    const word::Package package = word::Package::open(path);
+    pugi::xml_document xml;
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    // Each saved paragraph's text with its italic runs between asterisks.
+    QStringList saved;
+    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body//w:p")) {
+        QString text;
+        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:t]")) {
+            const pugi::xml_node italic = r.node().child("w:rPr").child("w:i");
+            const bool on = italic && QLatin1String(italic.attribute("w:val").value()) != QLatin1String("0") &&
+                            QLatin1String(italic.attribute("w:val").value()) != QLatin1String("false");
+            const QString t = QString::fromUtf8(r.node().child("w:t").text().get());
+            text += on ? QLatin1Char('*') + t + QLatin1Char('*') : t;
+        }
+        saved << text.replace(QStringLiteral("**"), QString());
+    }
+    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (*Garden Birds*).")))
+        << saved.join(u'|').toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("*Garden Birds*. Bird Society. Web. <http://www.birds.org>.")))
+        << saved.join(u'|').toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
 // APA's running head holds a click-to-type prompt: after its label on the
 // title page, alone on the pages after it. A student fills both as the
 // prompts ask: a double click opens the title page's header with the prompt
