@@ -5,7 +5,6 @@
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
 #include "platform/word/om/Sections.h"
-#include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

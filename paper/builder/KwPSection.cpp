@@ -213,8 +213,8 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
     }) &&
         f.run([&] {
             takeOwnHeader(target);
-            // A first-page header has not the tab stop that the paper's
-            // primary header was given, before its page number.
+            // A first-page header of its own lacks the tab stop that the
+            // paper's primary header was given, where the number stands.
             if (caption != this && caption->pageHeaderIsLeftJustified())
                 tabStopAtRightMargin(theSection, target);
         }) &&
