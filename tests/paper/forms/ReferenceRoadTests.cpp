@@ -925,6 +925,66 @@ TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
     EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
 }
 
+// An AMA web page typed into the form and one pasted in the older form with
+// "Available at:": both are written with the address as a sentence of its
+// own, the site named before it and the dates after it, in the preview, the
+// reference list and the saved file.
+TEST_F(ReferenceRoad, AmaWebPagesNameTheirAddressWithoutAvailableAt)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Ngozi Okafor"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")),
+              QStringLiteral("Caring for a child with asthma at school"));
+    QLineEdit* owner = entryField(form, QStringLiteral("WebOwner,headingTitle"));
+    ASSERT_NE(owner, nullptr);
+    typeField(owner, QStringLiteral("Lung Health Network"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.lunghealth.example.org/asthma-school"));
+    typeField(entryField(form, QStringLiteral("WebArticleDate,date")), QStringLiteral("September 8, 2015"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("October 2, 2016"));
+    const QString typed = QStringLiteral("Okafor N. Caring for a child with asthma at school. Lung Health Network. "
+                                         "https://www.lunghealth.example.org/asthma-school. Published September 8, "
+                                         "2015. Accessed October 2, 2016.");
+    EXPECT_EQ(paneText(form, 1), typed);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+
+    // Copied from an older list: read, then written in today's form.
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Centers for Disease Control and Prevention. Sleep and sleep disorders. March 2, "
+                                 "2017. Available at: https://www.cdc.gov/sleep/index.html. Accessed May 4, 2020."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QString pasted = QStringLiteral("Centers for Disease Control and Prevention. Sleep and sleep disorders. "
+                                          "https://www.cdc.gov/sleep/index.html. Published March 2, 2017. Accessed "
+                                          "May 4, 2020.");
+    EXPECT_EQ(paneText(form, 1), pasted);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("ama-web.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(typed)) << list.toStdString();
+    EXPECT_TRUE(list.contains(pasted)) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Available at"))) << list.toStdString();
+}
+
 // A Turabian paper with a book cited at a page and a chapter: the note
 // gives the cited page, the bibliography never a page (the style's rule),
 // and a DOI stays a DOI. With QUILLO_GRAB_DIR set the paper is kept there as

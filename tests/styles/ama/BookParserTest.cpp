@@ -370,9 +370,8 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
         {"Smith J. Book Title. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May 5, "
          "2008.",
          "",
-         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May "
-         "5, "
-         "2008."},
+         // The older "Available at:" is read and written no more.
+         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. http://S/b. Accessed May 5, 2008."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

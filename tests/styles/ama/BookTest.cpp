@@ -181,9 +181,9 @@ TEST_F(AmaBook, PagesEditionsAndOnlinePhrases)
         const char* date;
         const char* entry;
     } online[] = {
-        {"S/b", "May 5, 2008", "*Title*; 2005. Available at: http://S/b. Accessed May 5, 2008."},
-        {"S/b", "", "*Title*; 2005. Available at: http://S/b."},
-        {"https://S/b", "May 5, 2008", "*Title*; 2005. Available at: https://S/b. Accessed May 5, 2008."},
+        {"S/b", "May 5, 2008", "*Title*; 2005. http://S/b. Accessed May 5, 2008."},
+        {"S/b", "", "*Title*; 2005. http://S/b."},
+        {"https://S/b", "May 5, 2008", "*Title*; 2005. https://S/b. Accessed May 5, 2008."},
         {"", "May 5, 2008", "*Title*; 2005."},  // a date without a site says nothing
     };
     for (const auto& o : online) {
@@ -306,5 +306,5 @@ TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
     real->setWebSite(QStringLiteral("S/b"));
     EXPECT_EQ(renderBook(settings(), *book, *real, false),
               QStringLiteral("Smith J, Jones K. Chapter. In: Jones K, ed. *Title*. New York, NY: McGraw-Hill; "
-                             "2005:123-145. Available at: http://S/b. Accessed May 5, 2008."));
+                             "2005:123-145. http://S/b. Accessed May 5, 2008."));
 }
