@@ -834,10 +834,10 @@ TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
     EXPECT_EQ(boxes, QStringList());
     const QString list = bibliographyText(doc);
     EXPECT_TRUE(list.contains(QStringLiteral("Kasper DL, ed."))) << list.toStdString();
-    // AMA writes a book's cited page after its year ("2017:112"); a later
-    // citation of the same work with other pages moves the pages into the
-    // citations.
-    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017"))) << list.toStdString();
+    // A whole book's cited page is left to its citation ("2(p112)").
+    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017. doi:10.1000/sleep.2017"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("112"))) << list.toStdString();
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("2(p112)"))) << doc->Content()->Text().toStdString();
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
 }

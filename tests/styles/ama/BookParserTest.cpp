@@ -371,7 +371,8 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
          "2008.",
          "",
          // The older "Available at:" is read and written no more.
-         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. http://S/b. Accessed May 5, 2008."},
+         // and the cited page is left to the citation.
+         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004. http://S/b. Accessed May 5, 2008."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
