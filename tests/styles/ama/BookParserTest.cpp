@@ -334,6 +334,10 @@ TEST_F(AmaBookParser, WholeEntriesAsNotesAndAsReferences)
         {"Smith J. Title. Boston, MA: Beacon; 2005. Available at: https://S/b. Accessed May 5, 2008.",
          "Title",
          {{"WebSite", "https://S/b"}, {"AccessDate", "May 5, 2008"}, {"PublishDate", "2005"}, {"Place", "Boston, MA"}}},
+        // The address as a sentence of its own reads the same.
+        {"Smith J. Title. Boston, MA: Beacon; 2005. https://S/b. Accessed May 5, 2008.",
+         "Title",
+         {{"WebSite", "https://S/b"}, {"AccessDate", "May 5, 2008"}, {"PublishDate", "2005"}, {"Place", "Boston, MA"}}},
     };
     for (const auto& c : cases) {
         for (bool isFootnote : {false, true}) {
