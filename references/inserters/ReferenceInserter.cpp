@@ -50,8 +50,7 @@ public:
         if (model().referenceType() != 0 || !record)
             return QString();
         const QString page = record->Page().trimmed();
-        if (page.isEmpty() ||
-            (!record->SubWork().trimmed().isEmpty() && CommonTestingFunctions::isPartPageRange(page)))
+        if (page.isEmpty() || (!record->SubWork().trimmed().isEmpty() && CommonTestingFunctions::isPartPageRange(page)))
             return QString();
         // A place that is no page ("see chapter 5") makes no page locator.
         return record->isPage(page) ? page : QString();

@@ -296,12 +296,12 @@ bool WebReference::bodyBeforeTitle(const QStringList& sentences, const QString& 
         // Disease Control and Prevention"); AMA writes a page's title in
         // sentence case, so a word in lower case beyond the small ones
         // makes the second sentence a title.
-        static const QStringList small{QStringLiteral("a"),   QStringLiteral("an"),   QStringLiteral("the"),
-                                       QStringLiteral("and"), QStringLiteral("or"),   QStringLiteral("nor"),
-                                       QStringLiteral("but"), QStringLiteral("of"),   QStringLiteral("for"),
-                                       QStringLiteral("in"),  QStringLiteral("on"),   QStringLiteral("to"),
-                                       QStringLiteral("at"),  QStringLiteral("by"),   QStringLiteral("with"),
-                                       QStringLiteral("from"), QStringLiteral("as"),  QStringLiteral("vs")};
+        static const QStringList small{QStringLiteral("a"),    QStringLiteral("an"), QStringLiteral("the"),
+                                       QStringLiteral("and"),  QStringLiteral("or"), QStringLiteral("nor"),
+                                       QStringLiteral("but"),  QStringLiteral("of"), QStringLiteral("for"),
+                                       QStringLiteral("in"),   QStringLiteral("on"), QStringLiteral("to"),
+                                       QStringLiteral("at"),   QStringLiteral("by"), QStringLiteral("with"),
+                                       QStringLiteral("from"), QStringLiteral("as"), QStringLiteral("vs")};
         static const QRegularExpression word(QStringLiteral("\\b[a-z][a-z-]*\\b"));
         for (auto it = word.globalMatch(sentences.value(1)); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();

@@ -209,8 +209,9 @@ TEST_F(AmaBook, AMultiPartValueIsTheVolumeOrTheMultiPartWork)
     EXPECT_EQ(entry(), QStringLiteral("*Title*. New York, NY: McGraw-Hill; 2005. *History of England*; vol 2."));
     record->subWork = QStringLiteral("Chapter");
     record->page = QStringLiteral("12-30");
-    EXPECT_EQ(entry(),
-              QStringLiteral("Chapter. In: *Title*. New York, NY: McGraw-Hill; 2005:12-30. *History of England*; vol 2."));
+    EXPECT_EQ(
+        entry(),
+        QStringLiteral("Chapter. In: *Title*. New York, NY: McGraw-Hill; 2005:12-30. *History of England*; vol 2."));
 }
 
 TEST_F(AmaBook, TitlesOfTypedEntriesAndTheSeriesTitleKept)

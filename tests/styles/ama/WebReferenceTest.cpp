@@ -98,9 +98,9 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
          "http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
         {"only the online part", "", "", "", "", "S/b", "May 6, 2008", "http://S/b. Accessed May 6, 2008."},
         {"an author and no title", "Smith J", "", "", "May 5, 2008", "", "", "Smith J. Published May 5, 2008."},
-        {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008",
-         "Smith J. *Site Title*."},
-        {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "", "Smith J. *Site Title*. http://S/b."},
+        {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008", "Smith J. *Site Title*."},
+        {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "",
+         "Smith J. *Site Title*. http://S/b."},
         {"a secure site", "", "Site Title", "", "", "https://x.org", "", "*Site Title*. https://x.org."},
         {"a title ending in ?", "", "Why now?", "", "", "S/b", "", "*Why now?* http://S/b."},
         {"a date typed with its word", "", "Site Title", "", "Updated May 2008", "S/b", "",
@@ -123,8 +123,11 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
     EXPECT_EQ(record->shortenedAsked, QStringList{QStringLiteral("false")});
     QStringList items(6);
     QList<reference::IFormattedStringPtr> formatted{std::make_shared<reference::FormattedString>(),
-                                                    std::make_shared<reference::FormattedString>(), nullptr, nullptr,
-                                                    nullptr, nullptr};
+                                                    std::make_shared<reference::FormattedString>(),
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr};
     page->ToFormattedStringImpl(false, items, formatted, true);
     EXPECT_EQ(record->shortenedAsked.last(), QStringLiteral("true"));
 }
@@ -166,7 +169,8 @@ TEST_F(AmaWebReference, TheRealRecord)
     real->setWebOwner(QStringLiteral("Bird Society"));
     real->setPublishDate(QStringLiteral("May 5, 2008"));
     EXPECT_EQ(render(*real),
-              QStringLiteral("Smith J. *Site Title*. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
+              QStringLiteral(
+                  "Smith J. *Site Title*. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
 }
 
 TEST_F(AmaWebReference, TitlesOfTypedEntries)
