@@ -157,14 +157,14 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         auto& lead = styles::formattedItem(formattedItems, kWebLeadItem, src);
         if (titleFirst)
-            lead.add(super().title(), 1);
+            lead.add(super().title(), 0);
         else if (!author.isEmpty())
             lead.add(author, 0);
     });
     f.run([&] {
         const QString title = super().title();
         if (!titleFirst && !title.isEmpty())
-            styles::formattedItem(formattedItems, kWebTitleItem, src).add(title, 1);
+            styles::formattedItem(formattedItems, kWebTitleItem, src).add(title, 0);
     });
     f.run([&] { styles::plainItem(items, kWebSiteNameItem, src) = super().WebOwner().trimmed(); });
     f.run([&] { styles::plainItem(items, kWebAddressItem, src) = getWebString(); });

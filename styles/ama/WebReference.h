@@ -6,14 +6,14 @@
 //
 //     auto page = std::dynamic_pointer_cast<ama::WebReference>(style->ReferenceBuilder(3, settings));
 //     page->setDataSource(record);
-//     // "Smith J. *Site Title*. Site. http://S/b. Published May 5, 2008. Accessed May 6, 2008."
+//     // "Smith J. Site Title. Site. http://S/b. Published May 5, 2008. Accessed May 6, 2008."
 //     QString text = "Smith J. Site Title. Site. http://S/b. Published May 5, 2008. Accessed May 6, 2008.";
 //     page->parseEntry(text, title, false);   // author, title, WebOwner, WebSite, PublishDate, AccessDate
 //
-// Items of the whole-reference template (0 to 5, formatted ones marked *),
-// each a sentence of its own:
-//     Author*. Title*. Site name. Address. Published Date. Accessed Access date.
-// The title, in italics, moves to item 0 when there is no author. The access
+// Items of the whole-reference template (0 to 5), each a sentence of its
+// own, the title in roman as an article's:
+//     Author. Title. Site name. Address. Published Date. Accessed Access date.
+// The title moves to item 0 when there is no author. The access
 // date is written only with an address. An address stored without a scheme
 // is an "http://" address; one with a scheme ("https://") is written as
 // stored. The older form with "Available at:" before the address and the

@@ -983,6 +983,22 @@ TEST_F(ReferenceRoad, AmaWebPagesNameTheirAddressWithoutAvailableAt)
     EXPECT_TRUE(list.contains(typed)) << list.toStdString();
     EXPECT_TRUE(list.contains(pasted)) << list.toStdString();
     EXPECT_FALSE(list.contains(QStringLiteral("Available at"))) << list.toStdString();
+    // A page's title is set in roman, as AMA sets an article's.
+    const QString title = QStringLiteral("Caring for a child with asthma at school");
+    bool found = false;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        const word::RangePtr paragraph = doc->Paragraphs()->Item(i)->Range();
+        const qsizetype at = paragraph->Text().indexOf(title);
+        if (at < 0)
+            continue;
+        found = true;
+        word::RangePtr words = paragraph->Duplicate();
+        words->setStart(paragraph->Start() + int(at));
+        words->setEnd(paragraph->Start() + int(at + title.size()));
+        EXPECT_EQ(words->Text(), title);
+        EXPECT_EQ(words->Font()->Italic(), 0);
+    }
+    EXPECT_TRUE(found);
 }
 
 // A Turabian paper with a book cited at a page and a chapter: the note

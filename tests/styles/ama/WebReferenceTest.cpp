@@ -89,22 +89,22 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
         const char* entry;
     } cases[] = {
         {"every item", "Smith J", "Site Title", "Bird Society", "May 5, 2008", "S/b", "May 6, 2008",
-         "Smith J. *Site Title*. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
+         "Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
         {"no site name", "Smith J", "Site Title", "", "May 5, 2008", "S/b", "May 6, 2008",
-         "Smith J. *Site Title*. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
+         "Smith J. Site Title. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
         {"no author", "", "Site Title", "Bird Society", "May 5, 2008", "S/b", "",
-         "*Site Title*. Bird Society. http://S/b. Published May 5, 2008."},
+         "Site Title. Bird Society. http://S/b. Published May 5, 2008."},
         {"neither author nor title", "", "", "", "May 5, 2008", "S/b", "May 6, 2008",
          "http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
         {"only the online part", "", "", "", "", "S/b", "May 6, 2008", "http://S/b. Accessed May 6, 2008."},
         {"an author and no title", "Smith J", "", "", "May 5, 2008", "", "", "Smith J. Published May 5, 2008."},
-        {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008", "Smith J. *Site Title*."},
+        {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008", "Smith J. Site Title."},
         {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "",
-         "Smith J. *Site Title*. http://S/b."},
-        {"a secure site", "", "Site Title", "", "", "https://x.org", "", "*Site Title*. https://x.org."},
-        {"a title ending in ?", "", "Why now?", "", "", "S/b", "", "*Why now?* http://S/b."},
+         "Smith J. Site Title. http://S/b."},
+        {"a secure site", "", "Site Title", "", "", "https://x.org", "", "Site Title. https://x.org."},
+        {"a title ending in ?", "", "Why now?", "", "", "S/b", "", "Why now? http://S/b."},
         {"a date typed with its word", "", "Site Title", "", "Updated May 2008", "S/b", "",
-         "*Site Title*. http://S/b. Updated May 2008."},
+         "Site Title. http://S/b. Updated May 2008."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +162,7 @@ TEST_F(AmaWebReference, TheRealRecord)
     page->setDataSource(real);
     real->setTitle(QStringLiteral("Site Title"));
     real->setWebSite(QStringLiteral("https://x.org"));
-    EXPECT_EQ(render(*real), QStringLiteral("*Site Title*. https://x.org."));
+    EXPECT_EQ(render(*real), QStringLiteral("Site Title. https://x.org."));
     real->setAuthor(QStringLiteral("John Smith"));
     real->setWebSite(QStringLiteral("S/b"));
     real->setAccessDate(QStringLiteral("May 6, 2008"));
@@ -170,7 +170,7 @@ TEST_F(AmaWebReference, TheRealRecord)
     real->setPublishDate(QStringLiteral("May 5, 2008"));
     EXPECT_EQ(render(*real),
               QStringLiteral(
-                  "Smith J. *Site Title*. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
+                  "Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
 }
 
 TEST_F(AmaWebReference, TitlesOfTypedEntries)
