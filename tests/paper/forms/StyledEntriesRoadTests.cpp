@@ -347,11 +347,81 @@ TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
     QString body = bodyParagraph(doc, QStringLiteral("Memory shifts."));
     body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
     const QString expected =
-        QStringLiteral("Memory shifts.1,2 In sleep it shifts (M. Chen [Memory shifts], e-mail, March 3, 2021).");
+        // The second book is cited at page 50, which its number carries.
+        QStringLiteral("Memory shifts.1,2(p50) In sleep it shifts (M. Chen [Memory shifts], e-mail, March 3, 2021).");
     EXPECT_TRUE(body.contains(expected)) << body.toStdString();
     const QString path = saved(QStringLiteral("ama-citations.docx"));
     const QString savedBody = holding(savedParagraphs(path, "word/document.xml"), QStringLiteral("Memory shifts."));
     EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
+}
+
+// A whole book typed with the page the writer cites, once at one page and
+// again at another.
+Fields walkerAt(const char* page)
+{
+    return {{"Author,author", "Matthew Walker"},
+            {"Title,title", "Why We Sleep"},
+            {"Place", "New York, NY"},
+            {"Publisher,publisher", "Scribner"},
+            {"Year,year", "2017"},
+            {"Page,page", page}};
+}
+
+// AMA: a cited page is never in the reference list; the superscript
+// citation carries it behind its number ("1(p112)"), each citation its own
+// page. A chapter's own range stays in its entry and its citation has none.
+TEST_F(StyledEntriesRoad, AmaCitesABooksPageBehindItsNumberAndListsTheBookWithoutIt)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    focusDocument();
+    selectBodyPrompt(QStringLiteral("Click to add introduction."));
+    typeKeys(QStringLiteral("Sleep sorts memories"));
+    const Previewed first = insertWork(0, walkerAt("112"));
+    focusDocument();
+    typeKeys(QStringLiteral(" and dreams replay them"));
+    insertWork(0, walkerAt("115"));
+    focusDocument();
+    typeKeys(QStringLiteral(". Readers differ"));
+    const Previewed chapter = insertWork(0, kChapterWithTwoEditors);
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+
+    const QString book = QStringLiteral("Walker M. Why We Sleep. New York, NY: Scribner; 2017.");
+    EXPECT_EQ(first.entry, book);
+    const QString range = QStringLiteral("Amherst: University of Massachusetts Press; 1999:269-283.");
+    EXPECT_TRUE(chapter.entry.endsWith(range)) << chapter.entry.toStdString();
+    const QString expected = QStringLiteral(
+        "Sleep sorts memories1(p112) and dreams replay them1(p115). Readers differ2.");
+    QString body = bodyParagraph(doc, QStringLiteral("Sleep sorts memories"));
+    body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
+    EXPECT_TRUE(body.contains(expected)) << body.toStdString();
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(book)) << list.toStdString();
+    EXPECT_EQ(list.count(QStringLiteral("Why We Sleep")), 1) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("112")) || list.contains(QStringLiteral("115"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(range)) << list.toStdString();
+
+    // The saved paper: the same text, each locator raised with its number.
+    const QString path = saved(QStringLiteral("ama-cited-pages.docx"));
+    const QStringList paragraphs = savedParagraphs(path, "word/document.xml");
+    const QString savedBody = holding(paragraphs, QStringLiteral("Sleep sorts memories"));
+    EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
+    EXPECT_FALSE(holding(paragraphs, book).isEmpty()) << paragraphs.join(u'|').toStdString();
+    EXPECT_TRUE(holding(paragraphs, QStringLiteral("Why We Sleep")).endsWith(QStringLiteral("2017.")));
+    const word::Package package = word::Package::open(path);
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    QStringList raised;
+    for (const pugi::xpath_node& r : xml.select_nodes("//w:r[w:t]")) {
+        const QString text = QString::fromUtf8(r.node().child("w:t").text().get());
+        const pugi::xml_node props = r.node().child("w:rPr");
+        const bool up = QString::fromUtf8(props.child("w:vertAlign").attribute("w:val").value()) == u"superscript" ||
+                        !QString::fromUtf8(props.child("w:rStyle").attribute("w:val").value()).isEmpty();
+        if (text.contains(QStringLiteral("(p11")))
+            raised << (up ? text : QStringLiteral("flat:") + text);
+    }
+    EXPECT_EQ(raised.join(u'|'), QStringLiteral("(p112)|(p115)"));
 }
 
 // APA's abstract and reference-list labels are centred and plain; its other
