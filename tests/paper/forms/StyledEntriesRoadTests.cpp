@@ -5,6 +5,7 @@
 // .docx. The expected texts are written by hand from the styles' manuals.
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -208,6 +210,106 @@ TEST_F(StyledEntriesRoad, TwoNamesTakeACommaBeforeAndOnlyAfterAReversedFirstName
     const QStringList body = savedParagraphs(path, "word/document.xml");
     EXPECT_FALSE(holding(body, bookEntry).isEmpty()) << body.join(u'|').toStdString();
     EXPECT_FALSE(holding(body, editedBy).isEmpty()) << body.join(u'|').toStdString();
+}
+
+// The lowest inked row (its bottom edge, in points) inside a rectangle of a
+// page drawn at dpi: for a digit or a lower-case letter without a descender,
+// where its baseline lies.
+double inkBottom(const QImage& page, const QRectF& box, double dpi)
+{
+    const double pixel = 72.0 / dpi;
+    for (int y = int(box.bottom() / pixel); y >= int(box.top() / pixel); --y)
+        for (int x = int(box.left() / pixel); x <= int(box.right() / pixel); ++x)
+            if (x >= 0 && y >= 0 && x < page.width() && y < page.height() && qGray(page.pixel(x, y)) < 160)
+                return (y + 1) * pixel;
+    return -1;
+}
+
+// Each element of a saved part that matches `pattern`.
+QStringList elementsIn(const QByteArray& part, const QString& pattern)
+{
+    QStringList out;
+    auto it = QRegularExpression(pattern).globalMatch(QString::fromUtf8(part));
+    while (it.hasNext())
+        out << it.next().captured(0);
+    return out;
+}
+
+// A Turabian note opens with its number full size on the note's line, "1.",
+// while the marks in the text stay raised. Word's note reference style draws
+// both; LibreOffice 7.4 takes the number in the note from that style alone,
+// its size and raise, whatever the number's own run says. Converted with
+// `soffice --headless --convert-to pdf` and read with `pdftotext -bbox`: a
+// run set level and 12 pt under a raised style, or given a level character
+// style of its own, drew the "1" 7.5 points high, the foot of its box 5.4
+// points above the foot of the note's words; a style set level by a baseline
+// of its own drew the marks in the text small on the text's baseline. So the
+// saved style has no raise and the notes' size, and each mark in the text is
+// raised by its own formatting. This paper's saved file, converted and read
+// so, gives note 1's "1." the box of the note's words (yMin 640.8, yMax 656.4,
+// as "Lucien") and ends the mark after "north" at 93.15, 6.45 points above
+// the foot of that word's box. The second note is added after the style was
+// made level, and keeps its mark raised too.
+TEST_F(StyledEntriesRoad, ATurabianNoteOpensWithItsNumberFullSizeAndTheMarksInTheTextStayRaised)
+{
+    setUpPaper(kTurabianStyle);
+    focusDocument();
+    typeKeys(QStringLiteral("Rivers run north"));
+    insertWork(0, kTwoAuthorBook);
+    focusDocument();
+    typeKeys(QStringLiteral(" and books travel"));
+    insertWork(0, kChapterWithTwoEditors);
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+
+    const QString path = saved(QStringLiteral("turabian-note-numbers.docx"));
+    const word::Package package = word::Package::open(path);
+    const QStringList style = elementsIn(package.part(QStringLiteral("word/styles.xml")),
+                                         QStringLiteral("<w:style [^>]*w:styleId=\"FootnoteReference\".*?</w:style>"));
+    ASSERT_EQ(style.size(), 1);
+    // Neither raised nor set level by a baseline of its own, and as large as
+    // the notes' 12-point text.
+    EXPECT_FALSE(style[0].contains(QStringLiteral("w:vertAlign"))) << style[0].toStdString();
+    EXPECT_TRUE(style[0].contains(QStringLiteral("<w:sz w:val=\"24\"/>"))) << style[0].toStdString();
+    const QStringList marks = elementsIn(package.part(QStringLiteral("word/document.xml")),
+                                         QStringLiteral("<w:r>(?:(?!</w:r>).)*<w:footnoteReference [^>]*/></w:r>"));
+    ASSERT_EQ(marks.size(), 2);
+    for (const QString& mark : marks)
+        EXPECT_TRUE(mark.contains(QStringLiteral("<w:vertAlign w:val=\"superscript\"/>"))) << mark.toStdString();
+    const QStringList numbers = elementsIn(package.part(QStringLiteral("word/footnotes.xml")),
+                                           QStringLiteral("<w:r>(?:(?!</w:r>).)*<w:footnoteRef/></w:r>"));
+    ASSERT_EQ(numbers.size(), 2);
+    for (const QString& number : numbers)
+        EXPECT_FALSE(number.contains(QStringLiteral("superscript"))) << number.toStdString();
+
+    // The paper opened again, as the engine draws it: each note's number
+    // stands on the baseline of its note's words, each mark in the text
+    // above the baseline of the word before it.
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    constexpr double dpi = 288;
+    word::layout::DocumentLayout layout(doc->model());
+    const word::model::Story& main = doc->model().main();
+    const word::model::Story& notes = doc->model().notes(false).story;
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const int number = doc->Footnotes()->Item(i)->Range()->Start() - 1;
+        ASSERT_EQ(notes.text().mid(number + 1, 2), QStringLiteral(". "));
+        // The number beside the "u" of "Lucien" or the "o" of "Roger".
+        const auto numberBox = layout.rectsOf(notes, number, number + 1);
+        const auto wordBox = layout.rectsOf(notes, number + 4, number + 5);
+        ASSERT_EQ(numberBox.size(), 1);
+        ASSERT_EQ(wordBox.size(), 1);
+        const QImage page = layout.renderPage(numberBox[0].page, dpi);
+        EXPECT_NEAR(inkBottom(page, numberBox[0].rect, dpi), inkBottom(page, wordBox[0].rect, dpi), 0.3);
+
+        const int mark = doc->Footnotes()->Item(i)->Reference()->Start();
+        const auto markBox = layout.rectsOf(main, mark, mark + 1);
+        const auto beforeBox = layout.rectsOf(main, mark - 1, mark);  // the "h" of "north", the "l" of "travel"
+        ASSERT_EQ(markBox.size(), 1);
+        ASSERT_EQ(beforeBox.size(), 1);
+        const QImage body = layout.renderPage(markBox[0].page, dpi);
+        EXPECT_LT(inkBottom(body, markBox[0].rect, dpi), inkBottom(body, beforeBox[0].rect, dpi) - 2);
+    }
 }
 
 // A second chapter of the same book, typed with the page the writer cites.
