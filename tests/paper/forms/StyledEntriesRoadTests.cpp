@@ -133,6 +133,33 @@ protected:
         return shown;
     }
 
+    // The periodical form with its kind option clicked, the fields typed.
+    Previewed insertArticle(const QString& option, const Fields& fields)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return {};
+        chooseKind(form, 1);
+        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (QRadioButton* r : form->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(form) && r->text() == option)
+                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        Previewed shown;
+        if (panes.size() >= 2)
+            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        EXPECT_EQ(errorsReached(), QStringList());
+        return shown;
+    }
+
     QString footnote(int n) const { return doc->Footnotes()->Item(n)->Range()->Text(); }
 
     QString saved(const QString& name)
@@ -310,6 +337,37 @@ TEST_F(StyledEntriesRoad, ATurabianNoteOpensWithItsNumberFullSizeAndTheMarksInTh
         const QImage body = layout.renderPage(markBox[0].page, dpi);
         EXPECT_LT(inkBottom(body, markBox[0].rect, dpi), inkBottom(body, beforeBox[0].rect, dpi) - 2);
     }
+}
+
+// A journal article whose title ends in a question mark: the mark stands for
+// the comma that would follow the title in the note ("Books?” Daedalus"),
+// and the bibliography's period after it is dropped as before.
+TEST_F(StyledEntriesRoad, ATitleEndingInAQuestionMarkTakesNoCommaInATurabianNote)
+{
+    setUpPaper(kTurabianStyle);
+    const Previewed article = insertArticle(QStringLiteral("Journal"),
+                                            {{"PeriodicalAuthor,author", "Robert Darnton"},
+                                             {"PeriodicalArticleTitle,articletitle", "What Is the History of Books?"},
+                                             {"PeriodicalTitle,headingTitleKey", "Daedalus"},
+                                             {"PeriodicalDate,date", "1982"},
+                                             {"PeriodicalVolume", "111"},
+                                             {"PeriodicalNumber", "3"},
+                                             {"PeriodicalPageRange,page", "65-83"},
+                                             {"PeriodicalPage,page", "67"}});
+    const QString note = QString::fromUtf8(
+        "Robert Darnton, \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 67.");
+    const QString entry = QString::fromUtf8(
+        "Darnton, Robert. \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 65");
+    EXPECT_EQ(article.note, note);
+    EXPECT_TRUE(article.entry.startsWith(entry)) << article.entry.toStdString();
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(footnote(1).endsWith(note)) << footnote(1).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(entry)) << bibliographyText(doc).toStdString();
+    const QString path = saved(QStringLiteral("turabian-question-mark.docx"));
+    const QStringList notes = savedParagraphs(path, "word/footnotes.xml");
+    EXPECT_FALSE(holding(notes, note).isEmpty()) << notes.join(u'|').toStdString();
+    const QStringList body = savedParagraphs(path, "word/document.xml");
+    EXPECT_FALSE(holding(body, entry).isEmpty()) << body.join(u'|').toStdString();
 }
 
 // A second chapter of the same book, typed with the page the writer cites.
@@ -520,35 +578,7 @@ struct TypedDates {
     const char* magazine;     // in the list entry
 };
 
-class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {
-protected:
-    // The periodical form with its kind option clicked, the fields typed.
-    Previewed insertArticle(const QString& option, const Fields& fields)
-    {
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        QDialog* form = referenceForm();
-        EXPECT_NE(form, nullptr);
-        if (!form)
-            return {};
-        chooseKind(form, 1);
-        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
-            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
-        for (QRadioButton* r : form->findChildren<QRadioButton*>())
-            if (r->isVisibleTo(form) && r->text() == option)
-                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
-        for (const auto& [tag, text] : fields)
-            typeField(entryField(form, tag), text);
-        const QList<forms::RichTextBox*> panes = previewPanes(form);
-        Previewed shown;
-        if (panes.size() >= 2)
-            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
-        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-        host::drainEvents(10000);
-        EXPECT_EQ(errorsReached(), QStringList());
-        return shown;
-    }
-};
+class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {};
 
 // Every date typed in figures is written in the style's own form, and the
 // newspaper's edition typed with its "ed." gets no second one.
