@@ -341,8 +341,9 @@ TEST_F(StyledEntriesRoad, ATurabianNoteOpensWithItsNumberFullSizeAndTheMarksInTh
 
 // A journal article whose title ends in a question mark: the mark stands for
 // the comma that would follow the title in the note ("Books?” Daedalus"),
-// and the bibliography's period after it is dropped as before.
-TEST_F(StyledEntriesRoad, ATitleEndingInAQuestionMarkTakesNoCommaInATurabianNote)
+// and the bibliography's period after it is dropped as before. Its pages,
+// typed with a hyphen, are joined by an en dash.
+TEST_F(StyledEntriesRoad, ATurabianTitleEndingInAQuestionMarkTakesNoCommaAndItsPagesAnEnDash)
 {
     setUpPaper(kTurabianStyle);
     const Previewed article = insertArticle(QStringLiteral("Journal"),
@@ -357,7 +358,7 @@ TEST_F(StyledEntriesRoad, ATitleEndingInAQuestionMarkTakesNoCommaInATurabianNote
     const QString note = QString::fromUtf8(
         "Robert Darnton, \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 67.");
     const QString entry = QString::fromUtf8(
-        "Darnton, Robert. \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 65");
+        "Darnton, Robert. \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 65\u201383.");
     EXPECT_EQ(article.note, note);
     EXPECT_TRUE(article.entry.startsWith(entry)) << article.entry.toStdString();
     ASSERT_EQ(doc->Footnotes()->Count(), 1);
@@ -382,7 +383,7 @@ const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
 
 // What one style writes for a chapter typed with its own range and for one
 // typed with a cited page: the range in its list entry; the cited page in
-// the note or citation only.
+// the note or citation only. Turabian joins the range by an en dash.
 struct ChapterPages {
     QString style;
     const char* rangeInEntry;   // the range where the style puts it
@@ -435,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChapterPages{kTurabianStyle,
                      "In A History of Reading in the West, edited by Guglielmo Cavallo and Roger Chartier, translated "
-                     "by Lydia G. Cochrane, 269-83. Amherst: University of Massachusetts Press, 1999.",
-                     "(Amherst: University of Massachusetts Press, 1999), 269-83.",
+                     "by Lydia G. Cochrane, 269\u201383. Amherst: University of Massachusetts Press, 1999.",
+                     "(Amherst: University of Massachusetts Press, 1999), 269\u201383.",
                      "(Amherst: University of Massachusetts Press, 1999), 184.",
                      "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
         ChapterPages{QStringLiteral("MLA"), "Amherst: U of Massachusetts P, 1999. 269-83. Print.", "(Chartier)",
