@@ -50,13 +50,10 @@ TEST(LongPapers, ABibliographyBreaksWhereLibreOfficeBreaksIt)
 // LibreOffice's PDF: the eighteen pages begin where LibreOffice begins them
 // when the rows break as it breaks them.
 //
-// Not yet so, for two reasons, so the test is off:
-// - the rows of a vertical merge move to the next page whole, where
-//   LibreOffice breaks them like other rows (row 18 of the second table:
-//   three of its lines at the foot of page 6);
-// - Qt's advances, cut to 1/64 point, let "canal tannery" (64.29 points
-//   from the font's own advances) fit the 64.2 points of a 1500-twip
-//   column's text; LibreOffice wraps it (row 10 of the fifth table).
+// Not yet so, and the test is off: the rows of a vertical merge move to
+// the next page whole, where LibreOffice breaks them like other rows (row 18
+// of the second table: three of its lines at the foot of page 6). With
+// such rows broken, every page begins as in LibreOffice.
 TEST(LongPapers, DISABLED_TablesWithMergedCellsBreakWhereLibreOfficeBreaksThem)
 {
     const std::vector<const char*> pages = {"w1",      "t1r3c1",  "t1r11c1", "w282",    "t2r3c1",  "t2r11c1",
