@@ -53,9 +53,9 @@ inline QString someWords(PaperDice& dice, int count)
 // and one row in four joins two of its cells into one. The cells' first
 // words name their table, row and column (t2r5c3), so that a page's first
 // words say which cell begins it; the rest are picked from a vocabulary.
-inline DocSpec mergedTablesPaper()
+inline DocSpec mergedTablesPaper(unsigned seed = 170)
 {
-    PaperDice dice(170);
+    PaperDice dice(seed);
     int word = 0;
     auto body = [&](int n) {
         QStringList w;
@@ -134,9 +134,9 @@ inline QString paperRun(const QString& text, bool italic = false)
 // an article with its journal; one in five runs to four lines or more. The
 // surnames are each entry's own (Aldous1, Barrow2, ...), so that a page's
 // first words say which entry begins it.
-inline DocSpec bibliographyPaper()
+inline DocSpec bibliographyPaper(unsigned seed = 60)
 {
-    PaperDice dice(60);
+    PaperDice dice(seed);
     int word = 0;
     QString out;
     for (int p = 0; p < 6; ++p) {
