@@ -31,12 +31,26 @@ namespace {
 // boundaries (or anywhere in a word that cannot fit) gives.
 constexpr int kLongWord = 256;
 
-// The line break opportunities of a text, ascending; none for a text too
-// short to hold a long word.
+// Whether a text has more than kLongWord characters in a row between
+// blanks, which a word longer than kLongWord needs; most paragraphs do not,
+// and their breaks are not looked for.
+bool mayHoldLongWord(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::LineSeparator ? 0 : run + 1;
+        if (run > kLongWord)
+            return true;
+    }
+    return false;
+}
+
+// The line break opportunities of a text, ascending; none for a text that
+// cannot hold a long word.
 std::vector<int> lineBreaks(const QString& text)
 {
     std::vector<int> out;
-    if (text.size() <= kLongWord)
+    if (text.size() <= kLongWord || !mayHoldLongWord(text))
         return out;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
