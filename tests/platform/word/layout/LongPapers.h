@@ -53,7 +53,9 @@ inline QString someWords(PaperDice& dice, int count)
 // and one row in four joins two of its cells into one. The cells' first
 // words name their table, row and column (t2r5c3), so that a page's first
 // words say which cell begins it; the rest are picked from a vocabulary.
-inline DocSpec mergedTablesPaper(unsigned seed = 170)
+// With rowsWhole, every body row is marked not to break across pages
+// (w:cantSplit).
+inline DocSpec mergedTablesPaper(unsigned seed = 170, bool rowsWhole = false)
 {
     PaperDice dice(seed);
     int word = 0;
@@ -110,7 +112,8 @@ inline DocSpec mergedTablesPaper(unsigned seed = 170)
                 cells += cell(c, joins ? 2 : 1, text);
                 c += joins ? 1 : 0;
             }
-            rows += QStringLiteral("<w:tr>%1</w:tr>").arg(cells);
+            rows += QStringLiteral("<w:tr>%1%2</w:tr>")
+                        .arg(rowsWhole ? QStringLiteral("<w:trPr><w:cantSplit/></w:trPr>") : QString(), cells);
         }
         out += QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"9360\" w:type=\"dxa\"/><w:tblBorders>%1</w:tblBorders>"
                               "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>%2</w:tblGrid>%3</w:tbl>")

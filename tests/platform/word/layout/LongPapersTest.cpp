@@ -46,9 +46,44 @@ TEST(LongPapers, ABibliographyBreaksWhereLibreOfficeBreaksIt)
     }
 }
 
-// Each page's earliest numbered word (w12 of the body, t2r5c3 of a cell) in
-// LibreOffice's PDF: the eighteen pages begin where LibreOffice begins them
-// when the rows break as it breaks them.
+namespace longpapers {
+
+// Each page's earliest numbered word (w12 of the body, t2r5c3 of a cell),
+// beside the words LibreOffice's PDF gives.
+void expectEarliest(const DocSpec& spec, const char* name, const std::vector<const char*>& pages)
+{
+    auto doc = makeDocument(spec);
+    keepDocx(*doc, name);
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(layout.pageCount(), int(pages.size())) << name;
+    const QStringList earliest =
+        earliestTokens(layout, *doc, QRegularExpression(QStringLiteral("\\b(w\\d+|t\\d+r\\d+c\\d+)\\b")));
+    for (int p = 1; p <= layout.pageCount(); ++p) {
+        if (qEnvironmentVariableIsSet("QUILLO_PRINT_PAGES"))
+            std::printf("%s page %d: %s\n", name, p, qPrintable(earliest[p - 1]));
+        if (size_t(p) <= pages.size()) {
+            EXPECT_EQ(earliest[p - 1].toStdString(), pages[size_t(p - 1)]) << name << " page " << p;
+        }
+    }
+}
+
+}  // namespace longpapers
+
+using namespace longpapers;
+
+// The table paper with every body row kept whole: each page's earliest
+// numbered word in LibreOffice's PDF, nineteen pages; the program's own PDF
+// gives the same text on every page (and so for seeds 1, 2 and 3: 19, 26
+// and 24 pages).
+TEST(LongPapers, TablesOfRowsKeptWholeBreakWhereLibreOfficeBreaksThem)
+{
+    expectEarliest(mergedTablesPaper(170, true), "tables-rows-whole",
+                   {"w1", "t1r3c1", "t1r11c1", "w282", "t2r2c1", "t2r10c1", "t2r17c1", "w705", "t3r4c1", "t3r10c1",
+                    "w865", "w1155", "t4r7c1", "t4r14c1", "w1216", "t5r4c1", "t5r11c1", "t5r18c1", "w1416"});
+}
+
+// The same paper with rows that break across pages, where LibreOffice
+// begins its eighteen pages.
 //
 // Not yet so, and the test is off: the rows of a vertical merge move to
 // the next page whole, where LibreOffice breaks them like other rows (row 18
@@ -56,20 +91,7 @@ TEST(LongPapers, ABibliographyBreaksWhereLibreOfficeBreaksIt)
 // such rows broken, every page begins as in LibreOffice.
 TEST(LongPapers, DISABLED_TablesWithMergedCellsBreakWhereLibreOfficeBreaksThem)
 {
-    const std::vector<const char*> pages = {"w1",      "t1r3c1",  "t1r11c1", "w282",    "t2r3c1",  "t2r11c1",
-                                            "t2r19c1", "w760",    "t3r6c1",  "t3r13c1", "w984",    "t4r3c1",
-                                            "t4r11c1", "t4r19c1", "t5r1c1",  "t5r9c1",  "t5r16c1", "w1352"};
-    auto doc = makeDocument(mergedTablesPaper());
-    keepDocx(*doc, "merged-tables");
-    DocumentLayout layout(*doc);
-    EXPECT_EQ(layout.pageCount(), int(pages.size()));
-    const QStringList earliest =
-        earliestTokens(layout, *doc, QRegularExpression(QStringLiteral("\\b(w\\d+|t\\d+r\\d+c\\d+)\\b")));
-    for (int p = 1; p <= layout.pageCount(); ++p) {
-        if (qEnvironmentVariableIsSet("QUILLO_PRINT_PAGES"))
-            std::printf("merged-tables page %d: %s\n", p, qPrintable(earliest[p - 1]));
-        if (size_t(p) <= pages.size()) {
-            EXPECT_EQ(earliest[p - 1].toStdString(), pages[size_t(p - 1)]) << "page " << p;
-        }
-    }
+    expectEarliest(mergedTablesPaper(), "merged-tables",
+                   {"w1", "t1r3c1", "t1r11c1", "w282", "t2r3c1", "t2r11c1", "t2r19c1", "w760", "t3r6c1", "t3r13c1",
+                    "w984", "t4r3c1", "t4r11c1", "t4r19c1", "t5r1c1", "t5r9c1", "t5r16c1", "w1352"});
 }
