@@ -7,7 +7,10 @@
 #include "platform/word/model/Numbering.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
@@ -29,12 +32,26 @@ namespace {
 // boundaries (or anywhere in a word that cannot fit) gives.
 constexpr int kLongWord = 256;
 
-// The line break opportunities of a text, ascending; none for a text too
-// short to hold a long word.
+// Whether a text has more than kLongWord characters in a row between
+// blanks, which a word longer than kLongWord needs; most paragraphs do not,
+// and their breaks are not looked for.
+bool mayHoldLongWord(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::LineSeparator ? 0 : run + 1;
+        if (run > kLongWord)
+            return true;
+    }
+    return false;
+}
+
+// The line break opportunities of a text, ascending; none for a text that
+// cannot hold a long word.
 std::vector<int> lineBreaks(const QString& text)
 {
     std::vector<int> out;
-    if (text.size() <= kLongWord)
+    if (text.size() <= kLongWord || !mayHoldLongWord(text))
         return out;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
@@ -65,6 +82,84 @@ void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::ve
         line.setLineWidth(width);
 }
 
+// Qt keeps a glyph's advance in 64ths of a point, cut down from the font's
+// own (its horizontal metrics in font units, scaled to the size), so that a
+// line's text measures up to a 64th of a point a glyph short; LibreOffice
+// fits a line by the font's own advances ("canal tannery" in 12-point
+// Liberation Serif is 64.29 points, which Qt measures 64.20). What Qt cuts
+// off each glyph of a font at a size, by glyph index.
+const std::vector<float>& advanceCuts(const QRawFont& font)
+{
+    static std::map<std::tuple<QString, QString, qreal>, std::vector<float>> known;
+    auto [at, added] = known.try_emplace({font.familyName(), font.styleName(), font.pixelSize()});
+    if (!added)
+        return at->second;
+    const QByteArray head = font.fontTable("head"), hhea = font.fontTable("hhea"), hmtx = font.fontTable("hmtx");
+    if (head.size() < 20 || hhea.size() < 36)
+        return at->second;
+    const auto u16 = [](const QByteArray& table, qsizetype offset) {
+        return qFromBigEndian<quint16>(table.constData() + offset);
+    };
+    const double unitsPerEm = u16(head, 18);
+    const qsizetype metrics = std::min<qsizetype>(u16(hhea, 34), hmtx.size() / 4);
+    if (unitsPerEm <= 0)
+        return at->second;
+    std::vector<float>& cuts = at->second;
+    cuts.resize(size_t(metrics));
+    for (qsizetype g = 0; g < metrics; ++g) {
+        const double exact = u16(hmtx, 4 * g) * font.pixelSize() / unitsPerEm * 64.0;
+        cuts[size_t(g)] = float((exact - std::floor(exact)) / 64.0);
+    }
+    return cuts;
+}
+
+// The most Qt's measure of n glyphs can fall short of their own advances.
+double mostCut(int glyphs) { return glyphs / 64.0; }
+
+// The end of a line's text before its trailing blanks.
+int textEnd(const QTextLayout& layout, const QTextLine& line)
+{
+    const int start = line.textStart();
+    int end = start + line.textLength();
+    while (end > start && layout.text().at(end - 1).isSpace())
+        --end;
+    return end;
+}
+
+// The width of a line's text less its trailing blanks by the font's own
+// advances, from Qt's measure of it: the measure where it cannot fall short
+// by enough to matter against width.
+double ownAdvance(const QTextLine& line, int end, double measured, double width)
+{
+    const int start = line.textStart();
+    if (end == start || measured + mostCut(end - start) <= width + 0.01)
+        return measured;
+    double cut = 0;
+    for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
+        const std::vector<float>& cuts = advanceCuts(run.rawFont());
+        for (const quint32 g : run.glyphIndexes())
+            cut += g < cuts.size() ? cuts[g] : 0.0f;
+    }
+    return measured + cut;
+}
+
+// A line whose text runs past width by the font's own advances gives up its
+// last word, and is still aligned within width; a line of one word keeps it.
+// A justified line is measured before it is spread.
+void fitOwnAdvances(const QTextLayout& layout, QTextLine& line, double width)
+{
+    const int start = line.textStart();
+    const int end = textEnd(layout, line);
+    if (ownAdvance(line, end, line.naturalTextWidth(), width) <= width + 0.01)
+        return;
+    const QString& text = layout.text();
+    int cut = end;  // after the blanks before the last word
+    while (cut > start && !text.at(cut - 1).isSpace())
+        --cut;
+    if (cut > start)
+        line.setNumColumns(cut - start, width);
+}
+
 // Qt counts the last glyph's overhang, rounded up to a whole point at the
 // layout's resolution, as part of a line; LibreOffice fits a line by the
 // advance of its text alone. The line takes the point more where the text
@@ -73,11 +168,9 @@ double fitByAdvance(QTextLayout& layout, QTextLine& line, double width, const st
 {
     const int before = line.textLength();
     breakLine(layout, line, width + 1.0, breaks);
-    const int start = line.textStart();
-    int end = start + line.textLength();
-    while (end > start && layout.text().at(end - 1).isSpace())
-        --end;
-    if (line.textLength() > before && line.cursorToX(end) - line.cursorToX(start) <= width + 0.01)
+    const int end = textEnd(layout, line);
+    if (line.textLength() > before &&
+        ownAdvance(line, end, line.cursorToX(end) - line.cursorToX(line.textStart()), width) <= width + 0.01)
         return 1.0;
     breakLine(layout, line, width, breaks);
     return 0.0;
@@ -391,6 +484,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             const Qt::Alignment h = pp.align & Qt::AlignHorizontal_Mask;
             const double back = h == Qt::AlignRight ? 1.0 : h == Qt::AlignHCenter ? 0.5 : 0.0;
             line.setPosition(QPointF(x - back, 0));
+        } else if (overhang == 0) {
+            fitOwnAdvances(*para.tl, line, lineWidth);
         }
         if (crowdedStop) {
             alignAtStop(line, x, *crowdedStop);

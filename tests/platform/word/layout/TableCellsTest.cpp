@@ -331,3 +331,39 @@ TEST(TableCells, AMergeBrokenByAPageGoesOnInItsRowsThere)
         EXPECT_EQ(layout.pageCount(), 2);
     }
 }
+
+// Qt measures a glyph's advance in 64ths of a point, cut down from the
+// font's own: "canal tannery" in 12-point Liberation Serif, 64.29 points by
+// the font's advances (10973 units of 2048), measures 64.20 in Qt. In
+// LibreOffice 7's PDF of this fixture it wraps in the 64.2 points of text of
+// a 1500-twip cell and in a body line of 1285 twips (64.25 points), "tannery"
+// on the line under "canal" (tops 72.45 and 86.25 in the cell, 100.55 and
+// 114.35 in the body line: the PDF's yMin plus 0.15); "canal tanner" (60.30
+// points) stays on one line in both.
+TEST(TableCells, WordsWrapByTheFontsOwnAdvances)
+{
+    const QString narrow = QStringLiteral("<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+                                          "<w:ind w:right=\"%1\"/>")
+                               .arg(9360 - 1285);
+    auto doc = makeDocument(DocSpec(tbl(borders(4), {1500, 1500},
+                                        tr({tc(1500, p(QStringLiteral("canal tannery"))),
+                                            tc(1500, p(QStringLiteral("canal tanner")))})) +
+                                    para(QStringLiteral("canal tannery"), narrow) +
+                                    para(QStringLiteral("canal tanner"), narrow)));
+    keepDocx(*doc, "own-advances");
+    DocumentLayout layout(*doc);
+    const struct {
+        const char* word;
+        int match;
+        double top;
+    } cases[] = {
+        {"canal", 0, 72.45},  {"tannery", 0, 86.25},  {"canal", 1, 72.45},  {"tanner", 0, 72.45},
+        {"canal", 2, 100.55}, {"tannery", 1, 114.35}, {"canal", 3, 128.15}, {"tanner", 1, 128.15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.match));
+        const auto r = rectsOf(layout, *doc, QLatin1String(c.word), c.match);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_NEAR(r.front().rect.top(), c.top, 0.2);
+    }
+}
