@@ -1120,8 +1120,22 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
         auto upTo = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
         while (upTo != mainEnd && !(*upTo)->firstSegment)
             ++upTo;
+        // Only the paragraphs that hold a renumbered reference can show
+        // other marks: each is found from the one before, in order.
         bool linesKept = true;
-        for (auto it = last; it != upTo && linesKept; ++it) {
+        auto it = last;
+        const Para* looked = nullptr;
+        for (size_t r = 0; r < renumbered.size() && linesKept; ++r) {
+            const int was = refAt[renumbered[r]] - delta;
+            if (was < oldTo)
+                continue;
+            while (it != upTo && (*it)->end < was)
+                ++it;
+            if (it == upTo)
+                break;
+            if (it->get() == looked)
+                continue;
+            looked = it->get();
             std::unique_ptr<Para> fresh;
             QStringList marks;
             const MarksKeep keep = keepLinesForMarks(**it, delta, fresh, marks);
@@ -1421,7 +1435,16 @@ bool DocumentLayout::Impl::buildApartAgain()
                 lastRef = it->first;
         const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
         auto it = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < marksFrom; });
-        for (; lastRef >= 0 && it != mainEnd && (*it)->start <= lastRef; ++it) {
+        const Para* looked = nullptr;
+        for (auto ref = mainRefs.lower_bound(marksFrom); lastRef >= 0 && ref != mainRefs.end() && ref->first <= lastRef;
+             ++ref) {
+            if (ref->second.first)
+                continue;
+            while (it != mainEnd && (*it)->end < ref->first)
+                ++it;
+            if (it == mainEnd || it->get() == looked)
+                continue;
+            looked = it->get();
             std::unique_ptr<Para> fresh;
             QStringList marks;
             const MarksKeep keep = keepLinesForMarks(**it, 0, fresh, marks);
