@@ -5,7 +5,6 @@
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
 #include "platform/word/om/Sections.h"
-#include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
@@ -285,23 +284,13 @@ void KwPDocument::SetDefaultTabStops(qint32 firstWordSection)
     resumeNext([&] { first = shared::activeDocument()->Sections()->Item(firstWordSection); });
     if (!first)
         return;
-    float writingWidth = 0;
-    resumeNext([&] {
-        auto setup = first->PageSetup();
-        writingWidth = float(setup->PageWidth() - setup->LeftMargin() - setup->RightMargin());
-    });
     // The paper's header is its own, so that the tab stop does not reach
     // the header of a section in front of the paper.
-    word::ParagraphFormatPtr format;
     resumeNext([&] {
         auto header = first->Headers()->Item(1);
         takeOwnHeader(header);
-        format = header->Range()->ParagraphFormat();
+        tabStopAtRightMargin(first, header);
     });
-    if (!format)
-        return;
-    resumeNext([&] { format->TabStops()->ClearAll(); });
-    resumeNext([&] { format->TabStops()->Add(writingWidth, 2, 0); });
 }
 
 void KwPDocument::InsertSectionBreaks()

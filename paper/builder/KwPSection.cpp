@@ -88,6 +88,20 @@ void KwPSection::initializeFirstPageOfSection(bool footer, const styles::Section
                                  layout.newSectionAfterEveryPage);
 }
 
+void KwPSection::setFirstPageHeader(const QString& pageHeader)
+{
+    Frame f(context(), kModule, "setFirstPageHeader", {{"pageHeader", pageHeader}}, this);
+    f.run([&] {
+        if (!mFirstPageOfSection)
+            throw noObject();
+        mFirstPageOfSection->mPageHeader = pageHeader;
+    });
+}
+
+bool KwPSection::hasFirstPageHeader() const { return !firstPageHeader().isEmpty(); }
+
+QString KwPSection::firstPageHeader() const { return mFirstPageOfSection ? mFirstPageOfSection->mPageHeader : QString(); }
+
 std::shared_ptr<styles::IPaperPage> KwPSection::addPage()
 {
     Frame f(context(), kModule, "addPage", {}, this);
@@ -181,19 +195,33 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
     Frame f(context(), kModule, "InsertPageHeader", {{"index", index}}, this);
     word::HeaderFooterPtr target;
     KwPSection* numbering = this;
+    // Whose page header string is written: the section's, or for the first
+    // page the one it was given of its own.
+    KwPSection* caption = this;
     f.run([&] {
         if (index == 2) {
-            target = theSection->Footers()->Item(2);
             numbering = mFirstPageOfSection ? mFirstPageOfSection.get() : this;
+            if (hasFirstPageHeader()) {
+                caption = mFirstPageOfSection.get();
+                target = mFooter ? theSection->Footers()->Item(2) : theSection->Headers()->Item(2);
+            } else {
+                target = theSection->Footers()->Item(2);
+            }
         } else {
             target = mFooter ? theSection->Footers()->Item(1) : theSection->Headers()->Item(1);
         }
     }) &&
-        f.run([&] { takeOwnHeader(target); }) &&
+        f.run([&] {
+            takeOwnHeader(target);
+            // A first-page header of its own lacks the tab stop that the
+            // paper's primary header was given, where the number stands.
+            if (caption != this && caption->pageHeaderIsLeftJustified())
+                tabStopAtRightMargin(theSection, target);
+        }) &&
         f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
         f.run([&] { DeletePageNumbers(theSection->Footers()->Item(index)); }) && f.run([&] {
-            if (pageHeaderIsLeftJustified()) {
-                addPageHeader(target, false);
+            if (caption->pageHeaderIsLeftJustified()) {
+                caption->addPageHeader(target, false);
                 auto r = target->Range()->Duplicate();
                 r->Collapse(wdCollapseEnd);
                 r->setText(QStringLiteral("\t"));
@@ -201,7 +229,7 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
                 r->Fields()->Add(r, wdFieldPage);
             } else {
                 numbering->InsertPageNumber(target, defaultPageNumberingIsCentered, pageAtRight);
-                addPageHeader(target, true);
+                caption->addPageHeader(target, true);
             }
         });
 }

@@ -11,6 +11,16 @@
 // 2 caption at the left, tab, number, 3 click-to-type caption at the left,
 // tab, number. A click-to-type caption that begins "Running head: " keeps
 // those words as plain text in front of the field.
+//
+// The first-page header and footer show the section's page number in the
+// first-page footer. A first page given a page header string of its own
+// (setFirstPageHeader) shows that string's running head and number in its
+// first-page header instead (the first-page footer when the section's
+// running head is in its footer), laid out by that string's code, while
+// the section's own string goes on the other pages:
+//
+//     section->initializeFirstPageOfSection(false, {});
+//     section->setFirstPageHeader(QStringLiteral("3Running head: TITLE"));
 #include "common/errortrap/rirProtector.h"
 #include "paper/builder/KwPPage.h"
 #include "platform/automation/Object.h"
@@ -32,6 +42,7 @@ public:
                                       bool verticallyJustified = false, bool newSectionAfterEveryPage = false);
     // The same, its layout named (styles::IPaperSection).
     void initializeFirstPageOfSection(bool footer, const styles::SectionLayout& layout) override;
+    void setFirstPageHeader(const QString& pageHeader) override;
     // The page of the next part number.
     std::shared_ptr<styles::IPaperPage> addPage() override;
 
@@ -54,6 +65,10 @@ public:
                                                       bool pageAtRight);
     std::shared_ptr<KwPPage> page(qint16 part) const;
     bool hasFirstPageSettings() const { return mFirstPageOfSection != nullptr; }
+    // The first page has a running head of its own (setFirstPageHeader).
+    bool hasFirstPageHeader() const;
+    // That page header string; empty when it has none.
+    QString firstPageHeader() const;
     bool footer() const { return mFooter; }
     bool arabic() const { return mArabic; }
     bool pageNumberVisible() const { return mPageNumberVisible; }

@@ -1,7 +1,9 @@
 #include "paper/builder/OwnHeader.h"
 
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
+#include "platform/word/om/TabStops.h"
 
 namespace quillo::builder {
 
@@ -17,6 +19,15 @@ bool takeOwnHeader(const word::HeaderFooterPtr& header)
         copied->Delete();
     }
     return true;
+}
+
+void tabStopAtRightMargin(const word::SectionPtr& section, const word::HeaderFooterPtr& header)
+{
+    auto setup = section->PageSetup();
+    const float writingWidth = float(setup->PageWidth() - setup->LeftMargin() - setup->RightMargin());
+    auto format = header->Range()->ParagraphFormat();
+    format->TabStops()->ClearAll();
+    format->TabStops()->Add(writingWidth, word::wdAlignTabRight, word::wdTabLeaderSpaces);
 }
 
 }  // namespace quillo::builder

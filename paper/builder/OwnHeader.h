@@ -9,6 +9,8 @@
 // running head and page number, so the copied text is emptied; the last
 // paragraph mark stays, and with it the copied paragraph format (the right
 // tab stop of the running head).
+//
+//     tabStopAtRightMargin(section, section->Headers()->Item(2));
 #include "platform/word/om/Word.h"
 
 namespace quillo::builder {
@@ -16,5 +18,10 @@ namespace quillo::builder {
 // Unlinks a header or footer that follows the previous section's and empties
 // the copy; true when it did. One the section owns already is left as it is.
 bool takeOwnHeader(const word::HeaderFooterPtr& header);
+
+// Gives a header one right-aligned tab stop at the right margin of the
+// section's writing width, where a running head's page number stands; any
+// other tab stops of its paragraph go.
+void tabStopAtRightMargin(const word::SectionPtr& section, const word::HeaderFooterPtr& header);
 
 }  // namespace quillo::builder

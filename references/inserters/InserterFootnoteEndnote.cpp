@@ -10,6 +10,7 @@
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Styles.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
@@ -292,7 +293,34 @@ void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::Rang
                 insertionRange->InsertAfter(QStringLiteral(". "));
         });
         attempt([&] { fullSizeNoteNumbers(insertionRange); });
+        attempt([&] { levelNoteNumberStyle(insertionRange); });
     });
+}
+
+// Word's note reference style draws a note's number both as the mark in the
+// text and as the number that opens the note. Other readers of the saved file
+// take the number in the note from that style alone, its size and raise,
+// whatever its run says; so the first full-size number makes the style level
+// and as large as the note's text, and gives every mark already in the text
+// its raise as its own formatting. A note added later raises its own mark
+// (Footnotes::Add).
+void InserterFootnoteEndnote::levelNoteNumberStyle(const word::RangePtr& numeral)
+{
+    word::DocumentPtr doc = CommonWordInteractionFunctions::ActiveDocument(context());
+    const bool isEndnote = endnotes();
+    word::StylePtr style =
+        doc->Styles()->builtin(isEndnote ? word::wdStyleEndnoteReference : word::wdStyleFootnoteReference);
+    if (style->Font()->Superscript() == 0)
+        return;
+    word::FootnotesPtr all = isEndnote ? doc->Endnotes() : doc->Footnotes();
+    for (int i = 1; i <= all->Count(); ++i)
+        all->Item(i)->Reference()->Font()->setSuperscript(-1);
+    style->Font()->setSuperscript(0);
+    auto number = numeral->Duplicate();
+    number->setEnd(number->Start() + 1);
+    const double size = number->Font()->Size();
+    if (size > 0 && size < word::wdUndefined)
+        style->Font()->setSize(size);
 }
 
 // The numeral and its ". " take the size of the note's text: the notes'

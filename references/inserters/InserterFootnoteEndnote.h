@@ -102,6 +102,7 @@ public:
     // followed by ". "; each step's failure is skipped silently.
     void MakeFootnoteNumeralNonSuperscript(const word::RangePtr& insertionRange);
     void fullSizeNoteNumbers(const word::RangePtr& numeral);
+    void levelNoteNumberStyle(const word::RangePtr& numeral);
 
     // ---- The steps of an insertion (public for the tests) ----------------
 

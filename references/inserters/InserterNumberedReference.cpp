@@ -93,6 +93,7 @@ void InserterNumberedReference::setEntryPaster(EntryPaster paster) { mPaster = s
 void InserterNumberedReference::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mAddPageNumberToFootnote"), mAddPageNumberToFootnote);
+    d(QStringLiteral("mCitedPage"), mCitedPage);
 }
 
 void InserterNumberedReference::Initialize(const word::RangePtr&, const word::RangePtr&, const TargetPhrases&,

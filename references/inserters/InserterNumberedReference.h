@@ -110,6 +110,9 @@ public:
     // The locator behind every numbered citation showing the number index.
     void updateFootnotesWithPageNumber(qint16 index, const QString& pageNumber);
 
+    // The page the next citation cites when its entry carries none: written
+    // behind its number as a locator ("1(p112)"); taken by that citation.
+    void setCitedPage(const QString& page);
     void setEntryPaster(EntryPaster paster);
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -122,6 +125,7 @@ private:
 
     // The pending locator: the raw pages the next citation carries.
     QString mAddPageNumberToFootnote;
+    QString mCitedPage;
     EntryPaster mPaster;
 };
 

@@ -24,7 +24,12 @@ constexpr int wdRefTypeNumberedItem = 0;
 constexpr int wdFieldRef = 3;
 
 // The ":" of an address ("http://") introduces no pages.
-bool isAddressColon(const QString& str, qsizetype colon) { return str.mid(colon + 1, 2) == QLatin1String("//"); }
+// and neither does a DOI's ("doi:10.1000/x").
+bool isAddressColon(const QString& str, qsizetype colon)
+{
+    return str.mid(colon + 1, 2) == QLatin1String("//") ||
+           (colon >= 3 && str.mid(colon - 3, 3).compare(QLatin1String("doi"), Qt::CaseInsensitive) == 0);
+}
 
 }  // namespace
 
@@ -42,7 +47,10 @@ void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRang
     // A locator no citation took would otherwise land behind the next
     // citation, which may be of another work.
     mAddPageNumberToFootnote.clear();
+    mCitedPage.clear();
 }
+
+void InserterNumberedReference::setCitedPage(const QString& page) { mCitedPage = page; }
 
 void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const QString& referenceText)
 {
@@ -85,9 +93,19 @@ void InserterNumberedReference::InsertCrossReference(qint16 referenceIndex, cons
                  return;
              CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("InsertCrossReferenceImpl"),
                                                         QVariant::fromValue(globalIndex));
-             CommonWordInteractionFunctions::Selection(context())->TypeText(
-                 convertPageNumber(mAddPageNumberToFootnote));
+             // An entry that carries no pages leaves the cited page to its
+             // citation ("Walker M. Why We Sleep. Scribner; 2017." cited as
+             // "1(p112)").
+             QString locator = mAddPageNumberToFootnote;
+             if (locator.isEmpty() && !mCitedPage.isEmpty()) {
+                 PageSplit entry;
+                 splitPageNumber(referenceText, entry);
+                 if (entry[1].isEmpty())
+                     locator = mCitedPage;
+             }
+             CommonWordInteractionFunctions::Selection(context())->TypeText(convertPageNumber(locator));
              mAddPageNumberToFootnote.clear();
+             mCitedPage.clear();
          });
 }
 

@@ -1,5 +1,6 @@
 #include "references/inserters/ReferenceInserter.h"
 
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
@@ -16,6 +17,7 @@
 #include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 
 namespace quillo::reference::ReferenceInserter {
 
@@ -40,6 +42,19 @@ public:
         return controllerOrFail().FindTitleInBibliographyText(text, decorated, subTitle);
     }
     QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
+    QString citedPage() override
+    {
+        // Only a book cites a page of its own; a periodical's pages are the
+        // article's range, which its entry carries.
+        const ModelWrapperPtr& record = model().currentItem();
+        if (model().referenceType() != 0 || !record)
+            return QString();
+        const QString page = record->Page().trimmed();
+        if (page.isEmpty() || (!record->SubWork().trimmed().isEmpty() && CommonTestingFunctions::isPartPageRange(page)))
+            return QString();
+        // A place that is no page ("see chapter 5") makes no page locator.
+        return record->isPage(page) ? page : QString();
+    }
     // The style by name, the current model (one per kind), its formatter
     // settings and the style's reference object, which the style makes anew
     // each time it is applied to the models.
@@ -116,6 +131,7 @@ void Variables::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mImplementor"), mImplementor);
     d(QStringLiteral("mWorkingRange"), mWorkingRange);
     d(QStringLiteral("mEntryRange"), mEntryRange);
+    d(QStringLiteral("mCitedPage"), mCitedPage);
     for (int i = 0; i < 6; ++i)
         d(QStringLiteral("mImplementors(%1)").arg(i), mImplementors[size_t(i)]);
 }
@@ -156,6 +172,7 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
             return;
         CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("ResetToFormatDefaults"), format);
         IFormattedStringPtr bibliographyStr = Initialize();
+        v.mCitedPage = bibliographySource().citedPage();
         word::RangePtr bibliographyRange = v.mWorkingRange ? v.mWorkingRange->Duplicate() : nullptr;
         const bool numbered = CommonPropertyFunctions::UseNumberedReferenceStyle(context());
         if (enterBibliography) {
@@ -174,6 +191,9 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
             bibliographyRange = v.mEntryRange;
         v.mEntryRange.reset();
         IReferenceImplementorPtr outputter = implementor(citationCmd);
+        if (auto* numberedCitation = dynamic_cast<InserterNumberedReference*>(outputter.get()))
+            numberedCitation->setCitedPage(v.mCitedPage);
+        v.mCitedPage.clear();
         if (outputter)
             outputter->InsertReference(bibliographyRange, v.mTargetPhrase);
         v.mWorkingRange.reset();

@@ -66,6 +66,11 @@ public:
     }
     // str parsed and rendered as a bibliography author field.
     virtual QString formatAuthor(QString& str) = 0;
+    // The page the current reference is cited at when its list entry does
+    // not carry it (a whole book's page; a chapter's own range stays in its
+    // entry); empty otherwise. A numbered citation writes it behind its
+    // number.
+    virtual QString citedPage() { return QString(); }
     // What the two answers above depend on besides the entry's text and its
     // italic or underlined parts (the style and the model that read them);
     // the keys read from an entry are kept while it stays the same. Empty:
@@ -87,6 +92,9 @@ struct Variables : public ModuleVariables {
     // Numbered-reference style: the entry the bibliography step found, moved
     // or wrote, handed to the numbered inserter in place of the range as found.
     word::RangePtr mEntryRange;
+    // The current reference's cited page that its entry leaves out
+    // (IBibliographySource::citedPage), for the numbered citation.
+    QString mCitedPage;
     // The local names of Heading 1, filled on first use and kept for the
     // life of the library (SkipSectionsAfterReferences, StyleIsHeading1).
     QString Heading1Name;

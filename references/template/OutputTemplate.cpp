@@ -184,9 +184,14 @@ QString OutputTemplate::getSeparator(const QStringList& separators, int i, int j
     const int entry = j - i;
     if (entry < 0 || entry >= separators.size())
         throw subscript();
-    if (item(i).isFormatted)
-        return CommonModelProcessingFunctions::removeDoublePeriods(formattedItem(i)->toString(), separators[entry]);
-    return CommonModelProcessingFunctions::removeDoublePeriods(itemString(i), separators[entry]);
+    const QString text = item(i).isFormatted ? formattedItem(i)->toString() : itemString(i);
+    const QString separator = CommonModelProcessingFunctions::removeDoublePeriods(text, separators[entry]);
+    // After an item that ends in a question or exclamation mark the mark
+    // stands for the comma: "Books?” Daedalus", not "Books?,” Daedalus".
+    if (entry > 0 && separator.startsWith(QLatin1Char(',')) &&
+        (text.endsWith(QLatin1Char('?')) || text.endsWith(QLatin1Char('!'))))
+        return separator.mid(1);
+    return separator;
 }
 
 void OutputTemplate::buildReferenceStringFirst(int index, IFormattedString& formattedStr, const QString& prefix)

@@ -1,5 +1,6 @@
 #include "styles/ama/Book.h"
 
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -361,12 +362,12 @@ void Book::getPublisherString(reference::IFormattedString& formattedStr)
 QString Book::getPageString()
 {
     return trap(context(), kModule, "getPageString", {}, this, [&] {
+        // A cited page never enters the list entry: the citation writes it
+        // behind its number ("1(p112)"). A chapter's own range stays.
         const QString page = super().Page();
-        QString chapter = page;
-        // "see chapter 5" and "chapter 5" give "chap 5"; "Chapter 5" stays.
-        if (bookStrings().removeBefore(chapter, QStringLiteral("chapter")).isEmpty())
-            return page;
-        return QStringLiteral("chap ") + chapter;
+        if (super().subWorkStr(false).isEmpty() || !CommonTestingFunctions::isPartPageRange(page))
+            return QString();
+        return page;
     });
 }
 

@@ -82,7 +82,8 @@ private:
     QString getVolumeString();
     // The edition, unless it begins "Original work".
     QString getEditionString();
-    // The page; "chap " and what follows the first "chapter" when it has one.
+    // A chapter's own range ("126-138"); "" for a cited page, which the
+    // citation writes.
     QString getPageString();
     // The place, ": " and the publisher as its template renders it.
     void getPublisherString(reference::IFormattedString& formattedStr);

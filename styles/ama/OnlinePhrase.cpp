@@ -22,11 +22,12 @@ QString getWebString(const QString& web, const QString& accessDate)
         if (web.isEmpty())
             return QString();
         // A DOI stands alone and ends the entry without a period
-        // ("doi:10.1/x"); any other site is available at its address.
+        // ("doi:10.1/x"); any other address stands as a sentence of its
+        // own, no words before it, with the access date after it.
         const QString address = CommonTestingFunctions::webAddress(web);
         if (address.startsWith(QStringLiteral("doi:")))
             return address;
-        QString result = QStringLiteral("Available at: ") + address + QLatin1Char('.');
+        QString result = address + QLatin1Char('.');
         if (!accessDate.isEmpty())
             result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
         return result;

@@ -27,9 +27,10 @@ const Module kModule("WebReference");
 enum WebItem : int {
     kWebLeadItem = 0,  // the author, or the title when there is no author
     kWebTitleItem = 1,
-    kWebDateItem = 2,
-    kWebSiteItem = 3,
-    kWebAccessItem = 4,
+    kWebSiteNameItem = 2,
+    kWebAddressItem = 3,
+    kWebDateItem = 4,
+    kWebAccessItem = 5,
 };
 
 QString webSource() { return QString::fromLatin1(kLibraryName); }
@@ -38,24 +39,39 @@ kwstring::Main2& webStrings() { return kwstring::instanceFor(context()); }
 
 // One row per item for notes and the reference list alike: entry 0 before
 // the item when it comes first, entry k before the next filled item
-// index + k, the last entry after the item when it comes last.
+// index + k, the last entry after the item when it comes last. Every item
+// is a sentence of its own: "Author. Title. Site. http://x. Published D.
+// Accessed D."; the date item carries its own "Published".
 const std::vector<styles::ItemRows>& webRows()
 {
     static const std::vector<styles::ItemRows> table = [] {
         const QString n;
         const QString p = QStringLiteral(". ");
-        const QString a = QStringLiteral(". Available at: ");
         const QString c = QStringLiteral(". Accessed ");
         const QString e = QStringLiteral(".");
         return std::vector<styles::ItemRows>{
-            {kWebLeadItem, true, QString(), {n, p, p, a, c, e}},
-            {kWebTitleItem, true, QString(), {n, p, a, c, e}},
-            {kWebDateItem, false, QString(), {n, a, c, e}},
-            {kWebSiteItem, false, QString(), {QStringLiteral("Available at: "), c, e}},
+            {kWebLeadItem, true, QString(), {n, p, p, p, p, c, e}},
+            {kWebTitleItem, true, QString(), {n, p, p, p, c, e}},
+            {kWebSiteNameItem, false, QString(), {n, p, p, c, e}},
+            {kWebAddressItem, false, QString(), {n, p, c, e}},
+            {kWebDateItem, false, QString(), {n, c, e}},
             {kWebAccessItem, false, QString(), {QStringLiteral("Accessed "), e}},
         };
     }();
     return table;
+}
+
+// The page's date as a sentence: "Published May 2, 2019"; a date typed
+// with its own word ("Updated May 2008") keeps it.
+QString datedSentence(const QString& date)
+{
+    static const QRegularExpression worded(QStringLiteral("^(Published|Updated)\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (date.trimmed().isEmpty())
+        return QString();
+    if (worded.match(date.trimmed()).hasMatch())
+        return date.trimmed();
+    return QStringLiteral("Published ") + date.trimmed();
 }
 
 }  // namespace
@@ -82,7 +98,9 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
-        settings->setOwnerTiedToAuthor(true);
+        // The site is named with or without an author ("Privacy Policy.
+        // Google. http://...").
+        settings->setOwnerTiedToAuthor(false);
         auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
         reference::ModelResetOptions options = styles::lastItem(kWebAccessItem);
         options.blankFootnote = QString();
@@ -139,17 +157,18 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         auto& lead = styles::formattedItem(formattedItems, kWebLeadItem, src);
         if (titleFirst)
-            lead.add(super().title(), 1);
+            lead.add(super().title(), 0);
         else if (!author.isEmpty())
             lead.add(author, 0);
     });
     f.run([&] {
         const QString title = super().title();
         if (!titleFirst && !title.isEmpty())
-            styles::formattedItem(formattedItems, kWebTitleItem, src).add(title, 1);
+            styles::formattedItem(formattedItems, kWebTitleItem, src).add(title, 0);
     });
-    f.run([&] { styles::plainItem(items, kWebDateItem, src) = super().PublishDate(); });
-    f.run([&] { styles::plainItem(items, kWebSiteItem, src) = getWebString(); });
+    f.run([&] { styles::plainItem(items, kWebSiteNameItem, src) = super().WebOwner().trimmed(); });
+    f.run([&] { styles::plainItem(items, kWebAddressItem, src) = getWebString(); });
+    f.run([&] { styles::plainItem(items, kWebDateItem, src) = datedSentence(super().PublishDate()); });
     f.run([&] { styles::plainItem(items, kWebAccessItem, src) = getAccessDateString(); });
     return false;
 }
@@ -189,20 +208,34 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         if (siteNamed)
             takeSiteDates();
     });
+    bool siteAfterTitle = siteNamed;
+    f.locals({{"siteAfterTitle", siteAfterTitle}});
     f.run([&] {
         // AMA names are read on their own: the shared reading would run
         // on into the title ("Lee J. How sleep shapes memory").
         QString authors = takeAmaAuthorList(str);
         // Without a name list the entry leads with its title, unless a body
-        // stands before the title and the site ("Body. Title. Site.").
-        if (authors.isEmpty() && siteNamed && entrySentences(str).size() < 3)
-            return;
+        // stands before the title and the site ("Body. Title. Site."), or
+        // two sentences are a body and its title ("World Health
+        // Organization. Coronavirus situation report 43.").
+        if (authors.isEmpty() && siteNamed) {
+            const QStringList sentences = entrySentences(str);
+            if (sentences.size() < 2)
+                return;
+            if (sentences.size() == 2) {
+                if (!bodyBeforeTitle(sentences, titleStr))
+                    return;
+                siteAfterTitle = false;
+            }
+        }
         super().parseCommon(0, authors.isEmpty() ? str : authors);
     });
     f.run([&] { webStrings().removePostfix2(str, QStringLiteral(".")); });
     f.run([&] {
-        if (siteNamed)
+        if (siteAfterTitle)
             takeSite(str);
+        else if (siteNamed)
+            return;
         else
             parseAndRemoveArticleDate(str);
     });
@@ -247,6 +280,40 @@ void WebReference::takeSite(QString& str)
             return;
         super().setWebOwner(str.mid(end + 2).trimmed());
         str.truncate(end);
+    });
+}
+
+bool WebReference::bodyBeforeTitle(const QStringList& sentences, const QString& markedTitle)
+{
+    return trap(context(), kModule, "bodyBeforeTitle", {{"markedTitle", markedTitle}}, this, [&] {
+        // A title the paste marked in italics tells which sentence it is.
+        const QString title = markedTitle.trimmed();
+        if (title == sentences.value(0).trimmed())
+            return false;
+        if (title == sentences.value(1).trimmed())
+            return true;
+        // Else a site is a name, capitalised throughout ("Centers for
+        // Disease Control and Prevention"); AMA writes a page's title in
+        // sentence case, so a word in lower case beyond the small ones
+        // makes the second sentence a title.
+        static const QStringList small{QStringLiteral("a"),    QStringLiteral("an"), QStringLiteral("the"),
+                                       QStringLiteral("and"),  QStringLiteral("or"), QStringLiteral("nor"),
+                                       QStringLiteral("but"),  QStringLiteral("of"), QStringLiteral("for"),
+                                       QStringLiteral("in"),   QStringLiteral("on"), QStringLiteral("to"),
+                                       QStringLiteral("at"),   QStringLiteral("by"), QStringLiteral("with"),
+                                       QStringLiteral("from"), QStringLiteral("as"), QStringLiteral("vs")};
+        static const QRegularExpression word(QStringLiteral("\\b[a-z][a-z-]*\\b"));
+        for (auto it = word.globalMatch(sentences.value(1)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            // A word in lower case right after a letter or digit is part of
+            // another word ("eBay", "3rd").
+            const qsizetype at = m.capturedStart();
+            if (at > 0 && sentences.value(1).at(at - 1).isLetterOrNumber())
+                continue;
+            if (!small.contains(m.captured()))
+                return true;
+        }
+        return false;
     });
 }
 

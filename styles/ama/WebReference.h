@@ -1,20 +1,23 @@
 #pragma once
 // WebReference: the AMA reference class of kind 3 (a page or document of a
-// website). It describes the kind's whole-reference template, fills its five
+// website). It describes the kind's whole-reference template, fills its six
 // items from the record it is given, finds the title in a typed entry and
 // reads a typed entry back into the record.
 //
 //     auto page = std::dynamic_pointer_cast<ama::WebReference>(style->ReferenceBuilder(3, settings));
 //     page->setDataSource(record);
-//     // "Smith J. *Site Title*. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008."
-//     QString text = "Smith J. Site Title. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008.";
-//     page->parseEntry(text, title, false);   // author, title, PublishDate, WebSite, AccessDate
+//     // "Smith J. Site Title. Site. http://S/b. Published May 5, 2008. Accessed May 6, 2008."
+//     QString text = "Smith J. Site Title. Site. http://S/b. Published May 5, 2008. Accessed May 6, 2008.";
+//     page->parseEntry(text, title, false);   // author, title, WebOwner, WebSite, PublishDate, AccessDate
 //
-// Items of the whole-reference template (0 to 4, formatted ones marked *):
-//     Author*. Title*. Date. Available at: Site. Accessed Access date.
-// The title, in italics, moves to item 0 when there is no author. The access
-// date is written only with a site. A site stored without a scheme is an
-// "http://" address; one with a scheme ("https://") is written as stored.
+// Items of the whole-reference template (0 to 5), each a sentence of its
+// own, the title in roman as an article's:
+//     Author. Title. Site name. Address. Published Date. Accessed Access date.
+// The title moves to item 0 when there is no author. The access
+// date is written only with an address. An address stored without a scheme
+// is an "http://" address; one with a scheme ("https://") is written as
+// stored. The older form with "Available at:" before the address and the
+// date before it is read as well.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/interfaces/IReferenceBuilder.h"
@@ -53,11 +56,15 @@ public:
     // PublishDate: the last period-separated piece of `str` when it reads as
     // a date, cut off with the others joined again by ". "; else empty.
     void parseAndRemoveArticleDate(QString& str);
-    // The edition's own form: the page's dates after its address, the site
-    // before it.
+    // The page's dates after its address ("Published ...", "Updated ..."),
+    // cut off the stored address.
     void takeSiteDates();
     void takeSite(QString& str);
     QStringList entrySentences(const QString& str);
+    // Whether the two sentences before a page's address are a body and the
+    // page's title ("World Health Organization. Situation report 43.")
+    // rather than the title and the site ("Privacy Policy. Google.").
+    bool bodyBeforeTitle(const QStringList& sentences, const QString& markedTitle);
     // The site, "http://" before it when it names no scheme; "" without one.
     QString getWebString();
     // The access date, only with a site.

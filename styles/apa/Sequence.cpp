@@ -85,6 +85,11 @@ void AddPreliminariesMetadata(const SkeletonPtr& builder, styles::Main2& super)
         const auto section = builder->AddSection(parts::TitlePage, parts::Abstract, {}, header(super));
         if (!section)
             return;
+        // The label stands in the title page's header only.
+        if (builder->part(parts::TitlePage)) {
+            section->initializeFirstPageOfSection(false, {});
+            section->setFirstPageHeader(titlePageHeader(super));
+        }
         for (PageFiller fill : {AddTitlePage, AddTOCPage, AddListOfTablesPage, AddListOfFiguresPage, AddAbstractPage})
             if (!nextPage(section, fill))
                 return;
@@ -152,24 +157,43 @@ QString shortenedAtAWord(const QString& title, qsizetype room)
 
 }  // namespace
 
-QString runningHead()
+QString runningHeadTitle()
 {
-    return trap(context(), kModule, "runningHead[Get]", {}, [&] {
+    return trap(context(), kModule, "runningHeadTitle[Get]", {}, [&] {
         QString str = vb::Trim(requiredParams()->UserConfigurationValue(QStringLiteral("Title")));
         if (str.isEmpty())
             str = kRunningHeadPrompt;
         else
             str = shortenedAtAWord(str, kRunningHeadLength - vb::Len(kRunningHeadLabel));
-        return kRunningHeadLabel + vb::UCase(str);
+        return vb::UCase(str);
     });
 }
 
+QString runningHead()
+{
+    return trap(context(), kModule, "runningHead[Get]", {}, [&] { return kRunningHeadLabel + runningHeadTitle(); });
+}
+
+namespace {
+
+// The page header string of `caption`: left-justified text, or a
+// click-to-type prompt when no title was typed.
+QString pageHeaderOf(styles::Main2& super, const QString& caption)
+{
+    const QString title = requiredParams()->UserConfigurationValue(QStringLiteral("Title"));
+    return super.buildPageHeader(caption, title.isEmpty() ? 3 : 2);
+}
+
+}  // namespace
+
 QString header(styles::Main2& super)
 {
-    return trap(context(), kModule, "header[Get]", {}, [&] {
-        const QString title = requiredParams()->UserConfigurationValue(QStringLiteral("Title"));
-        return super.buildPageHeader(runningHead(), title.isEmpty() ? 3 : 2);
-    });
+    return trap(context(), kModule, "header[Get]", {}, [&] { return pageHeaderOf(super, runningHeadTitle()); });
+}
+
+QString titlePageHeader(styles::Main2& super)
+{
+    return trap(context(), kModule, "titlePageHeader[Get]", {}, [&] { return pageHeaderOf(super, runningHead()); });
 }
 
 }  // namespace quillo::apa::DocumentBuilder

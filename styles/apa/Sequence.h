@@ -3,7 +3,8 @@
 // section indices (the preliminaries 0 to 4, the main text 5 to 10 and the
 // back matter 11 to 13), all with Arabic page numbers running on under the
 // same running head, one page per index in index order, each filled by its
-// page procedure.
+// page procedure. The title page has a header of its own, where the running
+// head follows its label "Running head: ".
 //
 //     DocumentBuilder::InitializeBuilder(skeleton, entry);   // while it runs, params() is the skeleton
 #include "common/errortrap/rirProtector.h"
@@ -44,13 +45,19 @@ void AddPreliminariesMetadata(const SkeletonPtr& builder, styles::Main2& super);
 void AddMainTextMetadata(const SkeletonPtr& builder, styles::Main2& super);
 void AddBackMatter(const SkeletonPtr& builder, styles::Main2& super);
 
-// "Running head: " and the trimmed title's first 36 characters in capitals,
-// or the capitalised prompt to enter one when the title is empty.
+// The running head: the trimmed title's first 36 characters in capitals,
+// cut at a word, or the capitalised prompt to enter one when the title is
+// empty.
+QString runningHeadTitle();
+// "Running head: " and the running head, as the title page's header gives
+// it.
 QString runningHead();
-// The page header of every section: code 2 (left-justified text) and the
-// running head, or code 3 (left-justified click-to-type) when no title was
-// typed.
+// The page header of every page after the title page: code 2
+// (left-justified text) and the running head without its label, or code 3
+// (left-justified click-to-type) when no title was typed.
 QString header(styles::Main2& super);
+// The title page's header: the same, the label in front of the running head.
+QString titlePageHeader(styles::Main2& super);
 
 // The page every page procedure works on: error 91 when there is none.
 void requirePage(const PagePtr& page);

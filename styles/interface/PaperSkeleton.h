@@ -104,6 +104,12 @@ public:
     // Gives the section's first page its own layout: the page number in the
     // footer (`footer`) or the header, and `layout`.
     virtual void initializeFirstPageOfSection(bool footer, const SectionLayout& layout) = 0;
+    // Gives the first page of a section that has first-page settings a
+    // running head of its own (a page-header string, as AddSection takes),
+    // written where the section writes its own (header or footer): a title
+    // page whose head carries words the other pages leave out. Error 91
+    // before initializeFirstPageOfSection.
+    virtual void setFirstPageHeader(const QString& pageHeader) = 0;
 };
 
 // The paper being laid out: the user's choices and the sections a style

@@ -34,8 +34,6 @@ enum WebPageItem : int {
     kPageWebItem = 6,
 };
 
-constexpr qint16 kNotePane = 0;
-
 QString webSource() { return QString::fromLatin1(kLibraryName); }
 
 kwstring::Main2& webStrings() { return kwstring::instanceFor(context()); }
@@ -154,10 +152,10 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, webSource());
-        // In place of a web page's note, always: the advice and its source.
-        settings->DisableReason(
-            kNotePane, QStringLiteral("Insert and underline the website title rather than insert an in-text citation"));
-        settings->DisableReference(kNotePane, QStringLiteral("MLA Handbook 6th ed., 6.4.4 Duecento example"));
+        // A web page is cited in the text as every other kind is: its entry
+        // leads with the italic title, so the citation gives that title,
+        // italic as there ("(Garden Birds)"), as the edition cites a work
+        // listed by title.
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setEnableVersion(true);

@@ -7,6 +7,12 @@
 #include "platform/word/model/StyleSheet.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
+#include <QtEndian>
+
+#include <cmath>
+#include <mutex>
 
 namespace quillo::word::layout {
 
@@ -14,7 +20,67 @@ namespace {
 
 constexpr double kSuperscriptScale = 0.58;
 
+// The reference resolution of the line metrics: six device units a twip.
+constexpr double kUnitsPerTwip = 6.0;
+
+qint16 signedAt(const QByteArray& table, int at) { return qFromBigEndian<qint16>(table.constData() + at); }
+
+FontLines measuredLines(const QFont& font)
+{
+    const double points = font.pointSizeF();
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    const double em = raw.isValid() ? raw.unitsPerEm() : 0.0;
+    double ascender = 0, descender = 0, gap = 0;
+    if (hhea.size() >= 10) {
+        ascender = signedAt(hhea, 4);
+        descender = -signedAt(hhea, 6);
+        gap = signedAt(hhea, 8);
+    }
+    if (os2.size() >= 78) {
+        if (ascender == 0 && descender == 0) {
+            ascender = qFromBigEndian<quint16>(os2.constData() + 74);
+            descender = qFromBigEndian<quint16>(os2.constData() + 76);
+            gap = 0;
+        }
+        const bool typographic = (qFromBigEndian<quint16>(os2.constData() + 62) & 0x80) != 0;
+        if (typographic && signedAt(os2, 68) >= 0 && signedAt(os2, 70) <= 0) {
+            ascender = signedAt(os2, 68);
+            descender = -signedAt(os2, 70);
+            gap = signedAt(os2, 72);
+        }
+    }
+    if (em <= 0 || points <= 0 || (ascender == 0 && descender == 0)) {
+        // A font without these tables: Qt's own figures.
+        const QFontMetricsF fm(font, pointDevice());
+        return {fm.leading(), fm.ascent(), fm.descent()};
+    }
+    const double size = std::round(points * 20 * kUnitsPerTwip);
+    auto units = [&](double v) { return std::round(v * size / em); };
+    const double a = units(ascender), d = units(descender), l = units(std::max(0.0, gap));
+    const double ascent = std::round(a / kUnitsPerTwip);
+    const double height = std::round((a + d) / kUnitsPerTwip);
+    return {std::round(l / kUnitsPerTwip) * kTwip, ascent * kTwip, (height - ascent) * kTwip};
+}
+
 }  // namespace
+
+FontLines fontLines(const QFont& font)
+{
+    static std::mutex lock;
+    static QHash<QString, FontLines> known;
+    const QString key = font.key();
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (auto it = known.constFind(key); it != known.constEnd())
+            return *it;
+    }
+    const FontLines lines = measuredLines(font);
+    const std::lock_guard<std::mutex> hold(lock);
+    known.insert(key, lines);
+    return lines;
+}
 
 QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
 {
@@ -72,6 +138,14 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     f.setHintingPreference(QFont::PreferNoHinting);
     cs.font = QFont(f, pointDevice());
     cs.format.setFont(cs.font, QTextCharFormat::FontPropertiesAll);
+    {
+        QFont whole(cs.font);
+        whole.setPointSizeF(std::max(1.0, size));
+        cs.lines = fontLines(whole);
+    }
+    cs.format.setProperty(kLineLead, cs.lines.lead);
+    cs.format.setProperty(kLineAscent, cs.lines.ascent);
+    cs.format.setProperty(kLineDescent, cs.lines.descent);
     if (superscript) {
         const QFontMetricsF fm(cs.font, pointDevice());
         const double rise = fm.ascent() * (1 / kSuperscriptScale - 1);

@@ -77,9 +77,34 @@ inline QString attrOf(const std::vector<std::pair<QByteArray, QString>>& attrs, 
     return {};
 }
 
+// The height a font gives a line of single spacing, in points: the leading
+// and the ascent above the baseline, the descent below it.
+struct FontLines {
+    double lead = 0, ascent = 0, descent = 0;
+};
+
+// The font's line metrics as LibreOffice sets these files. It reads the
+// font's hhea ascender, descender and line gap (the OS/2 typographic ones
+// where the font asks for them, the Windows ones where hhea has none) at a
+// reference resolution of six device units a twip, rounds each part to a
+// device unit, and turns ascent plus descent, and the leading on its own,
+// back into whole twips (the ascent alone too, for the baseline). Its 10-pt
+// Liberation Serif line is so 11.55 pt high where the font's own figures
+// make it 11.50.
+FontLines fontLines(const QFont& font);
+
+// Where a character format keeps the line metrics of its font at full size
+// (a raised note reference takes the line its unscaled font would).
+enum : int {
+    kLineLead = QTextFormat::UserProperty + 1,
+    kLineAscent,
+    kLineDescent,
+};
+
 struct CharStyle {
     QTextCharFormat format;
     QFont font;
+    FontLines lines;  // of the unscaled font
     bool hidden = false;
 };
 
@@ -474,6 +499,10 @@ struct DocumentLayout::Impl {
     static double partHeight(const Para& row, size_t part);
     // The row in one part again, as tall as buildRow made it.
     static void joinRow(Para& row);
+    // The last row of a vertical merge broken by a page, placed at the top
+    // of a page or not (atTop): it grows so that the merged cell's lines
+    // that go on below the break end in it.
+    static void growForBrokenMerge(Para& row, bool atTop);
     // Breaks the row's last part where room runs out: each cell keeps the
     // lines that fit in room and the rest make a new last part. False where the row may not break
     // or no cell has a line that fits.

@@ -10,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -344,6 +345,30 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         line.setPosition(QPointF(std::max(x, to), 0));
     };
     std::optional<TabStop> crowdedStop;
+    // A line is as high as the tallest leading and ascent of the fonts on it
+    // above its baseline and the deepest descent below, each font's taken as
+    // LibreOffice measures it; a line with no text takes the mark's font.
+    int nextRange = 0;
+    auto metricsOf = [&](const QTextLine& line) {
+        const int from = line.textStart(), to = from + line.textLength();
+        while (nextRange < formats.size() && formats.at(nextRange).start + formats.at(nextRange).length <= from)
+            ++nextRange;
+        double up = 0, ascent = 0, descent = 0;
+        bool any = false;
+        for (int k = nextRange; k < formats.size() && formats.at(k).start < to; ++k) {
+            const QTextCharFormat& f = formats.at(k).format;
+            if (!f.hasProperty(kLineAscent))
+                continue;
+            const double a = f.doubleProperty(kLineAscent);
+            up = std::max(up, f.doubleProperty(kLineLead) + a);
+            ascent = std::max(ascent, a);
+            descent = std::max(descent, f.doubleProperty(kLineDescent));
+            any = true;
+        }
+        if (!any)
+            return markStyle.lines;
+        return FontLines{up - ascent, ascent, descent};
+    };
     const std::vector<int> breaks = lineBreaks(text);
     para.tl->beginLayout();
     bool firstLine = para.firstSegment;
@@ -378,14 +403,15 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
                 crowdedStop = stopAfter(line.cursorToX(at));
         }
         firstLine = false;
-        const double natural = line.ascent() + line.descent() + line.leading();
+        const FontLines m = metricsOf(line);
+        const double natural = m.lead + m.ascent + m.descent;
         LineBox box;
         if (pp.lineRule == QLatin1String("exact"))
             box.height = pp.line * kTwip;
         else if (pp.lineRule == QLatin1String("atLeast"))
             box.height = std::max(natural, pp.line * kTwip);
-        else
-            box.height = natural * pp.line / 240.0;
+        else  // a multiple of single spacing, in whole twips cut down
+            box.height = std::floor(natural / kTwip * pp.line / 240.0 + 1e-6) * kTwip;
         // A multiple of single spacing adds its extra below the text; an
         // at-least height keeps the text at the bottom of the line (the
         // extra above it); an exact height sets the baseline four fifths
@@ -394,22 +420,21 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         if (pp.lineRule == QLatin1String("exact"))
             box.baseline = box.height * kExactBaseline;
         else if (pp.lineRule == QLatin1String("atLeast"))
-            box.baseline = box.height - line.descent();
+            box.baseline = box.height - m.descent;
         else
-            box.baseline = line.leading() + line.ascent();
+            box.baseline = m.lead + m.ascent;
         // A shape on the line stands on the baseline and makes the line taller.
         double shapeHeight = 0;
         for (auto it = shapeHeights.lower_bound(line.textStart());
              it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
             shapeHeight = std::max(shapeHeight, it->second);
-        if (shapeHeight > line.ascent() && pp.lineRule != QLatin1String("exact")) {
-            box.height += shapeHeight - line.ascent();
-            box.baseline += shapeHeight - line.ascent();
+        if (shapeHeight > m.ascent && pp.lineRule != QLatin1String("exact")) {
+            box.height += shapeHeight - m.ascent;
+            box.baseline += shapeHeight - m.ascent;
         }
         // The height a line needs above the notes at the foot of its page:
         // down to its text's foot, or the whole of an exact line.
-        box.text =
-            pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + line.descent());
+        box.text = pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + m.descent);
         box.from = para.start + para.toStory[size_t(line.textStart())];
         box.to =
             para.start +
@@ -417,8 +442,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         para.lines.push_back(box);
     }
     para.tl->endLayout();
-    if (para.lines.empty())
-        para.lines.push_back({natural(markStyle.font), natural(markStyle.font), -1, para.start, para.end + 1});
+    if (para.lines.empty()) {
+        const FontLines& m = markStyle.lines;
+        para.lines.push_back({m.lead + m.ascent + m.descent, m.lead + m.ascent, -1, para.start, para.end + 1});
+    }
     // The lines cover the paragraph without gaps: hidden characters
     // belong to the line before them, the terminator to the last line.
     para.lines.front().from = para.start;
@@ -656,8 +683,8 @@ void DocumentLayout::Impl::reshaped(Para& p)
 
 double DocumentLayout::Impl::natural(const QFont& f)
 {
-    const QFontMetricsF fm(f, pointDevice());
-    return fm.ascent() + fm.descent() + fm.leading();
+    const FontLines m = fontLines(f);
+    return m.lead + m.ascent + m.descent;
 }
 
 double DocumentLayout::Impl::paraHeight(const Para& p) const

@@ -351,6 +351,51 @@ void DocumentLayout::Impl::joinRow(Para& row)
     row.lines.front().height = std::max(h, row.minHeight);
 }
 
+void DocumentLayout::Impl::growForBrokenMerge(Para& row, bool atTop)
+{
+    for (const Cell& cell : row.cells) {
+        if (!cell.mergeTop || cell.mergeTop->mergeRows.back() != &row)
+            continue;
+        const Cell& merged = *cell.mergeTop;
+        const std::vector<const Para*>& rows = merged.mergeRows;
+        const size_t last = rows.size() - 1;
+        // The last of the merge's rows that begins a page.
+        size_t from = 0;
+        for (size_t r = 1; r <= last; ++r)
+            if (r == last ? atTop : rows[r]->startsPage)
+                from = r;
+        if (from == 0)
+            continue;
+        // The merged cell's lines that end in the rows before `from` stay
+        // above the break; the others follow one another from the top of
+        // row `from` (as forEachMerged places them) down to the text's end.
+        std::vector<double> bottoms;
+        double sum = 0;
+        for (const Para* r : rows)
+            bottoms.push_back(sum += r->lines.front().height);
+        double top = merged.above, base = -1;
+        size_t home = 0;
+        for (const auto& cp : merged.paras) {
+            top += cp->firstSegment ? cp->props.before : 0;
+            for (const LineBox& lb : cp->lines) {
+                while (home + 1 < rows.size() && top + lb.height > bottoms[home] + 0.01)
+                    ++home;
+                if (home >= from && base < 0)
+                    base = top;
+                top += lb.height;
+            }
+            top += cp->lastSegment ? cp->props.after : 0;
+        }
+        if (base < 0)
+            continue;
+        double rowsAbove = 0;  // the merge's rows below the break, before this one
+        for (size_t r = from; r < last; ++r)
+            rowsAbove += rows[r]->lines.front().height;
+        LineBox& line = row.lines.front();
+        line.height = std::max(line.height, top - base + cell.rules - rowsAbove);
+    }
+}
+
 bool DocumentLayout::Impl::splitRow(Para& row, double room)
 {
     if (row.headerRow || row.cantSplit || row.cells.empty() || row.lines.empty())
@@ -446,8 +491,10 @@ double DocumentLayout::Impl::repeatedHeight(const Para& row, const Page& page)
 
 double DocumentLayout::Impl::fitRow(Para& row, int k, const Page& page, double top)
 {
-    if (k == 0)
+    if (k == 0) {
         joinRow(row);
+        growForBrokenMerge(row, page.lines.empty());
+    }
     const double heads = repeatedHeight(row, page);
     const double room = page.body.bottom() - page.notesHeight - top - heads;
     if (size_t(k) + 1 != row.lines.size())

@@ -285,6 +285,11 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     starts.insertAt(size_t(k), &at, &at + 1);
     ns.noteAttrs.insert(size_t(k), {});
     range->SetRange(p, p + 1 + int(reference.size()));
+    // A mark in the text is always raised: where the note reference style
+    // was made level (notes that open with a full-size number), the mark
+    // keeps its raise as its own formatting.
+    if (range->Font()->Superscript() == 0)
+        range->Font()->setSuperscript(-1);
     auto note = std::make_shared<Footnote>(doc_, endnote_, p);
     if (atSelection) {
         RangePtr text = note->Range();

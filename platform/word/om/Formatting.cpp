@@ -111,21 +111,25 @@ int Font::vertAlign(const char* which)
 
 void Font::setVertAlign(const char* which, int v)
 {
-    // Turning it off over text whose character style raises (or lowers) it
-    // writes the baseline as direct formatting, as Word does.
-    bool styled = false;
-    if (v == 0)
-        target_->forEachEffective([&](const PropertyBag& b) {
-            styled = styled || b.val("w:vertAlign").value_or(QString()) == QLatin1String(which);
-        });
+    if (v != 0) {
+        target_->update([&](PropertyBag& b) { b.setVal("w:vertAlign", QString::fromLatin1(which)); });
+        return;
+    }
+    // Turned off, the raise (or drop) set here goes; where a character style
+    // still raises the text, the baseline is written over it, as Word does.
+    // A style that inherits no raise is left with no vertical alignment of
+    // its own, so that readers which draw a note's number from it take it
+    // level.
     target_->update([&](PropertyBag& b) {
-        if (v != 0)
-            b.setVal("w:vertAlign", QString::fromLatin1(which));
-        else if (styled)
-            b.setVal("w:vertAlign", QStringLiteral("baseline"));
-        else if (b.val("w:vertAlign").value_or(QString()) == QLatin1String(which))
+        if (b.val("w:vertAlign").value_or(QString()) == QLatin1String(which))
             b.remove("w:vertAlign");
     });
+    bool styled = false;
+    target_->forEachEffective([&](const PropertyBag& b) {
+        styled = styled || b.val("w:vertAlign").value_or(QString()) == QLatin1String(which);
+    });
+    if (styled)
+        target_->update([&](PropertyBag& b) { b.setVal("w:vertAlign", QStringLiteral("baseline")); });
 }
 
 double Font::Size()

@@ -116,6 +116,43 @@ TEST_F(LayoutDetails, FirstPageSettingsAndTheTransparentLine)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
+// A first page given a running head of its own shows it where the section
+// writes its head, header or footer, with the tab stop at the right margin
+// before its number; the section's own head goes on the other pages.
+TEST_F(LayoutDetails, AFirstPageWithARunningHeadOfItsOwn)
+{
+    for (const bool footer : {false, true}) {
+        SCOPED_TRACE(footer);
+        auto d = app->Documents()->Add();
+        auto s = section(QStringLiteral("2SHORT"), false, true, footer);
+        s->initializeFirstPageOfSection(footer, {});
+        s->setFirstPageHeader(QStringLiteral("3Running head: SHORT"));
+        bool generated = false;
+        s->Format(d->Sections()->Item(1), false, true, generated);
+        auto section1 = d->Sections()->Item(1);
+        EXPECT_EQ(section1->PageSetup()->DifferentFirstPageHeaderFooter(), -1);
+        auto first = footer ? section1->Footers()->Item(2) : section1->Headers()->Item(2);
+        EXPECT_EQ(withCodes(first->Range()),
+                  QStringLiteral("Running head: { MACROBUTTON  NoMacro SHORT |SHORT}<9>{ PAGE |1}<13>"))
+            << withCodes(first->Range()).toStdString();
+        auto tabs = first->Range()->ParagraphFormat()->TabStops();
+        ASSERT_EQ(tabs->Count(), 1);
+        auto setup = section1->PageSetup();
+        EXPECT_DOUBLE_EQ(tabs->Item(1)->Position(), setup->PageWidth() - setup->LeftMargin() - setup->RightMargin());
+        EXPECT_EQ(tabs->Item(1)->Alignment(), 2);
+        // The one page shows its own head, so the other number has no result yet.
+        auto other = footer ? section1->Footers()->Item(1) : section1->Headers()->Item(1);
+        EXPECT_EQ(withCodes(other->Range()), QStringLiteral("SHORT<9>{ PAGE |}<13>"))
+            << withCodes(other->Range()).toStdString();
+    }
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+
+    // Without first-page settings there is no first page to give it to.
+    section(QStringLiteral("2SHORT"))->setFirstPageHeader(QStringLiteral("2Running head: SHORT"));
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_TRUE(questions().first().contains(QStringLiteral("91"))) << questions().first().toStdString();
+}
+
 TEST_F(LayoutDetails, ATabStopJustInsideTheRightMargin)
 {
     KwPPage p;

@@ -114,10 +114,12 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
             EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("ABSTRACT")));
         }
         if (c.style == kApa) {
+            // The label on the title page's own header, the prompt alone on the others.
+            const QString prompt = QStringLiteral("DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE");
+            const QString titlePage = doc->Sections()->Item(1)->Headers()->Item(2)->Range()->Text();
+            EXPECT_TRUE(titlePage.startsWith("Running head: " + prompt)) << titlePage.toStdString();
             const QString header = doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text();
-            EXPECT_TRUE(header.startsWith(
-                QStringLiteral("Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE")))
-                << header.toStdString();
+            EXPECT_TRUE(header.startsWith(prompt)) << header.toStdString();
         }
     }
 }

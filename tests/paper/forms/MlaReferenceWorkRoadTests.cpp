@@ -2,8 +2,7 @@
 // the running program, an MLA paper set up with the start-up dialog's
 // defaults, a printed encyclopedia article pasted from the toolbar, read
 // into the reference-work fields, inserted as an in-text citation and listed
-// under "Works Cited" as it was pasted; and the web-page kind, whose note
-// pane gives advice in place of a citation.
+// under "Works Cited" as it was pasted.
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/RichTextBox.h"
@@ -89,28 +88,6 @@ TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFie
     const QString cited = paper.bibliography();
     EXPECT_TRUE(cited.startsWith(QStringLiteral("Works Cited"))) << cited.toStdString();
     EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
-}
-
-TEST_F(MlaReferenceWorkRoad, TheWebPageKindsNotePaneGivesAdviceInPlaceOfACitation)
-{
-    ReferencePaper paper(*host_, doc);
-    ASSERT_EQ(paper.setUp(), QString());
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = ReferencePaper::referenceForm();
-    ASSERT_NE(form, nullptr);
-    chooseKind(form, 3);
-    QCoreApplication::processEvents();
-    const QList<forms::RichTextBox*> panes = previewPanes(form);
-    ASSERT_GE(panes.size(), 2);
-    EXPECT_EQ(panes.first()->toPlainText().trimmed(),
-              QString(QChar(0x201C)) + "Insert and underline the website title rather than insert an in-text citation" +
-                  QString(QChar(0x201D)) + " (MLA Handbook 6th ed., 6.4.4 Duecento example)");
-    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
-        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page-advice.png"));
-    ASSERT_EQ(paper.closeOpenForm(), QString());
-    EXPECT_EQ(errorsReached(), QStringList());
-    EXPECT_EQ(boxes, QStringList());
 }
 
 }  // namespace

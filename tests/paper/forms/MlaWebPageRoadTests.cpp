@@ -1,7 +1,6 @@
 // An MLA web page in the running program's reference form: on an MLA paper,
-// the web-page kind chosen, the note pane shows the style's advice in place
-// of an in-text citation while the works-cited pane previews the page typed
-// into the frame.
+// the web-page kind chosen, the note pane previews its in-text citation and
+// the works-cited pane its entry, as typed into the frame.
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/word/om/Variables.h"
@@ -19,7 +18,7 @@ namespace {
 
 class MlaWebPageRoad : public MlaProgram {};
 
-TEST_F(MlaWebPageRoad, TheNotePaneOfAWebPageShowsTheStylesAdvice)
+TEST_F(MlaWebPageRoad, BothPanesPreviewTheWebPageTyped)
 {
     ReferencePaper paper(*host_, doc);
     ASSERT_EQ(paper.setUp(), QString());
@@ -35,9 +34,9 @@ TEST_F(MlaWebPageRoad, TheNotePaneOfAWebPageShowsTheStylesAdvice)
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page.png"));
 
-    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(),
-              QString::fromUtf8("“Insert and underline the website title rather than insert an in-text citation” "
-                                "(MLA Handbook 6th ed., 6.4.4 Duecento example)"));
+    // The citation names the page by its title, which the entry leads with.
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    EXPECT_TRUE(previewPanes(form).value(0)->isEnabled());
     EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), QStringLiteral("Garden Birds. Bird Society. Web."));
     ASSERT_EQ(paper.closeOpenForm(), QString());
     EXPECT_EQ(errorsReached(), QStringList());

@@ -95,8 +95,6 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
                        {QStringLiteral("WebOwner,headingTitle"), QStringLiteral("Bird Society")},
                        {QStringLiteral("WebOnline,onlineKey"), QStringLiteral("www.birds.org")}}),
               QString());
-    // MLA names a web site in the text instead of citing it (the form's
-    // citation box stays ticked and cannot be changed).
     ASSERT_EQ(cite(paper), QString());
     ASSERT_EQ(typeNew(paper, 4,
                       {{QStringLiteral("EmailAuthor,emailAuthor"), QStringLiteral("Sender, Ann")},
@@ -121,8 +119,10 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     };
     EXPECT_TRUE(paper.bibliography().startsWith(QStringLiteral("Works Cited"))) << paper.bibliography().toStdString();
     EXPECT_EQ(worksCited(doc), expected);
-    // The message is cited by its sender: its subject is no cited page.
+    // The message is cited by its sender: its subject is no cited page; the
+    // web page by the title its entry leads with.
     const QString body = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Garden Birds)"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("(Sender)"))) << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("Re: Meeting"))) << body.toStdString();
 

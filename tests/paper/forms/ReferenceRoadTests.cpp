@@ -834,10 +834,10 @@ TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
     EXPECT_EQ(boxes, QStringList());
     const QString list = bibliographyText(doc);
     EXPECT_TRUE(list.contains(QStringLiteral("Kasper DL, ed."))) << list.toStdString();
-    // AMA writes a book's cited page after its year ("2017:112"); a later
-    // citation of the same work with other pages moves the pages into the
-    // citations.
-    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017"))) << list.toStdString();
+    // A whole book's cited page is left to its citation ("2(p112)").
+    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017. doi:10.1000/sleep.2017"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("112"))) << list.toStdString();
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("2(p112)"))) << doc->Content()->Text().toStdString();
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
 }
@@ -923,6 +923,82 @@ TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
     EXPECT_TRUE(list.contains(editors)) << list.toStdString();
     EXPECT_TRUE(list.contains(hale)) << list.toStdString();
     EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
+}
+
+// An AMA web page typed into the form and one pasted in the older form with
+// "Available at:": both are written with the address as a sentence of its
+// own, the site named before it and the dates after it, in the preview, the
+// reference list and the saved file.
+TEST_F(ReferenceRoad, AmaWebPagesNameTheirAddressWithoutAvailableAt)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Ngozi Okafor"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")),
+              QStringLiteral("Caring for a child with asthma at school"));
+    QLineEdit* owner = entryField(form, QStringLiteral("WebOwner,headingTitle"));
+    ASSERT_NE(owner, nullptr);
+    typeField(owner, QStringLiteral("Lung Health Network"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.lunghealth.example.org/asthma-school"));
+    typeField(entryField(form, QStringLiteral("WebArticleDate,date")), QStringLiteral("September 8, 2015"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("October 2, 2016"));
+    const QString typed = QStringLiteral("Okafor N. Caring for a child with asthma at school. Lung Health Network. "
+                                         "https://www.lunghealth.example.org/asthma-school. Published September 8, "
+                                         "2015. Accessed October 2, 2016.");
+    EXPECT_EQ(paneText(form, 1), typed);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+
+    // Copied from an older list: read, then written in today's form.
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Centers for Disease Control and Prevention. Sleep and sleep disorders. March 2, "
+                                 "2017. Available at: https://www.cdc.gov/sleep/index.html. Accessed May 4, 2020."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QString pasted = QStringLiteral("Centers for Disease Control and Prevention. Sleep and sleep disorders. "
+                                          "https://www.cdc.gov/sleep/index.html. Published March 2, 2017. Accessed "
+                                          "May 4, 2020.");
+    EXPECT_EQ(paneText(form, 1), pasted);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("ama-web.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(typed)) << list.toStdString();
+    EXPECT_TRUE(list.contains(pasted)) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Available at"))) << list.toStdString();
+    // A page's title is set in roman, as AMA sets an article's.
+    const QString title = QStringLiteral("Caring for a child with asthma at school");
+    bool found = false;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        const word::RangePtr paragraph = doc->Paragraphs()->Item(i)->Range();
+        const qsizetype at = paragraph->Text().indexOf(title);
+        if (at < 0)
+            continue;
+        found = true;
+        word::RangePtr words = paragraph->Duplicate();
+        words->setStart(paragraph->Start() + int(at));
+        words->setEnd(paragraph->Start() + int(at + title.size()));
+        EXPECT_EQ(words->Text(), title);
+        EXPECT_EQ(words->Font()->Italic(), 0);
+    }
+    EXPECT_TRUE(found);
 }
 
 // A Turabian paper with a book cited at a page and a chapter: the note

@@ -5,6 +5,7 @@
 // .docx. The expected texts are written by hand from the styles' manuals.
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -131,6 +133,33 @@ protected:
         return shown;
     }
 
+    // The periodical form with its kind option clicked, the fields typed.
+    Previewed insertArticle(const QString& option, const Fields& fields)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return {};
+        chooseKind(form, 1);
+        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (QRadioButton* r : form->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(form) && r->text() == option)
+                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        Previewed shown;
+        if (panes.size() >= 2)
+            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        EXPECT_EQ(errorsReached(), QStringList());
+        return shown;
+    }
+
     QString footnote(int n) const { return doc->Footnotes()->Item(n)->Range()->Text(); }
 
     QString saved(const QString& name)
@@ -210,6 +239,138 @@ TEST_F(StyledEntriesRoad, TwoNamesTakeACommaBeforeAndOnlyAfterAReversedFirstName
     EXPECT_FALSE(holding(body, editedBy).isEmpty()) << body.join(u'|').toStdString();
 }
 
+// The lowest inked row (its bottom edge, in points) inside a rectangle of a
+// page drawn at dpi: for a digit or a lower-case letter without a descender,
+// where its baseline lies.
+double inkBottom(const QImage& page, const QRectF& box, double dpi)
+{
+    const double pixel = 72.0 / dpi;
+    for (int y = int(box.bottom() / pixel); y >= int(box.top() / pixel); --y)
+        for (int x = int(box.left() / pixel); x <= int(box.right() / pixel); ++x)
+            if (x >= 0 && y >= 0 && x < page.width() && y < page.height() && qGray(page.pixel(x, y)) < 160)
+                return (y + 1) * pixel;
+    return -1;
+}
+
+// Each element of a saved part that matches `pattern`.
+QStringList elementsIn(const QByteArray& part, const QString& pattern)
+{
+    QStringList out;
+    auto it = QRegularExpression(pattern).globalMatch(QString::fromUtf8(part));
+    while (it.hasNext())
+        out << it.next().captured(0);
+    return out;
+}
+
+// A Turabian note opens with its number full size on the note's line, "1.",
+// while the marks in the text stay raised. Word's note reference style draws
+// both; LibreOffice 7.4 takes the number in the note from that style alone,
+// its size and raise, whatever the number's own run says. Converted with
+// `soffice --headless --convert-to pdf` and read with `pdftotext -bbox`: a
+// run set level and 12 pt under a raised style, or given a level character
+// style of its own, drew the "1" 7.5 points high, the foot of its box 5.4
+// points above the foot of the note's words; a style set level by a baseline
+// of its own drew the marks in the text small on the text's baseline. So the
+// saved style has no raise and the notes' size, and each mark in the text is
+// raised by its own formatting. This paper's saved file, converted and read
+// so, gives note 1's "1." the box of the note's words (yMin 640.8, yMax 656.4,
+// as "Lucien") and ends the mark after "north" at 93.15, 6.45 points above
+// the foot of that word's box. The second note is added after the style was
+// made level, and keeps its mark raised too.
+TEST_F(StyledEntriesRoad, ATurabianNoteOpensWithItsNumberFullSizeAndTheMarksInTheTextStayRaised)
+{
+    setUpPaper(kTurabianStyle);
+    focusDocument();
+    typeKeys(QStringLiteral("Rivers run north"));
+    insertWork(0, kTwoAuthorBook);
+    focusDocument();
+    typeKeys(QStringLiteral(" and books travel"));
+    insertWork(0, kChapterWithTwoEditors);
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+
+    const QString path = saved(QStringLiteral("turabian-note-numbers.docx"));
+    const word::Package package = word::Package::open(path);
+    const QStringList style = elementsIn(package.part(QStringLiteral("word/styles.xml")),
+                                         QStringLiteral("<w:style [^>]*w:styleId=\"FootnoteReference\".*?</w:style>"));
+    ASSERT_EQ(style.size(), 1);
+    // Neither raised nor set level by a baseline of its own, and as large as
+    // the notes' 12-point text.
+    EXPECT_FALSE(style[0].contains(QStringLiteral("w:vertAlign"))) << style[0].toStdString();
+    EXPECT_TRUE(style[0].contains(QStringLiteral("<w:sz w:val=\"24\"/>"))) << style[0].toStdString();
+    const QStringList marks = elementsIn(package.part(QStringLiteral("word/document.xml")),
+                                         QStringLiteral("<w:r>(?:(?!</w:r>).)*<w:footnoteReference [^>]*/></w:r>"));
+    ASSERT_EQ(marks.size(), 2);
+    for (const QString& mark : marks)
+        EXPECT_TRUE(mark.contains(QStringLiteral("<w:vertAlign w:val=\"superscript\"/>"))) << mark.toStdString();
+    const QStringList numbers = elementsIn(package.part(QStringLiteral("word/footnotes.xml")),
+                                           QStringLiteral("<w:r>(?:(?!</w:r>).)*<w:footnoteRef/></w:r>"));
+    ASSERT_EQ(numbers.size(), 2);
+    for (const QString& number : numbers)
+        EXPECT_FALSE(number.contains(QStringLiteral("superscript"))) << number.toStdString();
+
+    // The paper opened again, as the engine draws it: each note's number
+    // stands on the baseline of its note's words, each mark in the text
+    // above the baseline of the word before it.
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    constexpr double dpi = 288;
+    word::layout::DocumentLayout layout(doc->model());
+    const word::model::Story& main = doc->model().main();
+    const word::model::Story& notes = doc->model().notes(false).story;
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const int number = doc->Footnotes()->Item(i)->Range()->Start() - 1;
+        ASSERT_EQ(notes.text().mid(number + 1, 2), QStringLiteral(". "));
+        // The number beside the "u" of "Lucien" or the "o" of "Roger".
+        const auto numberBox = layout.rectsOf(notes, number, number + 1);
+        const auto wordBox = layout.rectsOf(notes, number + 4, number + 5);
+        ASSERT_EQ(numberBox.size(), 1);
+        ASSERT_EQ(wordBox.size(), 1);
+        const QImage page = layout.renderPage(numberBox[0].page, dpi);
+        EXPECT_NEAR(inkBottom(page, numberBox[0].rect, dpi), inkBottom(page, wordBox[0].rect, dpi), 0.3);
+
+        const int mark = doc->Footnotes()->Item(i)->Reference()->Start();
+        const auto markBox = layout.rectsOf(main, mark, mark + 1);
+        const auto beforeBox = layout.rectsOf(main, mark - 1, mark);  // the "h" of "north", the "l" of "travel"
+        ASSERT_EQ(markBox.size(), 1);
+        ASSERT_EQ(beforeBox.size(), 1);
+        const QImage body = layout.renderPage(markBox[0].page, dpi);
+        EXPECT_LT(inkBottom(body, markBox[0].rect, dpi), inkBottom(body, beforeBox[0].rect, dpi) - 2);
+    }
+}
+
+// A journal article whose title ends in a question mark: the mark stands for
+// the comma that would follow the title in the note ("Books?” Daedalus"),
+// and the bibliography's period after it is dropped as before. Its pages,
+// typed with a hyphen, are joined by an en dash.
+TEST_F(StyledEntriesRoad, ATurabianTitleEndingInAQuestionMarkTakesNoCommaAndItsPagesAnEnDash)
+{
+    setUpPaper(kTurabianStyle);
+    const Previewed article = insertArticle(QStringLiteral("Journal"),
+                                            {{"PeriodicalAuthor,author", "Robert Darnton"},
+                                             {"PeriodicalArticleTitle,articletitle", "What Is the History of Books?"},
+                                             {"PeriodicalTitle,headingTitleKey", "Daedalus"},
+                                             {"PeriodicalDate,date", "1982"},
+                                             {"PeriodicalVolume", "111"},
+                                             {"PeriodicalNumber", "3"},
+                                             {"PeriodicalPageRange,page", "65-83"},
+                                             {"PeriodicalPage,page", "67"}});
+    const QString note = QString::fromUtf8(
+        "Robert Darnton, \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 67.");
+    const QString entry = QString::fromUtf8(
+        "Darnton, Robert. \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 65\u201383.");
+    EXPECT_EQ(article.note, note);
+    EXPECT_TRUE(article.entry.startsWith(entry)) << article.entry.toStdString();
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(footnote(1).endsWith(note)) << footnote(1).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(entry)) << bibliographyText(doc).toStdString();
+    const QString path = saved(QStringLiteral("turabian-question-mark.docx"));
+    const QStringList notes = savedParagraphs(path, "word/footnotes.xml");
+    EXPECT_FALSE(holding(notes, note).isEmpty()) << notes.join(u'|').toStdString();
+    const QStringList body = savedParagraphs(path, "word/document.xml");
+    EXPECT_FALSE(holding(body, entry).isEmpty()) << body.join(u'|').toStdString();
+}
+
 // A second chapter of the same book, typed with the page the writer cites.
 const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
                                   {"SubWork,title", "The Humanist as Reader"},
@@ -222,7 +383,7 @@ const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
 
 // What one style writes for a chapter typed with its own range and for one
 // typed with a cited page: the range in its list entry; the cited page in
-// the note or citation only.
+// the note or citation only. Turabian joins the range by an en dash.
 struct ChapterPages {
     QString style;
     const char* rangeInEntry;   // the range where the style puts it
@@ -275,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChapterPages{kTurabianStyle,
                      "In A History of Reading in the West, edited by Guglielmo Cavallo and Roger Chartier, translated "
-                     "by Lydia G. Cochrane, 269-83. Amherst: University of Massachusetts Press, 1999.",
-                     "(Amherst: University of Massachusetts Press, 1999), 269-83.",
+                     "by Lydia G. Cochrane, 269\u201383. Amherst: University of Massachusetts Press, 1999.",
+                     "(Amherst: University of Massachusetts Press, 1999), 269\u201383.",
                      "(Amherst: University of Massachusetts Press, 1999), 184.",
                      "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
         ChapterPages{QStringLiteral("MLA"), "Amherst: U of Massachusetts P, 1999. 269-83. Print.", "(Chartier)",
@@ -347,11 +508,81 @@ TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
     QString body = bodyParagraph(doc, QStringLiteral("Memory shifts."));
     body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
     const QString expected =
-        QStringLiteral("Memory shifts.1,2 In sleep it shifts (M. Chen [Memory shifts], e-mail, March 3, 2021).");
+        // The second book is cited at page 50, which its number carries.
+        QStringLiteral("Memory shifts.1,2(p50) In sleep it shifts (M. Chen [Memory shifts], e-mail, March 3, 2021).");
     EXPECT_TRUE(body.contains(expected)) << body.toStdString();
     const QString path = saved(QStringLiteral("ama-citations.docx"));
     const QString savedBody = holding(savedParagraphs(path, "word/document.xml"), QStringLiteral("Memory shifts."));
     EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
+}
+
+// A whole book typed with the page the writer cites, once at one page and
+// again at another.
+Fields walkerAt(const char* page)
+{
+    return {{"Author,author", "Matthew Walker"},
+            {"Title,title", "Why We Sleep"},
+            {"Place", "New York, NY"},
+            {"Publisher,publisher", "Scribner"},
+            {"Year,year", "2017"},
+            {"Page,page", page}};
+}
+
+// AMA: a cited page is never in the reference list; the superscript
+// citation carries it behind its number ("1(p112)"), each citation its own
+// page. A chapter's own range stays in its entry and its citation has none.
+TEST_F(StyledEntriesRoad, AmaCitesABooksPageBehindItsNumberAndListsTheBookWithoutIt)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    focusDocument();
+    selectBodyPrompt(QStringLiteral("Click to add introduction."));
+    typeKeys(QStringLiteral("Sleep sorts memories"));
+    const Previewed first = insertWork(0, walkerAt("112"));
+    focusDocument();
+    typeKeys(QStringLiteral(" and dreams replay them"));
+    insertWork(0, walkerAt("115"));
+    focusDocument();
+    typeKeys(QStringLiteral(". Readers differ"));
+    const Previewed chapter = insertWork(0, kChapterWithTwoEditors);
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+
+    const QString book = QStringLiteral("Walker M. Why We Sleep. New York, NY: Scribner; 2017.");
+    EXPECT_EQ(first.entry, book);
+    const QString range = QStringLiteral("Amherst: University of Massachusetts Press; 1999:269-283.");
+    EXPECT_TRUE(chapter.entry.endsWith(range)) << chapter.entry.toStdString();
+    const QString expected = QStringLiteral(
+        "Sleep sorts memories1(p112) and dreams replay them1(p115). Readers differ2.");
+    QString body = bodyParagraph(doc, QStringLiteral("Sleep sorts memories"));
+    body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
+    EXPECT_TRUE(body.contains(expected)) << body.toStdString();
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(book)) << list.toStdString();
+    EXPECT_EQ(list.count(QStringLiteral("Why We Sleep")), 1) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("112")) || list.contains(QStringLiteral("115"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(range)) << list.toStdString();
+
+    // The saved paper: the same text, each locator raised with its number.
+    const QString path = saved(QStringLiteral("ama-cited-pages.docx"));
+    const QStringList paragraphs = savedParagraphs(path, "word/document.xml");
+    const QString savedBody = holding(paragraphs, QStringLiteral("Sleep sorts memories"));
+    EXPECT_TRUE(savedBody.contains(expected)) << savedBody.toStdString();
+    EXPECT_FALSE(holding(paragraphs, book).isEmpty()) << paragraphs.join(u'|').toStdString();
+    EXPECT_TRUE(holding(paragraphs, QStringLiteral("Why We Sleep")).endsWith(QStringLiteral("2017.")));
+    const word::Package package = word::Package::open(path);
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    QStringList raised;
+    for (const pugi::xpath_node& r : xml.select_nodes("//w:r[w:t]")) {
+        const QString text = QString::fromUtf8(r.node().child("w:t").text().get());
+        const pugi::xml_node props = r.node().child("w:rPr");
+        const bool up = QString::fromUtf8(props.child("w:vertAlign").attribute("w:val").value()) == u"superscript" ||
+                        !QString::fromUtf8(props.child("w:rStyle").attribute("w:val").value()).isEmpty();
+        if (text.contains(QStringLiteral("(p11")))
+            raised << (up ? text : QStringLiteral("flat:") + text);
+    }
+    EXPECT_EQ(raised.join(u'|'), QStringLiteral("(p112)|(p115)"));
 }
 
 // APA's abstract and reference-list labels are centred and plain; its other
@@ -418,35 +649,7 @@ struct TypedDates {
     const char* magazine;     // in the list entry
 };
 
-class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {
-protected:
-    // The periodical form with its kind option clicked, the fields typed.
-    Previewed insertArticle(const QString& option, const Fields& fields)
-    {
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        QDialog* form = referenceForm();
-        EXPECT_NE(form, nullptr);
-        if (!form)
-            return {};
-        chooseKind(form, 1);
-        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
-            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
-        for (QRadioButton* r : form->findChildren<QRadioButton*>())
-            if (r->isVisibleTo(form) && r->text() == option)
-                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
-        for (const auto& [tag, text] : fields)
-            typeField(entryField(form, tag), text);
-        const QList<forms::RichTextBox*> panes = previewPanes(form);
-        Previewed shown;
-        if (panes.size() >= 2)
-            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
-        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-        host::drainEvents(10000);
-        EXPECT_EQ(errorsReached(), QStringList());
-        return shown;
-    }
-};
+class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {};
 
 // Every date typed in figures is written in the style's own form, and the
 // newspaper's edition typed with its "ed." gets no second one.

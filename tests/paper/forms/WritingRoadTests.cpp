@@ -309,63 +309,170 @@ TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
-// APA's running head holds a click-to-type prompt after its label: a double
-// click opens the header with the prompt selected, the student types the
-// running head there and later shortens it by hand (Ctrl+Backspace takes words back),
-// Undo takes the shortening back and then the typing, and the saved header
-// holds the short running head before the page number.
+// A web page entered in the reference form and inserted at the caret, as
+// every kind is: the sentence typed, the web-page kind chosen, its title,
+// site and address typed, Insert pressed, the form closed and the sentence
+// ended. The citation names the page by the italic title its Works Cited
+// entry leads with, one blank after the last word and before the period the
+// student types; the entry stands under Works Cited, its title italic too;
+// the saved main text holds both.
+TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(QStringLiteral("Rivers of the north run slow in spring"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Garden Birds"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Bird Society"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.birds.org"));
+    QCoreApplication::processEvents();
+    // The form previews the citation it will insert.
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    press(buttonCaptioned(form, QStringLiteral("Insert")));
+    host::drainEvents(2000);  // the form stays open: this waits its time out
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(2000);
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes, QStringList());
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+
+    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (Garden Birds).");
+    const QString body = bodyText();
+    ASSERT_TRUE(body.contains(sentence)) << body.toStdString();
+    const word::RangePtr paragraph = bodyRange();
+    const int title = paragraph->Start() + int(body.indexOf(QStringLiteral("Garden Birds")));
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);
+    EXPECT_EQ(doc->Range(title - 1, title)->Font()->Italic(), 0);  // the bracket is upright
+    const QString entry = QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>.");
+    const QString cited = bibliographyText(doc);
+    EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
+
+    const QString path = dir.path() + QStringLiteral("/mla-web-page.docx");
+    doc->SaveAs(path);
+    const word::Package package = word::Package::open(path);
+    pugi::xml_document xml;
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    // Each saved paragraph's text with its italic runs between asterisks.
+    QStringList saved;
+    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body//w:p")) {
+        QString text;
+        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:t]")) {
+            const pugi::xml_node italic = r.node().child("w:rPr").child("w:i");
+            const bool on = italic && QLatin1String(italic.attribute("w:val").value()) != QLatin1String("0") &&
+                            QLatin1String(italic.attribute("w:val").value()) != QLatin1String("false");
+            const QString t = QString::fromUtf8(r.node().child("w:t").text().get());
+            text += on ? QLatin1Char('*') + t + QLatin1Char('*') : t;
+        }
+        saved << text.replace(QStringLiteral("**"), QString());
+    }
+    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (*Garden Birds*).")))
+        << saved.join(u'|').toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("*Garden Birds*. Bird Society. Web. <http://www.birds.org>.")))
+        << saved.join(u'|').toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// APA's running head holds a click-to-type prompt: after its label on the
+// title page, alone on the pages after it. A student fills both as the
+// prompts ask: a double click opens the title page's header with the prompt
+// selected and the running head is typed there, then the same on the second
+// page; later the head is shortened by hand in both (Ctrl+Backspace takes
+// words back). Undo takes the shortening back and then the typing, and the
+// saved headers hold the short running head before the page number, with
+// the label on the title page's only.
 TEST_F(ApaWriting, TheRunningHeadIsTypedAndShortenedByHand)
 {
     setUpPaperWithDefaults(*host_);
     focusDocument();
-    const word::HeaderFooterPtr header = headerHolding(QStringLiteral("Running head: "));
-    ASSERT_NE(header, nullptr);
-    const QString before = header->Range()->Text();
+    const word::HeaderFooterPtr titleHead = headerHolding(QStringLiteral("Running head: "));
+    ASSERT_NE(titleHead, nullptr);
+    ASSERT_EQ(titleHead->Index(), 2);  // the first page's own header
+    const word::HeaderFooterPtr otherHead = doc->Sections()->Item(1)->Headers()->Item(1);
+    ASSERT_TRUE(otherHead->Range()->Text().startsWith(QStringLiteral("DOUBLE CLICK")))
+        << otherHead->Range()->Text().toStdString();
+    const QString before = titleHead->Range()->Text();
+    const QString otherBefore = otherHead->Range()->Text();
     host::DocumentView* view = host_->windowOf(doc)->view();
-    const int head = header->Range()->Start() + int(before.indexOf(QStringLiteral("ABBREVIATED")));
-    test::doubleClickIn(view, header->Range()->story(), head);
-    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
-    typeKeys(QStringLiteral("SLOW RIVERS OF THE NORTH"));
-    const QString typed = header->Range()->Text();
-    EXPECT_TRUE(typed.startsWith(QStringLiteral("Running head: SLOW RIVERS OF THE NORTH\t"))) << typed.toStdString();
+
+    // The running head typed into a header's prompt, the header opened on
+    // `page` (from 0) by a double click, then closed by a click in the text.
+    auto typeHead = [&](const word::HeaderFooterPtr& header, int page) {
+        const QString was = header->Range()->Text();
+        const int prompt = header->Range()->Start() + int(was.indexOf(QStringLiteral("ABBREVIATED")));
+        test::doubleClickIn(view, header->Range()->story(), prompt, page);
+        ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+        typeKeys(QStringLiteral("SLOW RIVERS OF THE NORTH"));
+        test::clickAt(view, doc->Content()->End() - 1);
+        ASSERT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    };
     // Later, from the text, the header opened again after "NORTH" and the
     // running head cut back to "RIVERS".
-    test::clickAt(view, doc->Content()->End() - 1);
-    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
-    const int north = header->Range()->Start() + int(typed.indexOf(QStringLiteral("NORTH"))) + 5;
-    test::doubleClickIn(view, header->Range()->story(), north);
-    ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
-    ASSERT_EQ(view->caret(), north);
-    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
-    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
-    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
-    pressKey(Qt::Key_Backspace);
-    const QString after = header->Range()->Text();
+    auto shortenHead = [&](const word::HeaderFooterPtr& header, int page) {
+        const int north = header->Range()->Start() + int(header->Range()->Text().indexOf(QStringLiteral("NORTH"))) + 5;
+        test::doubleClickIn(view, header->Range()->story(), north, page);
+        ASSERT_EQ(doc->selection()->StoryType(), header->Range()->StoryType());
+        ASSERT_EQ(view->caret(), north);
+        pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+    };
+
+    typeHead(titleHead, 0);
+    const QString typed = titleHead->Range()->Text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("Running head: SLOW RIVERS OF THE NORTH\t"))) << typed.toStdString();
+    // The other pages keep their own prompt until it is filled there.
+    EXPECT_EQ(otherHead->Range()->Text(), otherBefore);
+    typeHead(otherHead, 1);
+    EXPECT_TRUE(otherHead->Range()->Text().startsWith(QStringLiteral("SLOW RIVERS OF THE NORTH\t")))
+        << otherHead->Range()->Text().toStdString();
+    EXPECT_EQ(titleHead->Range()->Text(), typed);
+
+    shortenHead(otherHead, 1);
+    EXPECT_TRUE(otherHead->Range()->Text().startsWith(QStringLiteral("SLOW RIVERS\t")))
+        << otherHead->Range()->Text().toStdString();
+    shortenHead(titleHead, 0);
+    const QString after = titleHead->Range()->Text();
     EXPECT_TRUE(after.startsWith(QStringLiteral("Running head: SLOW RIVERS\t"))) << after.toStdString();
 
     pressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(header->Range()->Text(), typed);
-    pressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(header->Range()->Text(), before);
+    EXPECT_EQ(titleHead->Range()->Text(), typed);
     pressKey(Qt::Key_Y, Qt::ControlModifier);
-    pressKey(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(header->Range()->Text(), after);
+    EXPECT_EQ(titleHead->Range()->Text(), after);
+    // Undone step by step (two shortenings, two typings), back to the prompts.
+    for (int i = 0; i < 4; ++i)
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titleHead->Range()->Text(), before);
+    EXPECT_EQ(otherHead->Range()->Text(), otherBefore);
+    for (int i = 0; i < 4; ++i)
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(titleHead->Range()->Text(), after);
+    EXPECT_TRUE(otherHead->Range()->Text().startsWith(QStringLiteral("SLOW RIVERS\t")));
 
     const QString path = dir.path() + QStringLiteral("/apa-header.docx");
     doc->SaveAs(path);
     QStringList heads;
     for (const QString& xml : savedHeaders(path)) {
         EXPECT_FALSE(xml.contains(QStringLiteral("ABBREVIATED")));
-        if (textOf(xml).startsWith(QStringLiteral("Running head: "))) {
+        if (textOf(xml).contains(QStringLiteral("SLOW RIVERS"))) {
             heads << textOf(xml);
             EXPECT_TRUE(xml.contains(QStringLiteral("PAGE")));
         }
     }
-    ASSERT_FALSE(heads.isEmpty());
     // The tab before the page number is no text of a w:t; the number's field result is.
-    static const QRegularExpression shortHead(QStringLiteral("^Running head: SLOW RIVERS\\d*$"));
-    for (const QString& text : heads)
-        EXPECT_TRUE(shortHead.match(text).hasMatch()) << text.toStdString();
+    heads.sort();
+    ASSERT_EQ(heads.size(), 2) << heads.join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Running head: SLOW RIVERS\\d*$")).match(heads[0]).hasMatch())
+        << heads[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SLOW RIVERS\\d*$")).match(heads[1]).hasMatch())
+        << heads[1].toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

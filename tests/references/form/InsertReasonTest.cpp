@@ -171,7 +171,8 @@ TEST_F(InsertReason, EveryRefusedFormShowsItsReasonAndStaysOutOfTheDocument)
     EXPECT_FALSE(form.shouldOutput(true));
 }
 
-TEST_F(InsertReason, AnMlaWebPageIsNamedInTheTextAndGetsNoNote)
+// An MLA web page is cited in the text like every kind: no rule refuses it.
+TEST_F(InsertReason, AnMlaWebPageIsCitedByItsTitle)
 {
     useStyle<mla::Main2>(2, QStringLiteral("MLA"));
     reference::FootnoteForm& form = shown();
@@ -181,9 +182,7 @@ TEST_F(InsertReason, AnMlaWebPageIsNamedInTheTextAndGetsNoNote)
     ASSERT_NE(web, nullptr);
     clickAndType(web->TextBox(1), QStringLiteral("River Stories"));
     clickAndType(web->TextBox(5), QStringLiteral("rivers.example.org"));
-    EXPECT_TRUE(form.RichTextBox()(0)->Text().trimmed().startsWith(QString(QChar(0x201C)) +
-                                                                    QStringLiteral("Insert and underline")))
-        << form.RichTextBox()(0)->Text().toStdString();
-    EXPECT_FALSE(form.shouldOutput(false));
+    EXPECT_EQ(form.RichTextBox()(0)->Text().trimmed(), QStringLiteral("(River Stories)"));
+    EXPECT_TRUE(form.shouldOutput(false));
     EXPECT_TRUE(form.shouldOutput(true));
 }

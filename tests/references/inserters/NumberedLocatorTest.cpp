@@ -46,6 +46,11 @@ TEST_F(NumberedLocator, PagesAreSplitOffBehindTheLastSemicolon)
         {QStringLiteral("Doe J. Site. http://x.org/a."), QStringLiteral("Doe J. Site. http://x.org/a."), kept},
         {QStringLiteral("Doe J. Site; 2004. https://x.org."), QStringLiteral("Doe J. Site; 2004. https://x.org."),
          kept},
+        // Nor is a DOI's: a book without pages has none.
+        {QStringLiteral("Hale A. Sleep. New York, NY: Scribner; 2017. doi:10.1000/sleep"),
+         QStringLiteral("Hale A. Sleep. New York, NY: Scribner; 2017. doi:10.1000/sleep"), kept},
+        {QStringLiteral("A B. T. J. 2005;12:345-350. doi:10.1/x"), QStringLiteral("A B. T. J. 2005;12."),
+         QStringLiteral("345-350")},
     };
     for (const Case& c : cases) {
         reference::InserterNumberedReference::PageSplit words{QString(), kept};

@@ -88,7 +88,9 @@ TEST(OutputTemplate, WritesTheSeparatorOfEachPairInBothForms)
         {"all blank", {}, true, {}, ""},
         // Period rule: a title ending in "?" takes a single space before item 7.
         {"period rule", {{2, "Why?"}, {7, "1999"}}, false, {}, "Why? 1999."},
-        {"comma kept", {{2, "Why?"}, {8, "Harper"}}, false, {}, "Why?, Harper."},
+        // The question mark stands for the comma after it.
+        {"no comma after a question mark", {{2, "Why?"}, {8, "Harper"}}, false, {}, "Why? Harper."},
+        {"comma after a word", {{2, "Why"}, {8, "Harper"}}, false, {}, "Why, Harper."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

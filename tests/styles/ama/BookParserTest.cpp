@@ -334,6 +334,10 @@ TEST_F(AmaBookParser, WholeEntriesAsNotesAndAsReferences)
         {"Smith J. Title. Boston, MA: Beacon; 2005. Available at: https://S/b. Accessed May 5, 2008.",
          "Title",
          {{"WebSite", "https://S/b"}, {"AccessDate", "May 5, 2008"}, {"PublishDate", "2005"}, {"Place", "Boston, MA"}}},
+        // The address as a sentence of its own reads the same.
+        {"Smith J. Title. Boston, MA: Beacon; 2005. https://S/b. Accessed May 5, 2008.",
+         "Title",
+         {{"WebSite", "https://S/b"}, {"AccessDate", "May 5, 2008"}, {"PublishDate", "2005"}, {"Place", "Boston, MA"}}},
     };
     for (const auto& c : cases) {
         for (bool isFootnote : {false, true}) {
@@ -370,9 +374,9 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
         {"Smith J. Book Title. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May 5, "
          "2008.",
          "",
-         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May "
-         "5, "
-         "2008."},
+         // The older "Available at:" is read and written no more.
+         // and the cited page is left to the citation.
+         "Smith J. *Book Title*. Vol 2. 2nd ed. Boston, MA: Beacon; 2004. http://S/b. Accessed May 5, 2008."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

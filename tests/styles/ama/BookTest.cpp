@@ -57,9 +57,8 @@ TEST_F(AmaBook, ItemsStandInOrderWithTheirSeparators)
     record->authorBibliography = QStringLiteral("Smith J");
     record->authorNote = QStringLiteral("Smith J (note)");
     record->authorShort = QStringLiteral("Smith");
+    // A whole book's pages are cited pages: the citation writes them.
     facts("New York, NY", "McGraw-Hill", "2005", "123-145");
-    EXPECT_EQ(entry(), QStringLiteral("Smith J. *Title*. New York, NY: McGraw-Hill; 2005:123-145."));
-    record->page.clear();
     EXPECT_EQ(entry(), QStringLiteral("Smith J. *Title*. New York, NY: McGraw-Hill; 2005."));
     // Place or publisher alone, and neither.
     facts("New York, NY", "", "2005", "");
@@ -68,7 +67,7 @@ TEST_F(AmaBook, ItemsStandInOrderWithTheirSeparators)
     EXPECT_EQ(entry(), QStringLiteral("Smith J. *Title*. McGraw-Hill; 2005."));
     // "; " before the year whatever precedes it.
     facts("", "", "2005", "12");
-    EXPECT_EQ(entry(), QStringLiteral("Smith J. *Title*; 2005:12."));
+    EXPECT_EQ(entry(), QStringLiteral("Smith J. *Title*; 2005."));
 
     // A chapter in an edited book: ". In: " and one blank after "ed.".
     facts("New York, NY", "McGraw-Hill", "2005", "123-145");
@@ -85,8 +84,8 @@ TEST_F(AmaBook, ItemsStandInOrderWithTheirSeparators)
     record->titleBibliography.clear();
     facts("", "", "2005", "");
     EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Lee M, trans.; 2005."));
-    facts("", "", "", "12");
-    EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Lee M, trans.: 12."));
+    facts("", "", "", "12-19");
+    EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Lee M, trans.: 12-19."));
     facts("", "", "", "");
     EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Lee M, trans."));
 
@@ -147,19 +146,26 @@ TEST_F(AmaBook, EditorsAndTranslatorsWithTheirRoles)
 TEST_F(AmaBook, PagesEditionsAndOnlinePhrases)
 {
     record->year = QStringLiteral("2005");
+    // Only a chapter's own range, two page numbers, enters the entry; a
+    // cited page or place is left to the citation.
     const struct {
+        const char* chapter;
         const char* page;
         const char* entry;
     } pages[] = {
-        {"chapter 5", "*Title*; 2005:chap 5."},
-        {"see chapter 5", "*Title*; 2005:chap 5."},  // what stands before "chapter" goes
-        {"Chapter 5", "*Title*; 2005:Chapter 5."},   // exactly "chapter"
-        {"123-145", "*Title*; 2005:123-145."},
+        {"", "chapter 5", "*Title*; 2005."},
+        {"", "123-145", "*Title*; 2005."},
+        {"", "112", "*Title*; 2005."},
+        {"Chapter", "123-145", "Chapter. In: *Title*; 2005:123-145."},
+        {"Chapter", "112", "Chapter. In: *Title*; 2005."},
+        {"Chapter", "see chapter 5", "Chapter. In: *Title*; 2005."},
     };
     for (const auto& p : pages) {
+        record->subWork = QString::fromLatin1(p.chapter);
         record->page = QString::fromLatin1(p.page);
         EXPECT_EQ(entry(), QString::fromLatin1(p.entry)) << p.page;
     }
+    record->subWork.clear();
     record->page.clear();
 
     const struct {
@@ -181,9 +187,9 @@ TEST_F(AmaBook, PagesEditionsAndOnlinePhrases)
         const char* date;
         const char* entry;
     } online[] = {
-        {"S/b", "May 5, 2008", "*Title*; 2005. Available at: http://S/b. Accessed May 5, 2008."},
-        {"S/b", "", "*Title*; 2005. Available at: http://S/b."},
-        {"https://S/b", "May 5, 2008", "*Title*; 2005. Available at: https://S/b. Accessed May 5, 2008."},
+        {"S/b", "May 5, 2008", "*Title*; 2005. http://S/b. Accessed May 5, 2008."},
+        {"S/b", "", "*Title*; 2005. http://S/b."},
+        {"https://S/b", "May 5, 2008", "*Title*; 2005. https://S/b. Accessed May 5, 2008."},
         {"", "May 5, 2008", "*Title*; 2005."},  // a date without a site says nothing
     };
     for (const auto& o : online) {
@@ -197,12 +203,15 @@ TEST_F(AmaBook, AMultiPartValueIsTheVolumeOrTheMultiPartWork)
 {
     facts("New York, NY", "McGraw-Hill", "2005", "12");
     record->multiPartWork = QStringLiteral("Vol 2");
-    EXPECT_EQ(entry(), QStringLiteral("*Title*. Vol 2. New York, NY: McGraw-Hill; 2005:12."));
+    EXPECT_EQ(entry(), QStringLiteral("*Title*. Vol 2. New York, NY: McGraw-Hill; 2005."));
     // A title of its own: the multi-part template renders it after the page.
     record->multiPartWork = QStringLiteral("History of England; vol 2");
-    EXPECT_EQ(entry(), QStringLiteral("*Title*. New York, NY: McGraw-Hill; 2005:12. *History of England*; vol 2."));
-    record->page.clear();
     EXPECT_EQ(entry(), QStringLiteral("*Title*. New York, NY: McGraw-Hill; 2005. *History of England*; vol 2."));
+    record->subWork = QStringLiteral("Chapter");
+    record->page = QStringLiteral("12-30");
+    EXPECT_EQ(
+        entry(),
+        QStringLiteral("Chapter. In: *Title*. New York, NY: McGraw-Hill; 2005:12-30. *History of England*; vol 2."));
 }
 
 TEST_F(AmaBook, TitlesOfTypedEntriesAndTheSeriesTitleKept)
@@ -284,7 +293,7 @@ TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
     real->setPage(QStringLiteral("123-145"));
     book->setDataSource(real);
     EXPECT_EQ(renderBook(settings(), *book, *real, false),
-              QStringLiteral("Smith J, Jones K. *Title*. New York, NY: McGraw-Hill; 2005:123-145."));
+              QStringLiteral("Smith J, Jones K. *Title*. New York, NY: McGraw-Hill; 2005."));
 
     // The note form is refused with the style's reason.
     reference::FormattedString pane;
@@ -306,5 +315,5 @@ TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
     real->setWebSite(QStringLiteral("S/b"));
     EXPECT_EQ(renderBook(settings(), *book, *real, false),
               QStringLiteral("Smith J, Jones K. Chapter. In: Jones K, ed. *Title*. New York, NY: McGraw-Hill; "
-                             "2005:123-145. Available at: http://S/b. Accessed May 5, 2008."));
+                             "2005:123-145. http://S/b. Accessed May 5, 2008."));
 }

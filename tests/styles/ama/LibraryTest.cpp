@@ -77,7 +77,7 @@ TEST_F(AmaLibrary, EveryKindIsBuiltWithItsSwitches)
         {kBook, true, "numbered reference", false, true, false},
         {kPeriodical, true, "numbered reference", false, false, false},
         {kReferenceWork, false, "numbered reference", false, true, false},
-        {kWebPage, true, "numbered reference", true, true, false},
+        {kWebPage, true, "numbered reference", false, true, false},
         {kEmail, true, "citation", false, true, true},
     };
     for (const auto& k : kinds) {

@@ -303,10 +303,16 @@ TEST_F(AmaPeriodicalReading, APastedEntryRendersBackAsItself)
          "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082."},
         {"Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082. Available at: "
          "http://S/b. Accessed May 5, 2008.",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. Available at: "
-         "http://S/b. Accessed May 5, 2008."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. http://S/b. Accessed May "
+         "5, 2008."},
+        // The address as a sentence of its own, and the older "Available
+        // at:" before it, read the same.
+        {"Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082. http://S/b. Accessed May 5, "
+         "2008.",
+         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. http://S/b. Accessed May "
+         "5, 2008."},
         {"Author AA, Writer B. Title of article. J Abbrev. 2005;115(4):1076-1082. Available at: https://S/b.",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4):1076-1082. Available at: https://S/b."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4):1076-1082. https://S/b."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -118,11 +118,10 @@ TEST_F(AmaPeriodical, TheFormsOfAJournalArticle)
         {"a bracketed annotation", {{"Periodical", "J Abbrev [in Spanish]"}}, "Journal",
          "Author AA, Writer B. Title of article. *J Abbrev* [in Spanish]. 2005;115(4)(suppl):1076-1082."},
         {"a site and an access date", {{"WebSite", "S/b"}, {"AccessDate", "May 5, 2008"}}, "Journal",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. Available at: "
-         "http://S/b. Accessed May 5, 2008."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. http://S/b. Accessed "
+         "May 5, 2008."},
         {"a secure site", {{"WebSite", "https://S/b"}}, "Journal",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. Available at: "
-         "https://S/b."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082. https://S/b."},
         {"an access date without a site", {{"AccessDate", "May 5, 2008"}}, "Journal", kFull},
         // The pages open no parenthesis of their own.
         {"only the pages",
@@ -132,7 +131,7 @@ TEST_F(AmaPeriodical, TheFormsOfAJournalArticle)
         {"only the pages and the site",
          {{"author", ""}, {"title", ""}, {"Periodical", ""}, {"PublishDate", ""}, {"Volume", ""}, {"Number", ""},
           {"PeriodicalIsSupplemental", "False"}, {"WebSite", "S/b"}},
-         "Journal", "1076-1082. Available at: http://S/b."},
+         "Journal", "1076-1082. http://S/b."},
         {"only the issue",
          {{"author", ""}, {"title", ""}, {"Periodical", ""}, {"PublishDate", ""}, {"Volume", ""},
           {"PeriodicalIsSupplemental", "False"}, {"PageRange", ""}},
@@ -237,7 +236,7 @@ TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
     real->setWebSite(QStringLiteral("S/b"));
     real->setAccessDate(QStringLiteral("May 5, 2008"));
     EXPECT_EQ(render(*real), QStringLiteral("Smith J, Jones K. Title of article. *J Abbrev*. "
-                                            "2005;115(4)(suppl):1076-1082. Available at: http://S/b. Accessed "
+                                            "2005;115(4)(suppl):1076-1082. http://S/b. Accessed "
                                             "May 5, 2008."));
     // A magazine shows neither issue nor supplement, and its whole date.
     real->setWebSite(QString());

@@ -21,15 +21,15 @@ TEST_F(AmaRecognition, TheOnlinePhraseWithAndWithoutSiteAndDate)
         const char* accessDate;
         const char* phrase;
     } cases[] = {
-        {"S/b", "May 5, 2008", "Available at: http://S/b. Accessed May 5, 2008."},
-        {"S/b", "", "Available at: http://S/b."},
+        {"S/b", "May 5, 2008", "http://S/b. Accessed May 5, 2008."},
+        {"S/b", "", "http://S/b."},
         {"", "May 5, 2008", ""},
         {"", "", ""},
         // A site stored with its scheme is written as it is.
-        {"https://S/b", "", "Available at: https://S/b."},
-        {"HTTPS://S/b", "May 5, 2008", "Available at: HTTPS://S/b. Accessed May 5, 2008."},
-        {"ftp://S/b", "", "Available at: ftp://S/b."},
-        {"www.S.org", "", "Available at: http://www.S.org."},
+        {"https://S/b", "", "https://S/b."},
+        {"HTTPS://S/b", "May 5, 2008", "HTTPS://S/b. Accessed May 5, 2008."},
+        {"ftp://S/b", "", "ftp://S/b."},
+        {"www.S.org", "", "http://www.S.org."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AmaText::getWebString(QString::fromLatin1(c.web), QString::fromLatin1(c.accessDate)),
@@ -49,6 +49,9 @@ TEST_F(AmaRecognition, ThePhraseIsCutOffATypedEntryIntoSiteAndDate)
     } cases[] = {
         {"Smith J. Title. Available at: http://S/b. Accessed May 5, 2008.", "Smith J. Title.", "S/b", "May 5, 2008"},
         {"Smith J. Title. Available at: http://S/b.", "Smith J. Title.", "S/b", ""},
+        // The address as a sentence of its own, after a journal's pages.
+        {"Smith J. Title. JAMA. 2006;295(1):1-2. http://S/b. Accessed May 5, 2008.",
+         "Smith J. Title. JAMA. 2006;295(1):1-2.", "S/b", "May 5, 2008"},
         // "accessed" in lower case is no access date: the site keeps it.
         {"Smith J. Title. Available at: http://S/b. accessed May 5, 2008.", "Smith J. Title.",
          "S/b. accessed May 5, 2008", ""},
@@ -74,12 +77,13 @@ TEST_F(AmaRecognition, ThePhraseIsCutOffATypedEntryIntoSiteAndDate)
         EXPECT_EQ(record.field(QStringLiteral("WebSite")), QString::fromLatin1(c.site));
         EXPECT_EQ(record.field(QStringLiteral("AccessDate")), QString::fromLatin1(c.date));
         EXPECT_EQ(record.writes.size(), 2);
-        // An entry with the whole phrase writes back as it was typed (the
-        // scheme's case aside).
+        // An entry with the whole phrase writes back as it was typed, less
+        // the older "Available at:" (the scheme's case aside).
         if (QString::fromLatin1(c.entry).contains(QStringLiteral("Available at: ")) && *c.site) {
             const QString written = entry + QLatin1Char(' ') +
                                     AmaText::getWebString(QString::fromLatin1(c.site), QString::fromLatin1(c.date));
-            EXPECT_EQ(written.compare(QString::fromLatin1(c.entry), Qt::CaseInsensitive), 0) << written.toStdString();
+            const QString typed = QString::fromLatin1(c.entry).remove(QStringLiteral("Available at: "));
+            EXPECT_EQ(written.compare(typed, Qt::CaseInsensitive), 0) << written.toStdString();
         }
     }
     EXPECT_TRUE(errors->questions.isEmpty()) << reports();

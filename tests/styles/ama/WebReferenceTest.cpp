@@ -21,7 +21,7 @@ namespace {
 class WebRecord : public SlotRecord {
 public:
     WebRecord() { values = QStringList(15); }
-    QString authorText, titleText, publishDate, site, accessDate, versionText = QStringLiteral("v1");
+    QString authorText, titleText, publishDate, site, accessDate, owner, versionText = QStringLiteral("v1");
     QStringList shortenedAsked;  // "true"/"false" per authorStr call
     QString authorStr(bool, bool shortened) override
     {
@@ -36,6 +36,8 @@ public:
     void setWebSite(const QString& v) override { site = v; }
     QString AccessDate() override { return accessDate; }
     void setAccessDate(const QString& v) override { accessDate = v; }
+    QString WebOwner() const override { return owner; }
+    void setWebOwner(const QString& v) override { owner = v; }
     QString version() const override { return versionText; }
     void setVersion(const QString& v) override { versionText = v; }
     // The names before the first period are the authors.
@@ -80,28 +82,35 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
         const char* what;
         const char* author;
         const char* title;
+        const char* siteName;
         const char* date;
         const char* site;
         const char* accessed;
         const char* entry;
     } cases[] = {
-        {"all five items", "Smith J", "Site Title", "May 5, 2008", "S/b", "May 6, 2008",
-         "Smith J. *Site Title*. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008."},
-        {"no author", "", "Site Title", "May 5, 2008", "S/b", "", "*Site Title*. May 5, 2008. Available at: http://S/b."},
-        {"neither author nor title", "", "", "May 5, 2008", "S/b", "May 6, 2008",
-         "May 5, 2008. Available at: http://S/b. Accessed May 6, 2008."},
-        {"only the online part", "", "", "", "S/b", "May 6, 2008", "Available at: http://S/b. Accessed May 6, 2008."},
-        {"an author and no title", "Smith J", "", "May 5, 2008", "", "", "Smith J. May 5, 2008."},
-        {"an access date without a site", "Smith J", "Site Title", "", "", "May 6, 2008", "Smith J. *Site Title*."},
-        {"a site without access date", "Smith J", "Site Title", "", "S/b", "",
-         "Smith J. *Site Title*. Available at: http://S/b."},
-        {"a secure site", "", "Site Title", "", "https://x.org", "", "*Site Title*. Available at: https://x.org."},
-        {"a title ending in ?", "", "Why now?", "", "S/b", "", "*Why now?* Available at: http://S/b."},
+        {"every item", "Smith J", "Site Title", "Bird Society", "May 5, 2008", "S/b", "May 6, 2008",
+         "Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
+        {"no site name", "Smith J", "Site Title", "", "May 5, 2008", "S/b", "May 6, 2008",
+         "Smith J. Site Title. http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
+        {"no author", "", "Site Title", "Bird Society", "May 5, 2008", "S/b", "",
+         "Site Title. Bird Society. http://S/b. Published May 5, 2008."},
+        {"neither author nor title", "", "", "", "May 5, 2008", "S/b", "May 6, 2008",
+         "http://S/b. Published May 5, 2008. Accessed May 6, 2008."},
+        {"only the online part", "", "", "", "", "S/b", "May 6, 2008", "http://S/b. Accessed May 6, 2008."},
+        {"an author and no title", "Smith J", "", "", "May 5, 2008", "", "", "Smith J. Published May 5, 2008."},
+        {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008", "Smith J. Site Title."},
+        {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "",
+         "Smith J. Site Title. http://S/b."},
+        {"a secure site", "", "Site Title", "", "", "https://x.org", "", "Site Title. https://x.org."},
+        {"a title ending in ?", "", "Why now?", "", "", "S/b", "", "Why now? http://S/b."},
+        {"a date typed with its word", "", "Site Title", "", "Updated May 2008", "S/b", "",
+         "Site Title. http://S/b. Updated May 2008."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         record->authorText = QString::fromLatin1(c.author);
         record->titleText = QString::fromLatin1(c.title);
+        record->owner = QString::fromLatin1(c.siteName);
         record->publishDate = QString::fromLatin1(c.date);
         record->site = QString::fromLatin1(c.site);
         record->accessDate = QString::fromLatin1(c.accessed);
@@ -112,9 +121,12 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
     record->shortenedAsked.clear();
     renderBook(settings(), *page, *record, false, false);
     EXPECT_EQ(record->shortenedAsked, QStringList{QStringLiteral("false")});
-    QStringList items(5);
+    QStringList items(6);
     QList<reference::IFormattedStringPtr> formatted{std::make_shared<reference::FormattedString>(),
-                                                    std::make_shared<reference::FormattedString>(), nullptr, nullptr,
+                                                    std::make_shared<reference::FormattedString>(),
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
                                                     nullptr};
     page->ToFormattedStringImpl(false, items, formatted, true);
     EXPECT_EQ(record->shortenedAsked.last(), QStringLiteral("true"));
@@ -126,7 +138,7 @@ TEST_F(AmaWebReference, TheSettingsAndThePanes)
     EXPECT_EQ(s->accessDateFormat(), QStringLiteral("mmmm d, yyyy"));
     EXPECT_EQ(s->publishDateFormat(), QStringLiteral("mmmm d, yyyy"));
     EXPECT_EQ(s->OutputTypeOverride(), QStringLiteral("numbered reference"));
-    EXPECT_TRUE(s->ownerTiedToAuthor());
+    EXPECT_FALSE(s->ownerTiedToAuthor());  // the site is named without an author too
     EXPECT_TRUE(s->supported());
     EXPECT_TRUE(s->UseDefaultTemplate());
     auto real = kindRecord(kWebPage);
@@ -150,11 +162,15 @@ TEST_F(AmaWebReference, TheRealRecord)
     page->setDataSource(real);
     real->setTitle(QStringLiteral("Site Title"));
     real->setWebSite(QStringLiteral("https://x.org"));
-    EXPECT_EQ(render(*real), QStringLiteral("*Site Title*. Available at: https://x.org."));
+    EXPECT_EQ(render(*real), QStringLiteral("Site Title. https://x.org."));
     real->setAuthor(QStringLiteral("John Smith"));
     real->setWebSite(QStringLiteral("S/b"));
     real->setAccessDate(QStringLiteral("May 6, 2008"));
-    EXPECT_EQ(render(*real), QStringLiteral("Smith J. *Site Title*. Available at: http://S/b. Accessed May 6, 2008."));
+    real->setWebOwner(QStringLiteral("Bird Society"));
+    real->setPublishDate(QStringLiteral("May 5, 2008"));
+    EXPECT_EQ(render(*real),
+              QStringLiteral(
+                  "Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
 }
 
 TEST_F(AmaWebReference, TitlesOfTypedEntries)

@@ -19,6 +19,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 
 using namespace quillo;
@@ -156,13 +157,24 @@ TEST_F(ApaBuild, EveryPaperTypeBuildsSavesAndReadsBack)
         EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
         const QString all = again->Content()->Text();
 
-        // Three sections, Arabic numbers running on, one running head.
+        // Three sections, Arabic numbers running on, one running head: its
+        // label on the title page only, the first section's first page.
         ASSERT_EQ(again->Sections()->Count(), 3) << shown(all).toStdString();
         auto header = [&](int s) { return again->Sections()->Item(s)->Headers()->Item(1); };
-        EXPECT_TRUE(header(1)->Range()->Text().startsWith(QStringLiteral("Running head: MEMORY AND SLEEP\t")))
+        EXPECT_TRUE(header(1)->Range()->Text().startsWith(QStringLiteral("MEMORY AND SLEEP\t")))
             << shown(header(1)->Range()->Text()).toStdString();
         EXPECT_EQ(header(1)->Range()->Fields()->Count(), 1);
         EXPECT_EQ(header(1)->Range()->ParagraphFormat()->TabStops()->Count(), 1);
+        auto first = again->Sections()->Item(1)->Headers()->Item(2);
+        EXPECT_EQ(again->Sections()->Item(1)->PageSetup()->DifferentFirstPageHeaderFooter(), -1);
+        EXPECT_EQ(again->Sections()->Item(2)->PageSetup()->DifferentFirstPageHeaderFooter(), 0);
+        EXPECT_TRUE(first->Range()->Text().startsWith(QStringLiteral("Running head: MEMORY AND SLEEP\t")))
+            << shown(first->Range()->Text()).toStdString();
+        EXPECT_EQ(first->Range()->Fields()->Count(), 1);
+        ASSERT_EQ(first->Range()->ParagraphFormat()->TabStops()->Count(), 1);
+        EXPECT_EQ(first->Range()->ParagraphFormat()->TabStops()->Item(1)->Position(),
+                  header(1)->Range()->ParagraphFormat()->TabStops()->Item(1)->Position());
+        EXPECT_EQ(first->Range()->ParagraphFormat()->TabStops()->Item(1)->Alignment(), 2);
         for (int s = 1; s <= 3; ++s) {
             EXPECT_EQ(header(s)->PageNumbers()->NumberStyle(), 0) << s;
             EXPECT_FALSE(header(s)->PageNumbers()->RestartNumberingAtSection()) << s;
@@ -233,13 +245,22 @@ TEST_F(ApaBuild, WithoutATitleTheRunningHeadIsAPlaceholder)
 {
     auto again = buildAndReopen(0, {{"Author", "Ann Lee"}});
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
-    const auto head = again->Sections()->Item(1)->Headers()->Item(1)->Range();
-    EXPECT_TRUE(head->Text().startsWith(QStringLiteral("Running head: "))) << shown(head->Text()).toStdString();
-    QStringList codes;
-    for (int i = 1; i <= head->Fields()->Count(); ++i)
-        codes << head->Fields()->Item(i)->Code()->Text().trimmed();
-    EXPECT_TRUE(codes.filter(QStringLiteral("MACROBUTTON")).size() == 1) << codes.join(u'|').toStdString();
-    EXPECT_TRUE(codes.filter(QStringLiteral("DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE")).size() == 1)
-        << codes.join(u'|').toStdString();
+    // The title page's header with the label before the prompt, the other
+    // pages' with the prompt alone.
+    for (const int kind : {2, 1}) {
+        SCOPED_TRACE(kind);
+        const auto head = again->Sections()->Item(1)->Headers()->Item(kind)->Range();
+        EXPECT_EQ(head->Text().startsWith(QStringLiteral("Running head: ")), kind == 2)
+            << shown(head->Text()).toStdString();
+        QStringList codes;
+        for (int i = 1; i <= head->Fields()->Count(); ++i)
+            codes << head->Fields()->Item(i)->Code()->Text().trimmed();
+        EXPECT_TRUE(codes.filter(QStringLiteral("MACROBUTTON")).size() == 1) << codes.join(u'|').toStdString();
+        EXPECT_TRUE(codes.filter(QStringLiteral("DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE")).size() ==
+                    1)
+            << codes.join(u'|').toStdString();
+        EXPECT_EQ(codes.filter(QRegularExpression(QStringLiteral("^PAGE\\b"))).size(), 1)
+            << codes.join(u'|').toStdString();
+    }
     EXPECT_TRUE(again->Content()->Text().contains(QStringLiteral("It is currently 70 characters.")));
 }

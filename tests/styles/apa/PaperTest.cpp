@@ -91,7 +91,13 @@ TEST_F(ApaPaper, ThreeSectionsOfFiveSixAndThreePagesWhateverIsTicked)
                 EXPECT_EQ(section->sameAsPreviousSection(), rows[s].sameAsPrevious) << s;
                 EXPECT_FALSE(section->verticallyJustified()) << s;
                 EXPECT_FALSE(section->newSectionAfterEveryPage()) << s;
-                EXPECT_EQ(section->pageHeader(), QStringLiteral("2Running head: MEMORY AND SLEEP")) << s;
+                // The label only on the title page, the first page of the
+                // first section, when that page is made.
+                EXPECT_EQ(section->pageHeader(), QStringLiteral("2MEMORY AND SLEEP")) << s;
+                const bool titlePage = s == 0 && ticked.contains(0);
+                EXPECT_EQ(section->firstPageHeader(),
+                          titlePage ? QStringLiteral("2Running head: MEMORY AND SLEEP") : QString())
+                    << s;
                 for (int i = rows[s].lower; i <= rows[s].upper; ++i)
                     ASSERT_TRUE(section->page(qint16(i))) << i;
             }
@@ -131,8 +137,11 @@ TEST_F(ApaPaper, TheRunningHeadAndItsLengthNote)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         auto d = describe(0, {0}, {{"Title", c.title}});
+        EXPECT_EQ(d->section(1)->firstPageHeader(), c.header);
+        // The other pages carry the head without its label.
+        const QString unlabelled = c.header.left(1) + c.header.mid(15);
         for (int s = 1; s <= 3; ++s)
-            EXPECT_EQ(d->section(s)->pageHeader(), c.header) << s;
+            EXPECT_EQ(d->section(s)->pageHeader(), unlabelled) << s;
         const QStringList page = pageOf(*d, 0);
         ASSERT_GE(page.size(), 4);
         EXPECT_EQ(page.mid(0, 4), lengthNote(c.length));
@@ -143,7 +152,7 @@ TEST_F(ApaPaper, TheRunningHeadAndItsLengthNote)
     // Capitals one for one where the letter has one; the note always
     // counts the head it describes.
     auto d = describe(0, {0}, {{"Title", QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln")}});
-    const QString head = d->section(1)->pageHeader().mid(1);
+    const QString head = d->section(1)->firstPageHeader().mid(1);
     EXPECT_TRUE(head.startsWith(QStringLiteral("Running head: GR\u00DC"))) << head.toStdString();
     EXPECT_EQ(pageOf(*d, 0).mid(0, 4), lengthNote(int(vb::Len(head))));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();

@@ -1,8 +1,9 @@
 // The MLA web page: its template on the real part templates with MLA's
-// settings, rendered from the real record, the advice in place of its note,
-// and its answers about typed entries.
+// settings, rendered from the real record, its in-text citation, and its
+// answers about typed entries.
 #include "MlaFixture.h"
 
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/mla/WebReference.h"
 #include "tests/support/BookRendering.h"
@@ -74,19 +75,27 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
     EXPECT_EQ(renderBook(settings(), *page, *editorFirst, false), QStringLiteral("Ed. Anna Lee. Vers. 2.1. Web."));
 }
 
-TEST_F(MlaWebPage, TheNotePaneShowsTheAdvice)
+// The note pane is open for a web page as for every kind: its in-text
+// citation names the page by the title its entry leads with, in italics as
+// there, whether or not an editor is given; an address cites no page.
+TEST_F(MlaWebPage, TheInTextCitationGivesTheItalicTitle)
 {
-    const QString reason = QStringLiteral("Insert and underline the website title rather than insert an in-text citation");
-    const QString source = QStringLiteral("MLA Handbook 6th ed., 6.4.4 Duecento example");
-    // The note pane is disabled for every record and shows the advice; the
-    // works-cited pane renders.
-    reference::FormattedString advice;
-    advice.Reset();
-    EXPECT_EQ(settings()->disablePane(advice, true, record.get(), QStringLiteral("citation")), 0);
-    EXPECT_EQ(markedPhrases(advice), QString(QChar(0x201C)) + reason + QChar(0x201D) + " (" + source + ")");
-    reference::FormattedString entryPane;
-    entryPane.Reset();
-    EXPECT_EQ(settings()->disablePane(entryPane, false, record.get(), QStringLiteral("citation")), 1);
+    for (const bool pane : {true, false}) {
+        reference::FormattedString shown;
+        shown.Reset();
+        EXPECT_EQ(settings()->disablePane(shown, pane, record.get(), QStringLiteral("citation")), 1) << pane;
+        EXPECT_EQ(shown.count(), 0) << pane;
+    }
+    auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+    ASSERT_TRUE(citation);
+    for (const QString& editor : {QStringLiteral("Anna Lee"), QString()}) {
+        record->setAuthor(editor);
+        record->setPage(QStringLiteral("4"));
+        reference::FormattedString text;
+        text.Reset();
+        citation->ToFormattedString(text, record.get(), false, true);
+        EXPECT_EQ(markedPhrases(text), QStringLiteral("(*Garden Birds*)")) << editor.toStdString();
+    }
 }
 
 TEST_F(MlaWebPage, TypedEntriesAndDates)

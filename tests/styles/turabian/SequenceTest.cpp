@@ -31,6 +31,7 @@ public:
     {
         real->initializeFirstPageOfSection(footer, layout);
     }
+    void setFirstPageHeader(const QString& pageHeader) override { real->setFirstPageHeader(pageHeader); }
     std::shared_ptr<styles::IPaperSection> real;
     int pages;
     int asked = 0;

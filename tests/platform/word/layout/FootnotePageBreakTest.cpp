@@ -107,6 +107,35 @@ DocSpec notedPaper(unsigned seed, unsigned noted, unsigned outOf, const QString&
     return spec;
 }
 
+// About fifteen pages of a paper whose forty body paragraphs each bring a
+// long note: double-spaced paragraphs of numbered words (w1, w2, ...) with a
+// reference somewhere in each, and single-spaced notes of n1, n2, ... from
+// three lines to a dozen, so that most pages hold several notes and many
+// notes go on over a page's foot.
+DocSpec longNotesPaper(unsigned seed)
+{
+    DocSpec spec{QString()};
+    int word = 0, noteWord = 0;
+    auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int p = 0; p < 40; ++p) {
+        const int n = 30 + int(next(90));
+        const int first = word + 1;
+        word += n;
+        const int at = first + int(next(unsigned(n)));
+        const QString runs = textRun(words("w", first, at)) + noteRef(int(spec.notes.size()) + 1) +
+                             (at < word ? textRun(QLatin1Char(' ') + words("w", at + 1, word)) : QString());
+        const int m = 40 + int(next(130));
+        spec.notes.push_back(note(words("n", noteWord + 1, noteWord + m)));
+        noteWord += m;
+        spec.body += QStringLiteral("<w:p><w:pPr><w:widowControl/>%1<w:ind w:firstLine=\"720\"/></w:pPr>%2</w:p>")
+                         .arg(kDoubled, runs);
+    }
+    return spec;
+}
+
 // The page where text first shows in the main text or the notes (0: nowhere).
 int pageOf(DocumentLayout& layout, word::model::DocumentModel& doc, const QString& text)
 {
@@ -263,6 +292,16 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
          {1,    352,  650,  979,  1263, 1556, 1844, 2129, 2410, 2700, 2981, 3272, 3533, 3814, 4088,
           4375, 4662, 4945, 5229, 5505, 5772, 6044, 6332, 6548, 6754, 7025, 7315, 7590, 7870, 8156},
          {{1, 1}, {7, 2}, {82, 11}, {95, 12}, {130, 19}, {161, 21}, {201, 23}, {246, 24}, {388, 27}, {419, 30}}},
+        // A long note in every paragraph; its pages from pdftotext of
+        // LibreOffice's PDF, page by page. Seventeen pages; a line's height
+        // short of LibreOffice's by a fraction of a point (11.48 for 11.55
+        // in the notes) kept n3859 to n3875 on page 16.
+        {"long-notes",
+         longNotesPaper(7),
+         {1, 261, 456, 649, 842, 1078, 1271, 1493, 1697, 1865, 2068, 2247, 2396, 2570, 2728, 2912, 3066},
+         {{1, 1},     {282, 2},    {585, 3},    {855, 4},    {1100, 5},   {1327, 6},   {1537, 7},   {1675, 8},
+          {1899, 9},  {2213, 10},  {2412, 11},  {2572, 12},  {2828, 13},  {3073, 14},  {3324, 15},  {3487, 16},
+          {3859, 17}}},
     };
     for (const auto& paper : papers) {
         auto doc = makeDocument(paper.spec);

@@ -268,3 +268,56 @@ TEST(LayoutRules, ABodyOrNoteLineHoldsTheWordsWhoseAdvancesFit)
         EXPECT_NEAR(rb[0].rect.left(), c.x, 0.2);
     }
 }
+
+// The height of a line in twips, by family, size (half-points) and spacing
+// (240ths of a line), as LibreOffice sets them: from its PDFs of files of 30
+// one-word paragraphs each (pdftotext -bbox, the first word's top to the
+// last's over the lines between, at the PDF's 0.1-pt steps). Qt's own
+// figures for the fonts miss most of them (11.48 pt for the 10-point serif
+// line against 11.55); a multiple of single spacing is cut down to a twip
+// (265.65 to 265 at 276). A page of long notes breaks where their sum does.
+TEST(LayoutRules, LinesAreAsHighAsLibreOfficeSetsThem)
+{
+    struct Case {
+        const char* family;
+        int halfPoints, spacing, twips;
+    };
+    const Case cases[] = {
+        {"Liberation Serif", 15, 240, 172}, {"Liberation Serif", 16, 240, 184}, {"Liberation Serif", 17, 240, 195},
+        {"Liberation Serif", 18, 240, 207}, {"Liberation Serif", 20, 240, 231}, {"Liberation Serif", 21, 240, 242},
+        {"Liberation Serif", 22, 240, 253}, {"Liberation Serif", 23, 240, 265}, {"Liberation Serif", 24, 240, 276},
+        {"Liberation Serif", 26, 240, 299}, {"Liberation Serif", 28, 240, 322}, {"Liberation Serif", 30, 240, 345},
+        {"Liberation Serif", 32, 240, 368}, {"Liberation Serif", 36, 240, 414}, {"Liberation Serif", 40, 240, 460},
+        {"Liberation Serif", 48, 240, 552}, {"Liberation Sans", 15, 240, 173},  {"Liberation Sans", 16, 240, 184},
+        {"Liberation Sans", 17, 240, 196},  {"Liberation Sans", 18, 240, 207},  {"Liberation Sans", 20, 240, 230},
+        {"Liberation Sans", 21, 240, 242},  {"Liberation Sans", 22, 240, 253},  {"Liberation Sans", 23, 240, 265},
+        {"Liberation Sans", 24, 240, 276},  {"Liberation Sans", 26, 240, 300},  {"Liberation Sans", 28, 240, 322},
+        {"Liberation Sans", 30, 240, 345},  {"Liberation Sans", 32, 240, 369},  {"Liberation Sans", 36, 240, 414},
+        {"Liberation Sans", 40, 240, 460},  {"Liberation Sans", 48, 240, 552},  {"Liberation Serif", 20, 259, 249},
+        {"Liberation Serif", 20, 276, 265}, {"Liberation Serif", 23, 300, 331}, {"Liberation Serif", 24, 360, 414},
+        {"Liberation Sans", 22, 259, 273},  {"Liberation Sans", 21, 480, 484},
+    };
+    constexpr int kLines = 20;
+    for (const Case& c : cases) {
+        const QString rPr = QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\"/><w:sz w:val=\"%2\"/>")
+                                .arg(QLatin1String(c.family))
+                                .arg(c.halfPoints);
+        const QString pPr =
+            QStringLiteral("<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"%1\" w:lineRule=\"auto\"/>")
+                .arg(c.spacing);
+        QString body;
+        for (int i = 0; i < kLines; ++i)
+            body += para(QStringLiteral("Line%1").arg(i), pPr, rPr);
+        auto doc = makeDocument({body});
+        DocumentLayout layout(*doc);
+        const int first = positionOf(*doc, QStringLiteral("Line0"));
+        const int last = positionOf(*doc, QStringLiteral("Line%1").arg(kLines - 1));
+        const QList<PageRect> top = layout.rectsOf(doc->main(), first, first + 1);
+        const QList<PageRect> bottom = layout.rectsOf(doc->main(), last, last + 1);
+        ASSERT_FALSE(top.isEmpty());
+        ASSERT_FALSE(bottom.isEmpty());
+        ASSERT_EQ(bottom.front().page, 1);
+        const double twips = (bottom.front().rect.top() - top.front().rect.top()) * 20 / (kLines - 1);
+        EXPECT_NEAR(twips, c.twips, 0.01) << c.family << " " << c.halfPoints / 2.0 << " pt at " << c.spacing;
+    }
+}

@@ -265,9 +265,10 @@ TEST(TableCells, VerticallyMergedCellsAreOneCellAcrossTheirRows)
 TEST(TableCells, AMergeBrokenByAPageGoesOnInItsRowsThere)
 {
     const QString restart = QStringLiteral("<w:vMerge w:val=\"restart\"/>"), cont = QStringLiteral("<w:vMerge/>");
-    auto merge = [&](const QString& text) {
+    auto merge = [&](const QString& text, const QString& firstRow = QString()) {
         return tbl(borders(4), {1800, 1800},
-                   tr({tc(1800, p(text), restart), tc(1800, p(QStringLiteral("Sa1")))}) +
+                   QStringLiteral("<w:tr>%1%2</w:tr>")
+                           .arg(firstRow, tc(1800, p(text), restart) + tc(1800, p(QStringLiteral("Sa1")))) +
                        tr({tc(1800, p(QStringLiteral("1996")), cont), tc(1800, p(QStringLiteral("Sa2")))}) +
                        tr({tc(1800, p(QStringLiteral("1997")), cont), tc(1800, p(QStringLiteral("Sa3")))})) +
                p(QStringLiteral("Last"));
@@ -297,6 +298,23 @@ TEST(TableCells, AMergeBrokenByAPageGoesOnInItsRowsThere)
           {"Sa2", 2, 72.45},
           {"Sa3", 2, 86.75},
           {"Last", 2, 101.05}}},
+        // A first row of at least 20 points holds one line of the merged
+        // cell (the second would end below it); the four lines that go on
+        // are taller than the two rows on the next page, and the last row
+        // grows for them: "Last" stands under them, not over the fourth.
+        {"merge-over",
+         lines(45, kSingle) +
+             merge(QStringLiteral("Tall one two three four five six seven eight nine ten eleven twelve thirteen"),
+                   QStringLiteral("<w:trPr><w:trHeight w:val=\"400\"/></w:trPr>")),
+         {{"Tall", 1, 693.45},
+          {"Sa1", 1, 693.45},
+          {"three", 2, 72.45},
+          {"six", 2, 86.25},
+          {"nine", 2, 100.05},
+          {"twelve", 2, 113.85},
+          {"Sa2", 2, 72.45},
+          {"Sa3", 2, 86.75},
+          {"Last", 2, 128.15}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
