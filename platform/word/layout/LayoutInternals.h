@@ -688,13 +688,22 @@ struct DocumentLayout::Impl {
         // note inserted or removed before them).
         int notesFrom = std::numeric_limits<int>::max();
         int noteShift = 0;
+        // Further runs of new entries after [from, to), in order: the last
+        // layout's entries after each stand `shift` places further on
+        // (counting every run before it).
+        struct Run {
+            size_t from = 0, to = 0;
+            std::ptrdiff_t shift = 0;
+        };
+        std::vector<Run> later;
     };
     // Paginates the flow; with `again`, from the page where the flow first
     // differs from the last pagination's, taking over the last pages from
-    // where a new page begins as the old one began. The pages made anew
-    // are [remadeFrom, remadeTo).
+    // where a new page begins as the old one began, up to the page that
+    // reaches the next run of new entries. The pages made anew are the
+    // ranges [from, to) of `remade`, in order.
     void paginate(const Repaginate* again = nullptr);
-    size_t remadeFrom = 0, remadeTo = 0;
+    std::vector<std::pair<size_t, size_t>> remade;
     // Notes, vertical alignment and headers of the pages made anew; the
     // headers of all pages when the page counts they may show changed.
     void finishPages();
@@ -710,6 +719,36 @@ struct DocumentLayout::Impl {
     // the paragraphs around the reference, the notes whose numbers changed
     // and the main-text paragraphs that show them are laid out again.
     bool buildRefAgain();
+    // The same for changes of the main text far apart from one another in
+    // one step (an undo that puts back a note's reference and its entry in
+    // the bibliography): each run of paragraphs they touched is laid out
+    // again on its own, at most one of them with a footnote reference that
+    // came or went, and the pages from each run while they move.
+    bool buildApartAgain();
+    // The changes of the main text since edit count `since`, which lie in
+    // [from, oldTo) of the text as it stood then, in runs of paragraphs with
+    // paragraphs no change touched between them: for each run, its stretch
+    // [from, oldTo) as it stood then, now delta longer, and the first
+    // position of its first paragraph. False when they are not so apart.
+    struct Apart {
+        int from = 0, oldTo = 0, delta = 0, start = 0;
+    };
+    bool changesApart(quint64 since, int from, int oldTo, int newTo, std::vector<Apart>& out) const;
+    // Lays out again the main text's paragraphs that the change of
+    // [from, oldTo) into [from, newTo) touched, when no note reference,
+    // section break, table or list is among them and they end before
+    // `limit`; the text after them moves. Answers the new entries of the
+    // flow; the replaced ones go to `gone`.
+    bool relayText(int from, int oldTo, int newTo, int limit, Repaginate::Run& out,
+                   std::vector<std::unique_ptr<Para>>& gone);
+    // The same for a change that adds or removes one footnote reference
+    // with its note (the footnotes' text [nFrom, nOldTo) became [nFrom,
+    // nNewTo)): the notes are numbered again, and those and the paragraphs
+    // whose marks changed are laid out again, all before `limit`. A
+    // renumbered reference at or past `limit` is left for the caller: the
+    // last of them is the footnote `later` (else -1).
+    bool relayRef(int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit, Repaginate& out,
+                  int& later, std::vector<std::unique_ptr<Para>>& gone);
     static void shiftPara(Para& p, int by);
     // Puts the fresh paragraphs in place of flow[f, l) of the main text;
     // answers the ones replaced, which pages may still show until they are

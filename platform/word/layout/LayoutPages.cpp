@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace quillo::word::layout {
 
@@ -288,7 +289,14 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     // did, the old ones follow unchanged.
     std::vector<Page> old;
     size_t oldBase = 0;
-    remadeFrom = 0;
+    // The runs of new entries, the first one's and the later ones.
+    std::vector<Repaginate::Run> runs;
+    if (again) {
+        runs.push_back({again->from, again->to, again->shift});
+        runs.insert(runs.end(), again->later.begin(), again->later.end());
+    }
+    remade.clear();
+    size_t remadeFrom = 0;  // the first page of the pages being made anew
     if (again && !pages.empty() && !flow.empty()) {
         // The first page whose making looked at what changed, or an earlier
         // one that pagination can go on from.
@@ -331,9 +339,8 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     }
     if (!again)
         pages.clear();
-    remadeTo = std::numeric_limits<size_t>::max();
     if (flow.empty()) {
-        remadeTo = pages.size();
+        remade.push_back({remadeFrom, pages.size()});
         return;
     }
     auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
@@ -348,11 +355,14 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     };
     // A page just begun: where pagination stands is kept with it, and
     // when that is where the old page began, the old pages from there on
-    // take the place of the rest (true).
+    // take the place of the rest (Begun::Done), or of the pages up to the
+    // one that reaches the next run of new entries, from which pagination
+    // goes on where that old page began (Begun::Moved).
+    enum class Begun { Going, Done, Moved };
     size_t begun = pages.size();  // pages whose beginning has been looked at
     auto begin = [&]() {
         if (pages.size() == begun)
-            return false;
+            return Begun::Going;
         begun = pages.size();
         Page& page = pages.back();
         // A page that begins inside a table row broken across pages is no
@@ -362,16 +372,35 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         if (page.lines.empty() && page.footnotes.empty() && marks.empty() && !inBrokenRow)
             page.resume = {true, i, k, section, y, prevAfter, prevStyle, prevContextual, softTop};
         const size_t at = pages.size() - 1;
-        if (!again || i < again->to || at < oldBase || at - oldBase >= old.size() ||
-            !sameStart(page, old[at - oldBase], again->shift))
-            return false;
+        if (!again || at < oldBase || at - oldBase >= old.size())
+            return Begun::Going;
+        // The last run that begins at or before where pagination stands.
+        size_t run = 0;
+        while (run + 1 < runs.size() && runs[run + 1].from <= i)
+            ++run;
+        const std::ptrdiff_t shift = runs[run].shift;
+        if (i < runs[run].to || !sameStart(page, old[at - oldBase], shift))
+            return Begun::Going;
+        // The old pages that never looked at the next run follow as they
+        // were; the first that did is made anew from the last page before
+        // it, or it, that pagination can go on from.
+        size_t upTo = old.size();
+        if (run + 1 < runs.size()) {
+            upTo = at - oldBase;
+            while (upTo + 1 < old.size() && size_t(std::ptrdiff_t(old[upTo].reach) + shift) < runs[run + 1].from)
+                ++upTo;
+            while (upTo > at - oldBase && !old[upTo].resume.valid)
+                --upTo;
+            if (upTo == at - oldBase)
+                return Begun::Going;
+        }
         pages.pop_back();
-        remadeTo = pages.size();
+        remade.push_back({remadeFrom, pages.size()});
         pages.reserve(pages.size() + old.size() - (at - oldBase));
-        for (size_t o = at - oldBase; o < old.size(); ++o) {
+        for (size_t o = at - oldBase; o < upTo; ++o) {
             Page& kept = old[o];
-            kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + again->shift);
-            kept.reach = size_t(std::ptrdiff_t(kept.reach) + again->shift);
+            kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + shift);
+            kept.reach = size_t(std::ptrdiff_t(kept.reach) + shift);
             if (again->noteShift != 0)
                 for (int& fn : kept.footnotes)
                     if (fn >= again->notesFrom)
@@ -380,12 +409,42 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
                 kept.reach = std::max(kept.reach, pages.back().reach);  // it counts the pages before it too
             pages.push_back(std::move(kept));
         }
-        return true;
+        if (upTo == old.size())
+            return Begun::Done;
+        // Pagination goes on from where the old page began, on that page.
+        const Resume& was = old[upTo].resume;
+        i = size_t(std::ptrdiff_t(was.i) + shift);
+        k = was.k;
+        section = was.section;
+        y = was.y;
+        prevAfter = was.prevAfter;
+        prevStyle = was.prevStyle;
+        prevContextual = was.prevContextual;
+        softTop = was.softTop;
+        seen = i;
+        marks.clear();
+        over.clear();
+        remadeFrom = pages.size();
+        pages.push_back(std::move(old[upTo]));
+        Page& resumed = pages.back();
+        resumed.resume.i = i;
+        resumed.lines.clear();
+        resumed.footnotes.clear();
+        resumed.notesHeight = 0;
+        resumed.notes.clear();
+        resumed.own.clear();
+        resumed.repeatsRows = false;
+        resumed.noteFrom = 0;
+        resumed.noteTo = -1;
+        begun = pages.size();
+        return Begun::Moved;
     };
     while (i < flow.size()) {
         seen = std::max(seen, i);
-        if (begin())
+        if (const Begun b = begin(); b == Begun::Done)
             return;
+        else if (b == Begun::Moved)
+            continue;
         Para& p = *flow[i];
         if (p.section != section) {
             const Section& sec = sections[size_t(p.section)];
@@ -403,8 +462,10 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
                 }
                 // The section's first page: pagination can go on from here
                 // as from the top of the loop.
-                if (begin())
+                if (const Begun b = begin(); b == Begun::Done)
                     return;
+                else if (b == Begun::Moved)
+                    continue;
             }
         }
         Page* page = &pages.back();
@@ -527,7 +588,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         newPage(section, false, true);
     if (!pages.empty())
         pages.back().reach = seen;
-    remadeTo = pages.size();
+    remade.push_back({remadeFrom, pages.size()});
 }
 
 void DocumentLayout::Impl::finishPages()
@@ -536,9 +597,11 @@ void DocumentLayout::Impl::finishPages()
     std::vector<int> perSection(sections.size(), 0);
     for (const Page& pg : pages)
         ++perSection[size_t(pg.section)];
-    const size_t from = std::min(remadeFrom, pages.size());
-    const size_t to = std::min(remadeTo, pages.size());
-    for (size_t pg = from; pg < to; ++pg) {
+    std::vector<size_t> remadePages;
+    for (const auto& [first, end] : remade)
+        for (size_t pg = first; pg < std::min(end, pages.size()); ++pg)
+            remadePages.push_back(pg);
+    for (const size_t pg : remadePages) {
         Page& page = pages[pg];
         // Footnotes at the foot of the body.
         page.notesTop = page.body.bottom() - page.notesHeight;
@@ -598,7 +661,11 @@ void DocumentLayout::Impl::finishPages()
     // Headers and footers again, now that the page count is known: on the
     // pages made anew, and on all when the counts they may show changed.
     const bool counts = perSection != finishedSectionPages;
-    for (size_t pg = counts ? 0 : from; pg < (counts ? pages.size() : to); ++pg)
+    if (counts) {
+        remadePages.resize(pages.size());
+        std::iota(remadePages.begin(), remadePages.end(), size_t(0));
+    }
+    for (const size_t pg : remadePages)
         placeHeaderFooter(pages[pg], contextFor(pages[pg], int(pages.size()), perSection[size_t(pages[pg].section)]));
     finishedSectionPages = std::move(perSection);
 }
@@ -731,6 +798,22 @@ bool DocumentLayout::Impl::buildAgain()
     int from = 0, oldTo = 0, newTo = 0;
     if (!main.changedStretch(since->second, from, oldTo, newTo))
         return false;
+    Repaginate::Run run;
+    std::vector<std::unique_ptr<Para>> gone;
+    if (!relayText(from, oldTo, newTo, std::numeric_limits<int>::max(), run, gone))
+        return false;
+    made.storyEdits[&main] = main.editCount();
+    const Repaginate again{run.from, run.to, run.shift, std::numeric_limits<int>::max(), 0, {}};
+    paginate(&again);
+    finishPages();
+    // The replaced paragraphs go now that no page shows them.
+    return true;
+}
+
+bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, Repaginate::Run& out,
+                                     std::vector<std::unique_ptr<Para>>& gone)
+{
+    const Story& main = doc.main();
     const int delta = newTo - oldTo;
     // The paragraphs the change touched, [first, last) of the flow: those
     // from the first that ends at or after the change to the last that
@@ -754,7 +837,8 @@ bool DocumentLayout::Impl::buildAgain()
     const int start = (*first)->start;
     const int oldEnd = (*(last - 1))->end;  // the last touched paragraph's mark
     const int newEnd = oldEnd + delta;
-    if (start > from || oldEnd < oldTo || newEnd >= main.length() || main.paragraphEnd(newEnd) != newEnd)
+    if (start > from || oldEnd < oldTo || newEnd >= main.length() || newEnd >= limit ||
+        main.paragraphEnd(newEnd) != newEnd)
         return false;
     for (int p = start; p <= newEnd; ++p)
         if (main.attr(p).inTable)
@@ -788,12 +872,9 @@ bool DocumentLayout::Impl::buildAgain()
     for (size_t j = l; j < mainFlowEnd; ++j)
         shiftPara(*flow[j], delta);
     const size_t count = fresh.size();
-    const std::vector<std::unique_ptr<Para>> gone = spliceFlow(f, l, fresh);
-    made.storyEdits[&main] = main.editCount();
-    const Repaginate again{f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f)};
-    paginate(&again);
-    finishPages();
-    // The replaced paragraphs go now that no page shows them.
+    std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
+    std::move(replaced.begin(), replaced.end(), std::back_inserter(gone));
+    out = {f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f)};
     return true;
 }
 
@@ -869,7 +950,7 @@ bool DocumentLayout::Impl::buildNoteAgain()
     // Pages that never looked at the reference's line stay; the note sits
     // on the page that places that line.
     const size_t at = size_t(holder - flow.begin());
-    const Repaginate again{at, at + 1, 0};
+    const Repaginate again{at, at + 1, 0, std::numeric_limits<int>::max(), 0, {}};
     paginate(&again);
     finishPages();
     return true;
@@ -899,6 +980,28 @@ bool DocumentLayout::Impl::buildRefAgain()
     if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
         !st.changedStretch(since->second, nFrom, nOldTo, nNewTo))
         return false;
+    Repaginate again;
+    std::vector<std::unique_ptr<Para>> gone;
+    int later = -1;
+    if (!relayRef(from, oldTo, newTo, nFrom, nOldTo, nNewTo, std::numeric_limits<int>::max(), again, later, gone))
+        return false;
+    made.storyEdits[&main] = main.editCount();
+    made.storyEdits[&st] = st.editCount();
+    made.otherEdits = doc.changeCount() - main.editCount();
+    made.footnoteMarks = st.noteReferenceMarks().size();
+    paginate(&again);
+    finishPages();
+    // The replaced paragraphs and notes go now that no page shows them.
+    return true;
+}
+
+bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit,
+                                    Repaginate& out, int& later, std::vector<std::unique_ptr<Para>>& gone)
+{
+    later = -1;
+    const Story& main = doc.main();
+    const model::NoteStory& ns = doc.footnotes();
+    const Story& st = ns.story;
     const int delta = newTo - oldTo, noteDelta = nNewTo - nOldTo;
 
     // One footnote reference came or went, and no endnote reference.
@@ -996,7 +1099,12 @@ bool DocumentLayout::Impl::buildRefAgain()
             refAt[size_t(it->second.second)] = it->first;
     int lastRef = -1;
     for (size_t j : renumbered)
-        lastRef = std::max(lastRef, refAt[j]);
+        if (refAt[j] > lastRef) {
+            lastRef = refAt[j];
+            later = int(j);
+        }
+    if (lastRef < limit)
+        later = -1;
     // The paragraphs after the change that show renumbered references keep
     // their lines where their new marks allow; else all of them out to the
     // last renumbered reference are laid out again.
@@ -1008,12 +1116,26 @@ bool DocumentLayout::Impl::buildRefAgain()
     };
     std::vector<KeptLines> keptLines;
     if (lastRef >= newTo) {
-        const int oldPos = lastRef - delta;
+        const int oldPos = std::min(lastRef, limit - 1) - delta;
         auto upTo = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
         while (upTo != mainEnd && !(*upTo)->firstSegment)
             ++upTo;
+        // Only the paragraphs that hold a renumbered reference can show
+        // other marks: each is found from the one before, in order.
         bool linesKept = true;
-        for (auto it = last; it != upTo && linesKept; ++it) {
+        auto it = last;
+        const Para* looked = nullptr;
+        for (size_t r = 0; r < renumbered.size() && linesKept; ++r) {
+            const int was = refAt[renumbered[r]] - delta;
+            if (was < oldTo)
+                continue;
+            while (it != upTo && (*it)->end < was)
+                ++it;
+            if (it == upTo)
+                break;
+            if (it->get() == looked)
+                continue;
+            looked = it->get();
             std::unique_ptr<Para> fresh;
             QStringList marks;
             const MarksKeep keep = keepLinesForMarks(**it, delta, fresh, marks);
@@ -1028,6 +1150,8 @@ bool DocumentLayout::Impl::buildRefAgain()
         }
     }
     const int newEnd = oldEnd + delta;
+    if (newEnd >= limit)
+        return false;
     for (auto it = first; it != last; ++it) {
         const Para& p = **it;
         if (p.story != &main || p.separator || !p.cells.empty() || p.table >= 0 || p.inCell || p.listed)
@@ -1081,14 +1205,16 @@ bool DocumentLayout::Impl::buildRefAgain()
     }
 
     // The notes after the change move in their story and in their order.
-    std::vector<std::vector<std::unique_ptr<Para>>> gone;
+    auto goes = [&gone](std::vector<std::unique_ptr<Para>>& paras) {
+        std::move(paras.begin(), paras.end(), std::back_inserter(gone));
+    };
     for (size_t j = size_t(index) + size_t(removed); j < notes.size(); ++j)
         for (auto& p : notes[j])
             shiftPara(*p, noteDelta);
     if (added) {
         notes.insert(notes.begin() + index, std::move(newNote));
     } else {
-        gone.push_back(std::move(notes[size_t(index)]));
+        goes(notes[size_t(index)]);
         notes.erase(notes.begin() + index);
     }
     for (size_t r = 0; r < renumbered.size(); ++r) {
@@ -1097,7 +1223,7 @@ bool DocumentLayout::Impl::buildRefAgain()
                 applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
             continue;
         }
-        gone.push_back(std::move(notes[renumbered[r]]));
+        goes(notes[renumbered[r]]);
         notes[renumbered[r]] = std::move(again[r]);
     }
     // The main text after the change moves, and its references to the
@@ -1119,13 +1245,226 @@ bool DocumentLayout::Impl::buildRefAgain()
     for (KeptLines& k : keptLines)
         applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
     const size_t count = fresh.size();
-    const std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
+    std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
+    goes(replaced);
+    out = {f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f), notesFrom, noteShift, {}};
+    return true;
+}
+
+bool DocumentLayout::Impl::changesApart(quint64 since, int from, int oldTo, int newTo, std::vector<Apart>& out) const
+{
+    out.clear();
+    const Story& main = doc.main();
+    // Whether no change since touched [a, b] of the text as it stood then;
+    // where a now stands.
+    auto untouched = [&](int a, int b) { return main.unchangedSince(since, a, b); };
+    auto nowAt = [&](int a) {
+        int b = a;
+        return main.unchangedSince(since, a, b) ? a : -1;
+    };
+    // The whole paragraphs [start, mark] of the main text, as they stood
+    // then, from the one that holds the first change to the one that holds
+    // the last.
+    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+    auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
+    while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
+        --first;
+    auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
+    while (last != mainEnd && !(*last)->firstSegment)
+        ++last;
+    std::vector<std::pair<int, int>> paras;
+    for (auto it = first; it != last; ++it) {
+        if ((*it)->story != &main || (*it)->separator)
+            return false;
+        if ((*it)->firstSegment || paras.empty())
+            paras.push_back({(*it)->start, (*it)->end});
+        else
+            paras.back().second = (*it)->end;
+    }
+    int shiftBefore = 0;
+    for (size_t i = 0; i < paras.size();) {
+        // A run: this paragraph, which a change touched, and the touched
+        // ones right after it.
+        size_t j = i;
+        while (j + 1 < paras.size() && !untouched(paras[j + 1].first, paras[j + 1].second))
+            ++j;
+        const int start = paras[i].first, end = paras[j].second;
+        // Its changes lie between its longest untouched head and tail.
+        int head = start - 1, top = end;
+        while (head < top) {
+            const int mid = head + (top - head + 1) / 2;
+            if (untouched(start, mid))
+                head = mid;
+            else
+                top = mid - 1;
+        }
+        int tail = start, bottom = end + 1;
+        while (tail < bottom) {
+            const int mid = tail + (bottom - tail) / 2;
+            if (untouched(mid, end))
+                bottom = mid;
+            else
+                tail = mid + 1;
+        }
+        const int changeFrom = head + 1, changeTo = tail - 1;
+        if (changeFrom > changeTo + 1 || changeTo > end)
+            return false;
+        // The untouched paragraphs after it, up to the next run.
+        int shiftAfter = newTo - oldTo;
+        size_t next = paras.size();
+        if (j + 1 < paras.size()) {
+            size_t gap = j + 1, most = paras.size() - 1;
+            while (gap < most) {
+                const size_t mid = gap + (most - gap + 1) / 2;
+                if (untouched(paras[j + 1].first, paras[mid].second))
+                    gap = mid;
+                else
+                    most = mid - 1;
+            }
+            next = gap + 1;
+            const int at = nowAt(paras[j + 1].first);
+            if (at < 0)
+                return false;
+            shiftAfter = at - paras[j + 1].first;
+        }
+        out.push_back({changeFrom, changeTo, shiftAfter - shiftBefore, start});
+        shiftBefore = shiftAfter;
+        i = next;
+    }
+    return !out.empty() && shiftBefore == newTo - oldTo;
+}
+
+bool DocumentLayout::Impl::buildApartAgain()
+{
+    const Story& main = doc.main();
+    const auto mainSince = made.storyEdits.find(&main);
+    if (!made.valid || pages.empty() || mainSince == made.storyEdits.end() || view.showBookmarks ||
+        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+        return false;
+    // The main text changed, and with it at most the footnotes' text.
+    const Story* noteText = doc.hasNotes(false) ? &doc.footnotes().story : nullptr;
+    const auto noteSince = noteText ? made.storyEdits.find(noteText) : made.storyEdits.end();
+    const quint64 noteEdits = noteSince == made.storyEdits.end() ? 0 : noteText->editCount() - noteSince->second;
+    if (doc.changeCount() - main.editCount() - noteEdits != made.otherEdits)
+        return false;
+    int from = 0, oldTo = 0, newTo = 0;
+    std::vector<Apart> parts;
+    if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
+        !changesApart(mainSince->second, from, oldTo, newTo, parts) || parts.size() < 2)
+        return false;
+    readSettings();
+    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+        return false;
+    for (const Section& sec : sections)
+        if (sec.vAlign != QLatin1String("top"))
+            return false;
+    int nFrom = 0, nOldTo = 0, nNewTo = 0;
+    if (noteEdits != 0 && !noteText->changedStretch(noteSince->second, nFrom, nOldTo, nNewTo))
+        return false;
+    // The run that holds a footnote reference that came or went goes with
+    // the change of the footnotes' text; no other run holds one.
+    const model::PositionList& refs = main.noteReferenceMarks();
+    size_t withRef = parts.size();
+    int moved = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Apart& a = parts[p];
+        const int nowFrom = a.from + moved, nowTo = a.oldTo + moved + a.delta;
+        const size_t r = refs.lowerBound(nowFrom);
+        if ((r < refs.size() && refs[r] < nowTo) || mainRefs.anyIn(a.from, a.oldTo)) {
+            if (withRef != parts.size())
+                return false;
+            withRef = p;
+        }
+        moved += a.delta;
+    }
+    if ((noteEdits != 0) != (withRef != parts.size()))
+        return false;
+
+    // Each run in turn, from the first: the text before it stands as it
+    // stands now, the text after it as it stood then, moved.
+    Repaginate again;
+    std::vector<std::unique_ptr<Para>> gone;
+    std::ptrdiff_t shift = 0;
+    moved = 0;
+    // The last renumbered footnote when its reference lies past the next
+    // run, and where that run begins.
+    int later = -1, marksFrom = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Apart& a = parts[p];
+        const int runFrom = a.from + moved, runOldTo = a.oldTo + moved, runNewTo = runOldTo + a.delta;
+        // What is laid out again ends before the next run's first paragraph.
+        const int limit = p + 1 < parts.size() ? parts[p + 1].start + moved + a.delta : std::numeric_limits<int>::max();
+        Repaginate step;
+        bool done = false;
+        if (p == withRef) {
+            done = relayRef(runFrom, runOldTo, runNewTo, nFrom, nOldTo, nNewTo, limit, step, later, gone);
+            marksFrom = limit;
+        } else {
+            Repaginate::Run run;
+            done = relayText(runFrom, runOldTo, runNewTo, limit, run, gone);
+            step.from = run.from;
+            step.to = run.to;
+            step.shift = run.shift;
+        }
+        if (!done) {
+            // The layout may stand between the texts: all of it is made anew.
+            made.valid = false;
+            return false;
+        }
+        shift += step.shift;
+        if (p == 0) {
+            again.from = step.from;
+            again.to = step.to;
+            again.shift = shift;
+        } else {
+            again.later.push_back({step.from, step.to, shift});
+        }
+        if (p == withRef) {
+            again.notesFrom = step.notesFrom;
+            again.noteShift = step.noteShift;
+        }
+        moved += a.delta;
+    }
+    if (later >= 0) {
+        // The paragraphs after the note's run that show renumbered
+        // references, out to the last one, keep their lines where their new
+        // marks allow; else all is laid out anew.
+        int lastRef = -1;
+        for (auto it = mainRefs.lower_bound(marksFrom); it != mainRefs.end() && lastRef < 0; ++it)
+            if (!it->second.first && it->second.second == later)
+                lastRef = it->first;
+        const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+        auto it = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < marksFrom; });
+        const Para* looked = nullptr;
+        for (auto ref = mainRefs.lower_bound(marksFrom); lastRef >= 0 && ref != mainRefs.end() && ref->first <= lastRef;
+             ++ref) {
+            if (ref->second.first)
+                continue;
+            while (it != mainEnd && (*it)->end < ref->first)
+                ++it;
+            if (it == mainEnd || it->get() == looked)
+                continue;
+            looked = it->get();
+            std::unique_ptr<Para> fresh;
+            QStringList marks;
+            const MarksKeep keep = keepLinesForMarks(**it, 0, fresh, marks);
+            if (keep == MarksKeep::Lines)
+                lastRef = -1;
+            else
+                applyMarksKeep(**it, keep, fresh, marks);
+        }
+        if (lastRef < 0) {
+            made.valid = false;
+            return false;
+        }
+    }
     made.storyEdits[&main] = main.editCount();
-    made.storyEdits[&st] = st.editCount();
-    made.otherEdits = doc.changeCount() - main.editCount();
-    made.footnoteMarks = st.noteReferenceMarks().size();
-    const Repaginate repaginate{f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f), notesFrom, noteShift};
-    paginate(&repaginate);
+    if (noteEdits != 0) {
+        made.storyEdits[noteText] = noteText->editCount();
+        made.otherEdits = doc.changeCount() - main.editCount();
+        made.footnoteMarks = noteText->noteReferenceMarks().size();
+    }
+    paginate(&again);
     finishPages();
     // The replaced paragraphs and notes go now that no page shows them.
     return true;
@@ -1133,7 +1472,7 @@ bool DocumentLayout::Impl::buildRefAgain()
 
 void DocumentLayout::Impl::build()
 {
-    if (buildAgain() || buildNoteAgain() || buildRefAgain()) {
+    if (buildApartAgain() || buildAgain() || buildNoteAgain() || buildRefAgain()) {
         indexPages();
         return;
     }

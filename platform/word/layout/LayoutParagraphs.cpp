@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <cmath>
@@ -674,7 +675,15 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
     if (!p.story || !p.tl || p.separator || p.listed || p.inCell || p.table >= 0 || !p.cells.empty())
         return MarksKeep::Lines;
     const Story& st = *p.story;
-    now = noteMarksIn(st, p.start + by, p.end + by);
+    // The marks it shows now, and where each stands.
+    const model::PositionList& refs = st.noteReferenceMarks();
+    QVarLengthArray<int, 8> markAt;
+    now.clear();
+    for (size_t r = refs.lowerBound(p.start + by); r < refs.size() && refs[r] < p.end + by; ++r)
+        if (std::optional<QString> mark = noteMarkShown(st, refs[r])) {
+            now.append(*mark);
+            markAt.append(refs[r]);
+        }
     if (now == p.noteMarks)
         return MarksKeep::Same;
     // The marks its laid-out text shows (older ones while it waits).
@@ -685,20 +694,16 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
     // it could kern with) and the width of the mark it replaces.
     bool sameWidths = true;
     QList<QTextLayout::FormatRange> formats;
-    const model::PositionList& refs = st.noteReferenceMarks();
-    qsizetype n = 0;
-    for (size_t r = refs.lowerBound(p.start + by); sameWidths && r < refs.size() && refs[r] < p.end + by; ++r) {
-        if (!noteMarkShown(st, refs[r]))
-            continue;
+    for (qsizetype n = 0; sameWidths && n < now.size(); ++n) {
         const QString& was = shown[n];
-        const QString& is = now[n++];
+        const QString& is = now[n];
         if (was == is)
             continue;
         if (was.size() != is.size()) {
             sameWidths = false;
             break;
         }
-        const int at = layoutIndex(p, refs[r] - by);
+        const int at = layoutIndex(p, markAt[n] - by);
         if (formats.isEmpty())
             formats = p.tl->formats();
         auto own = std::find_if(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange& f) {

@@ -463,3 +463,90 @@ TEST(IncrementalLayout, RenumberedNotesAreDrawnWithTheirNewNumbers)
     ASSERT_TRUE(paper->Redo());
     expectDrawnAsFresh("redone");
 }
+
+// One step that changes the text in two places far apart, a note among
+// them or not (as inserting a reference adds its note in the text and its
+// entry to the bibliography), done, undone and redone, gives the pages a
+// fresh layout gives: the notes after the first change are numbered again
+// out past the second, and pages move after either change or after both.
+TEST(IncrementalLayout, ChangesFarApartInOneStepGiveThePagesOfAFreshLayout)
+{
+    const test::NewDocument engine;
+    DocumentPtr paper = engine.app->Documents()->Add();
+    SelectionPtr sel = engine.app->Selection();
+    for (int p = 0; p < 70; ++p)
+        sel->TypeText(kSentence + kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+    for (int e = 0; e < 30; ++e)
+        sel->TypeText(QStringLiteral("Author%1, A. The Title of Work %1. New York: Press, 1999.\r").arg(e));
+    // Notes all through, the bibliography too.
+    const int bodyEnd = paper->Content()->End();
+    for (int n = 40; n >= 1; --n) {
+        const int at = int(qint64(bodyEnd - 2) * n / 41);
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("Note %1 cites a source.").arg(n));
+    }
+    paper->checkpoint();
+    layout::DocumentLayout layout(paper->model());
+    ASSERT_GE(layout.pageCount(), 8);
+
+    auto indexOf = [&](const QString& text) { return int(paper->Content()->Text().indexOf(text)); };
+    auto note = [&](const QString& before, const QString& text) {
+        const int at = indexOf(before);
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), text);
+    };
+    auto insert = [&](const QString& before, const QString& text) {
+        const int at = indexOf(before);
+        paper->Range(at, at)->InsertBefore(text);
+    };
+    const QString entry = QStringLiteral("Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside Press, 1998.\r");
+    const QString longText = kSentence + kSentence + kSentence + kSentence + kSentence + kSentence;
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"a note in the middle and an entry among later notes",
+         [&] {
+             note(QStringLiteral("Paragraph 30 ends"), QStringLiteral("Lindqvist, Slow Rivers of the North, 12."));
+             insert(QStringLiteral("Author15,"), entry);
+         }},
+        {"a note of many lines and a long paragraph far on",
+         [&] {
+             note(QStringLiteral("Paragraph 12 ends"), longText);
+             insert(QStringLiteral("Paragraph 60 ends"), longText + QStringLiteral("\r"));
+         }},
+        {"a word early and a note far on",
+         [&] {
+             insert(QStringLiteral("Paragraph 5 ends"), QStringLiteral("Indeed, "));
+             note(QStringLiteral("Paragraph 50 ends"), QStringLiteral("Later."));
+         }},
+        {"a note removed and an entry removed",
+         [&] {
+             paper->Footnotes()->Item(10)->Reference()->Delete();
+             const int at = indexOf(QStringLiteral("Author20,"));
+             paper->Range(at, indexOf(QStringLiteral("Author21,")))->Delete();
+         }},
+        {"words in three places, no note",
+         [&] {
+             insert(QStringLiteral("Paragraph 8 ends"), longText);
+             insert(QStringLiteral("Paragraph 40 ends"), QStringLiteral("So it was. "));
+             insert(QStringLiteral("Author25,"), entry);
+         }},
+    };
+    for (const auto& e : edits) {
+        const int notesBefore = paper->Footnotes()->Count();
+        const QString textBefore = paper->Content()->Text();
+        {
+            const UndoStep step(paper, QString::fromLatin1(e.name));
+            e.edit();
+        }
+        const QString name = QString::fromLatin1(e.name);
+        expectSameAsFromScratch(layout, paper, name);
+        ASSERT_TRUE(paper->Undo()) << e.name;
+        EXPECT_EQ(paper->Footnotes()->Count(), notesBefore) << e.name;
+        EXPECT_EQ(paper->Content()->Text(), textBefore) << e.name;
+        expectSameAsFromScratch(layout, paper, name + QStringLiteral(", undone"));
+        ASSERT_TRUE(paper->Redo()) << e.name;
+        expectSameAsFromScratch(layout, paper, name + QStringLiteral(", redone"));
+        ASSERT_TRUE(paper->Undo()) << e.name;
+        expectSameAsFromScratch(layout, paper, name + QStringLiteral(", undone again"));
+    }
+}
