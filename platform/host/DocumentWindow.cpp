@@ -32,7 +32,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -203,13 +202,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
 
 DocumentWindow::~DocumentWindow() { delete preview_.data(); }
 
-QString DocumentWindow::caption() const
-{
-    // A new document the program was asked to open under a file name not
-    // there yet is named after that file, which Save As proposes.
-    const QString proposed = doc_->Path().isEmpty() ? host_->proposedFileName(doc_) : QString();
-    return QStringLiteral("%1 - Quillo Paper").arg(proposed.isEmpty() ? doc_->Name() : QFileInfo(proposed).fileName());
-}
+QString DocumentWindow::caption() const { return QStringLiteral("%1 - Quillo Paper").arg(doc_->Name()); }
 
 void DocumentWindow::refresh()
 {
