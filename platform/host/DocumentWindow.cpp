@@ -145,8 +145,11 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     close->hide();
     connect(close, &QPushButton::clicked, this, [this] { leaveReadingLayout(); });
     readingClose_ = close;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
+    // The shortcut is on in reading layout only: elsewhere Esc reaches the
+    // page view, which closes an open header or footer with it.
+    readingEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    readingEscape_->setEnabled(false);
+    connect(readingEscape_, &QShortcut::activated, this, [this] {
         if (viewObject_->ReadingLayout())
             leaveReadingLayout();
     });
@@ -238,6 +241,7 @@ void DocumentWindow::applyView()
         bar->setVisible(!reading);
     menuBar()->setVisible(!reading);
     readingClose_->setVisible(reading);
+    readingEscape_->setEnabled(reading);
     if (reading) {
         readingClose_->adjustSize();
         readingClose_->move(scroll_->width() - readingClose_->width() - kPageGap, 4);
