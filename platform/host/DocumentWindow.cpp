@@ -343,7 +343,9 @@ void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
     view_->fitToPages();
     int page = 0;
     QRectF caret;
-    if (view_->pages()->caretAt(range->Start(), &page, &caret)) {
+    // The range's own story: a note's text or a header's lies where its
+    // page shows it, not at the main text's position of the same number.
+    if (view_->pages()->caretAt(range->story(), range->Start(), &page, &caret)) {
         const QPointF at = view_->pageOrigin(page) + caret.center() * view_->zoom();
         scroll_->ensureVisible(int(at.x()), int(at.y()), 50, int(caret.height() * view_->zoom()) + 50);
     }

@@ -13,6 +13,7 @@
 #include "platform/host/Program.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -58,6 +60,7 @@ struct PaperCase {
     const char* bodyPrompt;
     const char* headerPrompt;  // a word of the header's prompt, double-clicked
     const char* headerTyped;
+    bool headerHome;  // typed at the header's start (Ctrl+Home), before the page number
     const char* title;
     const char* sentenceEnd;  // typed before the reference goes in
     // Keys that correct the reference after it went in: at the note's end
@@ -361,8 +364,8 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
             word::RangePtr note = doc->Footnotes()->Item(1)->Range();
             window()->ScrollIntoView(note);
             QCoreApplication::processEvents();
-            const int end = note->End() - (note->Text().endsWith(QLatin1Char('.')) ? 1 : 0);
-            click(screenPoint(note->story(), end - 1));
+                const int end = note->End() - (note->Text().endsWith(QLatin1Char('.')) ? 1 : 0);
+            click(screenPoint(note->story(), end));
         });
         step(QStringLiteral("the caret in the note"), [&] {
             return doc->selection()->StoryType() == int(word::wdFootnotesStory);
@@ -379,10 +382,16 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
         step(QStringLiteral("a click behind the text"), [&] {
             return doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected));
         }, [&] {
-            const int end = doc->Content()->Text().indexOf(sentence2) + int(sentence2.size());
+            int end = -1;
+            for (int i = 1; i <= doc->Paragraphs()->Count() && end < 0; ++i) {
+                word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
+                if (const qsizetype at = r->Text().indexOf(sentence2); at >= 0)
+                    end = r->Start() + int(at + sentence2.size());
+            }
+            ASSERT_GT(end, 0);
             window()->ScrollIntoView(doc->Range(end - 1, end));
             QCoreApplication::processEvents();
-            click(screenPoint(doc->Content()->story(), end - 1));
+            click(screenPoint(doc->Content()->story(), end));
         });
         step(QStringLiteral("the caret in the text"), [&] {
             return doc->selection()->StoryType() == int(word::wdMainTextStory) &&
@@ -424,11 +433,12 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
         EXPECT_NE(header, nullptr) << c.headerPrompt << " in none of the headers:\n" << headerTexts().toStdString();
         if (!header)
             return;
-        window()->ScrollIntoView(doc->Range(0, 0));
+        window()->ScrollIntoView(header->Range());
         QCoreApplication::processEvents();
         headerAt = screenPoint(header->Range()->story(),
                                header->Range()->Start() +
-                                   int(header->Range()->Text().indexOf(QString::fromUtf8(c.headerPrompt))) + 1);
+                                   int(header->Range()->Text().indexOf(QString::fromUtf8(c.headerPrompt))) +
+                                   (std::strlen(c.headerPrompt) > 1 ? 1 : 0));
         click(headerAt, 2);
     });
     // A prompt is selected as the header opens; a word of the header's own
@@ -436,12 +446,17 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     step(QStringLiteral("the header is open"), [&] {
         return doc->selection()->StoryType() != int(word::wdMainTextStory);
     }, [&] {
-        if (!doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt)))
+        if (!c.headerHome && !doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt)))
             click(headerAt, 2);
     });
     step(QStringLiteral("the header's word is selected"), [&] {
-        return doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt));
-    }, [&] { type(QString::fromUtf8(c.headerTyped)); });
+        return c.headerHome || doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt));
+    }, [&] {
+        if (c.headerHome)
+            keys({QStringLiteral("ctrl+Home")});
+    });
+    step(QStringLiteral("the header's text"), [&] {
+        type(QString::fromUtf8(c.headerTyped)); });
     step(QStringLiteral("Esc"), [&] { keys({QStringLiteral("Escape")}); });
 
     // Ctrl+S: Save As proposes the file the program was started with;
@@ -461,7 +476,8 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
                            << "\nthe focus: "
                            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
                            << "\nthe caret's story: " << doc->selection()->StoryType() << " at " << doc->selection()->Start()
-                           << "\nthe headers:\n" << headerTexts().toStdString()
+                           << "\nthe headers:\n" << headerTexts().toStdString() << "the notes:\n"
+                           << (doc->Footnotes()->Count() ? doc->Footnotes()->Item(1)->Range()->Text().toStdString() : "")
                            << "\nthe text:\n" << doc->Content()->Text().toStdString();
     EXPECT_EQ(doc->FullName(), paper);
 
@@ -507,27 +523,27 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, PapersByKeysOnScreen,
     ::testing::Values(
         // The page added to the note: "..., 1998), 12."
-        PaperCase{"turabian", "Turabian", true, "Click here and type your paper.", "Page", "Lindqvist ",
+        PaperCase{"turabian", "Turabian", true, "Click here and type your paper.", "1", "Lindqvist ", true,
                   "Slow Rivers of the North", "ow in spring.", keyNames(", 12"), {}, "1998), 12",
-                  "Lindqvist", "Rivers of the north run slow in spring. The ice holds them back.",
+                  "Lindqvist 1", "Rivers of the north run slow in spring. The ice holds them back.",
                   "Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 12.",
                   "Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside Press, 1998."},
         // The page added in the parenthesis: "(Lindqvist 12)".
-        PaperCase{"mla", "MLA", false, "Click here and type your paper.", "select me", "Lindqvist",
+        PaperCase{"mla", "MLA", false, "Click here and type your paper.", "select me", "Lindqvist", false,
                   "Slow Rivers of the North", "ow in spring", QStringList{QStringLiteral("Left")} + keyNames(" 12"),
                   {QStringLiteral("Right")}, "(Lindqvist 12)", "Lindqvist ",
                   "Rivers of the north run slow in spring (Lindqvist 12). The ice holds them back.", "",
                   "Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside P, 1998. Print."},
         // "(Lindqvist, 1998, p. 12)"; the running head, made from the title,
         // changed by hand.
-        PaperCase{"apa", "APA", false, "Click here and type your paper.", "SPRING", "FLOOD",
+        PaperCase{"apa", "APA", false, "Click here and type your paper.", "SPRING", "FLOOD", false,
                   "Slow rivers of the north", "ow in spring", QStringList{QStringLiteral("Left")} + keyNames(", p. 12"),
                   {QStringLiteral("Right")}, "(Lindqvist, 1998, p. 12)", "Running head: RIVERS IN FLOOD",
                   "Rivers of the north run slow in spring (Lindqvist, 1998, p. 12). The ice holds them back.", "",
                   "Lindqvist, A. (1998). Slow rivers of the north. Chicago: Lakeside Press."},
         // The superscript number with its page: "1(p12)".
-        PaperCase{"ama", "AMA", false, "Click to add introduction.", "Page", "Lindqvist ",
-                  "Slow Rivers of the North", "ow in spring.", keyNames("(p12)"), {}, "1(p12)", "Lindqvist",
+        PaperCase{"ama", "AMA", false, "Click to add introduction.", "1", "Lindqvist ", true,
+                  "Slow Rivers of the North", "ow in spring.", keyNames("(p12)"), {}, "1(p12)", "Lindqvist 1",
                   "Rivers of the north run slow in spring.1(p12) The ice holds them back.", "",
                   "Lindqvist A. Slow Rivers of the North. Chicago: Lakeside Press; 1998."}),
     [](const auto& info) { return std::string(info.param.name); });
