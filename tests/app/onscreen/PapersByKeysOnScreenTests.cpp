@@ -500,6 +500,40 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     EXPECT_EQ(boxes, QStringList());
 }
 
+// The program started for a new paper, under X11 with no window manager to
+// hand the focus to a window as it appears: the start-up dialog takes the
+// keyboard itself, and the first keys typed pick a style in its list.
+class StartupKeysOnScreen : public RunningProgram {
+protected:
+    void open() override
+    {
+        host::ProgramOptions options;
+        options.document = dir.file(QStringLiteral("paper.docx"));
+        ASSERT_EQ(host::runProgram(options, *host_), -1);
+        doc = host_->ActiveDocument();
+    }
+    TempDir dir;
+};
+
+TEST_F(StartupKeysOnScreen, TheStartupDialogTakesTheKeysTypedFirst)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleDialog(QStringLiteral("Start your QuilloPaper")) != nullptr; }, 10000));
+    QDialog* startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(startup));
+    QTest::qWait(300);
+    QProcess typing;
+    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                             QString::number(kKeyDelayMs), QStringLiteral("MLA")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000));
+    auto* list = startup->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->currentText() == QLatin1String("MLA"); }, 3000))
+        << list->currentText().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), startup);
+    EXPECT_EQ(doc->Content()->Text().trimmed(), QString());  // nothing reached the document
+}
+
 QStringList keyNames(const char* text)
 {
     QStringList names;

@@ -166,3 +166,43 @@ TEST_F(StoryEditing, AHeaderOpensOnADoubleClickAndClosesOnAClickInTheText)
     EXPECT_EQ(savedText(path, QStringLiteral("word/header1.xml")), QStringLiteral("Lindqvist "));
     EXPECT_EQ(savedText(path, QStringLiteral("word/document.xml")), QStringLiteral("Rivers deep run slow."));
 }
+
+// Esc in an open header closes it: the caret goes back to the main text,
+// and what is typed next goes there.
+TEST_F(StoryEditing, EscClosesAnOpenHeader)
+{
+    open(QStringLiteral("Rivers run slow."));
+    word::HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
+    header->Range()->setText(QStringLiteral("Lindqvist"));
+    view->refresh();
+    test::doubleClickIn(view, header->Range()->story(), 2);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdPrimaryHeaderStory));
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    typeKeys(QStringLiteral("Ice "));
+    EXPECT_EQ(header->Range()->Text(), QStringLiteral("Lindqvist\r"));
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Ice "))) << doc->Content()->Text().toStdString();
+}
+
+// A note's text on a later page is scrolled into view where its page shows
+// it: a click there then puts the caret in the note.
+TEST_F(StoryEditing, ANoteOnALaterPageIsScrolledIntoView)
+{
+    QString text;
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Rivers run slow in the spring of the north, and the ice holds them back. ");
+    open(text);
+    doc->Footnotes()->Add(doc->Range(int(text.size()) - 2, int(text.size()) - 2), QString(),
+                          QStringLiteral("Lindqvist, Slow Rivers, 21."));
+    view->refresh();
+    host::DocumentWindow* window = host.windowOf(doc);
+    window->ScrollIntoView(doc->Range(0, 0));
+    word::RangePtr note = doc->Footnotes()->Item(1)->Range();
+    window->ScrollIntoView(note);
+    QCoreApplication::processEvents();
+    const int in = note->Start() + int(note->Text().indexOf(QStringLiteral("Slow")));
+    const QPoint at = test::storyPoint(view, note->story(), in);
+    EXPECT_TRUE(view->visibleRegion().contains(at)) << at.x() << "," << at.y();
+    test::clickIn(view, note->story(), in);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdFootnotesStory));
+}
