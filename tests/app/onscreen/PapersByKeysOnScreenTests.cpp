@@ -124,7 +124,11 @@ protected:
     // that they go on while a dialog runs an event loop of its own.
     void step(const QString& what, std::function<bool()> ready, std::function<void()> act)
     {
-        steps_.push_back({what, std::move(ready), std::move(act)});
+        Step s;
+        s.what = what;
+        s.ready = std::move(ready);
+        s.act = std::move(act);
+        steps_.push_back(std::move(s));
     }
     void step(const QString& what, std::function<void()> act)
     {
@@ -135,7 +139,6 @@ protected:
     {
         next_ = 0;
         failed_.clear();
-        clock_.start();
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { advance(); });
         timer_.start(20);
         const bool done = QTest::qWaitFor([this] { return next_ >= steps_.size() || !failed_.isEmpty(); },
@@ -256,7 +259,6 @@ private:
     size_t next_ = 0;
     QString failed_;
     QTimer timer_;
-    QElapsedTimer clock_;
     std::unique_ptr<QProcess> xdotool_;
     int tabs_ = 0;
 };
@@ -268,7 +270,6 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     const QString sentence3 = QStringLiteral(" Nobody forgets the floods.");
     QDialog* startup = nullptr;
     QDialog* form = nullptr;
-    int cited = -1;  // where the reference went in
     QString afterSentence3;
     QPoint headerAt;
 
@@ -351,7 +352,6 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
         return !form->isVisible() && viewHasFocus() &&
                (!c.footnotes || doc->Footnotes()->Count() == 1);
     }, [&] {
-        cited = doc->selection()->Start();
         if (c.footnotes) {
             type(sentence2);
             return;
