@@ -60,7 +60,7 @@ struct PaperCase {
     const char* bodyPrompt;
     const char* headerPrompt;  // a word of the header's prompt, double-clicked
     const char* headerTyped;
-    bool headerHome;  // typed at the header's start (Ctrl+Home), before the page number
+    bool headerHome;  // typed at the line's start (Home), before the page number
     const char* title;
     const char* sentenceEnd;  // typed before the reference goes in
     // Keys that correct the reference after it went in: at the note's end
@@ -453,7 +453,7 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
         return c.headerHome || doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt));
     }, [&] {
         if (c.headerHome)
-            keys({QStringLiteral("ctrl+Home")});
+            keys({QStringLiteral("Home")});
     });
     step(QStringLiteral("the header's text"), [&] {
         type(QString::fromUtf8(c.headerTyped)); });

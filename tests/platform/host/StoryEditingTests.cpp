@@ -206,3 +206,31 @@ TEST_F(StoryEditing, ANoteOnALaterPageIsScrolledIntoView)
     test::clickIn(view, note->story(), in);
     EXPECT_EQ(doc->selection()->StoryType(), int(word::wdFootnotesStory));
 }
+
+// Home and End in an open header whose line is the page number alone, right
+// aligned: Home goes before the number, so that a name typed there stands
+// in front of it, and End behind it.
+TEST_F(StoryEditing, HomeAndEndReachTheEndsOfAHeadersLine)
+{
+    open(QStringLiteral("Rivers run slow."));
+    word::HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
+    header->Range()->ParagraphFormat()->setAlignment(word::wdAlignParagraphRight);
+    header->Range()->Fields()->Add(header->Range()->Characters()->Item(1), word::wdFieldPage, QString(), false);
+    view->refresh();
+    const word::model::Story& story = header->Range()->story();
+    const QString shown = header->Range()->Text();
+    const int number = header->Range()->Start() + int(shown.indexOf(QLatin1Char('1')));
+    ASSERT_GE(number, 0);
+    ASSERT_EQ(shown, QStringLiteral("1\r"));
+    test::doubleClickIn(view, story, number);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdPrimaryHeaderStory));
+    test::pressKey(Qt::Key_Home);
+    typeKeys(QStringLiteral("Lindqvist "));
+    test::pressKey(Qt::Key_End);
+    typeKeys(QStringLiteral("."));
+
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("header.docx"));
+    doc->SaveAs(path);
+    EXPECT_EQ(savedText(path, QStringLiteral("word/header1.xml")), QStringLiteral("Lindqvist 1."));
+}
