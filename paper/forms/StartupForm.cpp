@@ -210,10 +210,13 @@ void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& 
         f.run([&] { CommonWordWindowFunctions::centerForm(paper::context(), this); });
     if (f.left())
         return;
-    // A failure to show the dialog is not reported.
+    // A failure to show the dialog is not reported. Shown, it takes the
+    // keyboard from the document window, also where no window manager
+    // hands the focus to a window as it appears.
     try {
         show();
         raise();
+        activateWindow();
     } catch (...) {
     }
 }

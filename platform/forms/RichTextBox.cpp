@@ -66,6 +66,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setFont(tahoma());
     setAcceptRichText(true);
+    // As in every box of a form, Tab goes on to the next control, so that
+    // the keyboard reaches the controls after the box.
+    setTabChangesFocus(true);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (writing_)
             return;
@@ -137,7 +140,6 @@ void RichTextBox::setOneLine(bool oneLine)
     const Qt::ScrollBarPolicy bars = oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(bars);
     setVerticalScrollBarPolicy(bars);
-    setTabChangesFocus(oneLine);
     // A line of the forms' font fits a box laid out one line high.
     document()->setDocumentMargin(oneLine ? 1 : 4);
 }
@@ -146,6 +148,12 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
     if (oneLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->ignore();  // on to the form, whose default button takes it
+        return;
+    }
+    // Tab moves on to the next control (setTabChangesFocus); Ctrl+Tab types
+    // a tab, in a box of several lines.
+    if (!oneLine_ && event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+        textCursor().insertText(QStringLiteral("\t"));
         return;
     }
     QTextEdit::keyPressEvent(event);

@@ -16,9 +16,10 @@
 // The box takes drops of text itself until forms::leaveDropsToForm turns
 // that off; its paste stays its own.
 //
-// A one-line box (setOneLine) is a single-line text field: one line high,
-// no scroll bars, no wrapping; Tab moves on and Enter presses the form's
-// default button, while a pasted line break still reaches the text. Its
+// Tab moves on to the next control, and Ctrl+Tab types a tab. A one-line
+// box (setOneLine) is a single-line text field: one line high, no scroll
+// bars, no wrapping; Enter presses the form's default button, while a
+// pasted line break still reaches the text. Its
 // selection (SelStart, SelLength) and charFromPos count a line break as one
 // character:
 //

@@ -162,6 +162,19 @@ int DocumentView::lineStart(int pos) const
                (startPage != page || std::abs(startAt.top() - at.top()) > 0.5))
             ++start;
     }
+    // Positions that share the line start's place hold nothing shown (a
+    // field's code before its result): the line starts before them, so
+    // that what is typed after Home goes in front of a field there.
+    int startPage = 0;
+    QRectF startAt;
+    if (caretPlace(start, &startPage, &startAt)) {
+        const int paragraphStart = story().paragraphStart(start);
+        int before = 0;
+        QRectF beforeAt;
+        while (start > paragraphStart && caretPlace(start - 1, &before, &beforeAt) && before == startPage &&
+               std::abs(beforeAt.top() - startAt.top()) <= 0.5 && std::abs(beforeAt.left() - startAt.left()) <= 0.5)
+            --start;
+    }
     return start;
 }
 

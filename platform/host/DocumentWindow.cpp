@@ -32,7 +32,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -146,8 +145,11 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     close->hide();
     connect(close, &QPushButton::clicked, this, [this] { leaveReadingLayout(); });
     readingClose_ = close;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
+    // The shortcut is on in reading layout only: elsewhere Esc reaches the
+    // page view, which closes an open header or footer with it.
+    readingEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    readingEscape_->setEnabled(false);
+    connect(readingEscape_, &QShortcut::activated, this, [this] {
         if (viewObject_->ReadingLayout())
             leaveReadingLayout();
     });
@@ -203,13 +205,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
 
 DocumentWindow::~DocumentWindow() { delete preview_.data(); }
 
-QString DocumentWindow::caption() const
-{
-    // A new document the program was asked to open under a file name not
-    // there yet is named after that file, which Save As proposes.
-    const QString proposed = doc_->Path().isEmpty() ? host_->proposedFileName(doc_) : QString();
-    return QStringLiteral("%1 - Quillo Paper").arg(proposed.isEmpty() ? doc_->Name() : QFileInfo(proposed).fileName());
-}
+QString DocumentWindow::caption() const { return QStringLiteral("%1 - Quillo Paper").arg(doc_->Name()); }
 
 void DocumentWindow::refresh()
 {
@@ -245,6 +241,7 @@ void DocumentWindow::applyView()
         bar->setVisible(!reading);
     menuBar()->setVisible(!reading);
     readingClose_->setVisible(reading);
+    readingEscape_->setEnabled(reading);
     if (reading) {
         readingClose_->adjustSize();
         readingClose_->move(scroll_->width() - readingClose_->width() - kPageGap, 4);
@@ -346,7 +343,9 @@ void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
     view_->fitToPages();
     int page = 0;
     QRectF caret;
-    if (view_->pages()->caretAt(range->Start(), &page, &caret)) {
+    // The range's own story: a note's text or a header's lies where its
+    // page shows it, not at the main text's position of the same number.
+    if (view_->pages()->caretAt(range->story(), range->Start(), &page, &caret)) {
         const QPointF at = view_->pageOrigin(page) + caret.center() * view_->zoom();
         scroll_->ensureVisible(int(at.x()), int(at.y()), 50, int(caret.height() * view_->zoom()) + 50);
     }

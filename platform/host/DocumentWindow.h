@@ -21,6 +21,7 @@ class QDockWidget;
 class QTreeWidget;
 
 class QAbstractButton;
+class QShortcut;
 
 namespace quillo::word::model {
 class Story;
@@ -162,6 +163,7 @@ private:
     QTreeWidget* mapTree_ = nullptr;
     QPointer<QMainWindow> preview_;
     QAbstractButton* readingClose_ = nullptr;
+    QShortcut* readingEscape_ = nullptr;
     host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -327,6 +328,10 @@ bool HostApplication::closeDocument(const word::DocumentPtr& doc)
 void HostApplication::setProposedFileName(const word::DocumentPtr& doc, const QString& fileName)
 {
     proposedFiles_.insert(doc->id(), fileName);
+    // The paper goes by that file's name from now on, wherever the document
+    // is named: the window, the start-up dialog, a reference's location.
+    if (doc->Path().isEmpty())
+        doc->setUnsavedName(QFileInfo(fileName).fileName());
     if (DocumentWindow* w = windowOf(doc))
         w->setWindowTitle(w->caption());
 }

@@ -25,6 +25,9 @@ public:
 
     // "Document1" until saved; then the file name with its extension.
     QString Name() const;
+    // The name a document never saved goes by instead of "Document1": the
+    // file it is to be saved to ("paper.docx"), when that is known already.
+    void setUnsavedName(const QString& name) { newName_ = name; }
     // The folder the document was saved in; empty for a document never saved.
     QString Path() const;
     QString FullName() const;

@@ -5,7 +5,8 @@
 // size hint, the text beside a box's indicator, a group's title), its text
 // lies inside every widget that holds it, and no etched rule of the same
 // parent runs through its text; a window is wide enough for its title, and
-// a menu's items show whole and read each otherwise.
+// a menu's items show whole and read each otherwise, and a pop-up that
+// draws its own rich text holds it whole.
 //
 //     QStringList faults;
 //     checkCaptions(dialog, QStringLiteral("start-up dialog"), faults);
@@ -24,7 +25,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <cmath>
 
 namespace quillo::test {
 
@@ -211,13 +215,37 @@ inline void checkRunTogether(QWidget* window, const QString& form, QStringList& 
     }
 }
 
+// Adds a line when a pop-up that draws a rich text itself (the hover
+// display) would cut its text: the text, laid out at the pop-up's font and
+// width, is taller or wider than the pop-up, or the pop-up reaches past
+// the screen's work area.
+inline void checkRichTextPopup(QWidget* popup, const QString& richText, const QString& form, QStringList& faults)
+{
+    QTextDocument text;
+    text.setDefaultFont(popup->font());
+    text.setDocumentMargin(0);
+    text.setHtml(richText);
+    text.setTextWidth(popup->width());
+    if (text.idealWidth() > popup->width() || text.size().height() > popup->height())
+        faults << QStringLiteral("%1: its text needs %2x%3 pixels, the pop-up is %4x%5")
+                      .arg(form)
+                      .arg(int(std::ceil(text.idealWidth())))
+                      .arg(int(std::ceil(text.size().height())))
+                      .arg(popup->width())
+                      .arg(popup->height());
+    if (const QScreen* screen = popup->screen(); screen && !screen->availableGeometry().contains(popup->frameGeometry()))
+        faults << QStringLiteral("%1: reaches past the screen's work area").arg(form);
+}
+
 // Saves the window as the window system shows it, where QUILLO_GRAB_DIR says.
 inline void grabWindow(QWidget* window, const QString& name)
 {
     if (qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         return;
     QScreen* screen = window->screen();
-    const QPixmap shot = screen ? screen->grabWindow(window->winId()) : window->grab();
+    QPixmap shot = screen ? screen->grabWindow(window->winId()) : QPixmap();
+    if (shot.isNull())  // a shaped pop-up the screen does not grab alone
+        shot = window->grab();
     shot.save(QDir(qEnvironmentVariable("QUILLO_GRAB_DIR")).filePath(name + QStringLiteral(".png")));
 }
 

@@ -3,7 +3,8 @@
 // kind of reference and the field editor of each of its fields, the search
 // dialog, the table chooser, the local database's options, the
 // cross-reference and macros dialogs, About (a message box), the synonym
-// popup, the paper's submission and the error report. Each is opened as a person opens it and each caption must show
+// popup, the hover display over a citation, the paper's submission and the
+// error report. Each is opened as a person opens it and each caption must show
 // whole at its font (CaptionCheck.h); with QUILLO_GRAB_DIR set, each form's
 // first showing is saved there to be looked at.
 #include "errors/ErrorHandlerForm.h"
@@ -12,6 +13,9 @@
 #include "platform/forms/ControlModel.h"
 #include "search/Library.h"
 #include "search/form/SearchForm.h"
+#include "services/tooltip/TooltipPopup.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Selection.h"
 #include "tests/app/onscreen/CaptionCheck.h"
 #include "tests/paper/forms/DialogDriving.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
@@ -219,6 +223,61 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
         QCursor::setPos(QPoint(left + width / 2, top + height / 2));
         (void)QTest::qWaitFor([&] { return seen; }, 3000);
         EXPECT_TRUE(seen) << "no synonym popup over \"large\"";
+
+        // The hover display over a citation: a book inserted after "large",
+        // the pointer moved onto its note mark or its citation and resting.
+        const int before = int(QStringLiteral("The house is large").size());
+        doc->selection()->SetRange(before, before);
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* book = referenceForm();
+        ASSERT_NE(book, nullptr);
+        chooseKind(book, 0);
+        typeField(entryField(book, QStringLiteral("Author,author")), QStringLiteral("Lindqvist, Ada"));
+        typeField(entryField(book, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers of the North"));
+        typeField(entryField(book, QStringLiteral("Place")), QStringLiteral("Chicago"));
+        typeField(entryField(book, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+        typeField(entryField(book, QStringLiteral("Year,year")), QStringLiteral("1998"));
+        press(buttonCaptioned(book, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+        // The note mark, or a letter or digit of the citation (the middle one
+        // the window shows).
+        word::RangePtr cited = doc->Footnotes()->Count() > 0 ? doc->Footnotes()->Item(1)->Reference() : nullptr;
+        if (!cited) {
+            QList<int> shown;
+            for (int p = before; p < doc->selection()->Start(); ++p) {
+                const QString ch = doc->Range(p, p + 1)->Text();
+                int l = 0, t = 0, w = 0, h = 0;
+                window->GetPoint(l, t, w, h, doc->Range(p, p + 1));
+                if (!ch.isEmpty() && ch.at(0).isLetterOrNumber() && w > 0)
+                    shown << p;
+            }
+            ASSERT_FALSE(shown.isEmpty()) << doc->Range(before, doc->selection()->Start())->Text().toStdString();
+            cited = doc->Range(shown.at(shown.size() / 2), shown.at(shown.size() / 2) + 1);
+        }
+        window->ScrollIntoView(cited);
+        QCoreApplication::processEvents();
+        window->GetPoint(left, top, width, height, cited);
+        ASSERT_GT(width, 0);
+        QCursor::setPos(QPoint(left + width / 2 - 1, top + height / 2));
+        QTest::qWait(50);
+        QCursor::setPos(QPoint(left + width / 2, top + height / 2));
+        const auto shownTip = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* tip = qobject_cast<tooltip::TooltipPopup*>(w); tip && tip->isVisible())
+                    return tip;
+            return static_cast<tooltip::TooltipPopup*>(nullptr);
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() != nullptr; }, 3000))
+            << "no hover display over " << cited->Text().toStdString();
+        if (tooltip::TooltipPopup* tip = shownTip()) {
+            EXPECT_TRUE(tip->markup().contains(QStringLiteral("Slow Rivers of the North"))) << tip->markup().toStdString();
+            checkRichTextPopup(tip, tip->markup(), QStringLiteral("hover-display"), faults);
+            grabWindow(tip, QString::fromLatin1(GetParam().file) + QStringLiteral("-hover-display"));
+            ++looked;
+        }
         host_->Run(QStringLiteral("ToggleQuilloXray"));
         QCoreApplication::processEvents();
     }

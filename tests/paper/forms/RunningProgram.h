@@ -52,8 +52,7 @@ protected:
         host::startUp(*host_, {false, false});
         // After the program's own libraries, so that failures come here.
         errors.emplace();
-        doc = host_->Documents()->Add();
-        host_->templateModule().start();
+        open();
     }
     void TearDown() override
     {
@@ -73,6 +72,14 @@ protected:
     // Runs after the user settings are emptied and before the program
     // starts: a test's own settings (Word's version, say) go here.
     virtual void beforeStart() {}
+    // Opens the paper and starts the built-in template: a new document, as
+    // File > New makes it. A test that starts the program as a person does
+    // from a shell runs its start (host::runProgram) here instead.
+    virtual void open()
+    {
+        doc = host_->Documents()->Add();
+        host_->templateModule().start();
+    }
 
     // The test's own data folder (XDG_DATA_HOME) and its database file.
     QString dataHome() const { return dataHome_->path(); }

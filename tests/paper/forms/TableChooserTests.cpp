@@ -6,9 +6,11 @@
 #include "tests/paper/params/ParamsFixture.h"
 
 #include "paper/forms/TableChooser.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/UpDown.h"
 #include "platform/forms/WindowHandles.h"
+#include "platform/host/Program.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Formatting.h"

@@ -71,12 +71,19 @@ TEST(OneLineRichTextBox, EnterPressesTheDefaultButtonAndTabMovesOn)
     QTest::keyClick(d.box, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d.ok);
 
-    // A box in the ordinary mode takes Enter as a line break.
+    // A box in the ordinary mode takes Enter as a line break; Tab still
+    // moves on, past the box, and Ctrl+Tab types a tab.
     d.box->setOneLine(false);
     d.box->setFocus();
-    QTest::keyClick(d.box, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(d.presses, 2);
     EXPECT_EQ(d.box->Text(), QStringLiteral("War and Peace\r\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(d.box->Text(), QStringLiteral("War and Peace\r\n\t"));
+    ASSERT_EQ(QApplication::focusWidget(), d.box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.ok);
+    EXPECT_EQ(d.box->Text(), QStringLiteral("War and Peace\r\n\t"));
 }
 
 TEST(OneLineRichTextBox, SelectionCountsALineBreakAsOneCharacterAndClamps)

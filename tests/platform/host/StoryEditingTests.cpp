@@ -166,3 +166,71 @@ TEST_F(StoryEditing, AHeaderOpensOnADoubleClickAndClosesOnAClickInTheText)
     EXPECT_EQ(savedText(path, QStringLiteral("word/header1.xml")), QStringLiteral("Lindqvist "));
     EXPECT_EQ(savedText(path, QStringLiteral("word/document.xml")), QStringLiteral("Rivers deep run slow."));
 }
+
+// Esc in an open header closes it: the caret goes back to the main text,
+// and what is typed next goes there.
+TEST_F(StoryEditing, EscClosesAnOpenHeader)
+{
+    open(QStringLiteral("Rivers run slow."));
+    word::HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
+    header->Range()->setText(QStringLiteral("Lindqvist"));
+    view->refresh();
+    test::doubleClickIn(view, header->Range()->story(), 2);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdPrimaryHeaderStory));
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdMainTextStory));
+    typeKeys(QStringLiteral("Ice "));
+    EXPECT_EQ(header->Range()->Text(), QStringLiteral("Lindqvist\r"));
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Ice "))) << doc->Content()->Text().toStdString();
+}
+
+// A note's text on a later page is scrolled into view where its page shows
+// it: a click there then puts the caret in the note.
+TEST_F(StoryEditing, ANoteOnALaterPageIsScrolledIntoView)
+{
+    QString text;
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Rivers run slow in the spring of the north, and the ice holds them back. ");
+    open(text);
+    doc->Footnotes()->Add(doc->Range(int(text.size()) - 2, int(text.size()) - 2), QString(),
+                          QStringLiteral("Lindqvist, Slow Rivers, 21."));
+    view->refresh();
+    host::DocumentWindow* window = host.windowOf(doc);
+    window->ScrollIntoView(doc->Range(0, 0));
+    word::RangePtr note = doc->Footnotes()->Item(1)->Range();
+    window->ScrollIntoView(note);
+    QCoreApplication::processEvents();
+    const int in = note->Start() + int(note->Text().indexOf(QStringLiteral("Slow")));
+    const QPoint at = test::storyPoint(view, note->story(), in);
+    EXPECT_TRUE(view->visibleRegion().contains(at)) << at.x() << "," << at.y();
+    test::clickIn(view, note->story(), in);
+    EXPECT_EQ(doc->selection()->StoryType(), int(word::wdFootnotesStory));
+}
+
+// Home and End in an open header whose line is the page number alone, right
+// aligned: Home goes before the number, so that a name typed there stands
+// in front of it, and End behind it.
+TEST_F(StoryEditing, HomeAndEndReachTheEndsOfAHeadersLine)
+{
+    open(QStringLiteral("Rivers run slow."));
+    word::HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
+    header->Range()->ParagraphFormat()->setAlignment(word::wdAlignParagraphRight);
+    header->Range()->Fields()->Add(header->Range()->Characters()->Item(1), word::wdFieldPage, QString(), false);
+    view->refresh();
+    const word::model::Story& story = header->Range()->story();
+    const QString shown = header->Range()->Text();
+    const int number = header->Range()->Start() + int(shown.indexOf(QLatin1Char('1')));
+    ASSERT_GE(number, 0);
+    ASSERT_EQ(shown, QStringLiteral("1\r"));
+    test::doubleClickIn(view, story, number);
+    ASSERT_EQ(doc->selection()->StoryType(), int(word::wdPrimaryHeaderStory));
+    test::pressKey(Qt::Key_Home);
+    typeKeys(QStringLiteral("Lindqvist "));
+    test::pressKey(Qt::Key_End);
+    typeKeys(QStringLiteral("."));
+
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("header.docx"));
+    doc->SaveAs(path);
+    EXPECT_EQ(savedText(path, QStringLiteral("word/header1.xml")), QStringLiteral("Lindqvist 1."));
+}
