@@ -569,10 +569,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Rivers of the north run slow in spring (Lindqvist 12). The ice holds them back.", "",
                   "Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside P, 1998. Print."},
         // "(Lindqvist, 1998, p. 12)"; the running head, made from the title,
-        // changed by hand.
+        // changed by hand in the header of the page being written (the title
+        // page has a header of its own, with the "Running head:" label).
         PaperCase{"apa", "APA", false, "Click here and type your paper.", "SPRING", "FLOOD", false,
                   "Slow rivers of the north", "ow in spring", QStringList{QStringLiteral("Left")} + keyNames(", p. 12"),
-                  {QStringLiteral("Right")}, "(Lindqvist, 1998, p. 12)", "Running head: RIVERS IN FLOOD",
+                  {QStringLiteral("Right")}, "(Lindqvist, 1998, p. 12)", "RIVERS IN FLOOD",
                   "Rivers of the north run slow in spring (Lindqvist, 1998, p. 12). The ice holds them back.", "",
                   "Lindqvist, A. (1998). Slow rivers of the north. Chicago: Lakeside Press."},
         // The superscript number with its page: "1(p12)".
