@@ -238,6 +238,19 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
     f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(); });
     f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
+    f.run([&] {
+        // Editors and translators of the same book: the editors come first,
+        // the translators after a semicolon ("Cavallo G, Chartier R, eds;
+        // Cochrane LG, trans.").
+        QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
+        QString& editors = styles::plainItem(items, kBookEditorItem, src);
+        if (translators.isEmpty() || editors.isEmpty())
+            return;
+        if (editors.endsWith(QLatin1Char('.')))
+            editors.chop(1);
+        editors += QStringLiteral("; ") + translators + QStringLiteral(", trans.");
+        translators.clear();
+    });
     f.run([&] { super().titleStr(false, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
     f.run([&] { styles::plainItem(items, kBookEditionItem, src) = getEditionString(); });

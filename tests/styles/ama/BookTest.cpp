@@ -130,8 +130,10 @@ TEST_F(AmaBook, EditorsAndTranslatorsWithTheirRoles)
         {"Editor", "Jones K", "Jones K", "Jones K, trans-ed. *Title*."},
         {"Editor", "Jones K, Lee M", "Jones K, Lee M", "Jones K, Lee M, trans-eds. *Title*."},
         {"Compiler", "Jones K", "Jones K", "Jones K, trans-comp. *Title*."},
-        // Different people, and translators alone.
-        {"Editor", "Jones K", "Lee M", "Lee M, trans. Jones K, ed. *Title*."},
+        // Different people: the editors first, then the translators; and
+        // translators alone.
+        {"Editor", "Jones K", "Lee M", "Jones K, ed; Lee M, trans. *Title*."},
+        {"Editor", "Jones K, Ray P", "Lee M, Park S", "Jones K, Ray P, eds; Lee M, Park S, trans. *Title*."},
         {"Editor", "", "Lee M", "Lee M, trans. *Title*."},
     };
     for (const auto& c : cases) {
