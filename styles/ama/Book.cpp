@@ -238,19 +238,6 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
     f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(); });
     f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
-    f.run([&] {
-        // Editors and translators of the same book: the editors come first,
-        // the translators after a semicolon ("Cavallo G, Chartier R, eds;
-        // Cochrane LG, trans.").
-        QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
-        QString& editors = styles::plainItem(items, kBookEditorItem, src);
-        if (translators.isEmpty() || editors.isEmpty())
-            return;
-        if (editors.endsWith(QLatin1Char('.')))
-            editors.chop(1);
-        editors += QStringLiteral("; ") + translators + QStringLiteral(", trans.");
-        translators.clear();
-    });
     f.run([&] { super().titleStr(false, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
     f.run([&] { styles::plainItem(items, kBookEditionItem, src) = getEditionString(); });
@@ -261,6 +248,29 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         styles::plainItem(items, kBookOnlineItem, src) =
             FormatterImplementation::getWebString(super().WebSite(), super().AccessDate());
+    });
+    f.run([&] {
+        QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
+        QString& editors = styles::plainItem(items, kBookEditorItem, src);
+        if (translators.isEmpty())
+            return;
+        // A whole book names its translators after its title ("Civilization
+        // and Its Discontents. Strachey J, trans. New York, NY: Norton").
+        if (styles::plainItem(items, kBookChapterItem, src).isEmpty()) {
+            QString& volume = styles::plainItem(items, kBookVolumeItem, src);
+            volume = translators + (volume.isEmpty() ? QStringLiteral(", trans") : QStringLiteral(", trans. ") + volume);
+            translators.clear();
+            return;
+        }
+        // A chapter's book with editors and translators: the editors come
+        // first, the translators after a semicolon ("In: Cavallo G, Chartier
+        // R, eds; Cochrane LG, trans.").
+        if (editors.isEmpty())
+            return;
+        if (editors.endsWith(QLatin1Char('.')))
+            editors.chop(1);
+        editors += QStringLiteral("; ") + translators + QStringLiteral(", trans.");
+        translators.clear();
     });
     return false;
 }

@@ -965,38 +965,56 @@ TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
     EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
 }
 
-// An AMA chapter in an edited book that was translated: the book's editors
-// come first and its translator after them, in the preview, the reference
-// list and the saved paper.
-TEST_F(ReferenceRoad, AmaNamesABooksEditorsBeforeItsTranslator)
+// AMA's translators: a whole book names them after its title; a chapter's
+// book names its editors first and its translators after them. Both in the
+// preview, the reference list and the saved paper.
+TEST_F(ReferenceRoad, AmaNamesTranslatorsAfterTheTitleOrAfterTheBooksEditors)
 {
     nameStyle(QStringLiteral("AMA"));
     setUpPaper();
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    chooseKind(form, 0);
-    for (const auto& [tag, text] : QList<std::pair<const char*, const char*>>{
-             {"Author,author", "Roger Chartier"},
-             {"SubWork,title", "Reading matter and popular reading"},
-             {"Title,title", "A history of reading in the West"},
-             {"CompilerOrEditor,editor", "Guglielmo Cavallo, Roger Chartier"},
-             {"Translator,editor", "Lydia G. Cochrane"},
-             {"Place", "Amherst, MA"},
-             {"Publisher,publisher", "University of Massachusetts Press"},
-             {"Year,year", "1999"},
-             {"Page,page", "269-283"}})
-        typeField(entryField(form, QString::fromLatin1(tag)), QString::fromLatin1(text));
+    const auto typeBook = [&](const QList<std::pair<const char*, const char*>>& fields) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        chooseKind(form, 0);
+        auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+        if (clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, QString::fromLatin1(tag)), QString::fromLatin1(text));
+        const QString entry = paneText(form, 1);
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        return entry;
+    };
+    const QString chapter = typeBook({{"Author,author", "Roger Chartier"},
+                                      {"SubWork,title", "Reading matter and popular reading"},
+                                      {"Title,title", "A history of reading in the West"},
+                                      {"CompilerOrEditor,editor", "Guglielmo Cavallo, Roger Chartier"},
+                                      {"Translator,editor", "Lydia G. Cochrane"},
+                                      {"Place", "Amherst, MA"},
+                                      {"Publisher,publisher", "University of Massachusetts Press"},
+                                      {"Year,year", "1999"},
+                                      {"Page,page", "269-283"}});
     const QString names = QStringLiteral("In: Cavallo G, Chartier R, eds; Cochrane LG, trans. A history of reading in "
                                          "the West.");
-    const QString entry = paneText(form, 1);
-    EXPECT_TRUE(entry.contains(names)) << entry.toStdString();
-    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-    host::drainEvents(10000);
+    EXPECT_TRUE(chapter.contains(names)) << chapter.toStdString();
+    const QString whole = typeBook({{"Author,author", "Sigmund Freud"},
+                                    {"Title,title", "Civilization and its discontents"},
+                                    {"Translator,editor", "James Strachey"},
+                                    {"Place", "New York, NY"},
+                                    {"Publisher,publisher", "Norton"},
+                                    {"Year,year", "1961"}});
+    const QString freud = QStringLiteral("Freud S. Civilization and its discontents. Strachey J, trans. New York, NY: "
+                                         "Norton; 1961.");
+    EXPECT_TRUE(whole.endsWith(freud)) << whole.toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
     EXPECT_TRUE(bibliographyText(doc).contains(names)) << bibliographyText(doc).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(freud)) << bibliographyText(doc).toStdString();
 
     TempDir dir;
     const QString path = dir.file(QStringLiteral("ama-translated.docx"));
@@ -1004,6 +1022,7 @@ TEST_F(ReferenceRoad, AmaNamesABooksEditorsBeforeItsTranslator)
     doc->Close(word::wdDoNotSaveChanges);
     doc = host_->Documents()->Open(path);
     EXPECT_TRUE(bibliographyText(doc).contains(names)) << bibliographyText(doc).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(freud)) << bibliographyText(doc).toStdString();
 }
 
 // An AMA web page typed into the form and one pasted in the older form with
