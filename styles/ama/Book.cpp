@@ -258,7 +258,8 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         // and Its Discontents. Strachey J, trans. New York, NY: Norton").
         if (styles::plainItem(items, kBookChapterItem, src).isEmpty()) {
             QString& volume = styles::plainItem(items, kBookVolumeItem, src);
-            volume = translators + (volume.isEmpty() ? QStringLiteral(", trans") : QStringLiteral(", trans. ") + volume);
+            volume =
+                translators + (volume.isEmpty() ? QStringLiteral(", trans") : QStringLiteral(", trans. ") + volume);
             translators.clear();
             return;
         }

@@ -145,8 +145,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                                 bool titleInItsOwnPlace)
 {
     trap(context(), kModule, "InitializeCitationTemplate",
-         {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}, {"titleInItsOwnPlace", titleInItsOwnPlace}},
-         [&] {
+         {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}, {"titleInItsOwnPlace", titleInItsOwnPlace}}, [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
              requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate)

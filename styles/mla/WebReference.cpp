@@ -63,11 +63,11 @@ const std::vector<styles::ItemRows>& webPageRows()
 QString takeLeadingNames(QString& entry)
 {
     // "Last, First [I.]", perhaps ", and First [I.] Last", perhaps a role.
-    static const QRegularExpression names(QStringLiteral(
-        R"(^([A-Z][\w'\x{2019}-]*(?:\s[A-Z][\w'\x{2019}-]*){0,2},\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+))"
-        R"((?:\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)){0,2})"
-        R"((?:,?\sand\s(?:(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)\s){1,3}[A-Z][\w'\x{2019}-]+)?))"
-        R"((?:,\s(?:eds?|comps?|trans)\.|(?<=[A-Z]\.)|\.)\s+(?=\S[^.]*\.))"));
+    static const QRegularExpression names(
+        QStringLiteral(R"(^([A-Z][\w'\x{2019}-]*(?:\s[A-Z][\w'\x{2019}-]*){0,2},\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+))"
+                       R"((?:\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)){0,2})"
+                       R"((?:,?\sand\s(?:(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)\s){1,3}[A-Z][\w'\x{2019}-]+)?))"
+                       R"((?:,\s(?:eds?|comps?|trans)\.|(?<=[A-Z]\.)|\.)\s+(?=\S[^.]*\.))"));
     const QRegularExpressionMatch m = names.match(entry);
     if (!m.hasMatch())
         return QString();

@@ -611,10 +611,12 @@ TEST_F(ReferenceRoad, AWebPageNamesItsSiteBeforeItsDate)
     typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Toni Morrison: Facts"));
     typeField(entryField(form, QStringLiteral("WebArticleDate,date")), QStringLiteral("8/5/2019"));
     typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Nobelprize.org"));
-    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("https://www.nobelprize.org/facts"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.nobelprize.org/facts"));
     typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
-    const QString note = QString::fromUtf8("Ann Smith, \u201CToni Morrison: Facts,\u201D Nobelprize.org, August 5, 2019, "
-                                           "https://www.nobelprize.org/facts (accessed December 20, 2026).");
+    const QString note =
+        QString::fromUtf8("Ann Smith, \u201CToni Morrison: Facts,\u201D Nobelprize.org, August 5, 2019, "
+                          "https://www.nobelprize.org/facts (accessed December 20, 2026).");
     const QString entry = QString::fromUtf8("Smith, Ann. \u201CToni Morrison: Facts.\u201D Nobelprize.org. August 5, "
                                             "2019. https://www.nobelprize.org/facts (accessed December 20, 2026).");
     EXPECT_EQ(paneText(form, 0), note);

@@ -99,8 +99,7 @@ TEST_F(MlaWebPageParser, TypedEntriesGiveTheirFields)
         {"Garden Birds. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.", false,
          "title=Garden Birds|version=2.1|PublishDate=12 Mar. 2003|WebOwner=Bird Society|AccessDate=15 Apr. 2004|"
          "WebSite=www.birds.org"},
-        {"Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.",
-         false,
+        {"Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.", false,
          "title=Garden Birds|author=Lee, Anna|version=2.1|PublishDate=12 Mar. 2003|WebOwner=Bird Society|"
          "AccessDate=15 Apr. 2004|WebSite=www.birds.org"},
         {"Garden Birds. Ed. Anna Lee. 12 Mar 2003. Bird Society. Web.", false,

@@ -235,8 +235,8 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
          "Jane Doe", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "", false},
         {"Doe, Jane. “Bird Songs.” Bird Society. March 2, 2007. http://www.birds.org (accessed May 1, 2008).",
          "Doe, Jane", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "", false},
-        {"“Bird Songs,” Bird Society, 2007, http://www.birds.org.", "", "Bird Songs", "Bird Society",
-         "www.birds.org", "", "2007", "", false},
+        {"“Bird Songs,” Bird Society, 2007, http://www.birds.org.", "", "Bird Songs", "Bird Society", "www.birds.org",
+         "", "2007", "", false},
         // Secure and capital schemes are addresses too; the secure one keeps its scheme.
         {"Jane Doe, “Bird Songs,” Bird Society, https://birds.org (accessed May 1, 2008).", "Jane Doe", "Bird Songs",
          "Bird Society", "https://birds.org", "May 1, 2008", "", "", false},
