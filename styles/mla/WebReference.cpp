@@ -497,6 +497,10 @@ bool WebReference::isDate(const QString& str)
 bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
+        // An entry that leads with a reversed name ("Lee, Anna, ed. Title.").
+        QString rest = entry;
+        if (!takeLeadingNames(rest).isEmpty())
+            return false;
         if (entry.contains(QStringLiteral(", ed.")) || entry.contains(QStringLiteral("vers.")))
             return true;
         if (entry.contains(QStringLiteral(". Ed.")) || entry.contains(QStringLiteral("Vers.")))

@@ -111,6 +111,8 @@ TEST_F(MlaWebPage, TypedEntriesAndDates)
         {"Garden Birds. Vers. 2.1, Bird, Society, Lake", false},  // "Vers." whatever the commas
         {"Garden Birds, Bird Society", true},
         {"Garden Birds. Bird Society.", false},
+        // An entry that leads with its editor's reversed name and role.
+        {"Lee, Anna, ed. Garden Birds. Bird Society, 12 Mar. 2003. Web.", false},
     };
     for (const auto& n : notes)
         EXPECT_EQ(page->IsFootnoteEntry(QString(), QString::fromLatin1(n.entry)), n.note) << n.entry;
@@ -129,6 +131,7 @@ TEST_F(MlaWebPage, TypedEntriesAndDates)
         // is none, so the cut is at "ed. Anna Lee".
         {"Birds Revisited, ed. Anna Lee, 12 Mar 2003, Birds Unlimited.", true, "Birds Revisited"},
         {"Seeing Red. Vers. 2. Bird Society.", false, "Seeing Red"},
+        {"Lee, Anna, ed. Garden Birds. Bird Society, 12 Mar. 2003. Web.", false, "Garden Birds"},
     };
     for (const auto& t : titles)
         EXPECT_EQ(page->FindTitleImpl(QString::fromLatin1(t.text), t.note, none, noSub), QString::fromLatin1(t.title))
