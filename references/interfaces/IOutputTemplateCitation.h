@@ -35,6 +35,8 @@ namespace quillo::reference {
 // Reset's options by name. SEPAR stands between the parts, PSEPR before the
 // page (empty: SEPAR); volPrefix empty shows no volume; useEmailKey is a rule
 // of key=value conditions joined by "||" that marks a personal communication.
+// titleInItsOwnPlace: a work without an author is cited by its title set as
+// a title is (italic unless quoted), not by the title in the author's place.
 struct CitationResetOptions {
     QString SEPAR{};
     bool useNoDate = false;
@@ -46,6 +48,7 @@ struct CitationResetOptions {
     bool useWebsiteWhenNoAuthorAndDate = false;
     bool journalCentric = false;
     QString PSEPR{};
+    bool titleInItsOwnPlace = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -157,7 +157,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"useEmailKey", options.useEmailKey},
              {"useWebsiteWhenNoAuthorAndDate", options.useWebsiteWhenNoAuthorAndDate},
              {"journalCentric", options.journalCentric},
-             {"PSEPR", options.PSEPR}},
+             {"PSEPR", options.PSEPR},
+             {"titleInItsOwnPlace", options.titleInItsOwnPlace}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -167,6 +168,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mUseTitle = options.useTitle;
         mUseWebsiteWhenNoAuthorAndDate = options.useWebsiteWhenNoAuthorAndDate;
         mJournalCentric = options.journalCentric;
+        mTitleInItsOwnPlace = options.titleInItsOwnPlace;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -324,6 +326,12 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
     mEmailVersion = CommonModelProcessingFunctions::KeyInstructionsIsTriggered(mUseEmailKey, model, QString()) != 1;
     mAuthorOrPeriodicalTitle = mJournalCentric ? model->Periodical() : getAuthorString(*model, isMinimal);
     mTitleOrYear = getTitleOrYearString(*model, hasOtherTitlesByAuthor);
+    if (mTitleInItsOwnPlace && mUseTitle && !mJournalCentric && mNeedToCapitalizeElement == 0) {
+        // No author: the title moves from the author's place to its own.
+        mTitleOrYear = mAuthorOrPeriodicalTitle;
+        mAuthorOrPeriodicalTitle.clear();
+        mNeedToCapitalizeElement = 1;
+    }
     if (!mJournalCentric && mTitleOrYear == mAuthorOrPeriodicalTitle) {
         // A title shows once: in the author's place or as the title.
         if (mTitleOrYear.isEmpty() && mUseWebsiteWhenNoAuthorAndDate)
@@ -808,6 +816,7 @@ void OutputTemplateCitation::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mUseMultiPartWork"), mUseMultiPartWork);
     d(QStringLiteral("mUseAuthorOrPeriodicalTitle"), mUseAuthorOrPeriodicalTitle);
     d(QStringLiteral("mUseTitle"), mUseTitle);
+    d(QStringLiteral("mTitleInItsOwnPlace"), mTitleInItsOwnPlace);
     d(QStringLiteral("mUseNoDate"), mUseNoDate);
     d(QStringLiteral("mVolPrefix"), mVolPrefix);
     d(QStringLiteral("mTitleIsQuoted"), mTitleIsQuoted);

@@ -124,6 +124,7 @@ private:
     QString mTitleIsQuoted;
     bool mUseWebsiteWhenNoAuthorAndDate = false;
     bool mJournalCentric = false;
+    bool mTitleInItsOwnPlace = false;
     qint32 mNeedToCapitalizeElement = -1;
     std::unique_ptr<OutputTemplate> mOutputTemplate;
     std::unique_ptr<OutputTemplate> mEmailTemplate;

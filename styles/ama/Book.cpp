@@ -249,6 +249,30 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         styles::plainItem(items, kBookOnlineItem, src) =
             FormatterImplementation::getWebString(super().WebSite(), super().AccessDate());
     });
+    f.run([&] {
+        QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
+        QString& editors = styles::plainItem(items, kBookEditorItem, src);
+        if (translators.isEmpty())
+            return;
+        // A whole book names its translators after its title ("Civilization
+        // and Its Discontents. Strachey J, trans. New York, NY: Norton").
+        if (styles::plainItem(items, kBookChapterItem, src).isEmpty()) {
+            QString& volume = styles::plainItem(items, kBookVolumeItem, src);
+            volume =
+                translators + (volume.isEmpty() ? QStringLiteral(", trans") : QStringLiteral(", trans. ") + volume);
+            translators.clear();
+            return;
+        }
+        // A chapter's book with editors and translators: the editors come
+        // first, the translators after a semicolon ("In: Cavallo G, Chartier
+        // R, eds; Cochrane LG, trans.").
+        if (editors.isEmpty())
+            return;
+        if (editors.endsWith(QLatin1Char('.')))
+            editors.chop(1);
+        editors += QStringLiteral("; ") + translators + QStringLiteral(", trans.");
+        translators.clear();
+    });
     return false;
 }
 

@@ -22,8 +22,12 @@
 // Every item is followed by ". ", by "; " before the year and by ":" before
 // the page, and the last one by "."; the chapter by ". In: " before the
 // translators, editors or title; the translators by ", trans." and the same
-// separators. The engine drops a separator's leading period after an item
-// that ends in ".", "?" or "!" ("Jones K, ed. Title.").
+// separators. A whole book writes its translators after its title, before
+// the volume ("Title. Translators, trans. Vol 2."); a chapter's book with
+// both editors and translators writes them in the editors' item, the editors
+// first ("In: Editors, eds; Translators, trans. Title"). The engine drops a
+// separator's leading period after an item that ends in ".", "?" or "!"
+// ("Jones K, ed. Title.").
 //
 // The record's one multi-part value is the volume item when it carries no
 // title of its own ("Vol 2") and the multi-part item otherwise.

@@ -141,10 +141,11 @@ bool readsAsWebPage(const QString& entry)
 
 }  // namespace
 
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted)
+void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted,
+                                bool titleInItsOwnPlace)
 {
-    trap(context(), kModule, "InitializeCitationTemplate", {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}},
-         [&] {
+    trap(context(), kModule, "InitializeCitationTemplate",
+         {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}, {"titleInItsOwnPlace", titleInItsOwnPlace}}, [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
              requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
@@ -156,6 +157,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .useTitle = true,
                      .titleIsQuoted = titleIsQuoted,
                      .useEmailKey = QString(),
+                     .titleInItsOwnPlace = titleInItsOwnPlace,
                  });
          });
 }

@@ -28,7 +28,8 @@ namespace quillo::mla::FormatterImplementation {
 // between the parts, no "n.d.", "vol." before a volume, the author (or the
 // periodical's title) when `useAuthor`, the title, quoted when
 // `titleIsQuoted`.
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted);
+void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted,
+                                bool titleInItsOwnPlace = false);
 // True for an underlined run (decoratedType 2), or a text holding ". Print."
 // or ". Web." (exactly).
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);

@@ -25,8 +25,8 @@ const Module kModule("WebReference");
 
 // The whole-reference items, as WebReference.h lists them.
 enum WebPageItem : int {
-    kPageTitleItem = 0,
-    kEditorListItem = 1,
+    kPageAuthorItem = 0,
+    kPageTitleItem = 1,
     kVersionItem = 2,
     kWebOwnerItem = 3,
     kPageDateItem = 4,
@@ -39,15 +39,15 @@ QString webSource() { return QString::fromLatin1(kLibraryName); }
 kwstring::Main2& webStrings() { return kwstring::instanceFor(context()); }
 
 // The web page's template, as data (styles/interface/TemplateRows.h): one
-// row an item for notes and entries alike. The site's owner and the date
-// stand together, then the medium, the access date and the address:
-// "Title. Ed. Editor. Vers. 2. Owner, 3 May 2008. Web. 20 Dec. 2026.
-// <http://x.org>."
+// row an item for notes and entries alike. The author leads, reversed, then
+// the title; the site's owner and the date stand together, then the medium,
+// the access date and the address: "Lee, Anna. Title. Vers. 2. Owner, 3 May
+// 2008. Web. 20 Dec. 2026. <http://x.org>."
 const std::vector<styles::ItemRows>& webPageRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {kPageTitleItem, true, QString(), {"", ". Ed. ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
-        {kEditorListItem, false, QString(), {"Ed. ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
+        {kPageAuthorItem, false, QString(), {"", ". ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
+        {kPageTitleItem, true, QString(), {"", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
         {kVersionItem, false, QString(), {"Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
         {kWebOwnerItem, false, QString(), {"", ", ", ". Web. ", ". Web. <", ". Web."}},
         {kPageDateItem, false, QString(), {"", ". Web. ", ". Web. <", ". Web."}},
@@ -55,6 +55,25 @@ const std::vector<styles::ItemRows>& webPageRows()
         {kPageWebItem, false, QString(), {"Web. <", ">."}},
     };
     return table;
+}
+
+// The names an entry leads with, "Lee, Anna." or "Lee, Anna, and Tom Ellis.",
+// taken off its front; an empty text when it leads with its title. A name
+// leads only when a title sentence follows it.
+QString takeLeadingNames(QString& entry)
+{
+    // "Last, First [I.]", perhaps ", and First [I.] Last", perhaps a role.
+    static const QRegularExpression names(
+        QStringLiteral(R"(^([A-Z][\w'\x{2019}-]*(?:\s[A-Z][\w'\x{2019}-]*){0,2},\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+))"
+                       R"((?:\s(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)){0,2})"
+                       R"((?:,?\sand\s(?:(?:[A-Z]\.|[A-Z][\w'\x{2019}-]+)\s){1,3}[A-Z][\w'\x{2019}-]+)?))"
+                       R"((?:,\s(?:eds?|comps?|trans)\.|(?<=[A-Z]\.)|\.)\s+(?=\S[^.]*\.))"));
+    const QRegularExpressionMatch m = names.match(entry);
+    if (!m.hasMatch())
+        return QString();
+    QString lead = m.captured(1);
+    entry = entry.mid(m.capturedEnd(0));
+    return lead;
 }
 
 // Takes the closing medium word off a works-cited text: a period or comma,
@@ -152,15 +171,14 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, webSource());
-        // A web page is cited in the text as every other kind is: its entry
-        // leads with the italic title, so the citation gives that title,
-        // italic as there ("(Garden Birds)"), as the edition cites a work
-        // listed by title.
+        // A web page is cited in the text as every other kind is, by what
+        // its entry leads with: its author ("(Lee)"), or without one its
+        // title, italic as there ("(Garden Birds)").
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setEnableVersion(true);
         styles::declare(settings->outputTemplate(), styles::lastItem(kPageWebItem), webPageRows(), webSource());
-        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), false, false);
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false, true);
     });
 }
 
@@ -171,16 +189,33 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              super().setTitle(QString());
              if (!isFootnote && parseQuotedPageEntry(str))
                  return;
-             if (!isFootnote)
+             // An entry may lead with its author, as the style writes it, or
+             // name an editor after its title ("Ed. Anna Lee"), as older
+             // entries do.
+             QString lead;
+             if (!isFootnote) {
+                 lead = takeLeadingNames(str);
                  str = inOlderOrder(str);
+             }
              str = withoutMonthPeriods(str);
              parseAndRemoveAuthor(str, isFootnote);
+             if (!lead.isEmpty())
+                 super().parseCommon(0, lead);
              parseAndRemoveVersion(str, isFootnote);
              parseAndRemoveDate(str, isFootnote);
              // An entry without an address closes with the medium "Web.".
              dropClosingWebMedium(str);
              parseAndRemoveWebAndAccessDate(str, isFootnote);
              webStrings().removePostfix2(str, QStringLiteral("."));
+             // No marker and no date told the title: an entry's first
+             // sentence is its title.
+             if (!isFootnote && super().title().isEmpty()) {
+                 const qsizetype cut = str.indexOf(QStringLiteral(". "));
+                 if (cut > 0) {
+                     parseTitle(str.left(cut));
+                     str = str.mid(cut + 2).trimmed();
+                 }
+             }
              super().setWebOwner(str);
              super().setPublishDate(withMonthPeriods(super().PublishDate()));
              super().setAccessDate(withMonthPeriods(super().AccessDate()));
@@ -386,7 +421,11 @@ void WebReference::parseAndRemoveWebAndAccessDate(QString& str, bool isFootnote)
         const QStringList parts = webStrings().parseString(before, separator, -1).values();
         if (isDate(parts.last())) {
             super().setAccessDate(parts.last());
-            str = QStringList(parts.mid(0, parts.size() - 1)).join(separator + QLatin1Char(' '));
+            // The owner as written: a period inside a name ("Nobelprize.org")
+            // stays.
+            QString owner = before.left(before.lastIndexOf(parts.last())).trimmed();
+            webStrings().removePostfix2(owner, separator);
+            str = owner.trimmed();
         } else {
             str = parts.first();
         }
@@ -415,8 +454,9 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              const QString src = webSource();
              styles::formattedItem(formattedItems, kPageTitleItem, src).add(super().title(), 1);
-             // The editors in the author template's note form, in entries too.
-             styles::plainItem(items, kEditorListItem, src) = super().authorStr(true, shortenedVersion);
+             // The author leads the entry as every MLA entry's does, reversed,
+             // in notes too: the page's notes and entries read alike.
+             styles::plainItem(items, kPageAuthorItem, src) = super().authorStr(false, shortenedVersion);
              styles::plainItem(items, kVersionItem, src) = super().version();
              styles::plainItem(items, kPageDateItem, src) = super().PublishDate();
              styles::plainItem(items, kWebOwnerItem, src) = super().WebOwner();
@@ -457,6 +497,10 @@ bool WebReference::isDate(const QString& str)
 bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
+        // An entry that leads with a reversed name ("Lee, Anna, ed. Title.").
+        QString rest = entry;
+        if (!takeLeadingNames(rest).isEmpty())
+            return false;
         if (entry.contains(QStringLiteral(", ed.")) || entry.contains(QStringLiteral("vers.")))
             return true;
         if (entry.contains(QStringLiteral(". Ed.")) || entry.contains(QStringLiteral("Vers.")))
@@ -484,6 +528,7 @@ QString WebReference::FindTitleImpl(const QString& strIn, bool isFootnote, QStri
             }
             return parts.value(0);
         }
+        takeLeadingNames(str);
         cutAtLastMark(str, QStringLiteral("Ed."));
         cutAtLastMark(str, QStringLiteral("Vers."));
         webStrings().removeAfter(str, QStringLiteral("<"), true);

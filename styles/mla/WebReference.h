@@ -7,11 +7,11 @@
 //     auto page = std::make_shared<mla::WebReference>();
 //     page->getMetaData(settings);
 //     page->setDataSource(record);
-//     // "Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. 15 Apr. 2004 <http://www.birds.org>."
+//     // "Lee, Anna. Garden Birds. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. 15 Apr. 2004. <http://www.birds.org>."
 //
 // Items of the whole-reference template (0 to 6, the formatted one marked
-// *): 0 title*, 1 editor (the author list in note form), 2 version,
-// 3 publication date, 4 owner, 5 access date (with a web address only),
+// *): 0 author (reversed, as entries write it), 1 title*, 2 version,
+// 3 owner, 4 publication date, 5 access date (with a web address only),
 // 6 web address. Without an address the entry closes with ". Web.".
 //
 // Web addresses keep their scheme: the web item puts "http://" in front of
@@ -33,15 +33,15 @@ public:
 
     void setDataSource(const reference::IReferenceRecordPtr& superClass) override;
     // Sets the note pane's advice, the date forms, the version field, the
-    // web page's template and the citation template (no author, the title
-    // unquoted).
+    // web page's template and the citation template (the author, or
+    // without one the italic title).
     void getMetaData(const ObjectPtr& formatterSettings) override;
     void initChecking(QList<bool>&) override {}
     // A note when it holds ", ed." or "vers."; not when it holds ". Ed." or
     // "Vers."; else when it has more comma pieces than period pieces.
     bool IsFootnoteEntry(const QString& author, const QString& entry) override;
-    // A known (decorated) title; else, cut at the last editor and version
-    // marks and the address, the parts before the first date (a note) or the
+    // A known (decorated) title; else, past a leading author's names, cut at
+    // the last editor and version marks and the address, the parts before the first date (a note) or the
     // text before the first period (an entry).
     QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override;
     // A web page has no cited page: always empty.
@@ -50,8 +50,9 @@ public:
     // (false), so the engine assembles them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // Reads a typed entry into the record, in the template's order: title
-    // (cut off by the first marker), editor, version, publication date,
+    // Reads a typed entry into the record: a leading author's names (an
+    // entry's "Last, First."), title (cut off by the first marker), editor
+    // after "Ed." (older entries), version, publication date,
     // address with the access date before it and a note's remarks after it;
     // what remains, less one final ".", is the site's owner. A closing
     // "Web." is the medium, not part of any field. titleStr is not used.

@@ -25,7 +25,8 @@ const Module kModule("WebReference");
 constexpr qint16 kAuthorTemplate = 0;
 
 // The whole-reference items, as WebReference.h lists them.
-enum WebItem : int { kAuthorItem = 0, kTitleItem = 1, kDateItem = 2, kOwnerItem = 3, kWebItem = 4 };
+// The site's title or owner comes before the page's date.
+enum WebItem : int { kAuthorItem = 0, kTitleItem = 1, kOwnerItem = 2, kDateItem = 3, kWebItem = 4 };
 // The shortened-note items.
 enum ShortWebItem : int { kShortAuthorItem = 0, kShortTitleItem = 1, kShortSiteItem = 2 };
 
@@ -57,8 +58,8 @@ const std::vector<ItemRows>& wholeReferenceRows()
              {leftQuote(), PE_RQ(), PE_RQ(), PE_RQ(), R_END()},
              {leftQuote(), CO_RQ(), CO_RQ(), CO_RQ(), R_END()},
          })},
-        {kDateItem, false, QString(), rows({{"", ". ", ". ", "."}, {"", ", ", ", ", "."}})},
-        {kOwnerItem, false, QString(), rows({{"", ". ", "."}, {"", ", ", "."}})},
+        {kOwnerItem, false, QString(), rows({{"", ". ", ". ", "."}, {"", ", ", ", ", "."}})},
+        {kDateItem, false, QString(), rows({{"", ". ", "."}, {"", ", ", "."}})},
         {kWebItem, false, QString(), rows({{"", "."}})},
     };
     return table;
@@ -135,6 +136,32 @@ bool takeDatedStatements(QString& text, QString& modified, QString& accessed, bo
     if (found)
         text = before + text.mid(address);
     return found;
+}
+
+// Whether a text opens with a date, as older entries write the page's date
+// before the site's owner: its first word a month or a year.
+bool opensWithDate(const QString& text)
+{
+    static const QRegularExpression first(QStringLiteral(R"(^\s*([A-Za-z]+|\d{4})\b)"));
+    const QRegularExpressionMatch m = first.match(text);
+    if (!m.hasMatch())
+        return false;
+    return m.captured(1).at(0).isDigit() || CommonTestingFunctions::isMonth(m.captured(1));
+}
+
+// The date that closes an owner text after a comma or period ("Site,
+// August 5, 2019", "Site. May 2019", "Site, 2019"), taken off it; "" when it
+// closes with none.
+QString takeClosingDate(QString& owner)
+{
+    static const QRegularExpression closing(
+        QStringLiteral(R"([,.]\s+((?:([A-Z][a-z]+)\.?\s+(?:\d{1,2},\s+)?)?(\d{4}))\.?$)"));
+    const QRegularExpressionMatch m = closing.match(owner);
+    if (!m.hasMatch() || (m.capturedLength(2) > 0 && !CommonTestingFunctions::isMonth(m.captured(2))))
+        return QString();
+    const QString date = m.captured(1);
+    owner.truncate(m.capturedStart(0));
+    return date;
 }
 
 // Where a title opens and closes: curly marks, else straight ones; -1 for
@@ -293,9 +320,18 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              bool undated = false;
              if (takeDatedStatements(str, modified, accessed, undated) && (undated || !modified.isEmpty()))
                  super().setPublishDate(modified);
-             else
+             else if (opensWithDate(str))
                  super().setPublishDate(super().parseAndRemoveDate(str));
+             else
+                 super().setPublishDate(QString());
              parseAndRemoveWebSite(str, isFootnote, separator);
+             // The date written after the site's owner ("Nobelprize.org,
+             // August 5, 2019").
+             if (super().PublishDate().isEmpty() && !undated) {
+                 const QString date = takeClosingDate(str);
+                 if (!date.isEmpty())
+                     super().setPublishDate(date);
+             }
              if (!accessed.isEmpty() && super().AccessDate().isEmpty())
                  super().setAccessDate(accessed);
              super().setWebOwner(str);

@@ -11,7 +11,7 @@
 //     // "Jane Doe, “Bird Songs,” Bird Society, http://www.birds.org (accessed May 1, 2008)."
 //
 // Items of the whole-reference template (0 to 4): 0 author, 1 title,
-// 2 article date, 3 owner, 4 web string (the address and its access clause);
+// 2 owner, 3 article date, 4 web string (the address and its access clause);
 // of the shortened note: 0 author, 1 title, 2 address. No item is formatted.
 // Items 0 and 1 switch to their quoted-title rows when the record's
 // "WebTitleOption" holds "True" (the title is the page author's own); the
@@ -51,8 +51,9 @@ public:
     // Fills the items; gives no answer (false), so the engine joins them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // Author and title, article date, address with its access clause and
-    // notes; what stands before the address is the owner.
+    // Author and title, article date (before the owner, as older entries
+    // write it, or after it), address with its access clause and notes;
+    // what else stands before the address is the owner.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
 
     const reference::IReferenceRecordPtr& record() const { return mSuper; }

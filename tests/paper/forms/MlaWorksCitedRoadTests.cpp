@@ -157,7 +157,8 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
 
 // Typed books, pasted articles, a typed web page and a book without an
 // author, inserted in a mixed order: the list stands in the order of what
-// each entry shows first (the author, else the title, without its article).
+// each entry shows first (the author, else the title, without its article);
+// the web page leads with its author.
 TEST_F(MlaWorksCitedRoad, EntriesOfEveryKindStandInTheOrderOfWhatTheyShowWhateverOrderTheyCameIn)
 {
     ReferencePaper paper(*host_, doc);
@@ -199,7 +200,7 @@ TEST_F(MlaWorksCitedRoad, EntriesOfEveryKindStandInTheOrderOfWhatTheyShowWhateve
     QStringList firstWords;
     for (const QString& e : worksCited(doc))
         firstWords << e.section(QLatin1Char(' '), 0, 0);
-    EXPECT_EQ(firstWords, (QStringList{"Adams,", "The", "Hobson,", "Jones,", "Mississippi", "Walker,"}))
+    EXPECT_EQ(firstWords, (QStringList{"Adams,", "The", "Ellis,", "Hobson,", "Jones,", "Walker,"}))
         << worksCited(doc).join(u'\n').toStdString();
 }
 

@@ -595,6 +595,48 @@ TEST_F(ReferenceRoad, AWebPageWithoutAnAuthorNamesItsSite)
         << bibliographyText(doc).toStdString();
 }
 
+// A Turabian web page with an author and a date: the site's title or owner
+// comes before the page's date, in the note, the bibliography and the saved
+// paper.
+TEST_F(ReferenceRoad, AWebPageNamesItsSiteBeforeItsDate)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Ann Smith"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Toni Morrison: Facts"));
+    typeField(entryField(form, QStringLiteral("WebArticleDate,date")), QStringLiteral("8/5/2019"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Nobelprize.org"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")),
+              QStringLiteral("https://www.nobelprize.org/facts"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
+    const QString note =
+        QString::fromUtf8("Ann Smith, \u201CToni Morrison: Facts,\u201D Nobelprize.org, August 5, 2019, "
+                          "https://www.nobelprize.org/facts (accessed December 20, 2026).");
+    const QString entry = QString::fromUtf8("Smith, Ann. \u201CToni Morrison: Facts.\u201D Nobelprize.org. August 5, "
+                                            "2019. https://www.nobelprize.org/facts (accessed December 20, 2026).");
+    EXPECT_EQ(paneText(form, 0), note);
+    EXPECT_EQ(paneText(form, 1), entry);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("web-dated.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    const QString text = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(text.endsWith(note)) << text.toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(entry)) << bibliographyText(doc).toStdString();
+}
+
 TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
 {
     nameStyle(kTurabianStyle);
@@ -923,6 +965,66 @@ TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
     EXPECT_TRUE(list.contains(editors)) << list.toStdString();
     EXPECT_TRUE(list.contains(hale)) << list.toStdString();
     EXPECT_FALSE(list.contains(hale + QLatin1Char('.'))) << list.toStdString();
+}
+
+// AMA's translators: a whole book names them after its title; a chapter's
+// book names its editors first and its translators after them. Both in the
+// preview, the reference list and the saved paper.
+TEST_F(ReferenceRoad, AmaNamesTranslatorsAfterTheTitleOrAfterTheBooksEditors)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    const auto typeBook = [&](const QList<std::pair<const char*, const char*>>& fields) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        chooseKind(form, 0);
+        auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+        if (clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, QString::fromLatin1(tag)), QString::fromLatin1(text));
+        const QString entry = paneText(form, 1);
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        return entry;
+    };
+    const QString chapter = typeBook({{"Author,author", "Roger Chartier"},
+                                      {"SubWork,title", "Reading matter and popular reading"},
+                                      {"Title,title", "A history of reading in the West"},
+                                      {"CompilerOrEditor,editor", "Guglielmo Cavallo, Roger Chartier"},
+                                      {"Translator,editor", "Lydia G. Cochrane"},
+                                      {"Place", "Amherst, MA"},
+                                      {"Publisher,publisher", "University of Massachusetts Press"},
+                                      {"Year,year", "1999"},
+                                      {"Page,page", "269-283"}});
+    const QString names = QStringLiteral("In: Cavallo G, Chartier R, eds; Cochrane LG, trans. A history of reading in "
+                                         "the West.");
+    EXPECT_TRUE(chapter.contains(names)) << chapter.toStdString();
+    const QString whole = typeBook({{"Author,author", "Sigmund Freud"},
+                                    {"Title,title", "Civilization and its discontents"},
+                                    {"Translator,editor", "James Strachey"},
+                                    {"Place", "New York, NY"},
+                                    {"Publisher,publisher", "Norton"},
+                                    {"Year,year", "1961"}});
+    const QString freud = QStringLiteral("Freud S. Civilization and its discontents. Strachey J, trans. New York, NY: "
+                                         "Norton; 1961.");
+    EXPECT_TRUE(whole.endsWith(freud)) << whole.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_TRUE(bibliographyText(doc).contains(names)) << bibliographyText(doc).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(freud)) << bibliographyText(doc).toStdString();
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("ama-translated.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_TRUE(bibliographyText(doc).contains(names)) << bibliographyText(doc).toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(freud)) << bibliographyText(doc).toStdString();
 }
 
 // An AMA web page typed into the form and one pasted in the older form with

@@ -24,8 +24,11 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -260,6 +263,29 @@ protected:
     AmaWriting() : WritingRoad(QStringLiteral("AMA")) {}
 };
 
+// Each saved paragraph's text with its italic runs between asterisks.
+QStringList savedParagraphsWithItalics(const QString& path)
+{
+    const word::Package package = word::Package::open(path);
+    pugi::xml_document xml;
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    if (!xml.load_buffer(bytes.constData(), size_t(bytes.size())))
+        return {};
+    QStringList saved;
+    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body//w:p")) {
+        QString text;
+        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:t]")) {
+            const pugi::xml_node italic = r.node().child("w:rPr").child("w:i");
+            const bool on = italic && QLatin1String(italic.attribute("w:val").value()) != QLatin1String("0") &&
+                            QLatin1String(italic.attribute("w:val").value()) != QLatin1String("false");
+            const QString t = QString::fromUtf8(r.node().child("w:t").text().get());
+            text += on ? QLatin1Char('*') + t + QLatin1Char('*') : t;
+        }
+        saved << text.replace(QStringLiteral("**"), QString());
+    }
+    return saved;
+}
+
 class MlaWriting : public WritingRoad {
 protected:
     MlaWriting() : WritingRoad(QStringLiteral("MLA")) {}
@@ -355,27 +381,80 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
 
     const QString path = dir.path() + QStringLiteral("/mla-web-page.docx");
     doc->SaveAs(path);
-    const word::Package package = word::Package::open(path);
-    pugi::xml_document xml;
-    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
-    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
-    // Each saved paragraph's text with its italic runs between asterisks.
-    QStringList saved;
-    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body//w:p")) {
-        QString text;
-        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:t]")) {
-            const pugi::xml_node italic = r.node().child("w:rPr").child("w:i");
-            const bool on = italic && QLatin1String(italic.attribute("w:val").value()) != QLatin1String("0") &&
-                            QLatin1String(italic.attribute("w:val").value()) != QLatin1String("false");
-            const QString t = QString::fromUtf8(r.node().child("w:t").text().get());
-            text += on ? QLatin1Char('*') + t + QLatin1Char('*') : t;
-        }
-        saved << text.replace(QStringLiteral("**"), QString());
-    }
+    const QStringList saved = savedParagraphsWithItalics(path);
     EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (*Garden Birds*).")))
         << saved.join(u'|').toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("*Garden Birds*. Bird Society. Web. <http://www.birds.org>.")))
         << saved.join(u'|').toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// A web page with an author on an MLA paper: the entry leads with the
+// author's name, reversed, the site and the page's date together, then the
+// medium, the access date and the address; the citation at the caret gives
+// the name. The same entry pasted back reads into the same fields.
+TEST_F(MlaWriting, AWebPageWithAnAuthorLeadsWithTheNameInItsEntryAndItsCitation)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(QStringLiteral("Rivers of the north run slow in spring"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Ann Smith"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Toni Morrison: Facts"));
+    typeField(entryField(form, QStringLiteral("WebArticleDate,date")), QStringLiteral("August 5, 2019"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Nobelprize.org"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.nobelprize.org/facts"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
+    QCoreApplication::processEvents();
+    const QString entry = QStringLiteral("Smith, Ann. Toni Morrison: Facts. Nobelprize.org, 5 Aug. 2019. Web. "
+                                         "20 Dec. 2026. <http://www.nobelprize.org/facts>.");
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Smith)"));
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), entry);
+    press(buttonCaptioned(form, QStringLiteral("Insert")));
+    host::drainEvents(2000);
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(2000);
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes, QStringList());
+    focusDocument();
+    typeKeys(QStringLiteral("."));
+    const QString body = bodyText();
+    EXPECT_TRUE(body.contains(QStringLiteral("Rivers of the north run slow in spring (Smith)."))) << body.toStdString();
+    const QString cited = bibliographyText(doc);
+    EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
+
+    const QString path = dir.path() + QStringLiteral("/mla-web-author.docx");
+    doc->SaveAs(path);
+    const QStringList saved = savedParagraphsWithItalics(path);
+    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (Smith).")))
+        << saved.join(u'|').toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("Smith, Ann. *Toni Morrison: Facts*. Nobelprize.org, 5 Aug. 2019. Web. "
+                                              "20 Dec. 2026. <http://www.nobelprize.org/facts>.")))
+        << saved.join(u'|').toStdString();
+
+    // The entry as a reader copies it from another paper, pasted as text.
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Smith, Ann. Toni Morrison: Facts. Nobelprize.org, 5 Aug. 2019. Web. 20 Dec. "
+                                 "2026. <http://www.nobelprize.org/facts>."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryField(form, QStringLiteral("WebAuthor,author"))->text(), QStringLiteral("Smith, Ann"));
+    EXPECT_EQ(entryField(form, QStringLiteral("WebTitle,headingTitleKey"))->text(),
+              QStringLiteral("Toni Morrison: Facts"));
+    EXPECT_EQ(entryField(form, QStringLiteral("WebOwner,headingTitle"))->text(), QStringLiteral("Nobelprize.org"));
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Smith)"));
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), entry);
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(2000);
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

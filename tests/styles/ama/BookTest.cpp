@@ -81,6 +81,11 @@ TEST_F(AmaBook, ItemsStandInOrderWithTheirSeparators)
     record->translatorNames = QStringLiteral("Lee M");
     EXPECT_EQ(entry(),
               QStringLiteral("Smith J. Chapter. In: Lee M, trans. *Title*. New York, NY: McGraw-Hill; 2005:123-145."));
+    // The book's editors come before its translators.
+    record->editorNames = QStringLiteral("Jones K, Ray P");
+    EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Jones K, Ray P, eds; Lee M, trans. *Title*. New York, "
+                                      "NY: McGraw-Hill; 2005:123-145."));
+    record->editorNames.clear();
     record->titleBibliography.clear();
     facts("", "", "2005", "");
     EXPECT_EQ(entry(), QStringLiteral("Smith J. Chapter. In: Lee M, trans.; 2005."));
@@ -130,9 +135,9 @@ TEST_F(AmaBook, EditorsAndTranslatorsWithTheirRoles)
         {"Editor", "Jones K", "Jones K", "Jones K, trans-ed. *Title*."},
         {"Editor", "Jones K, Lee M", "Jones K, Lee M", "Jones K, Lee M, trans-eds. *Title*."},
         {"Compiler", "Jones K", "Jones K", "Jones K, trans-comp. *Title*."},
-        // Different people, and translators alone.
-        {"Editor", "Jones K", "Lee M", "Lee M, trans. Jones K, ed. *Title*."},
-        {"Editor", "", "Lee M", "Lee M, trans. *Title*."},
+        // Different people: a whole book's translators after its title.
+        {"Editor", "Jones K", "Lee M", "Jones K, ed. *Title*. Lee M, trans."},
+        {"Editor", "", "Lee M", "*Title*. Lee M, trans."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.role) + " / " + c.editors + " / " + c.translators);

@@ -99,8 +99,7 @@ TEST_F(MlaWebPageParser, TypedEntriesGiveTheirFields)
         {"Garden Birds. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.", false,
          "title=Garden Birds|version=2.1|PublishDate=12 Mar. 2003|WebOwner=Bird Society|AccessDate=15 Apr. 2004|"
          "WebSite=www.birds.org"},
-        {"Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.",
-         false,
+        {"Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar 2003. Bird Society. 15 Apr 2004 <http://www.birds.org>.", false,
          "title=Garden Birds|author=Lee, Anna|version=2.1|PublishDate=12 Mar. 2003|WebOwner=Bird Society|"
          "AccessDate=15 Apr. 2004|WebSite=www.birds.org"},
         {"Garden Birds. Ed. Anna Lee. 12 Mar 2003. Bird Society. Web.", false,
@@ -145,6 +144,20 @@ TEST_F(MlaWebPageParser, TypedEntriesGiveTheirFields)
          "title=Garden Birds|version=2|PublishDate=12 Mar. 2003|WebOwner=beta, Bird Society"},
         // A note's name part that reads as a date is no editor.
         {"Garden Birds, ed. 12 Mar 2003, Bird Society", true,
+         "title=Garden Birds|PublishDate=12 Mar. 2003|WebOwner=Bird Society"},
+        // The author leads, reversed, as the edition writes a web page; the
+        // site and the date stand together before the medium.
+        {"Smith, Ann. Toni Morrison: Facts. Nobelprize.org, 5 Aug. 2019. Web. 20 Dec. 2026. "
+         "<http://www.nobelprize.org/facts>.",
+         false,
+         "title=Toni Morrison: Facts|author=Smith, Ann|PublishDate=5 Aug. 2019|WebOwner=Nobelprize.org|"
+         "AccessDate=20 Dec. 2026|WebSite=www.nobelprize.org/facts"},
+        {"Lee, Anna B., and Tom Ellis. Garden Birds. Bird Society. Web.", false,
+         "title=Garden Birds|author=Lee, Anna B., and Ellis, Tom|WebOwner=Bird Society"},
+        {"Lee, Anna, ed. Garden Birds. Vers. 2. Bird Society, 12 Mar. 2003. Web.", false,
+         "title=Garden Birds|author=Lee, Anna|version=2|PublishDate=12 Mar. 2003|WebOwner=Bird Society"},
+        // A title alone before the site is no name.
+        {"Garden Birds. Bird Society, 12 Mar. 2003. Web.", false,
          "title=Garden Birds|PublishDate=12 Mar. 2003|WebOwner=Bird Society"},
         {"", false, ""},
     };

@@ -51,15 +51,16 @@ struct MlaWebPage : MlaFixture {
 
 TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
 {
-    // The owner with the date, the medium, the access date, the address.
-    const QString start = QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. ");
+    // The author reversed, the title, the owner with the date, the medium,
+    // the access date, the address.
+    const QString start = QStringLiteral("Lee, Anna. *Garden Birds*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. ");
     EXPECT_EQ(entry(), start + "15 Apr. 2004. <http://www.birds.org>.");
     EXPECT_EQ(note(), entry());  // the same texts in notes
     record->setWebSite(QStringLiteral("https://birds.org"));
     EXPECT_EQ(entry(), start + "15 Apr. 2004. <https://birds.org>.");
     // Without an address no access date, and "Web." closes the entry.
     record->setWebSite(QString());
-    EXPECT_EQ(entry(), QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
+    EXPECT_EQ(entry(), QStringLiteral("Lee, Anna. *Garden Birds*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
 
     auto titleOnly = kindRecord(kWebPage);
     titleOnly->setTitle(QStringLiteral("Garden Birds"));
@@ -72,13 +73,13 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
     editorFirst->setAuthor(QStringLiteral("Anna Lee"));
     editorFirst->setVersion(QStringLiteral("2.1"));
     page->setDataSource(editorFirst);
-    EXPECT_EQ(renderBook(settings(), *page, *editorFirst, false), QStringLiteral("Ed. Anna Lee. Vers. 2.1. Web."));
+    EXPECT_EQ(renderBook(settings(), *page, *editorFirst, false), QStringLiteral("Lee, Anna. Vers. 2.1. Web."));
 }
 
 // The note pane is open for a web page as for every kind: its in-text
-// citation names the page by the title its entry leads with, in italics as
-// there, whether or not an editor is given; an address cites no page.
-TEST_F(MlaWebPage, TheInTextCitationGivesTheItalicTitle)
+// citation names the page by what its entry leads with, the author's last
+// name or else the title, in italics as there; an address cites no page.
+TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheItalicTitle)
 {
     for (const bool pane : {true, false}) {
         reference::FormattedString shown;
@@ -88,13 +89,14 @@ TEST_F(MlaWebPage, TheInTextCitationGivesTheItalicTitle)
     }
     auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
     ASSERT_TRUE(citation);
-    for (const QString& editor : {QStringLiteral("Anna Lee"), QString()}) {
+    for (const auto& [editor, cited] : {std::pair{QStringLiteral("Anna Lee"), QStringLiteral("(Lee)")},
+                                        std::pair{QString(), QStringLiteral("(*Garden Birds*)")}}) {
         record->setAuthor(editor);
         record->setPage(QStringLiteral("4"));
         reference::FormattedString text;
         text.Reset();
         citation->ToFormattedString(text, record.get(), false, true);
-        EXPECT_EQ(markedPhrases(text), QStringLiteral("(*Garden Birds*)")) << editor.toStdString();
+        EXPECT_EQ(markedPhrases(text), cited) << editor.toStdString();
     }
 }
 
@@ -109,6 +111,8 @@ TEST_F(MlaWebPage, TypedEntriesAndDates)
         {"Garden Birds. Vers. 2.1, Bird, Society, Lake", false},  // "Vers." whatever the commas
         {"Garden Birds, Bird Society", true},
         {"Garden Birds. Bird Society.", false},
+        // An entry that leads with its editor's reversed name and role.
+        {"Lee, Anna, ed. Garden Birds. Bird Society, 12 Mar. 2003. Web.", false},
     };
     for (const auto& n : notes)
         EXPECT_EQ(page->IsFootnoteEntry(QString(), QString::fromLatin1(n.entry)), n.note) << n.entry;
@@ -127,6 +131,7 @@ TEST_F(MlaWebPage, TypedEntriesAndDates)
         // is none, so the cut is at "ed. Anna Lee".
         {"Birds Revisited, ed. Anna Lee, 12 Mar 2003, Birds Unlimited.", true, "Birds Revisited"},
         {"Seeing Red. Vers. 2. Bird Society.", false, "Seeing Red"},
+        {"Lee, Anna, ed. Garden Birds. Bird Society, 12 Mar. 2003. Web.", false, "Garden Birds"},
     };
     for (const auto& t : titles)
         EXPECT_EQ(page->FindTitleImpl(QString::fromLatin1(t.text), t.note, none, noSub), QString::fromLatin1(t.title))

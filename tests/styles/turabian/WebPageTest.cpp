@@ -115,22 +115,22 @@ TEST_F(WebPageKind, NotesBibliographyEntriesAndShortenedNotes)
         const char *note, *bibliography, *shortened;
     } rows[] = {
         {"the author's title", true, true, "www.birds.org",
-         "Jane Doe, “Bird Songs,” March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008).",
-         "Doe, Jane. “Bird Songs.” March 2, 2007. Bird Society. http://www.birds.org (accessed May 1, 2008).",
+         "Jane Doe, “Bird Songs,” Bird Society, March 2, 2007, http://www.birds.org (accessed May 1, 2008).",
+         "Doe, Jane. “Bird Songs.” Bird Society. March 2, 2007. http://www.birds.org (accessed May 1, 2008).",
          "Doe, “Bird Songs,” http://www.birds.org."},
         {"a description", false, true, "www.birds.org",
-         "Jane Doe, Bird Songs, March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008).",
-         "Doe, Jane. Bird Songs. March 2, 2007. Bird Society. http://www.birds.org (accessed May 1, 2008).",
+         "Jane Doe, Bird Songs, Bird Society, March 2, 2007, http://www.birds.org (accessed May 1, 2008).",
+         "Doe, Jane. Bird Songs. Bird Society. March 2, 2007. http://www.birds.org (accessed May 1, 2008).",
          "Doe, Bird Songs, http://www.birds.org."},
         {"no author", true, false, "www.birds.org",
-         "“Bird Songs,” March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008).",
-         "“Bird Songs.” March 2, 2007. Bird Society. http://www.birds.org (accessed May 1, 2008).",
+         "“Bird Songs,” Bird Society, March 2, 2007, http://www.birds.org (accessed May 1, 2008).",
+         "“Bird Songs.” Bird Society. March 2, 2007. http://www.birds.org (accessed May 1, 2008).",
          "“Bird Songs,” http://www.birds.org."},
-        {"no site, so no access date", true, true, "", "Jane Doe, “Bird Songs,” March 2, 2007, Bird Society.",
-         "Doe, Jane. “Bird Songs.” March 2, 2007. Bird Society.", "Doe, “Bird Songs.”"},
+        {"no site, so no access date", true, true, "", "Jane Doe, “Bird Songs,” Bird Society, March 2, 2007.",
+         "Doe, Jane. “Bird Songs.” Bird Society. March 2, 2007.", "Doe, “Bird Songs.”"},
         {"a secure site", true, true, "https://birds.org",
-         "Jane Doe, “Bird Songs,” March 2, 2007, Bird Society, https://birds.org (accessed May 1, 2008).",
-         "Doe, Jane. “Bird Songs.” March 2, 2007. Bird Society. https://birds.org (accessed May 1, 2008).",
+         "Jane Doe, “Bird Songs,” Bird Society, March 2, 2007, https://birds.org (accessed May 1, 2008).",
+         "Doe, Jane. “Bird Songs.” Bird Society. March 2, 2007. https://birds.org (accessed May 1, 2008).",
          "Doe, “Bird Songs,” https://birds.org."},
     };
     for (const auto& r : rows) {
@@ -225,10 +225,18 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
          "Doe, Jane", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "", "", true},
         {"“Bird Songs,” Bird Society, http://www.birds.org.", "", "Bird Songs", "Bird Society", "www.birds.org", "", "",
          "", false},
-        {"Jane Doe, “Bird Songs,” March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008). Seen in "
+        {"Jane Doe, “Bird Songs,” Bird Society, March 2, 2007, http://www.birds.org (accessed May 1, 2008). Seen in "
          "class.",
          "Jane Doe", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "Seen in class",
          false},
+        // The date before the site, as older entries write it; a bibliography
+        // entry's date after the site; a year alone.
+        {"Jane Doe, “Bird Songs,” March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008).",
+         "Jane Doe", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "", false},
+        {"Doe, Jane. “Bird Songs.” Bird Society. March 2, 2007. http://www.birds.org (accessed May 1, 2008).",
+         "Doe, Jane", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "", false},
+        {"“Bird Songs,” Bird Society, 2007, http://www.birds.org.", "", "Bird Songs", "Bird Society", "www.birds.org",
+         "", "2007", "", false},
         // Secure and capital schemes are addresses too; the secure one keeps its scheme.
         {"Jane Doe, “Bird Songs,” Bird Society, https://birds.org (accessed May 1, 2008).", "Jane Doe", "Bird Songs",
          "Bird Society", "https://birds.org", "May 1, 2008", "", "", false},
