@@ -324,10 +324,15 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.setUp(), QString());
     QString fault;
 
-    const QString web = QStringLiteral(
-        "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
-    paper.pasteFromToolbar(web, QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
-                                               "Owner Web site: https://www.example.org/page</p>"));
+    // An entry pasted in the older form, with the site's owner before the
+    // address, is read whole; the list gives the address alone.
+    paper.pasteFromToolbar(
+        QStringLiteral("Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: "
+                       "https://www.example.org/page"),
+        QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
+                       "Owner Web site: https://www.example.org/page</p>"));
+    const QString web =
+        QStringLiteral("Author, A. (2005, May 3). Page title. Retrieved from https://www.example.org/page");
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(entryField(form, QStringLiteral("WebOwner,headingTitle"))->text(), QStringLiteral("Owner"));
