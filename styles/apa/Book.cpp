@@ -12,6 +12,7 @@
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/PageRange.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <vector>
@@ -51,16 +52,25 @@ QString bookSource() { return QString::fromLatin1(kLibraryName); }
 const std::vector<styles::ItemRows>& bookRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {0, true, QString(),
+        {0,
+         true,
+         QString(),
          {"", ". ", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
-        {1, false, QString(), {"", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {1,
+         false,
+         QString(),
+         {"", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
         {2, false, QString(), {"", " (", ". In ", ". In ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
-        {3, false, QString(),
+        {3,
+         false,
+         QString(),
          {"(", ", Trans.). In ", ", Trans.). In ", "). (", ", Trans.): ", ", Trans.). (", ", Trans.). (",
           ", Trans.). (", ", Trans.). ", ", Trans.). ", ", Trans.). ", ", Trans.)."}},
         {4, false, QString(), {"In ", ", ", ", (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
         {5, true, QString(), {"", " (", ": ", " (", " (", " (", ". ", ". ", ". (", "."}},
-        {6, false, QString(),
+        {6,
+         false,
+         QString(),
          {"(", ", Trans.): ", ", Trans.). (", ", Trans.). (", ", Trans.). (", ", Trans.). ", ", Trans.). ",
           ", Trans.). (", ", Trans.)."}},
         {7, true, QString(), {"", " (", " (", " (", ". ", ". ", " (", "."}},
@@ -200,10 +210,11 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = labelled ? QString() : multiPart; });
     // A cited page belongs to the citation and the note; a reference-list
-    // entry gives pages only for a part of the book (a chapter's range).
+    // entry gives pages only for a part of the book (a chapter's range),
+    // its two numbers joined by an en dash ("pp. 269–283").
     f.run([&] {
         if (isFootnote || (names.hasSubWork && CommonTestingFunctions::isPartPageRange(super().Page())))
-            styles::plainItem(items, kBookPageItem, src) = super().PageCitation();
+            styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PageCitation());
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
@@ -325,8 +336,8 @@ bool Book::labelledVolume(const QString& work)
         if (work.isEmpty())
             return false;
         QString text = work;
-        auto multiVol = styles::typedObject<reference::IMultiVolTemplate>(
-            super().outputTemplate(kBookMultiVolTemplate), bookSource());
+        auto multiVol = styles::typedObject<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiVolTemplate),
+                                                                          bookSource());
         multiVol->Parse(text);
         return !multiVol->title().isEmpty();
     });
@@ -394,8 +405,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // ("Wellesley, MA: A. K. Peters, Ltd").
             const qsizetype colon = temp.lastIndexOf(QLatin1Char(':'));
             qsizetype end = colon > 0 ? styles::lastEntryPeriod(temp, colon) : -1;
-            while (end > 0 && FormatterImplementation::isAbbreviation(
-                                  FormatterImplementation::lastWord(temp.left(end))))
+            while (end > 0 &&
+                   FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(temp.left(end))))
                 end = styles::lastEntryPeriod(temp, end);
             if (end < 0) {
                 end = styles::lastEntryPeriod(temp);

@@ -5,6 +5,7 @@
 #include "styles/apa/Library.h"
 #include "styles/apa/ReferenceType.h"
 #include "styles/apa/Retrieval.h"
+#include "styles/interface/PageRange.h"
 
 #include <optional>
 #include <utility>
@@ -78,8 +79,7 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
     QString website;
     bool gotEditionAlready = false;
     bool hasAuthor = false;
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.locals({{"words(0)", authorPart},
               {"words(1)", afterTitle},
               {"website", website},
@@ -117,8 +117,8 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         record().parseCommon(0, authorPart);
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
-            const bool entryLeads = authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() &&
-                                    !record().PublishDate().isEmpty();
+            const bool entryLeads =
+                authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() && !record().PublishDate().isEmpty();
             record().setTranslator(QString());
             parseAndRemoveEditor(authorPart);
             if (entryLeads) {
@@ -443,10 +443,12 @@ bool BookEntryParser::parseAndRemovePageImpl(QString& str, const QString& prefix
         bookentry::Halves words = bookentry::splitInTwo(str, prefix);
         if (words.after.isEmpty())
             return;
+        // A range pasted with its en dash is held as the form holds one.
+        const QString pages = styles::hyphenatedPages(words.after);
         if (prefix == bookentry::kChapterPrefix)
-            record().setPage(bookentry::kChapterPrefix + QLatin1Char(' ') + words.after);
+            record().setPage(bookentry::kChapterPrefix + QLatin1Char(' ') + pages);
         else
-            record().setPage(words.after);
+            record().setPage(pages);
         strings().removePostfix2(words.before, QStringLiteral(","));
         str = words.before;
         found = true;

@@ -10,6 +10,7 @@
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/PageRange.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <optional>
@@ -236,8 +237,8 @@ void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
 QString Periodical::getNumberString()
 {
     return trap(context(), kModule, "getNumberString", {}, this, [&] {
-        QString number = rec().PeriodicalIsSupplemental() == QLatin1String("True") ? QStringLiteral("Suppl. ")
-                                                                                    : QString();
+        QString number =
+            rec().PeriodicalIsSupplemental() == QLatin1String("True") ? QStringLiteral("Suppl. ") : QString();
         number += rec().Number();
         qsizetype n = number.size();
         while (n > 0 && number.at(n - 1) == QLatin1Char(' '))
@@ -249,10 +250,12 @@ QString Periodical::getNumberString()
 QString Periodical::getPageString()
 {
     return trap(context(), kModule, "getPageString", {}, this, [&] {
-        const QString pages = rec().PageRange();
+        // A range's two numbers are joined by an en dash ("65–83").
+        const QString pages = styles::inclusivePages(rec().PageRange());
         if (pages.isEmpty() || !rec().isNewspaper())
             return pages;
-        const bool several = pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-'));
+        const bool several =
+            pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-')) || pages.contains(QChar(u'\u2013'));
         return (several ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pages;
     });
 }
@@ -261,8 +264,7 @@ QString Periodical::getPageString()
 
 void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         FormatterImplementation::spaceEllipsis(str);
         // The author template takes the names off the front: only what stands
@@ -437,7 +439,8 @@ void Periodical::parseAndRemovePage(QString& str)
         if (pages || page)
             rec().setPeriodicalType(QStringLiteral("Newspaper"));
         rec().setPage(QString());
-        rec().setPageRange(str);
+        // A range pasted with its en dash is held as the form holds one.
+        rec().setPageRange(styles::hyphenatedPages(str));
     });
 }
 

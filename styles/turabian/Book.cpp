@@ -13,7 +13,7 @@
 #include "styles/turabian/BookEntryParser.h"
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
-#include "styles/turabian/PageRange.h"
+#include "styles/interface/PageRange.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
 
@@ -216,7 +216,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                      title.addFormattedString(whole);
                  else
                      title.add(shortened, 1);  // italic
-                 plainItem(items, kShortPageItem) = inclusivePages(super().Page());
+                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
                  return;
              }
              // In this order: the page reads what the multi-part, edition
@@ -255,7 +255,7 @@ void Book::runChapterIntoItsBook(QStringList& items, QList<reference::IFormatted
         }
         const QString page = super().Page();
         if (CommonTestingFunctions::isPartPageRange(page))
-            phrases << inclusivePages(page);
+            phrases << styles::inclusivePages(page);
         if (phrases.isEmpty())
             return;
         plainItem(items, kEditorItem).clear();
@@ -417,7 +417,7 @@ QString Book::getPageString(bool isFootnote)
     return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
         if (!isFootnote)
             return QString();
-        QString page = inclusivePages(super().Page());
+        QString page = styles::inclusivePages(super().Page());
         if (hasOriginalPublisher() && !super().Page().isEmpty())
             page += QStringLiteral(" (page citations are to the reprint edition)");
         if (!mVolPrefixForPage.isEmpty())
@@ -499,9 +499,10 @@ namespace {
 // before another word ("EXP, the Font Development Kit") is the title's.
 const QRegularExpression& afterNoteTitle()
 {
-    static const QRegularExpression after(QStringLiteral(
-        ",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
-        "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the )?(?:foreword|introduction|preface|afterword)\\b)"));
+    static const QRegularExpression after(
+        QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
+                       "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the "
+                       ")?(?:foreword|introduction|preface|afterword)\\b)"));
     return after;
 }
 
@@ -538,15 +539,15 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     // ("J. Stephen."): after a name and its initial ("Hal R. Microeconomia.")
     // the next word begins the title.
     static const QString initialsRun = init + QStringLiteral("(?:[ -]?") + init + QStringLiteral(")*");
-    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") +
-                                 word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun +
-                                 QStringLiteral("(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
-                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
+    static const QString given =
+        QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") + word +
+        QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun + QStringLiteral("(?: ") + word +
+        QStringLiteral("(?:\\.|(?=,))| ") + word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
     // Later authors' names hold no sentence's end: letters, and initials.
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
-    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") +
-                                             laterName + QStringLiteral("+)*,? and ") + laterName +
-                                             QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+    static const QRegularExpression initials(
+        QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") + laterName + QStringLiteral("+)*,? and ") +
+        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -565,8 +566,8 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
 // other text.
 QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
 {
-    for (const QString& role : {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
-                                QStringLiteral(", comp.")}) {
+    for (const QString& role :
+         {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."), QStringLiteral(", comp.")}) {
         const QString marker = role + (isFootnote ? QStringLiteral(", ") : QStringLiteral(" "));
         const qsizetype at = str.indexOf(marker);
         if (at <= 0 || str.left(at).contains(QLatin1Char('"')) || str.left(at).contains(CommonConstants::leftQuote()))
@@ -603,8 +604,8 @@ bool nameLike(const QString& segment)
     // The first of four or more authors, and "et al." for the others.
     if (segment.endsWith(QStringLiteral(" et al.")))
         return nameLike(segment.chopped(7));
-    static const QRegularExpression name(QStringLiteral(
-        "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
 }
 
@@ -678,10 +679,12 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
         const bool afterStraight = !strings().removeBefore(rest, QStringLiteral("\" In")).isEmpty();
         const bool afterCurly =
             !strings().removeBefore(rest, CommonConstants::rightQuote() + QStringLiteral(" In")).isEmpty();
-        const bool inNote = !afterStraight && !afterCurly && isFootnote &&
-                            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
-                             !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
-                                                               QStringLiteral(" in ")).isEmpty());
+        const bool inNote =
+            !afterStraight && !afterCurly && isFootnote &&
+            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
+             !strings()
+                  .removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "))
+                  .isEmpty());
         if (afterStraight || afterCurly || inNote) {
             // The book's title runs to its editors, compilers or translator
             // where the entry names them (", edited by", ", ed."), for a

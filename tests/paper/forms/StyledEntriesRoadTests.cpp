@@ -383,7 +383,7 @@ const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
 
 // What one style writes for a chapter typed with its own range and for one
 // typed with a cited page: the range in its list entry; the cited page in
-// the note or citation only. Turabian joins the range by an en dash.
+// the note or citation only. Turabian and APA join the range by an en dash.
 struct ChapterPages {
     QString style;
     const char* rangeInEntry;   // the range where the style puts it
@@ -442,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
         ChapterPages{QStringLiteral("MLA"), "Amherst: U of Massachusetts P, 1999. 269-83. Print.", "(Chartier)",
                      "(Grafton 184)", "Amherst: U of Massachusetts P, 1999. Print."},
-        ChapterPages{QStringLiteral("APA"), "A History of Reading in the West (pp. 269-283). Amherst:",
+        ChapterPages{QStringLiteral("APA"), "A History of Reading in the West (pp. 269\u2013283). Amherst:",
                      "(Chartier, 1999)", ", p. 184)",
                      "A History of Reading in the West. Amherst: University of Massachusetts Press."}),
     [](const ::testing::TestParamInfo<ChapterPages>& info) {
