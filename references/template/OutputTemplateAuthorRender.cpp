@@ -90,12 +90,18 @@ QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
             std::any_of(str.first.cbegin(), str.first.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
         if (!asciiLowerCase && str.first == str.first.toUpper())
             return str.first;
+        // One initial for each part of a hyphenated name: with periods the
+        // hyphen stays ("Henri-Jean" is "H.-J."), without them the letters
+        // run together as the other initials do ("HJ").
         QStringList initials;
-        for (const QString& word : renderStrings().parseString(str.first, kRenderSpace))
-            initials << word.left(1);
-        if (mInitialsUsePeriods)
-            return initials.join(QStringLiteral(". ")) + QLatin1Char('.');
-        return initials.join(QString());
+        for (const QString& word : renderStrings().parseString(str.first, kRenderSpace)) {
+            QStringList parts;
+            for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                parts << (mInitialsUsePeriods ? part.left(1) + QLatin1Char('.') : part.left(1));
+            if (!parts.isEmpty())
+                initials << parts.join(mInitialsUsePeriods ? QStringLiteral("-") : QString());
+        }
+        return initials.join(mInitialsUsePeriods ? kRenderSpace : QString());
     });
 }
 
@@ -103,7 +109,8 @@ QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& p
 {
     return trap(ctx(), kModule, "addPostFix",
                 {{"author", author}, {"postFix", postFix}, {"forceUseSpace", forceUseSpace}}, this, [&] {
-                    const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
+                    const QString joint =
+                        (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
                     QString suffix = postFix;
                     if (!mInitialsUsePeriods) {
                         suffix.replace(QStringLiteral("Jr."), QStringLiteral("Jr"));
@@ -217,8 +224,8 @@ void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
         return;
     trap(ctx(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
         // The rendered text decides: "Jones M" is a person, "Jones" a group.
-        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !renderStrings().startsWith(str, QStringLiteral("for ")) &&
-            isGroupAuthor(str))
+        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 &&
+            !renderStrings().startsWith(str, QStringLiteral("for ")) && isGroupAuthor(str))
             str = QStringLiteral("and ") + str;
     });
 }
