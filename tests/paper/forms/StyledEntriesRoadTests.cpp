@@ -721,7 +721,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDates{kTurabianStyle, true, "New York Times, September 13, 1987, late edition.", "Time, March 2, 2017."},
         TypedDates{QStringLiteral("MLA"), false, "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.",
                    "Time 2 Mar. 2017. Print."},
-        TypedDates{QStringLiteral("APA"), false, "Reinhold, R. (1987, September 13).", "Walker, J. (2017, March 2)."},
+        TypedDates{QStringLiteral("APA"), false,
+                   "Reinhold, R. (1987, September 13). Reading Among the Ruins. New York Times, sec. 7, p. 1.",
+                   "Walker, J. (2017, March 2)."},
         TypedDates{QStringLiteral("AMA"), false, "New York Times. September 13, 1987:7.", "Time. March 2, 2017."}),
     [](const ::testing::TestParamInfo<TypedDates>& info) {
         return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());

@@ -190,6 +190,26 @@ TEST_F(ApaPeriodical, PagesOfANewspaperAndOfAJournal)
         setType(QStringLiteral("Newspaper"));
         EXPECT_EQ(periodical->getPageString().toStdString(), c.newspaper);
     }
+    // Typed into the form: the section in the range box, the article's
+    // page in the page box. The page is the entry's; a section letter
+    // stands before it.
+    const struct {
+        const char* section;
+        const char* page;
+        const char* newspaper;
+    } typed[] = {
+        {"A", "1", "p. A1"},        {"B", "3, 5", "pp. B3, B5"},          {"C", "2-4", "pp. C2\u2013C4"},
+        {"7", "1", "sec. 7, p. 1"}, {"Metro", "12", "sec. Metro, p. 12"}, {"", "14", "p. 14"},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.section);
+        fresh();
+        worked();
+        setType(QStringLiteral("Newspaper"));
+        record->setPageRange(QString::fromUtf8(c.section));
+        record->setPage(QString::fromUtf8(c.page));
+        EXPECT_EQ(periodical->getPageString().toStdString(), c.newspaper);
+    }
     fresh();
     setType(QStringLiteral("Newspaper"));
     QString names = QStringLiteral("Smith, J.");
