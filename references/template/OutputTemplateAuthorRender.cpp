@@ -90,12 +90,18 @@ QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
             std::any_of(str.first.cbegin(), str.first.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
         if (!asciiLowerCase && str.first == str.first.toUpper())
             return str.first;
+        // One initial for each part of a hyphenated name: with periods the
+        // hyphen stays ("Henri-Jean" is "H.-J."), without them the letters
+        // run together as the other initials do ("HJ").
         QStringList initials;
-        for (const QString& word : renderStrings().parseString(str.first, kRenderSpace))
-            initials << word.left(1);
-        if (mInitialsUsePeriods)
-            return initials.join(QStringLiteral(". ")) + QLatin1Char('.');
-        return initials.join(QString());
+        for (const QString& word : renderStrings().parseString(str.first, kRenderSpace)) {
+            QStringList parts;
+            for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                parts << (mInitialsUsePeriods ? part.left(1) + QLatin1Char('.') : part.left(1));
+            if (!parts.isEmpty())
+                initials << parts.join(mInitialsUsePeriods ? QStringLiteral("-") : QString());
+        }
+        return initials.join(mInitialsUsePeriods ? kRenderSpace : QString());
     });
 }
 

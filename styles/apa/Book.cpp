@@ -12,6 +12,7 @@
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/PageRange.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <vector>
@@ -200,10 +201,11 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = labelled ? QString() : multiPart; });
     // A cited page belongs to the citation and the note; a reference-list
-    // entry gives pages only for a part of the book (a chapter's range).
+    // entry gives pages only for a part of the book (a chapter's range),
+    // its two numbers joined by an en dash ("pp. 269–283").
     f.run([&] {
         if (isFootnote || (names.hasSubWork && CommonTestingFunctions::isPartPageRange(super().Page())))
-            styles::plainItem(items, kBookPageItem, src) = super().PageCitation();
+            styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PageCitation());
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });

@@ -5,6 +5,7 @@
 #include "styles/apa/Library.h"
 #include "styles/apa/ReferenceType.h"
 #include "styles/apa/Retrieval.h"
+#include "styles/interface/PageRange.h"
 
 #include <optional>
 #include <utility>
@@ -443,10 +444,12 @@ bool BookEntryParser::parseAndRemovePageImpl(QString& str, const QString& prefix
         bookentry::Halves words = bookentry::splitInTwo(str, prefix);
         if (words.after.isEmpty())
             return;
+        // A range pasted with its en dash is held as the form holds one.
+        const QString pages = styles::hyphenatedPages(words.after);
         if (prefix == bookentry::kChapterPrefix)
-            record().setPage(bookentry::kChapterPrefix + QLatin1Char(' ') + words.after);
+            record().setPage(bookentry::kChapterPrefix + QLatin1Char(' ') + pages);
         else
-            record().setPage(words.after);
+            record().setPage(pages);
         strings().removePostfix2(words.before, QStringLiteral(","));
         str = words.before;
         found = true;

@@ -10,7 +10,10 @@
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/PageRange.h"
 #include "styles/interface/TemplateRows.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 #include <vector>
@@ -249,11 +252,33 @@ QString Periodical::getNumberString()
 QString Periodical::getPageString()
 {
     return trap(context(), kModule, "getPageString", {}, this, [&] {
-        const QString pages = rec().PageRange();
-        if (pages.isEmpty() || !rec().isNewspaper())
-            return pages;
-        const bool several = pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-'));
-        return (several ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pages;
+        // A range's two numbers are joined by an en dash ("65–83").
+        const QString range = styles::inclusivePages(rec().PageRange());
+        if (!rec().isNewspaper())
+            return range;
+        // A newspaper typed into the form holds its section in the range
+        // box and its page in the page box; a pasted one holds its pages
+        // ("A1") in the range alone.
+        const QString page = styles::inclusivePages(rec().Page());
+        const auto marked = [](const QString& pages) {
+            const bool several = pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-')) ||
+                                 pages.contains(QChar(u'\u2013'));
+            return (several ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pages;
+        };
+        if (page.isEmpty())
+            return range.isEmpty() ? range : marked(range);
+        if (range.isEmpty())
+            return marked(page);
+        // A section letter goes before each page number ("p. A1"); another
+        // section is named before the pages ("sec. 7, p. 1").
+        static const QRegularExpression letter(QStringLiteral("^[A-Za-z]{1,2}$"));
+        if (letter.match(range).hasMatch()) {
+            static const QRegularExpression number(QStringLiteral("(?<![0-9A-Za-z])([0-9]+)"));
+            QString lettered = page;
+            lettered.replace(number, range + QStringLiteral("\\1"));
+            return marked(lettered);
+        }
+        return QStringLiteral("sec. ") + range + QStringLiteral(", ") + marked(page);
     });
 }
 
@@ -437,7 +462,8 @@ void Periodical::parseAndRemovePage(QString& str)
         if (pages || page)
             rec().setPeriodicalType(QStringLiteral("Newspaper"));
         rec().setPage(QString());
-        rec().setPageRange(str);
+        // A range pasted with its en dash is held as the form holds one.
+        rec().setPageRange(styles::hyphenatedPages(str));
     });
 }
 

@@ -62,7 +62,9 @@ public:
     void getPeriodicalString(reference::IFormattedString& formattedStr);
     // The issue, after "Suppl. " for a supplement; no trailing spaces.
     QString getNumberString();
-    // A newspaper's pages after "p. " (one page) or "pp. "; others as stored.
+    // A range's numbers joined by an en dash; a newspaper's pages after
+    // "p. " (one page) or "pp. ", its section letter before each page
+    // number, another section named before them ("sec. 7, p. 1").
     QString getPageString();
 
     // ---- Parsing steps, in the order parseEntry runs them ----

@@ -145,7 +145,9 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             styles::formattedItem(formattedItems, kWebTitleItem, src).add(rec().title(), 1);
     });
     f.run([&] { styles::plainItem(items, kWebAccessDateItem, src) = getAccessDateString(); });
-    f.run([&] { styles::plainItem(items, kWebOwnerItem, src) = getOwnerString(); });
+    // The site's owner stays in the record but not in the entry: the
+    // retrieval statement gives the address alone ("Retrieved from
+    // https://..."), without the older "Owner Web site:" before it.
     f.run([&] { styles::plainItem(items, kWebSiteItem, src) = getWebString(); });
     return false;
 }

@@ -7,12 +7,13 @@
 //     auto page = std::make_shared<apa::WebReference>();
 //     page->getMetaData(settings);
 //     page->setDataSource(record);
-//     // "Author, A. (2005, May 3). *Page title*. Retrieved from Owner Web site: http://www.example.org/page"
+//     // "Author, A. (2005, May 3). *Page title*. Retrieved from http://www.example.org/page"
 //
 // Items (0 to 5, formatted ones marked *): 0 authors, or the italic title
 // when there is no author*, 1 date ("n.d." when none), 2 italic title*,
-// 3 access date, 4 site owner (these two only with a web address), 5 web
-// address. With no access-date form the record reads its access date as
+// 3 access date (only with a web address), 4 site owner (never filled: the
+// owner is kept in the record and read from older typed entries, but the
+// entry names no site before its address), 5 web address. With no access-date form the record reads its access date as
 // "", so a statement reads "Retrieved from".
 //
 // Web addresses keep their scheme: an "http://" address is stored without
@@ -45,7 +46,7 @@ public:
     // ")." and the last "Retrieved", less a final ".", also written to
     // decoratedStr.
     QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override;
-    // Fills the six items; answers false.
+    // Fills the items but the owner's; answers false.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
     // Authors, date and retrieval statement; what is left, less a final

@@ -10,10 +10,10 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/PageRange.h"
 #include "styles/turabian/BookEntryParser.h"
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
-#include "styles/turabian/PageRange.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
 
@@ -216,7 +216,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                      title.addFormattedString(whole);
                  else
                      title.add(shortened, 1);  // italic
-                 plainItem(items, kShortPageItem) = inclusivePages(super().Page());
+                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
                  return;
              }
              // In this order: the page reads what the multi-part, edition
@@ -255,7 +255,7 @@ void Book::runChapterIntoItsBook(QStringList& items, QList<reference::IFormatted
         }
         const QString page = super().Page();
         if (CommonTestingFunctions::isPartPageRange(page))
-            phrases << inclusivePages(page);
+            phrases << styles::inclusivePages(page);
         if (phrases.isEmpty())
             return;
         plainItem(items, kEditorItem).clear();
@@ -417,7 +417,7 @@ QString Book::getPageString(bool isFootnote)
     return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
         if (!isFootnote)
             return QString();
-        QString page = inclusivePages(super().Page());
+        QString page = styles::inclusivePages(super().Page());
         if (hasOriginalPublisher() && !super().Page().isEmpty())
             page += QStringLiteral(" (page citations are to the reprint edition)");
         if (!mVolPrefixForPage.isEmpty())

@@ -12,8 +12,8 @@
 
 #include <QRegularExpression>
 #include "styles/interface/NewspaperEdition.h"
+#include "styles/interface/PageRange.h"
 #include "styles/turabian/Library.h"
-#include "styles/turabian/PageRange.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
 
@@ -257,7 +257,7 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             items[0] = rec.authorStr(isFootnote, shortenedVersion);
             items[1] = shortTitle(rec.title());
             if (!rec.isNewspaper()) {
-                items[2] = inclusivePages(rec.Page());
+                items[2] = styles::inclusivePages(rec.Page());
                 return;
             }
             const QString page = rec.Page();
@@ -333,9 +333,9 @@ QString Periodical::getPageString(bool isFootnote)
         if (rec.isNewspaper())
             return QString();
         if (!isFootnote)
-            return inclusivePages(rec.PageRange());
+            return styles::inclusivePages(rec.PageRange());
         if (rec.isPage())
-            return inclusivePages(rec.Page());
+            return styles::inclusivePages(rec.Page());
         // The page item's checking row closes the quotation mark.
         return QStringLiteral("under ") + kStraightQuote + rec.Page();
     });

@@ -190,10 +190,13 @@ TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAnd
 {
     ReferencePaper paper(*host_, doc);
     ASSERT_EQ(paper.setUp(), QString());
+    // Pasted with a hyphen, written with an en dash.
     const QString entry =
-        QStringLiteral("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton.");
-    paper.pasteFromToolbar(entry, QStringLiteral("<p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> "
-                                                 "(pp. 10-20). New York: Norton.</p>"));
+        QString::fromUtf8("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10\u201320). New York: Norton.");
+    paper.pasteFromToolbar(
+        QStringLiteral("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton."),
+        QStringLiteral("<p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> "
+                       "(pp. 10-20). New York: Norton.</p>"));
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(paper.storedReferences(), 0);
@@ -226,9 +229,11 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
 {
     ReferencePaper paper(*host_, doc);
     ASSERT_EQ(paper.setUp(), QString());
-    const QString entry = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
-    paper.pasteFromToolbar(entry, QStringLiteral("<p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, "
-                                                 "<i>12</i>(3), 45-67.</p>"));
+    // Pasted with a hyphen, written with an en dash.
+    const QString entry = QString::fromUtf8("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45\u201367.");
+    paper.pasteFromToolbar(QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67."),
+                           QStringLiteral("<p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, "
+                                          "<i>12</i>(3), 45-67.</p>"));
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(entryPane(form).toStdString(), entry.toStdString());
@@ -257,6 +262,13 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
     expectNoFailure();
+
+    // The saved paper's list keeps the en dash.
+    const QString path = dir.file(QStringLiteral("apa-journal.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_TRUE(ReferencePaper(*host_, doc).bibliography().contains(entry));
 }
 
 // A work cited twice in one paragraph gives its year both times; a book
@@ -324,10 +336,14 @@ TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
     ASSERT_EQ(paper.setUp(), QString());
     QString fault;
 
-    const QString web = QStringLiteral(
-        "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
-    paper.pasteFromToolbar(web, QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
-                                               "Owner Web site: https://www.example.org/page</p>"));
+    // An entry pasted in the older form, with the site's owner before the
+    // address, is read whole; the list gives the address alone.
+    paper.pasteFromToolbar(QStringLiteral("Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: "
+                                          "https://www.example.org/page"),
+                           QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
+                                          "Owner Web site: https://www.example.org/page</p>"));
+    const QString web =
+        QStringLiteral("Author, A. (2005, May 3). Page title. Retrieved from https://www.example.org/page");
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(entryField(form, QStringLiteral("WebOwner,headingTitle"))->text(), QStringLiteral("Owner"));

@@ -383,7 +383,7 @@ const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
 
 // What one style writes for a chapter typed with its own range and for one
 // typed with a cited page: the range in its list entry; the cited page in
-// the note or citation only. Turabian joins the range by an en dash.
+// the note or citation only. Turabian and APA join the range by an en dash.
 struct ChapterPages {
     QString style;
     const char* rangeInEntry;   // the range where the style puts it
@@ -442,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
         ChapterPages{QStringLiteral("MLA"), "Amherst: U of Massachusetts P, 1999. 269-83. Print.", "(Chartier)",
                      "(Grafton 184)", "Amherst: U of Massachusetts P, 1999. Print."},
-        ChapterPages{QStringLiteral("APA"), "A History of Reading in the West (pp. 269-283). Amherst:",
+        ChapterPages{QStringLiteral("APA"), "A History of Reading in the West (pp. 269\u2013283). Amherst:",
                      "(Chartier, 1999)", ", p. 184)",
                      "A History of Reading in the West. Amherst: University of Massachusetts Press."}),
     [](const ::testing::TestParamInfo<ChapterPages>& info) {
@@ -639,6 +639,36 @@ TEST_F(StyledEntriesRoad, ApaSetsTheAbstractAndReferencesLabelsPlain)
     EXPECT_EQ(plain.value(QStringLiteral("Method"), true), false);
 }
 
+// A given name with a hyphen ("Henri-Jean") keeps an initial for each part:
+// APA writes "H.-J.", AMA, without periods, "HJ".
+struct HyphenatedName {
+    QString style;
+    const char* entry;  // how the two-author book's list entry opens
+};
+
+class HyphenatedNameRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<HyphenatedName> {};
+
+TEST_P(HyphenatedNameRoad, AHyphenatedGivenNameKeepsAnInitialForEachPart)
+{
+    const HyphenatedName& c = GetParam();
+    setUpPaper(c.style);
+    focusDocument();
+    typeKeys(QStringLiteral("Printing changed reading"));
+    const Previewed book = insertWork(0, kTwoAuthorBook);
+    const QString entry = QString::fromUtf8(c.entry);
+    EXPECT_TRUE(book.entry.startsWith(entry)) << book.entry.toStdString();
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(entry)) << list.toStdString();
+    const QStringList body = savedParagraphs(saved(QStringLiteral("hyphenated-name.docx")), "word/document.xml");
+    EXPECT_FALSE(holding(body, entry).isEmpty()) << body.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStyle, HyphenatedNameRoad,
+    ::testing::Values(HyphenatedName{QStringLiteral("APA"), "Febvre, L., & Martin, H.-J. (1976)."},
+                      HyphenatedName{QStringLiteral("AMA"), "Febvre L, Martin HJ."}),
+    [](const ::testing::TestParamInfo<HyphenatedName>& info) { return info.param.style.toStdString(); });
+
 // What one style writes for a newspaper article dated "9/13/1987" with its
 // edition typed "late ed.", section 7 and page 1, and for a magazine article
 // dated "2017-03-02".
@@ -693,7 +723,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Time, March 2, 2017."},
                       TypedDates{QStringLiteral("MLA"), false,
                                  "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.", "Time 2 Mar. 2017. Print."},
-                      TypedDates{QStringLiteral("APA"), false, "Reinhold, R. (1987, September 13).",
+                      TypedDates{QStringLiteral("APA"), false,
+                                 "Reinhold, R. (1987, September 13). Reading Among the Ruins. New York Times, sec. 7, "
+                                 "p. 1.",
                                  "Walker, J. (2017, March 2)."},
                       TypedDates{QStringLiteral("AMA"), false, "New York Times. September 13, 1987:7.",
                                  "Time. March 2, 2017."}),

@@ -475,7 +475,10 @@ TEST(OutputTemplateAuthorRender, FirstNamesAndSuffixesByTheInitialsOptions)
         {"Smith, John Adam, Sr.", "Smith, J. A., Sr.", "Smith JA Sr"},
         {"Smith, JA, Sr.", "Smith, JA, Sr.", "Smith JA Sr"},
         {"Smith, J. A., Sr.", "Smith, J. A., Sr.", "Smith J. A. Sr"},
-        {"Smith, Jean-Paul, Sr.", "Smith, J., Sr.", "Smith J Sr"},
+        // Each part of a hyphenated name gives an initial; with periods the
+        // hyphen stays.
+        {"Smith, Jean-Paul, Sr.", "Smith, J.-P., Sr.", "Smith JP Sr"},
+        {"Martin, Henri-Jean Marie", "Martin, H.-J. M.", "Martin HJM"},
         {"Smith, John, Jr.", "Smith, J., Jr.", "Smith J Jr"},
         {"Smith, John, III", "Smith, J., III", "Smith J III"},
         {"Smith, john", "Smith, j.", "Smith j"},

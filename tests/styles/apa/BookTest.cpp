@@ -143,10 +143,10 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
              chapter(r);
              r.editorNames = QStringLiteral("A. Doe & B. Roe");
          },
-         "Smith, J. (2005). Sleep in Rome. In A. Doe & B. Roe (Eds.), *A history of sleep* (pp. 10-20). New York: "
+         "Smith, J. (2005). Sleep in Rome. In A. Doe & B. Roe (Eds.), *A history of sleep* (pp. 10\u201320). New York: "
          "Norton."},
         {"chapter without editors", chapter,
-         "Smith, J. (2005). Sleep in Rome. In *A history of sleep* (pp. 10-20). New York: Norton."},
+         "Smith, J. (2005). Sleep in Rome. In *A history of sleep* (pp. 10\u201320). New York: Norton."},
         {"editors first",
          [](ApaBookRecord& r) {
              r.authorBibliography = r.authorNote = r.titleBibliography = r.titleNote = r.year = QString();
@@ -176,7 +176,7 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
              r.editorNames = QStringLiteral("A. Doe");
              r.translatorNames = QStringLiteral("C. Poe");
          },
-         "Smith, J. (2005). Sleep in Rome (C. Poe, Trans.). In A. Doe (Ed.), *A history of sleep* (pp. 10-20). "
+         "Smith, J. (2005). Sleep in Rome (C. Poe, Trans.). In A. Doe (Ed.), *A history of sleep* (pp. 10\u201320). "
          "New York: Norton."},
         {"editors who translated",
          [](ApaBookRecord& r) { r.editorNames = r.translatorNames = QStringLiteral("A. Doe & B. Roe"); },
@@ -204,7 +204,7 @@ TEST_F(ApaBook, ACitedPageOfAWholeBookStaysOutOfTheReferenceList)
         r.pageCitation = QStringLiteral("pp. 10-20");
         r.page = QStringLiteral("10-20");
     });
-    EXPECT_EQ(items(false).at(10), QStringLiteral("pp. 10-20"));
+    EXPECT_EQ(items(false).at(10), QString::fromUtf8("pp. 10\u201320"));
 }
 
 TEST_F(ApaBook, BlankRecordsRenderNothing)

@@ -86,17 +86,18 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
         const char* entry;
     };
     const Case cases[] = {
-        {"journal", [](ApaPeriodical&) {}, "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67."},
+        {"journal", [](ApaPeriodical&) {},
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
         {"retrieval statement, nothing after it",
          [](ApaPeriodical& t) { t.record->setWebSite(QStringLiteral("www.studies.org/a1")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67. Retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Retrieved from "
          "http://www.studies.org/a1"},
         {"an access date does not show",
          [](ApaPeriodical& t) {
              t.record->setWebSite(QStringLiteral("https://studies.org/a1"));
              t.record->setAccessDate(QStringLiteral("May 3, 2008"));
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67. Retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Retrieved from "
          "https://studies.org/a1"},
         {"advance online publication",
          [](ApaPeriodical& t) {
@@ -117,16 +118,16 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
              QString none;
              t.record->parseCommon(0, none);
          },
-         "Article title. (2005). *Journal of Studies*, *12*(3), 45-67."},
+         "Article title. (2005). *Journal of Studies*, *12*(3), 45\u201367."},
         {"neither author nor title",
          [](ApaPeriodical& t) {
              QString none;
              t.record->parseCommon(0, none);
              t.record->setTitle(QString());
          },
-         "(2005). *Journal of Studies*, *12*(3), 45-67."},
+         "(2005). *Journal of Studies*, *12*(3), 45\u201367."},
         {"volume without issue", [](ApaPeriodical& t) { t.record->setNumber(QString()); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*, 45-67."},
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*, 45\u201367."},
         {"issue without volume",
          [](ApaPeriodical& t) {
              t.record->setVolume(QString());
@@ -135,26 +136,26 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
          },
          "Smith, J. (2005). Article title. *Journal*, (3), 45."},
         {"supplement", [](ApaPeriodical& t) { t.record->setPeriodicalIsSupplemental(QStringLiteral("True")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl. 3), 45-67."},
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl. 3), 45\u201367."},
         {"supplement without a number",
          [](ApaPeriodical& t) {
              t.record->setPeriodicalIsSupplemental(QStringLiteral("True"));
              t.record->setNumber(QString());
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl.), 45-67."},
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl.), 45\u201367."},
         {"true in lower case is no supplement",
          [](ApaPeriodical& t) { t.record->setPeriodicalIsSupplemental(QStringLiteral("true")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67."},
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
         {"abstract found online",
          [](ApaPeriodical& t) {
              t.record->setTitle(QStringLiteral("Article title [Abstract]"));
              t.record->setWebSite(QStringLiteral("www.studies.org/a1"));
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67. Abstract retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Abstract retrieved from "
          "http://www.studies.org/a1"},
         {"abstract without a site",
          [](ApaPeriodical& t) { t.record->setTitle(QStringLiteral("Article title [Abstract]")); },
-         "Smith, J. (2005). Article title [Abstract]. *Journal of Studies*, *12*(3), 45-67."},
+         "Smith, J. (2005). Article title [Abstract]. *Journal of Studies*, *12*(3), 45\u201367."},
         {"abstract without an author",
          [](ApaPeriodical& t) {
              QString none;
@@ -162,7 +163,7 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
              t.record->setTitle(QStringLiteral("Article title [Abstract]"));
              t.record->setWebSite(QStringLiteral("www.studies.org/a1"));
          },
-         "Article title [Abstract]. (2005). *Journal of Studies*, *12*(3), 45-67. Abstract retrieved from "
+         "Article title [Abstract]. (2005). *Journal of Studies*, *12*(3), 45\u201367. Abstract retrieved from "
          "http://www.studies.org/a1"},
     };
     for (const Case& c : cases) {
@@ -187,6 +188,26 @@ TEST_F(ApaPeriodical, PagesOfANewspaperAndOfAJournal)
         record->setPageRange(QString::fromLatin1(c.pages));
         EXPECT_EQ(periodical->getPageString().toStdString(), c.pages);
         setType(QStringLiteral("Newspaper"));
+        EXPECT_EQ(periodical->getPageString().toStdString(), c.newspaper);
+    }
+    // Typed into the form: the section in the range box, the article's
+    // page in the page box. The page is the entry's; a section letter
+    // stands before it.
+    const struct {
+        const char* section;
+        const char* page;
+        const char* newspaper;
+    } typed[] = {
+        {"A", "1", "p. A1"},        {"B", "3, 5", "pp. B3, B5"},          {"C", "2-4", "pp. C2\u2013C4"},
+        {"7", "1", "sec. 7, p. 1"}, {"Metro", "12", "sec. Metro, p. 12"}, {"", "14", "p. 14"},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.section);
+        fresh();
+        worked();
+        setType(QStringLiteral("Newspaper"));
+        record->setPageRange(QString::fromUtf8(c.section));
+        record->setPage(QString::fromUtf8(c.page));
         EXPECT_EQ(periodical->getPageString().toStdString(), c.newspaper);
     }
     fresh();
@@ -449,7 +470,7 @@ TEST_F(ApaPeriodical, AFieldThatCannotBeReadLeavesItsItemEmptyAndTheRestRenders)
     periodical->setDataSource(failing);
     errors->answers = {rirIgnoreLine};
     EXPECT_EQ(renderBook(settings(), *periodical, *failing, false).toStdString(),
-              "Smith, J. (2005). Article title. *Journal of Studies*, (3), 45-67.");
+              "Smith, J. (2005). Article title. *Journal of Studies*, (3), 45\u201367.");
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 5);
     errors->questions.clear();

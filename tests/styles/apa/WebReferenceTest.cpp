@@ -56,8 +56,8 @@ TEST_F(ApaWeb, RenderingsOfTheWorkedPage)
         const char* entry;
     };
     const Case cases[] = {
-        {"owner", [](ApaWeb&) {},
-         "Author, A. (2005, May 3). *Page title*. Retrieved from Owner Web site: http://www.example.org/page"},
+        // The retrieval statement names no site before the address.
+        {"owner", [](ApaWeb&) {}, "Author, A. (2005, May 3). *Page title*. Retrieved from http://www.example.org/page"},
         {"no owner", [](ApaWeb& t) { t.record->setWebOwner(QString()); },
          "Author, A. (2005, May 3). *Page title*. Retrieved from http://www.example.org/page"},
         {"no web address: owner and access date not shown",
@@ -87,7 +87,7 @@ TEST_F(ApaWeb, RenderingsOfTheWorkedPage)
          "(2005, May 3)."},
         {"a secure address keeps its one scheme",
          [](ApaWeb& t) { t.record->setWebSite(QStringLiteral("https://www.example.org/page")); },
-         "Author, A. (2005, May 3). *Page title*. Retrieved from Owner Web site: https://www.example.org/page"},
+         "Author, A. (2005, May 3). *Page title*. Retrieved from https://www.example.org/page"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,9 +112,9 @@ TEST_F(ApaWeb, AReportedAccessDateAndTheEmptyRecord)
         formatted << std::make_shared<reference::FormattedString>();
     settings()->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
     EXPECT_FALSE(page->ToFormattedStringImpl(false, items, formatted, false));
-    EXPECT_EQ(items.mid(1), (QStringList{"2005, May 3", "", "May 1, 2007", "Owner", "http://www.example.org/page"}));
-    EXPECT_EQ(entry(), QStringLiteral("Author, A. (2005, May 3). *Page title*. Retrieved May 1, 2007, from Owner Web "
-                                      "site: http://www.example.org/page"));
+    EXPECT_EQ(items.mid(1), (QStringList{"2005, May 3", "", "May 1, 2007", "", "http://www.example.org/page"}));
+    EXPECT_EQ(entry(),
+              QStringLiteral("Author, A. (2005, May 3). *Page title*. Retrieved May 1, 2007, from http://www.example.org/page"));
     settings()->setAccessDateFormat(QString());
 
     // Nothing filled: "(n.d.)." is the blank reference-list text; both panes
@@ -167,6 +167,8 @@ TEST_F(ApaWeb, TypedEntriesIntoTheRecord)
          "Author, A. | 2005, May 3 | Page title | May 1, 2007 | Owner | www.example.org/page"},
         {"Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page",
          "Author, A. | 2005, May 3 | Page title |  | Owner | https://www.example.org/page"},
+        {"Page title. (2009, March 11). Retrieved from Harbor Trust website: https://www.harbortrust.org/privacy",
+         " | 2009, March 11 | Page title |  | Harbor Trust | https://www.harbortrust.org/privacy"},
         {"Author, A. (2005). Page title. Retrieved from http://www.example.org/page",
          "Author, A. | 2005 | Page title |  |  | www.example.org/page"},
         {"Author, A. (2005). Page title. retrieved from http://www.example.org/page.",
@@ -196,23 +198,20 @@ TEST_F(ApaWeb, TypedEntriesIntoTheRecord)
 
 TEST_F(ApaWeb, RenderingsReadBackIntoTheSameFields)
 {
+    // The entry names no site owner, so none is read back.
     const struct {
         const char* name;
         std::function<void(ApaWeb&)> change;
     } forms[] = {
-        {"owner", [](ApaWeb&) {}},
-        {"no owner", [](ApaWeb& t) { t.record->setWebOwner(QString()); }},
+        {"http address", [](ApaWeb&) {}},
         {"secure address", [](ApaWeb& t) { t.record->setWebSite(QStringLiteral("https://www.example.org/page")); }},
-        {"no address",
-         [](ApaWeb& t) {
-             t.record->setWebSite(QString());
-             t.record->setWebOwner(QString());
-         }},
+        {"no address", [](ApaWeb& t) { t.record->setWebSite(QString()); }},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.name);
         fresh();
         worked();
+        record->setWebOwner(QString());
         form.change(*this);
         const QString before = fields();
         QString rendered = entry();
