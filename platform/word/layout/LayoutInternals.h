@@ -780,11 +780,11 @@ struct DocumentLayout::Impl {
     {
         const Para& p = *pl.para;
         if (!p.cells.empty()) {
-            // A row that begins a page shows the lines of the cells merged
-            // down into it that go on there.
+            // A row that begins a page, or goes on over one, shows the
+            // lines of the cells merged down into it that go on there.
             int from = p.lines.front().from;
             for (const Cell& c : p.cells)
-                if (c.mergeTop && p.startsPage)
+                if (c.mergeTop && (p.startsPage || p.lines.size() > 1))
                     from = std::min(from, c.mergeTop->mergeRows.front()->lines.front().from);
             return {from, p.lines.back().to};
         }
@@ -805,13 +805,15 @@ struct DocumentLayout::Impl {
             const Cell& cell = row.cells[c];
             // A vertically merged cell's lines go with the rows of the merge
             // on each page: those the page's first of its rows holds.
+            // Each part of a broken row goes on with them on its new page.
             if (cell.mergedDown) {
-                forEachMerged(cell, 0, pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
+                forEachMerged(cell, part, pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
                 continue;
             }
             if (cell.mergeTop) {
-                if (row.startsPage)
-                    forEachMerged(*cell.mergeTop, cell.mergeRow, pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
+                if (row.startsPage || part > 0)
+                    forEachMerged(*cell.mergeTop, mergePartOf(*cell.mergeTop, cell.mergeRow, part),
+                                  pl.x + row.rowX + cell.x + cell.pad, pl.y, f);
                 continue;
             }
             // The cell's lines in this part of the row (all of them in a row of one part).
@@ -835,30 +837,56 @@ struct DocumentLayout::Impl {
         }
     }
 
-    // The lines of a vertically merged cell that stand in its merge's rows
-    // from row `from` up to the next that begins a page, placed from y at
-    // x: a line stands in the first row that it ends in. Below a page break
-    // the lines follow one another from the top of the row that begins the
-    // page, as LibreOffice breaks such a cell.
+    // The parts of a vertical merge's rows, row by row, each part of a row
+    // broken across pages on its own: its height, and whether it begins a
+    // page (a row placed at a page's top, or a row's part after a break).
+    struct MergePart {
+        double height;
+        bool startsPage;
+    };
+    static std::vector<MergePart> mergeParts(const Cell& merged)
+    {
+        std::vector<MergePart> parts;
+        for (size_t r = 0; r < merged.mergeRows.size(); ++r) {
+            const Para& row = *merged.mergeRows[r];
+            for (size_t m = 0; m < row.lines.size(); ++m)
+                parts.push_back({row.lines[m].height, m > 0 || (r > 0 && row.startsPage)});
+        }
+        return parts;
+    }
+    // Which of those parts part `part` of the merge's row `row` is.
+    static size_t mergePartOf(const Cell& merged, size_t row, size_t part)
+    {
+        size_t n = part;
+        for (size_t r = 0; r < row; ++r)
+            n += merged.mergeRows[r]->lines.size();
+        return n;
+    }
+
+    // The lines of a vertically merged cell that stand in its merge's row
+    // parts from part `from` up to the next that begins a page, placed from
+    // y at x: a line stands in the first part that it ends in. Below a page
+    // break the lines follow one another from the top of the part that
+    // begins the page, as LibreOffice breaks such a cell.
     template <class F>
     static void forEachMerged(const Cell& merged, size_t from, double x, double y, F&& f)
     {
-        const std::vector<const Para*>& rows = merged.mergeRows;
+        const std::vector<MergePart> parts = mergeParts(merged);
         size_t to = from + 1;
-        while (to < rows.size() && !rows[to]->startsPage)
+        while (to < parts.size() && !parts[to].startsPage)
             ++to;
         std::vector<double> bottoms;
         double sum = 0;
-        for (const Para* r : rows)
-            bottoms.push_back(sum += r->lines.front().height);
+        for (const MergePart& part : parts)
+            bottoms.push_back(sum += part.height);
         double top = merged.above, base = 0;
         bool first = true;
-        size_t home = 0;  // the lines' rows only grow, as the lines go down
+        size_t home = 0;  // the lines' parts only grow, as the lines go down
         for (const auto& cp : merged.paras) {
             top += cp->firstSegment ? cp->props.before : 0;
             for (size_t k = 0; k < cp->lines.size(); ++k) {
                 const double h = cp->lines[k].height;
-                while (home + 1 < rows.size() && top + h > bottoms[home] + 0.01)
+                while (home + 1 < parts.size() && top + h > bottoms[home] + 0.01)
                     ++home;
                 if (home >= from && home < to) {
                     if (first && from > 0)

@@ -540,6 +540,17 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             const auto heads = headerRowsOf.find(p.table);
             if (p.startsPage && (heads == headerRowsOf.end() || heads->second.empty()))
                 y += p.topRule;
+        } else if (!p.cells.empty() && page->lines.empty()) {
+            // A row's part after a page break stands under the table's top
+            // rule drawn again, as LibreOffice draws it, where no heading
+            // rows are repeated above it.
+            const auto heads = headerRowsOf.find(p.table);
+            if (heads == headerRowsOf.end() || heads->second.empty()) {
+                double rule = p.topRule;
+                for (const Cell& c : p.cells)
+                    rule = std::max(rule, c.above);
+                y += rule;
+            }
         }
         // A table that runs onto a new page repeats its heading rows there.
         if (p.table >= 0 && !p.headerRow && page->lines.empty()) {

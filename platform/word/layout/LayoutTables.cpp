@@ -243,14 +243,13 @@ void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size
         row.cells[index].mergeRow = merged.mergeRows.size();
         merged.mergeRows.push_back(&row);
         // One cell across the rows: no rule between its parts. The rows
-        // break between pages as other rows do, but not within themselves;
-        // the merged cell's lines then go on in the rows on the next page.
+        // break across pages as other rows do (as LibreOffice breaks them);
+        // the merged cell's lines then go on in the rows' parts on the next
+        // page.
         auto [prev, prevIndex] = m.rows.back();
         prev->cells[prevIndex].openBelow = &row;
         prev->mergeNeed = 0;
-        prev->cantSplit = true;
         joinRow(*prev);
-        row.cantSplit = true;
         m.above += prev->lines.front().height;
         const double above = m.above;
         if (m.text < 0)
@@ -327,8 +326,12 @@ double DocumentLayout::Impl::partHeight(const Para& row, size_t part)
     double h = 0;
     for (size_t c = 0; c < row.cells.size(); ++c) {
         const Cell& cell = row.cells[c];
+        if (cell.mergedDown)
+            continue;  // its lines stand in the merge's rows
         const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
-        h = std::max(h, cellHeight(cell, row.partFrom[part][c], to) + cell.rules);
+        // The rule above a table's first row is its first part's.
+        const double rules = part == 0 ? cell.rules : cell.rules - cell.above;
+        h = std::max(h, cellHeight(cell, row.partFrom[part][c], to) + rules);
     }
     return h;
 }
@@ -357,28 +360,31 @@ void DocumentLayout::Impl::growForBrokenMerge(Para& row, bool atTop)
         if (!cell.mergeTop || cell.mergeTop->mergeRows.back() != &row)
             continue;
         const Cell& merged = *cell.mergeTop;
-        const std::vector<const Para*>& rows = merged.mergeRows;
-        const size_t last = rows.size() - 1;
-        // The last of the merge's rows that begins a page.
+        // The parts of the merge's rows, this one (in one part yet) last.
+        std::vector<MergePart> parts = mergeParts(merged);
+        parts.resize(parts.size() - row.lines.size() + 1);
+        parts.back() = {row.lines.front().height, atTop};
+        const size_t last = parts.size() - 1;
+        // The last of those parts that begins a page.
         size_t from = 0;
         for (size_t r = 1; r <= last; ++r)
-            if (r == last ? atTop : rows[r]->startsPage)
+            if (parts[r].startsPage)
                 from = r;
         if (from == 0)
             continue;
-        // The merged cell's lines that end in the rows before `from` stay
+        // The merged cell's lines that end in the parts before `from` stay
         // above the break; the others follow one another from the top of
-        // row `from` (as forEachMerged places them) down to the text's end.
+        // part `from` (as forEachMerged places them) down to the text's end.
         std::vector<double> bottoms;
         double sum = 0;
-        for (const Para* r : rows)
-            bottoms.push_back(sum += r->lines.front().height);
+        for (const MergePart& part : parts)
+            bottoms.push_back(sum += part.height);
         double top = merged.above, base = -1;
         size_t home = 0;
         for (const auto& cp : merged.paras) {
             top += cp->firstSegment ? cp->props.before : 0;
             for (const LineBox& lb : cp->lines) {
-                while (home + 1 < rows.size() && top + lb.height > bottoms[home] + 0.01)
+                while (home + 1 < parts.size() && top + lb.height > bottoms[home] + 0.01)
                     ++home;
                 if (home >= from && base < 0)
                     base = top;
@@ -388,11 +394,11 @@ void DocumentLayout::Impl::growForBrokenMerge(Para& row, bool atTop)
         }
         if (base < 0)
             continue;
-        double rowsAbove = 0;  // the merge's rows below the break, before this one
+        double partsAbove = 0;  // the merge's parts below the break, before this row
         for (size_t r = from; r < last; ++r)
-            rowsAbove += rows[r]->lines.front().height;
+            partsAbove += parts[r].height;
         LineBox& line = row.lines.front();
-        line.height = std::max(line.height, top - base + cell.rules - rowsAbove);
+        line.height = std::max(line.height, top - base + cell.rules - partsAbove);
     }
 }
 
@@ -406,6 +412,8 @@ bool DocumentLayout::Impl::splitRow(Para& row, double room)
     bool any = false, rest = false;
     for (size_t c = 0; c < row.cells.size(); ++c) {
         const Cell& cell = row.cells[c];
+        if (cell.mergedDown)
+            continue;  // its lines stand in the merge's rows' parts
         double h = cell.rules;
         int keep = from[c];
         int first = 0;

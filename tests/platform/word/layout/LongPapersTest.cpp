@@ -83,13 +83,10 @@ TEST(LongPapers, TablesOfRowsKeptWholeBreakWhereLibreOfficeBreaksThem)
 }
 
 // The same paper with rows that break across pages, where LibreOffice
-// begins its eighteen pages.
-//
-// Not yet so, and the test is off: the rows of a vertical merge move to
-// the next page whole, where LibreOffice breaks them like other rows (row 18
-// of the second table: three of its lines at the foot of page 6). With
-// such rows broken, every page begins as in LibreOffice.
-TEST(LongPapers, DISABLED_TablesWithMergedCellsBreakWhereLibreOfficeBreaksThem)
+// begins its eighteen pages: the rows of a vertical merge break as other
+// rows do (row 18 of the second table: three of its lines at the foot of
+// page 6).
+TEST(LongPapers, TablesWithMergedCellsBreakWhereLibreOfficeBreaksThem)
 {
     expectEarliest(mergedTablesPaper(), "merged-tables",
                    {"w1", "t1r3c1", "t1r11c1", "w282", "t2r3c1", "t2r11c1", "t2r19c1", "w760", "t3r6c1", "t3r13c1",

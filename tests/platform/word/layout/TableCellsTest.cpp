@@ -332,6 +332,86 @@ TEST(TableCells, AMergeBrokenByAPageGoesOnInItsRowsThere)
     }
 }
 
+// Rows of a merge that break across a page, as LibreOffice 7's PDF of each
+// fixture shows them (tops are yMin plus 0.15 point): such a row breaks
+// like any other, its cells keeping the lines that fit; the merged cell's
+// text is drawn once, its lines that end on the first page there and the
+// rest from the top of the row's part on the next.
+TEST(TableCells, RowsOfAMergeBreakAcrossAPageLikeOtherRows)
+{
+    const QString restart = QStringLiteral("<w:vMerge w:val=\"restart\"/>"), cont = QStringLiteral("<w:vMerge/>");
+    auto paras = [](const char* prefix, int n) {
+        QString s;
+        for (int i = 1; i <= n; ++i)
+            s += p(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
+        return s;
+    };
+    auto merge = [&](const QString& merged, int first, int second) {
+        return tbl(borders(4), {1800, 1800},
+                   tr({tc(1800, merged, restart), tc(1800, paras("Ab", first))}) +
+                       tr({tc(1800, p(QStringLiteral("Hidden")), cont), tc(1800, paras("Be", second))})) +
+               p(QStringLiteral("Last"));
+    };
+    struct Expect {
+        const char* word;
+        int page;
+        double top;
+    };
+    const struct {
+        const char* name;
+        QString body;
+        std::vector<Expect> expect;
+    } cases[] = {
+        // The merge's first row breaks: "Region" stays on the first page.
+        {"merge-row-breaks-first",
+         lines(44, kSingle) + merge(p(QStringLiteral("Region")), 4, 1),
+         {{"Region", 1, 679.65},
+          {"Ab1", 1, 679.65},
+          {"Ab2", 1, 693.45},
+          {"Ab3", 2, 72.45},
+          {"Ab4", 2, 86.25},
+          {"Be1", 2, 100.55},
+          {"Last", 2, 114.85}}},
+        // Its second row breaks.
+        {"merge-row-breaks-second",
+         lines(43, kSingle) + merge(p(QStringLiteral("Region")), 1, 4),
+         {{"Region", 1, 665.85},
+          {"Ab1", 1, 665.85},
+          {"Be1", 1, 680.15},
+          {"Be2", 1, 693.95},
+          {"Be3", 2, 72.45},
+          {"Be4", 2, 86.25},
+          {"Last", 2, 100.55}}},
+        // The merged cell's own lines go on in the broken row's part.
+        {"merge-row-breaks-tall",
+         lines(43, kSingle) + merge(paras("Me", 5), 2, 3),
+         {{"Me1", 1, 665.85},
+          {"Me3", 1, 693.45},
+          {"Me4", 2, 72.45},
+          {"Me5", 2, 86.25},
+          {"Ab2", 1, 679.65},
+          {"Be1", 1, 693.95},
+          {"Be2", 2, 72.45},
+          {"Be3", 2, 86.25},
+          {"Last", 2, 100.55}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = makeDocument(DocSpec(c.body));
+        keepDocx(*doc, c.name);
+        DocumentLayout layout(*doc);
+        EXPECT_TRUE(rectsOf(layout, *doc, QStringLiteral("Hidden")).isEmpty());
+        for (const Expect& e : c.expect) {
+            SCOPED_TRACE(e.word);
+            const auto r = rectsOf(layout, *doc, QLatin1String(e.word));
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].page, e.page);
+            EXPECT_NEAR(r[0].rect.top(), e.top, 0.2);
+        }
+        EXPECT_EQ(layout.pageCount(), 2);
+    }
+}
+
 // Qt measures a glyph's advance in 64ths of a point, cut down from the
 // font's own: "canal tannery" in 12-point Liberation Serif, 64.29 points by
 // the font's advances (10973 units of 2048), measures 64.20 in Qt. In
