@@ -1213,12 +1213,7 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
         for (size_t k = 0; linesKept && k < notes[was].size(); ++k) {
             // Its number of as many digits in a paragraph of digit marks:
             // its lines stand, and nothing of it needs reading now.
-            const Para& p = *notes[was][k];
-            if (!p.marksUnread && p.noteMarks.isEmpty()) {
-                noteKept[r].push_back({notes[was][k].get(), MarksKeep::Same, nullptr, {}});
-                continue;
-            }
-            if (sameDigits[r] && marksOfDigitsKept(p)) {
+            if (sameDigits[r] && marksOfDigitsKept(*notes[was][k])) {
                 noteKept[r].push_back({notes[was][k].get(), MarksKeep::Unread, nullptr, {}});
                 continue;
             }
