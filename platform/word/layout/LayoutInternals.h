@@ -195,6 +195,13 @@ struct Para {
     // it is next drawn or hit (Impl::reshaped).
     bool reshape = false;
     QStringList shapedMarks;  // while it waits: the marks its laid-out text shows
+    // Each mark its laid-out text shows is a number of its own look, in a
+    // font whose digits share one advance: a number of as many digits takes
+    // its place without moving anything.
+    bool digitMarks = false;
+    // Its marks were numbered again, each keeping its count of digits, and
+    // noteMarks was not read again: it is read when needed (only while reshape).
+    bool marksUnread = false;
     // In a list (numbered or not): its text may change the numbers of the
     // list paragraphs after it.
     bool listed = false;
@@ -540,7 +547,9 @@ struct DocumentLayout::Impl {
     // ones keep the lines and wait to be laid out until shown (Lazy); others
     // are laid out now, kept only when they break into the same lines
     // (Now, with the paragraph laid out in `fresh`); else its lines change.
-    enum class MarksKeep { Same, Lazy, Now, Lines };
+    // Unread: the numbers of its marks changed, each keeping its digits, in
+    // a paragraph of digitMarks: its lines stand and its marks are read later.
+    enum class MarksKeep { Same, Lazy, Now, Lines, Unread };
     // `now` are the marks it shows from now on.
     MarksKeep keepLinesForMarks(const Para& p, int by, std::unique_ptr<Para>& fresh, QStringList& now);
     // Applies what keepLinesForMarks answered to the paragraph, moved.
@@ -548,6 +557,8 @@ struct DocumentLayout::Impl {
     // A character's advance in a mark's font, kept per font: renumbering
     // looks at the same few digits in one or two fonts.
     double markAdvance(const QFont& font, QChar c);
+    // Whether the paragraph's marks are digitMarks, in its laid-out text.
+    bool marksOfDigits(const Para& p);
     std::vector<std::pair<QFont, std::map<char16_t, double>>> markAdvances;
     // The paragraph laid out again at its place, as buildParas lays it out.
     std::unique_ptr<Para> laidOutAgain(const Para& p);
@@ -630,8 +641,10 @@ struct DocumentLayout::Impl {
     // longer and the footnote `index` came (its reference at `at`) or
     // went: the later footnotes whose marks changed go to renumbered.
     // False where the references do not read as that change.
+    // sameDigits tells for each renumbered footnote whether its old and new
+    // marks are numbers of as many digits.
     bool renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index,
-                           std::vector<size_t>& renumbered);
+                           std::vector<size_t>& renumbered, std::vector<char>* sameDigits = nullptr);
 
     // ------------------------------------------------------------ pages
 

@@ -743,7 +743,7 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     std::vector<std::pair<MarksKeep, std::unique_ptr<Para>>> keeps(size_t(end - segments));
     std::vector<QStringList> marks(keeps.size());
     for (auto seg = segments; seg != end; ++seg) {
-        if (noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
+        if (!(*seg)->marksUnread && noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
             continue;
         const size_t at = size_t(seg - segments);
         keeps[at].first = listed ? MarksKeep::Lines : keepLinesForMarks(**seg, 0, keeps[at].second, marks[at]);
@@ -1100,7 +1100,8 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
     if (added)
         refAtNow = refs[refs.lowerBound(from)];
     std::vector<size_t> renumbered;
-    if (!renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered) ||
+    std::vector<char> sameDigits;
+    if (!renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered, &sameDigits) ||
         footnoteMarks.size() != starts.size())
         return false;
     // Where the references of the footnotes from the change on stand.
@@ -1126,6 +1127,19 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
         QStringList marks;
     };
     std::vector<KeptLines> keptLines;
+    auto marksOfDigitsKept = [](const Para& p) {
+        return p.digitMarks && p.tl && !p.separator && !p.listed && !p.inCell && p.table < 0 && p.cells.empty();
+    };
+    // Whether the renumbered references from the r-th on that stand in the
+    // paragraph (where they stood) keep their digits.
+    auto fastMarks = [&](const Para& p, size_t r, auto oldPos) {
+        if (!marksOfDigitsKept(p))
+            return false;
+        for (size_t k = r; k < renumbered.size() && oldPos(k) <= p.end; ++k)
+            if (!sameDigits[k])
+                return false;
+        return true;
+    };
     if (lastRef >= newTo) {
         const int oldPos = std::min(lastRef, limit - 1) - delta;
         auto upTo = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
@@ -1147,6 +1161,12 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
             if (it->get() == looked)
                 continue;
             looked = it->get();
+            // Numbers of as many digits in a paragraph of digit marks: its
+            // lines stand, and nothing of it needs reading now.
+            if (fastMarks(**it, r, [&](size_t k) { return refAt[renumbered[k]] - delta; })) {
+                keptLines.push_back({it->get(), MarksKeep::Unread, nullptr, {}});
+                continue;
+            }
             std::unique_ptr<Para> fresh;
             QStringList marks;
             const MarksKeep keep = keepLinesForMarks(**it, delta, fresh, marks);
@@ -1202,6 +1222,12 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
         const size_t was = !moved ? j : added ? j - 1 : j + 1;
         bool linesKept = (moved || j < size_t(index)) && was < notes.size() && !notes[was].empty();
         for (size_t k = 0; linesKept && k < notes[was].size(); ++k) {
+            // Its number of as many digits in a paragraph of digit marks:
+            // its lines stand, and nothing of it needs reading now.
+            if (sameDigits[r] && marksOfDigitsKept(*notes[was][k])) {
+                noteKept[r].push_back({notes[was][k].get(), MarksKeep::Unread, nullptr, {}});
+                continue;
+            }
             std::unique_ptr<Para> fresh;
             QStringList marks;
             const MarksKeep keep = keepLinesForMarks(*notes[was][k], moved ? noteDelta : 0, fresh, marks);

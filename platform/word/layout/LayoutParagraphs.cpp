@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -577,6 +578,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         }
     }
     para.noteMarks = noteMarksIn(st, para.start, para.end);
+    para.marksUnread = false;
+    para.digitMarks = marksOfDigits(para);
     findNoteLines(para);
 }
 
@@ -668,6 +671,41 @@ double DocumentLayout::Impl::markAdvance(const QFont& font, QChar c)
     return at->second;
 }
 
+bool DocumentLayout::Impl::marksOfDigits(const Para& p)
+{
+    if (p.noteMarks.isEmpty() || !p.tl || p.separator)
+        return false;
+    const Story& st = *p.story;
+    const model::PositionList& refs = st.noteReferenceMarks();
+    const QList<QTextLayout::FormatRange> formats = p.tl->formats();
+    const QString& text = p.tl->text();
+    qsizetype n = 0;
+    for (size_t r = refs.lowerBound(p.start); r < refs.size() && refs[r] < p.end; ++r) {
+        if (!noteMarkShown(st, refs[r]))
+            continue;
+        if (n == p.noteMarks.size())
+            return false;
+        const QString& mark = p.noteMarks[n++];
+        if (mark.isEmpty() || !std::all_of(mark.begin(), mark.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        const int at = layoutIndex(p, refs[r]);
+        if (QStringView(text).mid(at, mark.size()) != mark)
+            return false;
+        // A look of its own: shaped alone, it kerns with nothing around it.
+        auto own = std::find_if(formats.cbegin(), formats.cend(), [&](const QTextLayout::FormatRange& f) {
+            return f.start == at && f.length == mark.size();
+        });
+        if (own == formats.cend())
+            return false;
+        const QFont font = own->format.font();
+        const double zero = markAdvance(font, u'0');
+        for (char16_t c = u'1'; c <= u'9'; ++c)
+            if (markAdvance(font, c) != zero)
+                return false;
+    }
+    return n == p.noteMarks.size();
+}
+
 DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Para& p, int by,
                                                                         std::unique_ptr<Para>& fresh,
                                                                         QStringList& now)
@@ -684,7 +722,7 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
             now.append(*mark);
             markAt.append(refs[r]);
         }
-    if (now == p.noteMarks)
+    if (!p.marksUnread && now == p.noteMarks)
         return MarksKeep::Same;
     // The marks its laid-out text shows (older ones while it waits).
     const QStringList& shown = p.reshape ? p.shapedMarks : p.noteMarks;
@@ -706,10 +744,10 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
         const int at = layoutIndex(p, markAt[n] - by);
         if (formats.isEmpty())
             formats = p.tl->formats();
-        auto own = std::find_if(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange& f) {
+        auto own = std::find_if(formats.cbegin(), formats.cend(), [&](const QTextLayout::FormatRange& f) {
             return f.start == at && f.length == was.size();
         });
-        if (own == formats.end() || QStringView(p.tl->text()).mid(at, was.size()) != was) {
+        if (own == formats.cend() || QStringView(p.tl->text()).mid(at, was.size()) != was) {
             sameWidths = false;
             break;
         }
@@ -747,13 +785,16 @@ DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Pa
 
 void DocumentLayout::Impl::applyMarksKeep(Para& p, MarksKeep keep, std::unique_ptr<Para>& fresh, QStringList& now)
 {
-    if (keep == MarksKeep::Lazy) {
+    if (keep == MarksKeep::Lazy || keep == MarksKeep::Unread) {
         if (!p.reshape)
             p.shapedMarks = std::move(p.noteMarks);
         p.reshape = true;
-        p.noteMarks = std::move(now);
+        p.marksUnread = keep == MarksKeep::Unread;
+        p.noteMarks = p.marksUnread ? QStringList() : std::move(now);
     } else if (keep == MarksKeep::Now && fresh) {
         p.reshape = false;
+        p.marksUnread = false;
+        p.digitMarks = fresh->digitMarks;
         p.shapedMarks.clear();
         p.tl = std::move(fresh->tl);
         p.toStory = std::move(fresh->toStory);
@@ -768,8 +809,10 @@ void DocumentLayout::Impl::reshaped(Para& p)
     if (!p.reshape)
         return;
     p.reshape = false;
+    p.marksUnread = false;
     p.shapedMarks.clear();
     std::unique_ptr<Para> q = laidOutAgain(p);
+    p.digitMarks = q->digitMarks;
     p.tl = std::move(q->tl);
     p.toStory = std::move(q->toStory);
     p.leaders = std::move(q->leaders);

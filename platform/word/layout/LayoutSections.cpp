@@ -3,6 +3,8 @@
 // footnotes and endnotes show.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include <algorithm>
+
 namespace quillo::word::layout {
 
 void DocumentLayout::Impl::readSections()
@@ -167,8 +169,11 @@ void DocumentLayout::Impl::numberNotes()
 }
 
 bool DocumentLayout::Impl::renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index,
-                                             std::vector<size_t>& renumbered)
+                                             std::vector<size_t>& renumbered, std::vector<char>* sameDigits)
 {
+    auto digits = [](const QString& s) {
+        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
     // The references after the change move with the text, and the
     // footnotes after the one that came or went take the next index.
     if (index < 0 || (added ? size_t(index) > footnoteMarks.size() : size_t(index) >= footnoteMarks.size()))
@@ -201,9 +206,15 @@ bool DocumentLayout::Impl::renumberFootnotes(int from, int oldTo, int by, int at
             break;
         footnoteNumbers[j] = n;
         footnoteSections[j] = sec;
-        footnoteMarks[j] = markText(how, n);
-        if (!fresh)
+        QString mark = markText(how, n);
+        if (!fresh) {
             renumbered.push_back(j);
+            if (sameDigits) {
+                const QString& was = footnoteMarks[j];
+                sameDigits->push_back(was.size() == mark.size() && digits(was) && digits(mark));
+            }
+        }
+        footnoteMarks[j] = std::move(mark);
         ++j;
     }
     return !added || footnoteSections[size_t(index)] >= 0;

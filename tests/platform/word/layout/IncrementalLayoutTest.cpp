@@ -464,6 +464,82 @@ TEST(IncrementalLayout, RenumberedNotesAreDrawnWithTheirNewNumbers)
     expectDrawnAsFresh("redone");
 }
 
+// A note numbered again from 9 to 10 at the end of a line that then no
+// longer holds it, in a paragraph with a note that keeps its digits (10 to
+// 11), among notes that keep theirs: two insertions before anything is
+// drawn, their undos and their redos give the lines and pages of a fresh
+// layout. Where the wider number breaks the line is found by fresh layouts.
+TEST(IncrementalLayout, ANoteNumberGainingADigitBreaksItsLineAsAFreshLayoutDoes)
+{
+    const test::NewDocument engine;
+    auto paperWith = [&](int filler) {
+        DocumentPtr paper = engine.app->Documents()->Add();
+        SelectionPtr sel = engine.app->Selection();
+        for (int p = 0; p < 20; ++p)
+            sel->TypeText(kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+        // The ninth paragraph: a word at the end of a line, its note's
+        // mark after it, and a second note further on.
+        const RangePtr target = paper->Paragraphs()->Item(9)->Range();
+        target->InsertBefore(QString(filler, u'i') + QStringLiteral(" end and a tail. "));
+        const int tail = target->Start() + filler + 16;
+        paper->Footnotes()->Add(paper->Range(tail, tail), QString(), QStringLiteral("The later one."));
+        paper->Footnotes()->Add(paper->Range(target->Start() + filler + 4, target->Start() + filler + 4), QString(),
+                                QStringLiteral("The ninth."));
+        for (int p = 20; p >= 1; --p)
+            if (p != 9) {
+                const int at = paper->Paragraphs()->Item(p)->Range()->End() - 2;
+                paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("A source, %1.").arg(p));
+            }
+        return paper;
+    };
+    auto linesOfTarget = [&](DocumentPtr& paper) {
+        layout::DocumentLayout fresh(paper->model());
+        const RangePtr target = paper->Paragraphs()->Item(9)->Range();
+        return fresh.rectsOf(paper->model().main(), target->Start(), target->End()).size();
+    };
+    auto addNote = [&](DocumentPtr& paper, int paragraph) {
+        const int at = paper->Paragraphs()->Item(paragraph)->Range()->Start() + 4;
+        paper->Footnotes()->Add(paper->Range(at, at), QString(), QStringLiteral("Early."));
+    };
+    int filler = -1;
+    for (int k = 1; k < 160 && filler < 0; ++k) {
+        DocumentPtr nine = paperWith(k), ten = paperWith(k);
+        addNote(ten, 1);
+        if (linesOfTarget(ten) > linesOfTarget(nine))
+            filler = k;
+        nine->Close(wdDoNotSaveChanges);
+        ten->Close(wdDoNotSaveChanges);
+    }
+    ASSERT_GT(filler, 0) << "no line that the wider number breaks";
+
+    DocumentPtr paper = paperWith(filler);
+    ASSERT_EQ(paper->Footnotes()->Count(), 21);
+    paper->checkpoint();
+    layout::DocumentLayout layout(paper->model());
+    auto step = [&](int paragraph) {
+        const UndoStep undoStep(paper, QStringLiteral("Insert Reference"));
+        addNote(paper, paragraph);
+    };
+    step(1);
+    layout.pageCount();  // laid out, and nothing drawn
+    expectSameAsFromScratch(layout, paper, QStringLiteral("9 to 10"));
+    step(2);
+    layout.pageCount();
+    step(1);
+    expectSameAsFromScratch(layout, paper, QStringLiteral("two more, nothing drawn between"));
+    for (const char* when : {"undone once", "undone twice", "all undone"}) {
+        ASSERT_TRUE(paper->Undo());
+        expectSameAsFromScratch(layout, paper, QString::fromLatin1(when));
+    }
+    ASSERT_EQ(paper->Footnotes()->Count(), 21);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(paper->Redo());
+        layout.pageCount();
+    }
+    expectSameAsFromScratch(layout, paper, QStringLiteral("all redone"));
+    ASSERT_EQ(paper->Footnotes()->Count(), 24);
+}
+
 // One step that changes the text in two places far apart, a note among
 // them or not (as inserting a reference adds its note in the text and its
 // entry to the bibliography), done, undone and redone, gives the pages a
