@@ -325,6 +325,20 @@ struct Page {
     // this page and the ones before it as they are.
     size_t reach = 0;
     bool repeatsRows = false;  // shows a table's heading rows again
+
+    // Empties what pagination fills in, so that the page can be laid out
+    // again from its start; its place, number and section stay.
+    void clearFlow()
+    {
+        lines.clear();
+        footnotes.clear();
+        notesHeight = 0;
+        notes.clear();
+        own.clear();
+        repeatsRows = false;
+        noteFrom = 0;
+        noteTo = -1;
+    }
 };
 
 // The main text's note references, by position: (endnote, index among the

@@ -322,15 +322,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             old.reserve(pages.size() - oldBase);
             std::move(pages.begin() + std::ptrdiff_t(oldBase), pages.end(), std::back_inserter(old));
             pages.resize(oldBase);
-            Page& page = pages.back();
-            page.lines.clear();
-            page.footnotes.clear();
-            page.notesHeight = 0;
-            page.notes.clear();
-            page.own.clear();
-            page.repeatsRows = false;
-            page.noteFrom = 0;
-            page.noteTo = -1;
+            pages.back().clearFlow();
         } else {
             again = nullptr;
         }
@@ -428,14 +420,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         pages.push_back(std::move(old[upTo]));
         Page& resumed = pages.back();
         resumed.resume.i = i;
-        resumed.lines.clear();
-        resumed.footnotes.clear();
-        resumed.notesHeight = 0;
-        resumed.notes.clear();
-        resumed.own.clear();
-        resumed.repeatsRows = false;
-        resumed.noteFrom = 0;
-        resumed.noteTo = -1;
+        resumed.clearFlow();
         begun = pages.size();
         return Begun::Moved;
     };
