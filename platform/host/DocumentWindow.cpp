@@ -1267,6 +1267,19 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         return moveTo(ctrl ? caretBounds(caret()).second : lineEnd(caret()));
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // Ctrl+Up goes to the paragraph's start (the one before when the
+        // caret stands there), Ctrl+Down to the next paragraph's start.
+        if (ctrl) {
+            const auto [first, last] = caretBounds(caret());
+            if (event->key() == Qt::Key_Up) {
+                int to = paragraphAt(caret()).first;
+                if (to == caret() && caret() > first)
+                    to = paragraphAt(caret() - 1).first;
+                return moveTo(std::max(first, to));
+            }
+            return moveTo(std::min(last, paragraphAt(caret()).second));
+        }
+        [[fallthrough]];
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int dir = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp ? -1 : 1;

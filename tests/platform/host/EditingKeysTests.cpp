@@ -245,6 +245,37 @@ TEST_F(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
     EXPECT_EQ(fieldView->caret(), 5);
 }
 
+// Ctrl+Up and Ctrl+Down go by paragraphs, with Shift selecting a whole
+// paragraph however many lines it is laid out on.
+TEST_F(EditingKeys, CtrlUpAndDownGoByParagraphs)
+{
+    const QString first = kSentence.repeated(4).trimmed();
+    const QString second = QStringLiteral("Second paragraph.");
+    open(first + QStringLiteral("\r") + second + QStringLiteral("\rThird."));
+    ASSERT_GE(linesOf(view, 0, int(first.size())).size(), 2);
+    const int secondStart = int(first.size()) + 1;
+    const int thirdStart = secondStart + int(second.size()) + 1;
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), secondStart);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), thirdStart);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), doc->Content()->End() - 1);  // never past the final mark
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), thirdStart);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), secondStart);
+
+    // From the end of the first paragraph's last line, Shift+Ctrl+Up selects
+    // the whole paragraph, not only its last line.
+    view->setCaret(int(first.size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc->selection()->Text(), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(view->caret(), 0);
+}
+
 // A double click selects the word under the pointer with its blank, a
 // third click the paragraph with its mark.
 TEST_F(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
