@@ -13,6 +13,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/CitationOutput.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/subforms/ReferenceFrameProxy.h"
@@ -165,17 +166,17 @@ bool FootnoteForm::insertButton_Click_Impl()
             return;
         const QString format = ChooseFormatComboBox()->currentText();
         CommonPropertyFunctions::setFormatType(context(), format);
-        qint32 citationCmd = 0;
+        CitationOutput output = CitationOutput::None;
         // A note or citation wanted: the inserter of its output type (a
         // numbered reference is inserted as one, not as an endnote).
         if (shouldOutput(false))
-            citationCmd = outputType == QLatin1String("citation")             ? 1
-                          : outputType == QLatin1String("footnote")           ? 2
-                          : outputType == QLatin1String("numbered reference") ? 4
-                                                                              : 3;
-        else
-            citationCmd = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()) ? 4 : 0;
-        ReferenceInserter::InsertReference(format, citationCmd, shouldOutput(true));
+            output = outputType == QLatin1String("citation")             ? CitationOutput::Citation
+                     : outputType == QLatin1String("footnote")           ? CitationOutput::Footnote
+                     : outputType == QLatin1String("numbered reference") ? CitationOutput::NumberedReference
+                                                                         : CitationOutput::Endnote;
+        else if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
+            output = CitationOutput::NumberedReference;
+        ReferenceInserter::InsertReference(format, qint32(output), shouldOutput(true));
         inserted = true;
     });
     return inserted;
