@@ -65,6 +65,10 @@ class RevizeRodeziroOptionsForm;
 
 class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
 public:
+    // What a click on a control of a tag runs; each group of controls has
+    // its table from tag to handler, and a tag of no entry runs nothing.
+    using TagHandler = void (*)(FootnoteForm&);
+
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "FootnoteForm";
     // The instructions line while the insert buttons are on; while they are

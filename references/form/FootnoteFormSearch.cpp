@@ -20,6 +20,7 @@
 #include "services/tooltip/Tooltip.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,19 +193,24 @@ void FootnoteForm::commandButtonAction(const QString& tag)
 {
     Frame f(context(), kModule, "commandButtonAction", {{"tag", tag}}, this);
     f.run([&] {
-        if (tag == QLatin1String("InsertAndCloseButton")) {
-            if (insertButton_Click_Impl()) {
-                CloseButton_Click();
-                CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
-            }
-        } else if (tag == QLatin1String("InsertButton")) {
-            if (insertButton_Click_Impl())
-                setInsertedCaption(true);
-        } else if (tag == QLatin1String("ReviewButton")) {
-            ReviewButton_Click_impl();
-        } else if (tag == QLatin1String("UpdateButton")) {
-            UpdateButton_Click_impl();
-        }
+        static const QHash<QString, TagHandler> actions = {
+            {QStringLiteral("InsertAndCloseButton"),
+             [](FootnoteForm& form) {
+                 if (form.insertButton_Click_Impl()) {
+                     form.CloseButton_Click();
+                     CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
+                 }
+             }},
+            {QStringLiteral("InsertButton"),
+             [](FootnoteForm& form) {
+                 if (form.insertButton_Click_Impl())
+                     form.setInsertedCaption(true);
+             }},
+            {QStringLiteral("ReviewButton"), [](FootnoteForm& form) { form.ReviewButton_Click_impl(); }},
+            {QStringLiteral("UpdateButton"), [](FootnoteForm& form) { form.UpdateButton_Click_impl(); }},
+        };
+        if (const TagHandler handler = actions.value(tag))
+            handler(*this);
     });
 }
 
