@@ -59,6 +59,7 @@ class IEntryFrameContainer;
 
 namespace quillo::reference {
 
+class FootnoteActions;
 class RTFBoxWrapper;
 class ReferenceFrameProxy;
 class RevizeRodeziroOptionsForm;
@@ -315,6 +316,10 @@ public:
     const std::shared_ptr<RTFBoxWrapper>& rtfBox(int index) const { return mRtfBox.at(size_t(index)); }
     bool isSuppressingPreviewPanes() const { return suppressUpdatePreviewPanes; }
 
+    // What storing, updating and inserting do, and the list's logic, apart
+    // from the widgets; made on first use.
+    FootnoteActions& actions();
+
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
@@ -332,6 +337,11 @@ protected:
     virtual bool documentWorkArea(QRect& workArea) const;
 
 private:
+    // The form's steps as FootnoteActions calls them, and the actions with
+    // the adapters they run on (FootnoteFormActions.cpp).
+    class Steps;
+    struct ActionParts;
+
     // Runs an import (a drop or a paste) with the reference list's layout
     // held, then fits the list's last column.
     void importWithListHeld(const std::function<void()>& import);
@@ -399,6 +409,7 @@ private:
     bool calledOnce = false;
     // The four cells of row 1, made on its first addition.
     QStringList newWords;
+    std::shared_ptr<ActionParts> mActionParts;
 };
 
 // A new reference form, hidden, as the library holds it: letting go of the

@@ -3,19 +3,16 @@
 // and drops on the preview panes.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
-#include "references/form/CitationOutput.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
-#include "references/inserters/ReferenceInserter.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "services/tooltip/Tooltip.h"
 
@@ -155,31 +152,7 @@ bool FootnoteForm::insertButton_Click_Impl()
 {
     bool inserted = false;
     Frame f(context(), kModule, "insertButton_Click_Impl", {}, this);
-    f.run([&] {
-        // Storing and inserting the reference is one undo step of its own,
-        // together with what opening the form changed when nothing came between.
-        const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
-                                   QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"));
-        if (!UpdateButton_Click_impl())
-            return;
-        const QString outputType = CommonPropertyFunctions::outputType(context());
-        if (shouldOutput(false) && !CommonWordInteractionFunctions::OkToInsertTextBlock(context(), outputType, true))
-            return;
-        const QString format = ChooseFormatComboBox()->currentText();
-        CommonPropertyFunctions::setFormatType(context(), format);
-        CitationOutput output = CitationOutput::None;
-        // A note or citation wanted: the inserter of its output type (a
-        // numbered reference is inserted as one, not as an endnote).
-        if (shouldOutput(false))
-            output = outputType == QLatin1String("citation")             ? CitationOutput::Citation
-                     : outputType == QLatin1String("footnote")           ? CitationOutput::Footnote
-                     : outputType == QLatin1String("numbered reference") ? CitationOutput::NumberedReference
-                                                                         : CitationOutput::Endnote;
-        else if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
-            output = CitationOutput::NumberedReference;
-        ReferenceInserter::InsertReference(format, qint32(output), shouldOutput(true));
-        inserted = true;
-    });
+    f.run([&] { inserted = actions().insert(); });
     return inserted;
 }
 

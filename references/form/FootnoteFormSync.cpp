@@ -3,13 +3,13 @@
 // values of the search form or a field editor, and storing the entry. Each
 // flow changes the entry first, then moves the list's selection and resets
 // the model to its key, and renders the panes last, once.
-#include "helpers/ui/ListViewColumnResizer.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/model/KwRefModel.h"
@@ -187,27 +187,7 @@ bool FootnoteForm::updateDataModel()
 {
     bool stored = false;
     Frame f(context(), kModule, "updateDataModel", {}, this);
-    f.run([&] {
-        bool isExistingEntry = false;
-        const QString key = syncController()->UpdateModel(isExistingEntry);
-        if (key.isEmpty())
-            return;
-        bool needsRefresh = false;
-        if (isExistingEntry) {
-            if (isCurrentUnsavedEntrySelected()) {
-                selectItemInReferenceListView();
-                syncModel().clearUnsavedEntry();
-            }
-            needsRefresh = updateSelectedReferenceListViewItem(key);
-        } else {
-            addReferenceListViewItem(key, false, true);
-            syncModel().clearUnsavedEntry();
-            needsRefresh = true;
-        }
-        if (needsRefresh)
-            mListViewColumnResizer->refresh();
-        stored = true;
-    });
+    f.run([&] { stored = actions().storeEntry(); });
     return stored;
 }
 
@@ -215,15 +195,7 @@ bool FootnoteForm::UpdateButton_Click_impl()
 {
     bool stored = false;
     Frame f(context(), kModule, "UpdateButton_Click_impl", {}, this);
-    f.run([&] {
-        if (!updateDataModel())
-            return;
-        setInsertedCaption(false);
-        syncController()->setSaved(false);
-        RemoveButton()->setEnabled(true);
-        ToggleUpdateButton(true);
-        stored = true;
-    });
+    f.run([&] { stored = actions().update(); });
     return stored;
 }
 
