@@ -1,8 +1,35 @@
-// The reference form's store, update and insert actions, apart from the
-// widgets.
+// The reference form's store, update and insert actions and the logic of its
+// reference list, apart from the widgets.
 #include "references/form/FootnoteActions.h"
 
+#include "platform/automation/Error.h"
+#include "references/Library.h"
+#include "references/interfaces/OwnDatabase.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+
 namespace quillo::reference {
+
+namespace {
+
+// A display key: the model's name, U+0008, then four values joined by "~~~".
+const QString kDisplayNameMark = QString(QChar(0x0008));
+const QString kDisplayValueSeparator = QStringLiteral("~~~");
+// The cell of a row's location.
+constexpr qsizetype kRowLocationColumn = 3;
+// The cells of a row's key values.
+constexpr int kKeyColumns = 3;
+constexpr int kCells = 4;
+
+QStringList keyCells(const IReferenceRows& rows, int position)
+{
+    QStringList cells;
+    for (int column = 0; column < kKeyColumns; ++column)
+        cells << rows.cell(position, column);
+    return cells;
+}
+
+}  // namespace
 
 FootnoteActions::FootnoteActions(IFootnoteSteps& steps, IEntryStore& store, IDocumentInsertion& document)
     : steps_(steps), store_(store), document_(document)
@@ -74,6 +101,88 @@ CitationOutput FootnoteActions::citationOutput(bool wantsNote, const QString& ou
                : outputType == QLatin1String("numbered reference") ? CitationOutput::NumberedReference
                                                                    : CitationOutput::Endnote;
     return numberedStyle ? CitationOutput::NumberedReference : CitationOutput::None;
+}
+
+int FootnoteActions::currentEntryRow(const IReferenceRows& rows)
+{
+    // The current entry's texts are read once for the whole walk, and a
+    // list that holds no row with them is not walked at all: a paste of
+    // many new references asks once per reference.
+    const QStringList current = store_.currentKeyTexts();
+    if (!rows.hasRowWithTexts(current))
+        return 1;
+    for (int position = 1; position <= rows.rowCount(); ++position) {
+        const QStringList cells = keyCells(rows, position);
+        bool same = true;
+        for (int i = 0; i < kKeyColumns && same; ++i)
+            same = QString::compare(cells.at(i), current.value(i), Qt::CaseInsensitive) == 0;
+        if (same)
+            return position;
+    }
+    return 1;
+}
+
+bool FootnoteActions::isCurrentEntryRow(const IReferenceRows& rows, int position)
+{
+    if (position < 1 || position > rows.rowCount())
+        return false;
+    return store_.isCurrentEntry(keyCells(rows, position));
+}
+
+bool FootnoteActions::rewriteSelectedRow(IReferenceRows& rows, const QString& displayKey)
+{
+    if (displayKey.isEmpty())
+        return false;
+    const int position = rows.selectedRow();
+    if (position < 1)
+        return false;
+    QString marked = displayKey;
+    QStringList pieces = marked.replace(kDisplayValueSeparator, kDisplayNameMark).split(kDisplayNameMark);
+    if (pieces.size() < kCells + 1)
+        throw Error(9, QStringLiteral("Subscript out of range"), QStringLiteral("FootnoteForm"));
+    pieces[kRowLocationColumn + 1] = shownLocation(pieces.mid(1));
+    bool changed = false;
+    // Exact comparisons: a change of letter case counts.
+    for (int column = 0; column < kCells; ++column) {
+        if (rows.cell(position, column) != pieces.at(column + 1)) {
+            rows.setCell(position, column, pieces.at(column + 1));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QString FootnoteActions::titleOf(const IReferenceRows& rows, int position)
+{
+    if (position < 1 || position > rows.rowCount())
+        return QString();
+    const int column = store_.titleColumn();
+    return rows.cell(position, column == -1 ? 0 : column);
+}
+
+QStringList FootnoteActions::shownCells(const QString& displayKey)
+{
+    QString rest = displayKey;
+    if (rest.contains(kDisplayNameMark))
+        kwstring::instanceFor(context()).removeBefore(rest, kDisplayNameMark);
+    QStringList shown = rest.split(kDisplayValueSeparator);
+    if (shown.size() > kRowLocationColumn)
+        shown[kRowLocationColumn] = shownLocation(shown);
+    return shown;
+}
+
+QString FootnoteActions::shownLocation(const QStringList& cells)
+{
+    // A reference this paper stores is where the paper is now, under the
+    // document's current name without its extension (as a new reference
+    // records it), whatever name it was recorded under before the paper was
+    // saved and opened again ("Document1").
+    const QString recorded = cells.value(kRowLocationColumn);
+    if (recorded.isEmpty() || recorded == kOwnDatabaseLocation || cells.size() <= kRowLocationColumn)
+        return recorded;
+    if (!store_.isStoredInPaper(cells.mid(0, kKeyColumns)))
+        return recorded;
+    return store_.paperLocation().value_or(recorded);
 }
 
 }  // namespace quillo::reference

@@ -2,22 +2,46 @@
 // FootnoteActions: what the reference form does when the user stores,
 // updates or inserts the entry being typed, and how its reference list
 // follows the entry, apart from the form's widgets. It reads and changes
-// the stored references through IEntryStore, the document through
-// IDocumentInsertion, and asks the form for its own steps (each trapped and
-// reported on its own) through IFootnoteSteps; tests drive it with small
-// fakes of the three.
+// the list through IReferenceRows, the stored references through
+// IEntryStore, the document through IDocumentInsertion, and asks the form
+// for its own steps (each trapped and reported on its own) through
+// IFootnoteSteps; tests drive it with small fakes of the four.
 //
 //     FootnoteActions actions(steps, store, document);
 //     if (actions.update())                   // stored: the list shows it
 //         actions.insert();                   // and the caret gets its note
+//
+// Rows are counted from 1; row 1 stands for the entry being typed, the rows
+// after it for the stored references: their three key values and, in the
+// fourth cell, their location. A display key is the model's name, U+0008,
+// then those four values joined by "~~~":
+//
+//     "Book\bTitle~~~Doe, Jane~~~1999~~~Thesis"
 #include "references/form/CitationOutput.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace quillo::reference {
+
+// The reference list as the actions read and change it.
+class IReferenceRows {
+public:
+    virtual ~IReferenceRows() = default;
+    virtual int rowCount() const = 0;
+    // The selected row's position; 0 when no row is selected.
+    virtual int selectedRow() const = 0;
+    // The text of a cell (columns 0 to 3) of a row that exists.
+    virtual QString cell(int position, int column) const = 0;
+    virtual void setCell(int position, int column, const QString& text) = 0;
+    // Whether some row holds these three texts in its first three cells,
+    // letter case ignored: asked before a walk of the rows, which it spares
+    // when the answer is no.
+    virtual bool hasRowWithTexts(const QStringList& texts) const = 0;
+};
 
 // The stored references of the current kind and the entry being typed.
 class IEntryStore {
@@ -31,6 +55,17 @@ public:
     virtual void clearUnsavedEntry() = 0;
     // The paper holds a change that is not saved yet.
     virtual void markDocumentChanged() = 0;
+    // The three key values of the entry being typed.
+    virtual QStringList currentKeyTexts() = 0;
+    // Whether these three key values are those of the current entry.
+    virtual bool isCurrentEntry(const QStringList& keyValues) = 0;
+    // Whether the paper itself stores the reference of these key values.
+    virtual bool isStoredInPaper(const QStringList& keyValues) = 0;
+    // Where the paper is now: its document's name without the extension;
+    // nothing when no document is current.
+    virtual std::optional<QString> paperLocation() = 0;
+    // The cell that holds a row's title; -1: the first.
+    virtual int titleColumn() = 0;
 };
 
 // The document an insert writes into.
@@ -105,6 +140,28 @@ public:
     // type when the note pane asks for one; otherwise a numbered reference
     // for a numbered style, or nothing.
     static CitationOutput citationOutput(bool wantsNote, const QString& outputType, bool numberedStyle);
+
+    // ---- The list
+    // The row the current entry is in: the first row whose three key cells
+    // are its key values, letter case ignored; 1 when none is.
+    int currentEntryRow(const IReferenceRows& rows);
+    // Whether a row's three key cells are those of the current entry.
+    bool isCurrentEntryRow(const IReferenceRows& rows, int position);
+    // Rewrites the selected row from a display key, its location shown as
+    // it is now; true when a cell's text changed (letter case counts).
+    // Nothing changes for an empty key or with no row selected; error 9
+    // for a key of fewer than five pieces.
+    bool rewriteSelectedRow(IReferenceRows& rows, const QString& displayKey);
+    // A row's title cell; "" for no row.
+    QString titleOf(const IReferenceRows& rows, int position);
+    // The four cells a display key shows: the model's name left out, the
+    // location as it is now.
+    QStringList shownCells(const QString& displayKey);
+    // The location a row shows, from its four cells: a reference the paper
+    // stores is where the paper is now; a record of the user's own database
+    // keeps the paper it was stored from, one held only there "My
+    // RevizeRodeziro".
+    QString shownLocation(const QStringList& cells);
 
 private:
     IFootnoteSteps& steps_;

@@ -60,6 +60,7 @@ class IEntryFrameContainer;
 namespace quillo::reference {
 
 class FootnoteActions;
+class IReferenceRows;
 class RTFBoxWrapper;
 class ReferenceFrameProxy;
 class RevizeRodeziroOptionsForm;
@@ -319,6 +320,8 @@ public:
     // What storing, updating and inserting do, and the list's logic, apart
     // from the widgets; made on first use.
     FootnoteActions& actions();
+    // The reference list as the actions read it.
+    IReferenceRows& actionRows();
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -340,6 +343,7 @@ private:
     // The form's steps as FootnoteActions calls them, and the actions with
     // the adapters they run on (FootnoteFormActions.cpp).
     class Steps;
+    class Rows;
     struct ActionParts;
 
     // Runs an import (a drop or a paste) with the reference list's layout

@@ -4,6 +4,8 @@
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/forms/ListView.h"
+#include "platform/word/om/Document.h"
 #include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
@@ -39,9 +41,40 @@ KwRefModel& storeModel()
 // The library's controller and its current model, read anew at each call.
 class LibraryEntryStore : public IEntryStore {
 public:
-    QString storeCurrentEntry(bool& isExistingEntry) override { return storeController()->UpdateModel(isExistingEntry); }
+    QString storeCurrentEntry(bool& isExistingEntry) override
+    {
+        return storeController()->UpdateModel(isExistingEntry);
+    }
     void clearUnsavedEntry() override { storeModel().clearUnsavedEntry(); }
     void markDocumentChanged() override { storeController()->setSaved(false); }
+    QStringList currentKeyTexts() override
+    {
+        const StringArray current = storeModel().sameEntryTexts(0, 2);
+        return {current(0), current(1), current(2)};
+    }
+    bool isCurrentEntry(const QStringList& keyValues) override { return storeModel().isSameEntry(keyArray(keyValues)); }
+    bool isStoredInPaper(const QStringList& keyValues) override
+    {
+        return storeModel().isStoredInPaper(keyArray(keyValues));
+    }
+    std::optional<QString> paperLocation() override
+    {
+        const std::shared_ptr<KwRefController> controller = storeController();
+        const word::DocumentPtr document = controller->CurrentDocument();
+        if (!document)
+            return std::nullopt;
+        return controller->RemoveFileExtension(document->Name());
+    }
+    int titleColumn() override { return storeModel().referenceListitemIndex(); }
+
+private:
+    static StringArray keyArray(const QStringList& keyValues)
+    {
+        StringArray values(0, 2);
+        for (qint32 i = 0; i <= 2; ++i)
+            values(i) = keyValues.value(i);
+        return values;
+    }
 };
 
 // The active document, through the library's Word helpers.
@@ -99,9 +132,33 @@ private:
     FootnoteForm& form_;
 };
 
+// The form's reference list, rows counted from 1.
+class FootnoteForm::Rows : public IReferenceRows {
+public:
+    explicit Rows(FootnoteForm& form) : form_(form) {}
+
+    int rowCount() const override { return list().rowCount(); }
+    int selectedRow() const override
+    {
+        const QTreeWidgetItem* row = list().currentItem();
+        return row ? list().positionOf(row) : 0;
+    }
+    QString cell(int position, int column) const override { return list().row(position)->text(column); }
+    void setCell(int position, int column, const QString& text) override
+    {
+        list().row(position)->setText(column, text);
+    }
+    bool hasRowWithTexts(const QStringList& texts) const override { return list().hasRowWithTexts(texts); }
+
+private:
+    forms::ListView& list() const { return *form_.mReferenceListView; }
+    FootnoteForm& form_;
+};
+
 struct FootnoteForm::ActionParts {
-    explicit ActionParts(FootnoteForm& form) : steps(form), actions(steps, store, document) {}
+    explicit ActionParts(FootnoteForm& form) : steps(form), rows(form), actions(steps, store, document) {}
     Steps steps;
+    Rows rows;
     LibraryEntryStore store;
     ActiveDocumentInsertion document;
     FootnoteActions actions;
@@ -112,6 +169,12 @@ FootnoteActions& FootnoteForm::actions()
     if (!mActionParts)
         mActionParts = std::make_shared<ActionParts>(*this);
     return mActionParts->actions;
+}
+
+IReferenceRows& FootnoteForm::actionRows()
+{
+    actions();
+    return mActionParts->rows;
 }
 
 }  // namespace quillo::reference

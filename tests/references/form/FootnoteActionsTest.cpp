@@ -1,10 +1,13 @@
-// The reference form's store, update and insert actions without a form: the
-// form's steps, the entry store and the document are fakes that log what
-// the actions ask of them, with the cases the form's own tests drive
-// through its buttons (FootnoteFormCommandsTest).
+// The reference form's store, update and insert actions and its list's
+// logic without a form: the form's steps, the entry store, the document and
+// the list are fakes that log what the actions ask of them, with the cases
+// the form's own tests drive through its buttons and its list
+// (FootnoteFormCommandsTest, FootnoteFormListTest).
 #include "references/form/FootnoteActions.h"
 
 #include <QStringList>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +34,21 @@ public:
     }
     void clearUnsavedEntry() override { log_.calls << QStringLiteral("clear"); }
     void markDocumentChanged() override { log_.calls << QStringLiteral("changed"); }
+    QStringList currentKeyTexts() override { return current; }
+    bool isCurrentEntry(const QStringList& keyValues) override { return keyValues == current; }
+    bool isStoredInPaper(const QStringList& keyValues) override { return inPaper.contains(keyValues.join(u'|')); }
+    std::optional<QString> paperLocation() override { return paper; }
+    int titleColumn() override { return title; }
 
     // What the next store answers: "" when nothing is stored.
     QString key;
     bool existing = false;
+    // The current entry's key values, the references the paper stores
+    // ("title|author|year"), where the paper is, the title's cell.
+    QStringList current;
+    QStringList inPaper;
+    std::optional<QString> paper;
+    int title = -1;
 
 private:
     CallLog& log_;
@@ -101,6 +115,31 @@ private:
     CallLog& log_;
 };
 
+// A list of rows of four cells each, the selection a position (0: none).
+class FakeRows : public reference::IReferenceRows {
+public:
+    int rowCount() const override { return int(rows.size()); }
+    int selectedRow() const override { return selected; }
+    QString cell(int position, int column) const override
+    {
+        ++cellReads;
+        return rows.at(position - 1).value(column);
+    }
+    void setCell(int position, int column, const QString& text) override { rows[position - 1][column] = text; }
+    bool hasRowWithTexts(const QStringList& texts) const override
+    {
+        for (const QStringList& row : rows)
+            if (row.mid(0, 3).join(u'|').compare(texts.join(u'|'), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    std::string row(int position) const { return rows.at(position - 1).join(u'|').toStdString(); }
+
+    QList<QStringList> rows{{"<current unsaved entry>", "", "", ""}};
+    int selected = 1;
+    mutable int cellReads = 0;
+};
+
 class FootnoteActionsTest : public ::testing::Test {
 public:
     FootnoteActionsTest() { steps.actions = &actions; }
@@ -110,6 +149,7 @@ public:
     FakeDocument document{log};
     FakeSteps steps{log};
     FootnoteActions actions{steps, store, document};
+    FakeRows list;
 };
 
 const QString kKey = QStringLiteral("Book\bApple Orchards~~~Doe, Jane~~~~~~Thesis");
@@ -208,6 +248,103 @@ TEST_F(FootnoteActionsTest, AnUnfitCaretEndsInsertAfterTheStore)
     EXPECT_FALSE(actions.insert());
     EXPECT_EQ(log.joined(),
               "undo{,store,add " + kKey.toStdString() + ",clear,refresh,Insert,changed,stored,caret footnote,}");
+}
+
+// ---- The list
+
+TEST_F(FootnoteActionsTest, TheCurrentEntrysRowIsFoundOnAllThreeKeyColumnsWithoutRegardToCase)
+{
+    list.rows << QStringList{"Same Title", "Doe, Jane", "1999", "Thesis"}
+              << QStringList{"Same Title", "Doe, Jane", "2001", "Thesis"}
+              << QStringList{"Same Title", "Roe, Rick", "1999", "Thesis"};
+    const struct {
+        QStringList current;
+        QString row;  // the found row's three key values
+    } cases[] = {
+        {{"Same Title", "Doe, Jane", "2001"}, "Same Title|Doe, Jane|2001"},
+        {{"SAME title", "doe, jane", "1999"}, "Same Title|Doe, Jane|1999"},
+        {{"same title", "ROE, RICK", "1999"}, "Same Title|Roe, Rick|1999"},
+        {{"Same Title", "Nobody", "1999"}, "<current unsaved entry>||"},
+        {{"Same Title", "", ""}, "<current unsaved entry>||"},
+        {{"Same Titles", "Doe, Jane", "1999"}, "<current unsaved entry>||"},
+    };
+    for (const auto& c : cases) {
+        store.current = c.current;
+        const int position = actions.currentEntryRow(list);
+        EXPECT_EQ(list.rows.at(position - 1).mid(0, 3).join(u'|'), c.row) << c.current.join(u'|').toStdString();
+        // Whether a row is the current entry's is the store's answer.
+        EXPECT_EQ(actions.isCurrentEntryRow(list, position),
+                  position != 1 && list.rows.at(position - 1).mid(0, 3) == c.current);
+    }
+    EXPECT_FALSE(actions.isCurrentEntryRow(list, 0));
+}
+
+TEST_F(FootnoteActionsTest, AListWithoutTheCurrentEntrysTextsIsNotWalked)
+{
+    for (int i = 0; i < 50; ++i)
+        list.rows << QStringList{QStringLiteral("Title %1").arg(i), "Doe, Jane", "1999", "Thesis"};
+    store.current = {"Title 49", "Roe, Rick", "1999"};
+    EXPECT_EQ(actions.currentEntryRow(list), 1);
+    EXPECT_EQ(list.cellReads, 0);
+}
+
+TEST_F(FootnoteActionsTest, RewritingTheSelectedRowReportsExactlyWhetherACellChanged)
+{
+    list.rows << QStringList{"Title", "Doe, Jane", "1999", "Thesis"};
+    list.selected = 2;
+    store.inPaper = {"Title|Doe, Jane|1999", "TITLE|Doe, Jane|1999"};
+    store.paper = QStringLiteral("Thesis");
+    const auto key = [&](const QString& title, const QString& place) {
+        return QStringLiteral("Book") + QChar(0x0008) + title + "~~~Doe, Jane~~~1999~~~" + place;
+    };
+    const struct {
+        QString key;
+        bool changed;
+        std::string row;
+    } cases[] = {
+        {key("Title", "Thesis"), false, "Title|Doe, Jane|1999|Thesis"},
+        {key("TITLE", "Thesis"), true, "TITLE|Doe, Jane|1999|Thesis"},
+        {key("TITLE", "My RevizeRodeziro"), true, "TITLE|Doe, Jane|1999|My RevizeRodeziro"},
+        {QString(), false, "TITLE|Doe, Jane|1999|My RevizeRodeziro"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(actions.rewriteSelectedRow(list, c.key), c.changed) << c.key.toStdString();
+        EXPECT_EQ(list.row(2), c.row);
+    }
+    EXPECT_EQ(list.row(1), "<current unsaved entry>|||");
+    // No row selected: nothing changes.
+    list.selected = 0;
+    EXPECT_FALSE(actions.rewriteSelectedRow(list, QStringLiteral("Book\bx~~~y~~~z~~~w")));
+    EXPECT_EQ(list.row(2), "TITLE|Doe, Jane|1999|My RevizeRodeziro");
+}
+
+// Stored while the paper was still "Document1", then saved as "my paper":
+// the paper's references are where the paper is now, the user's own
+// database keeps what it says.
+TEST_F(FootnoteActionsTest, AReopenedPapersReferencesAreWhereThePaperIsNow)
+{
+    store.inPaper = {"beta|Doe, Jane|1999"};
+    store.paper = QStringLiteral("my paper");
+    const QString key = QStringLiteral("Book") + QChar(0x0008) + QStringLiteral("beta~~~Doe, Jane~~~1999~~~");
+    EXPECT_EQ(actions.shownCells(key + "Document1"), (QStringList{"beta", "Doe, Jane", "1999", "my paper"}));
+    EXPECT_EQ(actions.shownCells(key + "My RevizeRodeziro"),
+              (QStringList{"beta", "Doe, Jane", "1999", "My RevizeRodeziro"}));
+    // Not this paper's, or no paper: the location recorded.
+    const QString other =
+        QStringLiteral("Book") + QChar(0x0008) + QStringLiteral("gamma~~~Doe, Jane~~~1999~~~Document1");
+    EXPECT_EQ(actions.shownCells(other), (QStringList{"gamma", "Doe, Jane", "1999", "Document1"}));
+    store.paper.reset();
+    EXPECT_EQ(actions.shownCells(key + "Document1"), (QStringList{"beta", "Doe, Jane", "1999", "Document1"}));
+}
+
+TEST_F(FootnoteActionsTest, TheTitleOfARowIsTheStoresTitleCellAndTheTextOtherwise)
+{
+    list.rows << QStringList{"Aardvark", "Doe, Jane", "Encyclopedia of Animals", "Thesis"};
+    store.title = 2;
+    EXPECT_EQ(actions.titleOf(list, 2), QStringLiteral("Encyclopedia of Animals"));
+    store.title = -1;
+    EXPECT_EQ(actions.titleOf(list, 2), QStringLiteral("Aardvark"));
+    EXPECT_EQ(actions.titleOf(list, 0), QString());
 }
 
 }  // namespace
