@@ -1,5 +1,6 @@
-// The reference form's store, update and insert actions and the logic of its
-// reference list, apart from the widgets.
+// The reference form's store, update and insert actions, how a change
+// reaches its entry, and the logic of its reference list, apart from the
+// widgets.
 #include "references/form/FootnoteActions.h"
 
 #include "platform/automation/Error.h"
@@ -101,6 +102,41 @@ CitationOutput FootnoteActions::citationOutput(bool wantsNote, const QString& ou
                : outputType == QLatin1String("numbered reference") ? CitationOutput::NumberedReference
                                                                    : CitationOutput::Endnote;
     return numberedStyle ? CitationOutput::NumberedReference : CitationOutput::None;
+}
+
+void FootnoteActions::fieldChanged(bool isKeyField, qint16 index, const QString& value)
+{
+    steps_.clearInsertedCaption();
+    store_.takeFieldChange(index, value);
+    steps_.toggleDependentWidgets(index);
+    if (isKeyField) {
+        steps_.keyFieldChanged(true);
+        // The key change may have made another reference current.
+        store_.takeFieldChange(index, value);
+    }
+    steps_.renderPanes();
+}
+
+void FootnoteActions::keyFieldChanged(bool keepOldValues)
+{
+    steps_.selectCurrentEntryRow();
+    store_.resetToKey(keepOldValues);
+    steps_.toggleInsertButtons();
+}
+
+bool FootnoteActions::synchronize(qint32 kind, const StringArray& values, const QString& previousAuthor, QString& text,
+                                  QString& title, QString& subTitle, bool synchronizeGUI)
+{
+    // A kind the style cannot make yet was refused: the reference is not
+    // written into the entry of the kind still shown.
+    if (steps_.showKind(kind) != kind)
+        return false;
+    if (values.isEmpty())
+        store_.takeText(previousAuthor, text, title, subTitle, synchronizeGUI);
+    else
+        store_.takeValues(values);
+    steps_.keyFieldChanged(false);
+    return true;
 }
 
 int FootnoteActions::currentEntryRow(const IReferenceRows& rows)

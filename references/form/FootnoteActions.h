@@ -17,6 +17,7 @@
 // then those four values joined by "~~~":
 //
 //     "Book\bTitle~~~Doe, Jane~~~1999~~~Thesis"
+#include "platform/automation/Variant.h"
 #include "references/form/CitationOutput.h"
 
 #include <QString>
@@ -66,6 +67,15 @@ public:
     virtual std::optional<QString> paperLocation() = 0;
     // The cell that holds a row's title; -1: the first.
     virtual int titleColumn() = 0;
+    // An entry field's new value reaches the current entry.
+    virtual void takeFieldChange(qint16 index, const QString& value) = 0;
+    // The reference of the current entry's key becomes current (a new
+    // entry when none has it), keeping the typed values when keepOldValues.
+    virtual void resetToKey(bool keepOldValues) = 0;
+    // A pasted reference's text, or values handed back, fill the entry.
+    virtual void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
+                          bool synchronizeGUI) = 0;
+    virtual void takeValues(const StringArray& values) = 0;
 };
 
 // The document an insert writes into.
@@ -117,6 +127,18 @@ public:
     virtual bool wantsOutput(bool bibliography) = 0;
     // The style chosen in the form.
     virtual QString chosenStyle() = 0;
+    // Brings the list, the choosers and the panes in line with a key field's
+    // change (FootnoteActions::keyFieldChanged).
+    virtual void keyFieldChanged(bool keepOldValues) = 0;
+    // Switches the controls that depend on an entry field's value.
+    virtual void toggleDependentWidgets(qint16 index) = 0;
+    // Renders both preview panes.
+    virtual void renderPanes() = 0;
+    // Turns Add, Insert and "Insert and Close" on or off for the entry.
+    virtual void toggleInsertButtons() = 0;
+    // Shows the kind in the kind list; the kind shown after it (the style
+    // may refuse a kind it cannot make).
+    virtual qint32 showKind(qint32 kind) = 0;
 };
 
 class FootnoteActions {
@@ -141,6 +163,19 @@ public:
     // for a numbered style, or nothing.
     static CitationOutput citationOutput(bool wantsNote, const QString& outputType, bool numberedStyle);
 
+    // ---- Changes reaching the entry
+    // An entry field's change: the entry takes it; a key field's change
+    // makes the reference of the new key current and the entry takes the
+    // value again (into that reference); both panes are rendered once.
+    void fieldChanged(bool isKeyField, qint16 index, const QString& value);
+    // After a key field's change: the row of the entry's key is selected,
+    // its reference made current, the insert buttons set.
+    void keyFieldChanged(bool keepOldValues);
+    // A pasted reference (values empty: its text) or values handed back for
+    // a kind: the kind is shown and, unless the style refused it, the entry
+    // takes them. False when the kind was refused.
+    bool synchronize(qint32 kind, const StringArray& values, const QString& previousAuthor, QString& text,
+                     QString& title, QString& subTitle, bool synchronizeGUI);
     // ---- The list
     // The row the current entry is in: the first row whose three key cells
     // are its key values, letter case ignored; 1 when none is.

@@ -4,6 +4,7 @@
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Undo.h"
@@ -66,6 +67,17 @@ public:
         return controller->RemoveFileExtension(document->Name());
     }
     int titleColumn() override { return storeModel().referenceListitemIndex(); }
+    void takeFieldChange(qint16 index, const QString& value) override
+    {
+        storeModel().widgetChangeHandler(index, value);
+    }
+    void resetToKey(bool keepOldValues) override { storeController()->ResetModel(false, keepOldValues); }
+    void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
+                  bool synchronizeGUI) override
+    {
+        storeModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
+    }
+    void takeValues(const StringArray& values) override { storeModel().SynchronizeToValues(values); }
 
 private:
     static StringArray keyArray(const QStringList& keyValues)
@@ -127,6 +139,15 @@ public:
     }
     bool wantsOutput(bool bibliography) override { return form_.shouldOutput(bibliography); }
     QString chosenStyle() override { return form_.ChooseFormatComboBox()->currentText(); }
+    void keyFieldChanged(bool keepOldValues) override { form_.KeyFieldWasChanged(keepOldValues); }
+    void toggleDependentWidgets(qint16 index) override { form_.ExecuteDependentWidgetToggler(index); }
+    void renderPanes() override { form_.updatePreviewPanes(true, true); }
+    void toggleInsertButtons() override { form_.ToggleInsertButtons(); }
+    qint32 showKind(qint32 kind) override
+    {
+        form_.SwitchToTextsReferenceIndex(kind);
+        return forms::listIndex(form_.ReferenceTypeComboBox());
+    }
 
 private:
     FootnoteForm& form_;

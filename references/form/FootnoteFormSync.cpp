@@ -73,15 +73,7 @@ bool FootnoteForm::widgetChangeHandler(bool isKeyField, qint16 index, const QStr
     f.run([&] {
         if (suppressUpdatePreviewPanes || (theSecondControl && suppressReferenceListViewChange))
             return;
-        setInsertedCaption(false);
-        syncModel().widgetChangeHandler(index, value);
-        ExecuteDependentWidgetToggler(index);
-        if (isKeyField) {
-            KeyFieldWasChanged(true);
-            // The key change may have made another reference current.
-            syncModel().widgetChangeHandler(index, value);
-        }
-        updatePreviewPanes(true, true);
+        actions().fieldChanged(isKeyField, index, value);
         taken = true;
     });
     return taken;
@@ -90,11 +82,7 @@ bool FootnoteForm::widgetChangeHandler(bool isKeyField, qint16 index, const QStr
 void FootnoteForm::KeyFieldWasChanged(bool keepOldValues)
 {
     Frame f(context(), kModule, "KeyFieldWasChanged", {{"keepOldValues", keepOldValues}}, this);
-    f.run([&] {
-        selectItemInReferenceListView();
-        syncController()->ResetModel(false, keepOldValues);
-        ToggleInsertButtons();
-    });
+    f.run([&] { actions().keyFieldChanged(keepOldValues); });
 }
 
 void FootnoteForm::SwitchToTextsReferenceIndex(qint32 referenceIndex)
@@ -118,17 +106,7 @@ void FootnoteForm::synchronizeImpl(qint32 referenceIndex, const StringArray& val
             this);
     f.run([&] {
         withFlag(suppressUpdatePreviewPanes, [&] {
-            SwitchToTextsReferenceIndex(referenceIndex);
-            // A kind the style cannot make yet was refused: the reference is
-            // not written into the entry of the kind still shown.
-            if (forms::listIndex(ReferenceTypeComboBox()) != referenceIndex)
-                return;
-            KwRefModel& model = syncModel();
-            if (values.isEmpty())
-                model.SynchronizeToText(previousAuthor, Text, title, subTitle, synchronizeGUI);
-            else
-                model.SynchronizeToValues(values);
-            KeyFieldWasChanged(false);
+            actions().synchronize(referenceIndex, values, previousAuthor, Text, title, subTitle, synchronizeGUI);
         });
     });
 }

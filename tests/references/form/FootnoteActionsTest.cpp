@@ -39,6 +39,22 @@ public:
     bool isStoredInPaper(const QStringList& keyValues) override { return inPaper.contains(keyValues.join(u'|')); }
     std::optional<QString> paperLocation() override { return paper; }
     int titleColumn() override { return title; }
+    void takeFieldChange(qint16 index, const QString& value) override
+    {
+        log_.calls << QStringLiteral("field %1=%2").arg(index).arg(value);
+    }
+    void resetToKey(bool keepOldValues) override
+    {
+        log_.calls << QStringLiteral("reset") + (keepOldValues ? " keep" : "");
+    }
+    void takeText(const QString&, QString& text, QString&, QString&, bool) override
+    {
+        log_.calls << QStringLiteral("text ") + text;
+    }
+    void takeValues(const StringArray& values) override
+    {
+        log_.calls << QStringLiteral("values ") + values.values().join(u'|');
+    }
 
     // What the next store answers: "" when nothing is stored.
     QString key;
@@ -84,8 +100,8 @@ private:
     CallLog& log_;
 };
 
-// The form's steps: storing and updating run the actions as the form's
-// handlers do; the others are logged.
+// The form's steps: storing, updating and a key field's change run the
+// actions as the form's handlers do; the others are logged.
 class FakeSteps : public reference::IFootnoteSteps {
 public:
     explicit FakeSteps(CallLog& log) : log_(log) {}
@@ -104,8 +120,20 @@ public:
     void showEntryStored() override { log_.calls << QStringLiteral("stored"); }
     bool wantsOutput(bool bibliography) override { return bibliography ? entry : note; }
     QString chosenStyle() override { return QStringLiteral("Turabian"); }
+    void keyFieldChanged(bool keepOldValues) override { actions->keyFieldChanged(keepOldValues); }
+    void toggleDependentWidgets(qint16 index) override { log_.calls << QStringLiteral("toggle %1").arg(index); }
+    void renderPanes() override { log_.calls << QStringLiteral("panes"); }
+    void toggleInsertButtons() override { log_.calls << QStringLiteral("buttons"); }
+    qint32 showKind(qint32 kind) override
+    {
+        log_.calls << QStringLiteral("kind %1").arg(kind);
+        return refusedKind == kind ? shownKind : kind;
+    }
 
     FootnoteActions* actions = nullptr;
+    // The kind the style refuses, and the kind then still shown.
+    qint32 refusedKind = -1;
+    qint32 shownKind = 0;
     bool rowOneSelected = true;
     bool rowChanges = false;
     bool note = true;
@@ -248,6 +276,41 @@ TEST_F(FootnoteActionsTest, AnUnfitCaretEndsInsertAfterTheStore)
     EXPECT_FALSE(actions.insert());
     EXPECT_EQ(log.joined(),
               "undo{,store,add " + kKey.toStdString() + ",clear,refresh,Insert,changed,stored,caret footnote,}");
+}
+
+// ---- Changes reaching the entry
+
+TEST_F(FootnoteActionsTest, ATypedFieldChangesTheEntryResetsInsertAndRendersBothPanesOnce)
+{
+    actions.fieldChanged(false, 3, QStringLiteral("Apple Orchards"));
+    EXPECT_EQ(log.joined(), "Insert,field 3=Apple Orchards,toggle 3,panes");
+    // A key field: the reference of the new key becomes current (keeping
+    // what was typed), then takes the value too.
+    log.calls.clear();
+    actions.fieldChanged(true, 0, QStringLiteral("Zebra Tales"));
+    EXPECT_EQ(log.joined(), "Insert,field 0=Zebra Tales,toggle 0,select,reset keep,buttons,field 0=Zebra Tales,panes");
+}
+
+TEST_F(FootnoteActionsTest, APastedReferenceOrValuesReachTheEntryOfTheirKindUnlessTheStyleRefusesIt)
+{
+    QString text = QStringLiteral("Doe, Jane. Apple Orchards. 1999.");
+    QString title;
+    QString subTitle;
+    EXPECT_TRUE(actions.synchronize(2, StringArray(), QString(), text, title, subTitle, true));
+    EXPECT_EQ(log.joined(), "kind 2,text Doe, Jane. Apple Orchards. 1999.,select,reset,buttons");
+
+    log.calls.clear();
+    StringArray values(0, 1);
+    values(0) = QStringLiteral("Apple Orchards");
+    values(1) = QStringLiteral("Doe, Jane");
+    EXPECT_TRUE(actions.synchronize(0, values, QString(), text, title, subTitle, true));
+    EXPECT_EQ(log.joined(), "kind 0,values Apple Orchards|Doe, Jane,select,reset,buttons");
+
+    log.calls.clear();
+    steps.refusedKind = 3;
+    steps.shownKind = 0;
+    EXPECT_FALSE(actions.synchronize(3, values, QString(), text, title, subTitle, true));
+    EXPECT_EQ(log.joined(), "kind 3");
 }
 
 // ---- The list
