@@ -1,6 +1,6 @@
-// The reference form's store, update and insert actions, how a change
-// reaches its entry, and the logic of its reference list, apart from the
-// widgets.
+// The reference form's store, update, insert, remove and clear actions, how a
+// change reaches its entry, and the logic of its reference list, apart from
+// the widgets.
 #include "references/form/FootnoteActions.h"
 
 #include "platform/automation/Error.h"
@@ -137,6 +137,28 @@ bool FootnoteActions::synchronize(qint32 kind, const StringArray& values, const 
         store_.takeValues(values);
     steps_.keyFieldChanged(false);
     return true;
+}
+
+void FootnoteActions::remove(IReferenceRows& rows)
+{
+    if (store_.removeCurrentEntry()) {
+        // The user's own database keeps it: the row stays, relocated.
+        if (const int position = rows.selectedRow(); position >= 1)
+            rows.setCell(position, kRowLocationColumn, kOwnDatabaseLocation);
+    } else {
+        int lastIndex = rows.selectedRow();
+        steps_.removeRow(lastIndex);
+        if (lastIndex > rows.rowCount())
+            lastIndex = rows.rowCount();
+        steps_.clickRow(lastIndex, true);
+    }
+    store_.markDocumentChanged();
+}
+
+void FootnoteActions::clear(bool resetModel)
+{
+    store_.clearUnsavedEntry();
+    steps_.clickRow(1, resetModel);
 }
 
 int FootnoteActions::currentEntryRow(const IReferenceRows& rows)

@@ -76,6 +76,9 @@ public:
     virtual void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
                           bool synchronizeGUI) = 0;
     virtual void takeValues(const StringArray& values) = 0;
+    // Removes the current entry; true when the user's own database keeps
+    // it (its row stays, relocated there).
+    virtual bool removeCurrentEntry() = 0;
 };
 
 // The document an insert writes into.
@@ -139,6 +142,10 @@ public:
     // Shows the kind in the kind list; the kind shown after it (the style
     // may refuse a kind it cannot make).
     virtual qint32 showKind(qint32 kind) = 0;
+    // Takes a row out of the list.
+    virtual void removeRow(int position) = 0;
+    // Clicks a row, making its reference current when resetModel.
+    virtual void clickRow(int position, bool resetModel) = 0;
 };
 
 class FootnoteActions {
@@ -176,6 +183,14 @@ public:
     // takes them. False when the kind was refused.
     bool synchronize(qint32 kind, const StringArray& values, const QString& previousAuthor, QString& text,
                      QString& title, QString& subTitle, bool synchronizeGUI);
+    // The Remove action: the current entry leaves the model and its row the
+    // list (the row after it, or the new last row, is clicked), unless the
+    // user's own database keeps it: its row then says so. The paper is
+    // marked changed.
+    void remove(IReferenceRows& rows);
+    // The Clear action: the unsaved entry is emptied and row 1 clicked.
+    void clear(bool resetModel);
+
     // ---- The list
     // The row the current entry is in: the first row whose three key cells
     // are its key values, letter case ignored; 1 when none is.

@@ -78,6 +78,7 @@ public:
         storeModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
     }
     void takeValues(const StringArray& values) override { storeModel().SynchronizeToValues(values); }
+    bool removeCurrentEntry() override { return storeModel().RemoveCurrentEntry(); }
 
 private:
     static StringArray keyArray(const QStringList& keyValues)
@@ -147,6 +148,11 @@ public:
     {
         form_.SwitchToTextsReferenceIndex(kind);
         return forms::listIndex(form_.ReferenceTypeComboBox());
+    }
+    void removeRow(int position) override { form_.mListViewColumnResizer->remove(qint16(position)); }
+    void clickRow(int position, bool resetModel) override
+    {
+        form_.ReferenceListView_SimulateClick(qint16(position), resetModel);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/model/KwRefModel.h"
 #include "references/subforms/RTFBoxWrapper.h"
@@ -167,30 +168,13 @@ void FootnoteForm::setInsertedCaption(bool inserted)
 void FootnoteForm::RemoveButton_Click()
 {
     Frame f(context(), kModule, "RemoveButton_Click", {}, this);
-    f.run([&] {
-        const std::shared_ptr<KwRefController> controller = formController();
-        if (formModel().RemoveCurrentEntry()) {
-            // The user's own database keeps it: the row stays, relocated.
-            if (QTreeWidgetItem* row = mReferenceListView->currentItem())
-                row->setText(3, QStringLiteral("My RevizeRodeziro"));
-        } else {
-            qint16 lastIndex = qint16(mReferenceListView->positionOf(mReferenceListView->currentItem()));
-            mListViewColumnResizer->remove(lastIndex);
-            if (lastIndex > mReferenceListView->rowCount())
-                lastIndex = qint16(mReferenceListView->rowCount());
-            ReferenceListView_SimulateClick(lastIndex, true);
-        }
-        controller->setSaved(false);
-    });
+    f.run([&] { actions().remove(actionRows()); });
 }
 
 void FootnoteForm::NewButton_ClickImpl(bool resetModel)
 {
     Frame f(context(), kModule, "NewButton_ClickImpl", {{"resetModel", resetModel}}, this);
-    f.run([&] {
-        formModel().clearUnsavedEntry();
-        ReferenceListView_SimulateClick(1, resetModel);
-    });
+    f.run([&] { actions().clear(resetModel); });
 }
 
 void FootnoteForm::CloseButton_Click()

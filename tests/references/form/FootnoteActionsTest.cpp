@@ -55,6 +55,11 @@ public:
     {
         log_.calls << QStringLiteral("values ") + values.values().join(u'|');
     }
+    bool removeCurrentEntry() override
+    {
+        log_.calls << QStringLiteral("remove");
+        return keptByOwnDatabase;
+    }
 
     // What the next store answers: "" when nothing is stored.
     QString key;
@@ -65,6 +70,7 @@ public:
     QStringList inPaper;
     std::optional<QString> paper;
     int title = -1;
+    bool keptByOwnDatabase = false;
 
 private:
     CallLog& log_;
@@ -100,6 +106,8 @@ private:
     CallLog& log_;
 };
 
+class FakeRows;
+
 // The form's steps: storing, updating and a key field's change run the
 // actions as the form's handlers do; the others are logged.
 class FakeSteps : public reference::IFootnoteSteps {
@@ -129,8 +137,14 @@ public:
         log_.calls << QStringLiteral("kind %1").arg(kind);
         return refusedKind == kind ? shownKind : kind;
     }
+    void removeRow(int position) override;
+    void clickRow(int position, bool resetModel) override
+    {
+        log_.calls << QStringLiteral("click %1").arg(position) + (resetModel ? " reset" : "");
+    }
 
     FootnoteActions* actions = nullptr;
+    FakeRows* list = nullptr;
     // The kind the style refuses, and the kind then still shown.
     qint32 refusedKind = -1;
     qint32 shownKind = 0;
@@ -168,9 +182,19 @@ public:
     mutable int cellReads = 0;
 };
 
+void FakeSteps::removeRow(int position)
+{
+    log_.calls << QStringLiteral("remove row %1").arg(position);
+    list->rows.removeAt(position - 1);
+}
+
 class FootnoteActionsTest : public ::testing::Test {
 public:
-    FootnoteActionsTest() { steps.actions = &actions; }
+    FootnoteActionsTest()
+    {
+        steps.actions = &actions;
+        steps.list = &list;
+    }
 
     CallLog log;
     FakeStore store{log};
@@ -278,7 +302,7 @@ TEST_F(FootnoteActionsTest, AnUnfitCaretEndsInsertAfterTheStore)
               "undo{,store,add " + kKey.toStdString() + ",clear,refresh,Insert,changed,stored,caret footnote,}");
 }
 
-// ---- Changes reaching the entry
+// ---- Changes reaching the entry, Remove and Clear
 
 TEST_F(FootnoteActionsTest, ATypedFieldChangesTheEntryResetsInsertAndRendersBothPanesOnce)
 {
@@ -311,6 +335,41 @@ TEST_F(FootnoteActionsTest, APastedReferenceOrValuesReachTheEntryOfTheirKindUnle
     steps.shownKind = 0;
     EXPECT_FALSE(actions.synchronize(3, values, QString(), text, title, subTitle, true));
     EXPECT_EQ(log.joined(), "kind 3");
+}
+
+TEST_F(FootnoteActionsTest, RemovingTheLastRowClicksTheNewLastRowAndMarksThePaperChanged)
+{
+    list.rows << QStringList{"Ann", "Zed", "", ""} << QStringList{"Bob", "Zed", "", ""};
+    list.selected = 3;
+    actions.remove(list);
+    EXPECT_EQ(log.joined(), "remove,remove row 3,click 2 reset,changed");
+    EXPECT_EQ(list.rowCount(), 2);
+    // A row in the middle: the row that took its place is clicked.
+    list.rows << QStringList{"Cid", "Zed", "", ""};
+    list.selected = 2;
+    log.calls.clear();
+    actions.remove(list);
+    EXPECT_EQ(log.joined(), "remove,remove row 2,click 2 reset,changed");
+    EXPECT_EQ(list.row(2), "Cid|Zed||");
+}
+
+TEST_F(FootnoteActionsTest, RemovingAReferenceTheUsersDatabaseKeepsLeavesItsRowRelocated)
+{
+    list.rows << QStringList{"Apple Orchards", "Doe, Jane", "", "Thesis"};
+    list.selected = 2;
+    store.keptByOwnDatabase = true;
+    actions.remove(list);
+    EXPECT_EQ(log.joined(), "remove,changed");
+    EXPECT_EQ(list.row(2), "Apple Orchards|Doe, Jane||My RevizeRodeziro");
+}
+
+TEST_F(FootnoteActionsTest, ClearEmptiesTheUnsavedEntryAndClicksRowOne)
+{
+    actions.clear(true);
+    EXPECT_EQ(log.joined(), "clear,click 1 reset");
+    log.calls.clear();
+    actions.clear(false);
+    EXPECT_EQ(log.joined(), "clear,click 1");
 }
 
 // ---- The list
