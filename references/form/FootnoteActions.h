@@ -1,15 +1,15 @@
 #pragma once
 // FootnoteActions: what the reference form does when the user stores,
-// updates or inserts the entry being typed, and how its reference list
-// follows the entry, apart from the form's widgets. It reads and changes
-// the list through IReferenceRows, the stored references through
-// IEntryStore, the document through IDocumentInsertion, and asks the form
-// for its own steps (each trapped and reported on its own) through
-// IFootnoteSteps; tests drive it with small fakes of the four.
+// updates, inserts, removes or clears the entry being typed, how a change
+// reaches that entry, and how its reference list follows it, apart from the
+// form's widgets. It reads and changes the list through IReferenceRows, the
+// stored references through IEntryStore, the document through
+// IDocumentInsertion, and asks the form for its own steps (each trapped and
+// reported on its own) through IFootnoteSteps; tests drive it with small
+// fakes of the four.
 //
 //     FootnoteActions actions(steps, store, document);
-//     if (actions.update())                   // stored: the list shows it
-//         actions.insert();                   // and the caret gets its note
+//     actions.insert();       // stores the entry, then its note at the caret
 //
 // Rows are counted from 1; row 1 stands for the entry being typed, the rows
 // after it for the stored references: their three key values and, in the
