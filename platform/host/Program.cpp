@@ -177,6 +177,11 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     installFormAnswerer();
     TemplateModule& module = host.templateModule();
     module.setStartedFromIcon(startedFromIcon(options));
+    // A run that only opens a made paper to save or print it, and ends by
+    // itself, has nobody to show a window to: its document is laid out and
+    // printed without one being drawn on the screen.
+    if (options.exitAfter && options.macros.isEmpty() && !startedFromIcon(options))
+        host.setVisible(false);
 
     word::DocumentPtr doc;
     try {
