@@ -3,7 +3,6 @@
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
 #include "common/runtime/LanguageExtensions.h"
-#include "common/runtime/MessageLoop.h"
 #include "platform/automation/Ansi.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
@@ -14,10 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 
@@ -37,31 +33,6 @@ const QString kHeader = QStringLiteral("ver 1");
 const QString kNotSynchronizable = QStringLiteral("-2");
 constexpr qsizetype kVersion1Fields = 7;
 constexpr qsizetype kVersion0Fields = 6;
-
-constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerOnlyFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-QByteArray toUtf16le(const QString& text)
-{
-    QByteArray bytes(text.size() * 2, '\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        bytes[2 * i] = char(unit & 0xFF);
-        bytes[2 * i + 1] = char(unit >> 8);
-    }
-    return bytes;
-}
-
-// An odd last byte has no code unit and is dropped.
-QString fromUtf16le(const QByteArray& bytes)
-{
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    const auto* b = reinterpret_cast<const quint8*>(bytes.constData());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = QChar(char16_t(b[2 * i] | (b[2 * i + 1] << 8)));
-    return text;
-}
 
 // The fields of a held record, at least seven: a shorter or empty text gets
 // empty fields up to seven, so that it is handled as any other record.
@@ -126,9 +97,9 @@ private:
     qint32 state_;
 };
 
-SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mEncrypter(ctx)
+SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mFile(ctx)
 {
-    trap(ctx_, kStoreModule, "Class_Initialize", {}, this, [&] { mEncrypter.Initialize(databasePassPhrase(ctx_)); });
+    trap(ctx_, kStoreModule, "Class_Initialize", {}, this, [&] { mFile.Initialize(databasePassPhrase(ctx_)); });
 }
 
 SerializerKwDb::~SerializerKwDb()
@@ -216,13 +187,13 @@ void SerializerKwDb::reportReadFailure()
         // The file in place: a copy of it as it was, before anything
         // replaces it; the next write then keeps what did read whole, and
         // the next load reads the file whole again.
-        if (copy.isEmpty() && mUnreadElements > 0 && keepCopyAside(mFilePath, &copy)) {
+        if (copy.isEmpty() && mUnreadElements > 0 && mFile.keepCopyAside(&copy)) {
             mUnreadElements = 0;
             mIsDirty = true;
         }
     });
     f.run([&] {
-        const QString file = QDir::toNativeSeparators(mFilePath);
+        const QString file = QDir::toNativeSeparators(mFile.path());
         QString message;
         if (!mReadAside.isEmpty()) {
             message = QString::fromLatin1(kUnreadableFileText).arg(file, QDir::toNativeSeparators(copy));
@@ -268,20 +239,7 @@ QString SerializerKwDb::databaseFolderPath()
     const QString root = rootPath(false);
     if (root.isEmpty())
         return {};
-    QString path = root;
-    for (const char* part : {kDatabaseVendorFolder, kDatabaseProductFolder}) {
-        path += QLatin1String(part);
-        if (!QDir(path).exists()) {
-            if (!QDir().mkpath(path))
-                throw Error(76, QStringLiteral("Path not found"), kStoreModule.name());
-            QFile::setPermissions(path, kOwnerOnlyFolder);
-        } else {
-            // Others lose their access; the owner's own bits stay as the
-            // owner set them, so a folder made read-only is not written.
-            QFile::setPermissions(path, QFile::permissions(path) & kOwnerOnlyFolder);
-        }
-    }
-    return path;
+    return KwDbFile::folderUnder(root);
 }
 
 QString SerializerKwDb::openDatabase()
@@ -297,33 +255,27 @@ QString SerializerKwDb::openDatabase()
         const QString folder = databaseFolderPath();
         if (folder.isEmpty())
             return;  // no folder: the store starts empty and writes nothing
-        mFilePath = folder + QLatin1String(kDatabaseFileName);
-        mReadBytes.clear();
-        QFile file(mFilePath);
-        if (!file.exists())
+        mFile.setPath(folder + QLatin1String(kDatabaseFileName));
+        mFile.forgetRead();
+        if (!mFile.exists())
             return;
         // Failed until the file's bytes are in and read.
         mReadFailed = true;
-        const auto lock = lockDatabase();
+        const auto lock = mFile.lock();
         if (!lock)
             Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: the file is locked, read anyway"));
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(75, QStringLiteral("Path/File access error"), kStoreModule.name());
-        const QByteArray bytes = file.readAll();
-        file.close();
-        mReadBytes = bytes;
+        const QByteArray bytes = mFile.read();
         if (bytes.isEmpty()) {
             mReadFailed = false;
             return;  // a zero-byte file is an empty database
         }
         bool cut = false;
-        const QByteArray plain = mEncrypter.DecryptAvailable(bytes, cut);
-        text = fromUtf16le(plain);
+        text = mFile.decipher(bytes, cut);
         // What a cut file still holds is taken only when it begins as this
         // store writes a file: under another key its prefix is noise.
         if (text.isEmpty() || (cut && !text.startsWith(kHeader + kRecordSeparator))) {
             text.clear();
-            putUnreadableAside(mFilePath);
+            putUnreadableAside();
             return;
         }
         mReadCutShort = cut;
@@ -332,66 +284,12 @@ QString SerializerKwDb::openDatabase()
     return text;
 }
 
-// A file that does not decipher (damaged, or written under another pass
-// phrase) is kept aside instead of being replaced by the next write.
-QString SerializerKwDb::asideName(const QString& path)
+void SerializerKwDb::putUnreadableAside()
 {
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".unreadable") + QString::number(n);
-    return aside;
-}
-
-QString SerializerKwDb::asideCopyOf(const QString& path, const QByteArray& bytes)
-{
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(aside); ++n) {
-        if (QFileInfo(aside).size() == bytes.size()) {
-            QFile kept(aside);
-            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes)
-                return aside;
-        }
-        aside = path + QStringLiteral(".unreadable") + QString::number(n);
-    }
-    return {};
-}
-
-void SerializerKwDb::putUnreadableAside(const QString& path)
-{
-    const QString aside = asideName(path);
-    if (QFile::rename(path, aside)) {
-        mReadAside = aside;
-        Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + aside);
-        return;
-    }
+    mReadAside = mFile.putAside();
     // Left in place: no write replaces it before a copy is kept.
-    mUnreadElements = std::max<qsizetype>(mUnreadElements, 1);
-    Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file could not be moved aside"));
-}
-
-// A file whose last read skipped records is copied aside before a write
-// replaces it without them; a copy of the same bytes made before (by an
-// earlier run or the other program) serves again.
-bool SerializerKwDb::keepCopyAside(const QString& path, QString* copy)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    QString aside = asideCopyOf(path, bytes);
-    if (aside.isEmpty()) {
-        aside = asideName(path);
-        if (!QFile::copy(path, aside)) {
-            Log(ctx_, QStringLiteral("SerializerKwDb: the file could not be copied aside"));
-            return false;
-        }
-        QFile::setPermissions(aside, kOwnerOnlyFile);
-    }
-    if (copy)
-        *copy = aside;
-    Log(ctx_, QStringLiteral("SerializerKwDb: records the last read could not take in are kept in ") + aside);
-    return true;
+    if (mReadAside.isEmpty())
+        mUnreadElements = std::max<qsizetype>(mUnreadElements, 1);
 }
 
 void SerializerKwDb::writeToPermanentStorage()
@@ -401,7 +299,7 @@ void SerializerKwDb::writeToPermanentStorage()
     f.run([&] {
         if (!mIsDirty)
             return;
-        if (mFilePath.isEmpty()) {
+        if (mFile.path().isEmpty()) {
             // Nothing was read yet: a write now would replace records never loaded.
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: no load yet, nothing written"));
             return;
@@ -427,10 +325,10 @@ void SerializerKwDb::writeToPermanentStorage()
                 mIsDirty = false;
                 return;
             }
-            bytes = mEncrypter.EncryptData(toUtf16le(elements.join(kRecordSeparator)));
+            bytes = mFile.encipher(elements.join(kRecordSeparator));
         }
         QLockFile::LockError lockError = QLockFile::NoError;
-        const auto lock = lockDatabase(&lockError);
+        const auto lock = mFile.lock(&lockError);
         if (!lock) {
             if (lockError != QLockFile::LockFailedError) {
                 failure = QStringLiteral("the folder cannot be written");
@@ -440,20 +338,20 @@ void SerializerKwDb::writeToPermanentStorage()
             return;
         }
         if (mUnreadElements > 0) {
-            if (!keepCopyAside(mFilePath)) {
+            if (!mFile.keepCopyAside()) {
                 failure = QStringLiteral("no copy of the file as it was could be kept");
                 return;
             }
             mUnreadElements = 0;
         }
         if (bytes.isEmpty()) {
-            if (QFile::exists(mFilePath) && !QFile::remove(mFilePath)) {
+            if (!mFile.remove()) {
                 failure = QStringLiteral("the file cannot be removed");
                 return;
             }
             mIsDirty = false;
         } else {
-            failure = writeFile(bytes);
+            failure = mFile.replace(bytes);
             if (failure.isEmpty())
                 mIsDirty = false;
         }
@@ -477,13 +375,13 @@ void SerializerKwDb::tellUnstored(const QString& why)
     if (mToldUnstored || !mCallbackToSerializerRevizeRodeziro || mEnding)
         return;
     mToldUnstored = true;
-    showDatabaseMessage(ctx_, QString::fromLatin1(kNotStoredText).arg(QDir::toNativeSeparators(mFilePath), why));
+    showDatabaseMessage(ctx_, QString::fromLatin1(kNotStoredText).arg(QDir::toNativeSeparators(mFile.path()), why));
 }
 
 QString SerializerKwDb::databaseFile()
 {
-    if (!mFilePath.isEmpty())
-        return mFilePath;
+    if (!mFile.path().isEmpty())
+        return mFile.path();
     const QString folder = databaseFolderPath();
     return folder.isEmpty() ? QString() : folder + QLatin1String(kDatabaseFileName);
 }
@@ -491,98 +389,30 @@ QString SerializerKwDb::databaseFile()
 bool SerializerKwDb::holdSynchronisationLock()
 {
     return trap(ctx_, kStoreModule, "holdSynchronisationLock", {}, this, [&] {
-        if (mSyncLock)
+        if (mFile.holdsSynchronisationLock())
             return true;
         // The file's path is not taken as the store's own yet: a store that
         // has not loaded still writes nothing.
         const QString file = databaseFile();
         if (file.isEmpty())
             return false;
-        mSyncLock = takeLock(file + QLatin1String(kSynchronisationLockSuffix), synchronisationLockWaitMs(ctx_));
-        if (!mSyncLock)
+        const bool held = mFile.holdSynchronisationLock(file);
+        if (!held)
             Log(ctx_, QStringLiteral("SerializerKwDb holdSynchronisationLock: another synchronisation went on"));
-        return bool(mSyncLock);
+        return held;
     });
 }
 
 bool SerializerKwDb::synchronisationElsewhere()
 {
     return trap(ctx_, kStoreModule, "synchronisationElsewhere", {}, this, [&] {
-        if (mSyncLock)
+        if (mFile.holdsSynchronisationLock())
             return false;
         const QString file = databaseFile();
         if (file.isEmpty())
             return false;
-        QLockFile probe(file + QLatin1String(kSynchronisationLockSuffix));
-        probe.setStaleLockTime(0);
-        if (probe.tryLock(0)) {
-            probe.unlock();
-            return false;
-        }
-        return probe.error() == QLockFile::LockFailedError;
+        return KwDbFile::synchronisationLockedElsewhere(file);
     });
-}
-
-std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(QLockFile::LockError* error)
-{
-    if (mHeldLock)
-        return mHeldLock;
-    return takeLock(mFilePath + QLatin1String(kDatabaseLockSuffix), databaseLockWaitMs(ctx_), error);
-}
-
-std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qint32 waitMs,
-                                                    QLockFile::LockError* error)
-{
-    auto lock = std::make_shared<QLockFile>(lockPath);
-    // A holder that died leaves a lock that is taken over; a live one is
-    // waited for.
-    lock->setStaleLockTime(0);
-    const QDeadlineTimer deadline(waitMs);
-    constexpr qint32 kPollMs = 50;
-    while (!lock->tryLock(0)) {
-        // Only a lock another process holds goes away by waiting.
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-            if (error)
-                *error = lock->error();
-            return nullptr;
-        }
-        Wait(ctx_, kPollMs);
-    }
-    return lock;
-}
-
-// Writes a temporary file beside the database and renames it over the old
-// one, so that a crash or a full disk leaves the old file whole; one more
-// try after pending events. Answers why it failed, or "".
-QString SerializerKwDb::writeFile(const QByteArray& bytes)
-{
-    // A file its owner made read-only is not replaced, whoever runs the
-    // program (a rename would replace it all the same).
-    if (QFileInfo::exists(mFilePath) && !(QFile::permissions(mFilePath) & QFileDevice::WriteOwner))
-        return QStringLiteral("the file is read-only");
-    QString failure;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0)
-            QCoreApplication::processEvents();
-        QSaveFile file(mFilePath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = file.errorString();
-            continue;
-        }
-        file.setPermissions(kOwnerOnlyFile);
-        if (file.write(bytes) != bytes.size()) {
-            failure = file.errorString();
-            file.cancelWriting();
-            continue;
-        }
-        if (file.commit()) {
-            QFile::setPermissions(mFilePath, kOwnerOnlyFile);
-            return {};
-        }
-        failure = file.errorString();
-    }
-    Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file could not be replaced"));
-    return failure.isEmpty() ? QStringLiteral("the file could not be replaced") : failure;
 }
 
 // ---- Parsing ----------------------------------------------------------------
@@ -1316,22 +1146,19 @@ void SerializerKwDb::mCallbackToMe_PostComplete(QString& str) { handleReply(str,
 
 void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent)
 {
-    if (str.isEmpty() || mFilePath.isEmpty()) {
+    if (str.isEmpty() || mFile.path().isEmpty()) {
         handleReply(str, state, sent);
         return;
     }
     Frame f(ctx_, kStoreModule, "handleReplyUnderLock", {}, this);
     f.run([&] {
-        mHeldLock = lockDatabase();
-        if (!mHeldLock) {
+        if (!mFile.holdLock()) {
             // The file stays as it is, its records dirty for the next
             // synchronisation.
             Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file stayed locked, the reply is not applied"));
             return;
         }
-        QFile file(mFilePath);
-        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (now != mReadBytes) {
+        if (mFile.changedSinceRead()) {
             // Written since this store read it: the reply is applied to the
             // file as it is now.
             Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file changed since it was read, read again"));
@@ -1349,7 +1176,7 @@ void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const Sent
         }
         handleReply(str, state, sent);
     });
-    mHeldLock.reset();
+    mFile.releaseLock();
 }
 
 void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* sent)
@@ -1807,7 +1634,7 @@ QStringList SerializerKwDb::deferredUpdates() const
 
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFilePath", mFilePath)("mDeferredUpdates",
+    d("mFilePath", mFile.path())("mDeferredUpdates",
                               deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
@@ -1815,7 +1642,7 @@ void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
                                                                                                       mCallbackToMe);
     // The cipher's own dump: its sizes, no key.
     DumpVariables cipher;
-    mEncrypter.dumpModuleVariables(cipher);
+    mFile.cipher().dumpModuleVariables(cipher);
     for (const auto& e : cipher.entries())
         d.add(QStringLiteral("mEncrypter.") + e.name, e.value, e.indent);
     d("mHttp", mHttp);

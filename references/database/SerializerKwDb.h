@@ -53,15 +53,14 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
-#include "references/database/CRijndael.h"
 #include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
+#include "references/database/KwDbFile.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <QHash>
-#include <QLockFile>
 #include <QTimer>
 
 #include <array>
@@ -211,7 +210,7 @@ public:
     const std::shared_ptr<Dictionary>& values() const { return mValues; }
     bool isDirty() const { return mIsDirty; }
     void setDirty(bool dirty) { mIsDirty = dirty; }
-    const QString& filePath() const { return mFilePath; }
+    const QString& filePath() const { return mFile.path(); }
     const QStringList& lastSyncValues() const { return mLastSyncValues; }
     const KwDbCallbackStubPtr& ownStub() const { return mCallbackToMe; }
 
@@ -280,17 +279,6 @@ private:
     std::optional<QString> storedRecord(const QString& key) const;
     friend class SyncRequestRelay;
     void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
-    // Why the file could not be replaced, or "".
-    QString writeFile(const QByteArray& bytes);
-    // The lock of the database file, taken (the held one while the store
-    // holds it); null when another process held it for the whole wait, or
-    // the folder does not let it be made (`error` says which).
-    std::shared_ptr<QLockFile> lockDatabase(QLockFile::LockError* error = nullptr);
-    // A lock file taken within `waitMs`, the message loop running; null when
-    // another process held it for the whole wait, or at once when it cannot
-    // be made.
-    std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs,
-                                        QLockFile::LockError* error = nullptr);
     // After a read that failed: the copy of the file kept, the users told,
     // nothing sent.
     void reportReadFailure();
@@ -302,20 +290,16 @@ private:
     // Detaches every pending request, so that no reply of theirs reaches
     // the store, and cancels the client's posts.
     void abandonPendingRequests();
-    void putUnreadableAside(const QString& path);
-    // Copies the file as it is beside it ("database.qdb.unreadable", a
-    // number added when that is taken), or finds a copy of the same bytes
-    // kept before; false when no copy could be made. `copy` gets its path.
-    bool keepCopyAside(const QString& path, QString* copy = nullptr);
-    // The name under which a file is kept aside.
-    static QString asideName(const QString& path);
-    // A copy kept aside that holds these bytes, or "".
-    static QString asideCopyOf(const QString& path, const QByteArray& bytes);
+    // Moves a file that does not decipher aside; when it cannot be moved,
+    // no write replaces it before a copy is kept.
+    void putUnreadableAside();
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
 
-    QString mFilePath;
+    // The file, its cipher and its locks; the synchronisation lock is
+    // released after the destructor's write.
+    KwDbFile mFile;
     // The deferred list: each entry with the record stored under its key
     // when it was deferred; no list when the last pass deferred nothing.
     struct DeferredEntry {
@@ -330,21 +314,12 @@ private:
     std::shared_ptr<Dictionary> mValues;
     KwDbCallbackStubPtr mCallbackToSerializerRevizeRodeziro;
     KwDbCallbackStubPtr mCallbackToMe;
-    CRijndael mEncrypter;
     ObjectPtr mHttp;
 
-    // The database file's lock while a reply's pass holds it from its read
-    // to its write (handleReplyUnderLock).
-    std::shared_ptr<QLockFile> mHeldLock;
-    // The synchronisation lock holdSynchronisationLock took; released after
-    // the destructor's write.
-    std::shared_ptr<QLockFile> mSyncLock;
     // Polls, while the load waits for another process's synchronisation.
     std::unique_ptr<QTimer> mWaitTimer;
-    // The records as the last read found them, by key, and the file's bytes
-    // then.
+    // The records as the last read found them, by key.
     QHash<QString, QString> mReadRecords;
-    QByteArray mReadBytes;
     // Non-empty elements a read could not take in (too few fields, a
     // failure) and of which no copy is kept yet: the next write keeps a
     // copy of the file first.
