@@ -7,6 +7,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "references/database/DatabaseSettings.h"
+#include "references/database/KwDbRecord.h"
 #include "services/http/IHttp.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,33 +28,7 @@ namespace {
 
 const Module kStoreModule("SerializerKwDb");
 
-const QString kFieldSeparator = QStringLiteral("^^^");
-const QString kRecordSeparator = QStringLiteral("~~~");
 const QString kHeader = QStringLiteral("ver 1");
-const QString kNotSynchronizable = QStringLiteral("-2");
-constexpr qsizetype kVersion1Fields = 7;
-constexpr qsizetype kVersion0Fields = 6;
-
-// The fields of a held record, at least seven: a shorter or empty text gets
-// empty fields up to seven, so that it is handled as any other record.
-QStringList recordFields(const QString& record)
-{
-    QStringList words = record.split(kFieldSeparator);
-    while (words.size() < kVersion1Fields)
-        words.append(QString());
-    return words;
-}
-
-// Fields are stored unescaped: a separator inside one would split the record.
-bool holdsSeparator(const QString& text) { return text.contains(kFieldSeparator) || text.contains(kRecordSeparator); }
-
-void resizeWords(QStringList& words, qsizetype n)
-{
-    if (words.size() > n)
-        words.resize(n);
-    while (words.size() < n)
-        words.append(QString());
-}
 
 struct StarterState {
     SynchroniserStarter start = [](const QString& program, const QString& prefix) {
@@ -273,7 +248,7 @@ QString SerializerKwDb::openDatabase()
         text = mFile.decipher(bytes, cut);
         // What a cut file still holds is taken only when it begins as this
         // store writes a file: under another key its prefix is noise.
-        if (text.isEmpty() || (cut && !text.startsWith(kHeader + kRecordSeparator))) {
+        if (text.isEmpty() || (cut && !text.startsWith(kHeader + kKwDbRecordSeparator))) {
             text.clear();
             putUnreadableAside();
             return;
@@ -318,14 +293,14 @@ void SerializerKwDb::writeToPermanentStorage()
             const VariantArray items = mValues->Items();
             for (const Variant& item : items.values()) {
                 const QString record = item.toString();
-                if (isSynchronizable(record))
+                if (KwDbRecord::isSynchronizable(record))
                     elements.append(record);
             }
             if (elements.size() == 1) {
                 mIsDirty = false;
                 return;
             }
-            bytes = mFile.encipher(elements.join(kRecordSeparator));
+            bytes = mFile.encipher(elements.join(kKwDbRecordSeparator));
         }
         QLockFile::LockError lockError = QLockFile::NoError;
         const auto lock = mFile.lock(&lockError);
@@ -430,8 +405,11 @@ bool SerializerKwDb::convertDatabaseEntry(QStringList& words, qint16 version)
             return true;
         if (!mCallbackToSerializerRevizeRodeziro)
             return false;
-        resizeWords(words, kVersion1Fields);
-        words[6] = mCallbackToSerializerRevizeRodeziro->getInternalKeyForPayload(words[1], words[3]);
+        KwDbRecord record(std::move(words));
+        record.resize(KwDbRecord::kFieldCount);
+        record.setInternalKey(mCallbackToSerializerRevizeRodeziro->getInternalKeyForPayload(
+            record.field(KwDbRecord::Kind), record.field(KwDbRecord::Payload)));
+        words = record.fields();
         return true;
     });
 }
@@ -445,14 +423,14 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     QStringList elements;
     qint16 version = 0;
     f.run([&] {
-        elements = str.split(kRecordSeparator);
+        elements = str.split(kKwDbRecordSeparator);
         version = parseHeader(elements.at(0));
         mLoadedOldLayout = version == 0;
     });
     if (f.left())
         return;
     const qsizetype first = version == 1 ? 1 : 0;
-    const qsizetype needed = version == 1 ? kVersion1Fields : kVersion0Fields;
+    const qsizetype needed = version == 1 ? KwDbRecord::kFieldCount : KwDbRecord::kOldLayoutFieldCount;
     QStringList values;
     QList<qint32> sortValues;
     values.reserve(elements.size());
@@ -474,48 +452,53 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     for (qsizetype e = first; e < elements.size() && !f.left(); ++e) {
         // One element's failure skips that element only.
         const bool taken = f.run([&] {
-            QStringList words = elements.at(e).split(kFieldSeparator);
+            KwDbRecord record = KwDbRecord::fromText(elements.at(e));
+            const qsizetype fields = record.fieldCount();
             // A record of this store has exactly its seven fields: more are
             // two records whose separator was damaged, fewer one cut short.
-            if (words.size() < needed || (version == 1 && words.size() > needed) || e == cutElement) {
+            if (fields < needed || (version == 1 && fields > needed) || e == cutElement) {
                 if (!elements.at(e).isEmpty())
                     unread();
                 return;
             }
             QString text = elements.at(e);
-            const QString& kwdbKey = words.at(0);
-            if (!isDeletedEntry(words)) {
+            const QString kwdbKey = record.key();
+            if (!record.isDeletion()) {
                 if (mValues->Exists(kwdbKey)) {
-                    mValues->setItem(kwdbKey, replaceEpoch(mValues->Item(kwdbKey).toString(), words.at(2)));
+                    mValues->setItem(kwdbKey, KwDbRecord::withEpoch(mValues->Item(kwdbKey).toString(), record.epoch()));
                 } else {
                     if (version == 0) {
+                        QStringList words = record.fields();
                         if (!convertDatabaseEntry(words, version))
                             return;
-                        text = words.join(kFieldSeparator);
+                        record = KwDbRecord(std::move(words));
+                        text = record.text();
                     }
                     mValues->Add(kwdbKey, text);
                     if (mCallbackToSerializerRevizeRodeziro)
-                        mCallbackToSerializerRevizeRodeziro->addToModel(words[6], words[0], words[4], words[1],
-                                                                        words[3]);
+                        mCallbackToSerializerRevizeRodeziro->addToModel(
+                            record.field(KwDbRecord::InternalKey), record.field(KwDbRecord::Key),
+                            record.field(KwDbRecord::Keywords), record.field(KwDbRecord::Kind),
+                            record.field(KwDbRecord::Payload));
                 }
             } else if (!mValues->Exists(kwdbKey)) {
                 // A deletion entry stays until the service's reply removes it.
                 if (version == 0) {
-                    QStringList kept = words;
-                    resizeWords(kept, kVersion1Fields);
-                    text = kept.join(kFieldSeparator);
+                    KwDbRecord kept = record;
+                    kept.resize(KwDbRecord::kFieldCount);
+                    text = kept.text();
                 }
                 mValues->Add(kwdbKey, text);
             }
             if (forceDirty)
-                words[5] = QStringLiteral("1");
+                record.setDirty(true);
             qint32 sortValue = 0;
             bool numericKey = false;
-            words.at(0).trimmed().toInt(&numericKey, 10);
-            const QString value = buildSyncValue(words, sortValue);
+            record.numericKey(&numericKey);
+            const QString value = record.toSyncValue(sortValue);
             if (!numericKey)
-                Log(ctx_,
-                    QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent").arg(words.at(0)));
+                Log(ctx_, QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent")
+                              .arg(record.key()));
             if (!value.isEmpty()) {
                 values.append(value);
                 sortValues.append(sortValue);
@@ -568,62 +551,24 @@ void SerializerKwDb::quickSortPayload(QList<qint32>& lngArray, QStringList& payl
 
 QString SerializerKwDb::buildSyncValue(QStringList& words, qint32& sortValue)
 {
-    bool isNumber = false;
-    sortValue = words.isEmpty() ? 0 : words.at(0).trimmed().toInt(&isNumber, 10);
-    if (!isNumber)
-        sortValue = 0;
-    if (isDeletedEntry(words)) {
-        resizeWords(words, 3);
-        words[1] = QStringLiteral("-1");
-    } else if (isDirtyEntry(words)) {
-        resizeWords(words, 5);
-    } else {
-        resizeWords(words, 3);
-    }
-    // A key that is no 32-bit decimal integer cannot be ordered or sent.
-    if (!isNumber || !NonBlankElementsInArray(words))
-        return {};
-    return words.join(kFieldSeparator);
+    KwDbRecord record(std::move(words));
+    const QString value = record.toSyncValue(sortValue);
+    words = record.fields();
+    return value;
 }
 
 QString SerializerKwDb::replaceEpoch(const QString& str, const QString& epoch)
 {
-    if (str.isEmpty())
-        return {};
-    QStringList words = str.split(kFieldSeparator);
-    resizeWords(words, std::max<qsizetype>(words.size(), 3));
-    words[2] = epoch;
-    return words.join(kFieldSeparator);
+    return KwDbRecord::withEpoch(str, epoch);
 }
 
-bool SerializerKwDb::NonBlankElementsInArray(const QStringList& words)
-{
-    return std::none_of(words.begin(), words.end(), [](const QString& w) { return w.isEmpty(); });
-}
+bool SerializerKwDb::NonBlankElementsInArray(const QStringList& words) { return KwDbRecord(words).noBlankField(); }
 
-bool SerializerKwDb::isSynchronizable(const QString& str)
-{
-    if (str.isEmpty())
-        return false;
-    // The third field, found without splitting the whole record: every
-    // record is asked at each write of the file.
-    const qsizetype first = str.indexOf(kFieldSeparator);
-    if (first < 0)
-        return true;
-    const qsizetype second = str.indexOf(kFieldSeparator, first + kFieldSeparator.size());
-    if (second < 0)
-        return true;
-    const qsizetype from = second + kFieldSeparator.size();
-    const qsizetype third = str.indexOf(kFieldSeparator, from);
-    return QStringView(str).mid(from, third < 0 ? -1 : third - from) != kNotSynchronizable;
-}
+bool SerializerKwDb::isSynchronizable(const QString& str) { return KwDbRecord::isSynchronizable(str); }
 
-bool SerializerKwDb::isDeletedEntry(const QStringList& words) { return words.size() < 2 || words.at(1).isEmpty(); }
+bool SerializerKwDb::isDeletedEntry(const QStringList& words) { return KwDbRecord::isDeletion(words); }
 
-bool SerializerKwDb::isDirtyEntry(const QStringList& words)
-{
-    return isDeletedEntry(words) || (words.size() > 5 && words.at(5) == QStringLiteral("1"));
-}
+bool SerializerKwDb::isDirtyEntry(const QStringList& words) { return KwDbRecord::isDirty(words); }
 
 // ---- The record operations ----------------------------------------------------
 
@@ -647,7 +592,7 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
                  {"rebuild", rebuild},
                  {"upgradingDatabase", upgradingDatabase}},
                 this, [&]() -> QString {
-                    if (holdsSeparator(payload) || holdsSeparator(newKeywords)) {
+                    if (KwDbRecord::holdsSeparator(payload) || KwDbRecord::holdsSeparator(newKeywords)) {
                         Log(ctx_, QStringLiteral("SerializerKwDb add: \"%1\" not stored, its payload or keywords "
                                                  "hold a separator (^^^ or ~~~)")
                                       .arg(kwdbKey));
@@ -657,44 +602,37 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
                         mValues = std::make_shared<Dictionary>();
                     const QString kind = QString::number(referenceType);
                     if (exists(kwdbKey)) {
-                        QStringList words = recordFields(mValues->Item(kwdbKey).toString());
+                        KwDbRecord record = KwDbRecord::stored(mValues->Item(kwdbKey).toString());
                         if (referenceType != -1)
-                            words[1] = kind;
-                        if (forceAdd(rebuild, upgradingDatabase, words.at(3), payload)) {
+                            record.setKind(kind);
+                        if (forceAdd(rebuild, upgradingDatabase, record.payload(), payload)) {
                             if (upgradingDatabase)
-                                words[2] = kNotSynchronizable;
-                            mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                                record.setEpoch(KwDbRecord::kNotSynchronizable);
+                            mValues->setItem(kwdbKey, record.text());
                             newKeywords.clear();
                             return {};
                         }
                         QString previous;
                         if (!newKeywords.isEmpty()) {
-                            previous = words.at(4);
-                            words[4] = newKeywords;
+                            previous = record.keywords();
+                            record.setKeywords(newKeywords);
                         }
-                        words[3] = payload;
-                        words[5] = QStringLiteral("1");
-                        if (words.at(2) == kNotSynchronizable)
-                            words[2] = QStringLiteral("0");
-                        mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                        record.setPayload(payload);
+                        record.setDirty(true);
+                        if (record.epoch() == KwDbRecord::kNotSynchronizable)
+                            record.setEpoch(QStringLiteral("0"));
+                        mValues->setItem(kwdbKey, record.text());
                         mIsDirty = true;
                         return previous;
                     }
-                    QStringList words(kVersion1Fields);
-                    words[0] = kwdbKey;
-                    if (firstLoad) {
-                        words[2] = kNotSynchronizable;
-                    } else {
-                        words[2] = QStringLiteral("0");
+                    // Taken in while a document loads, a record is not sent
+                    // until it changes.
+                    const QString epoch = firstLoad ? KwDbRecord::kNotSynchronizable : QStringLiteral("0");
+                    if (!firstLoad)
                         mIsDirty = true;
-                    }
-                    words[4] = newKeywords;
-                    if (referenceType != -1)
-                        words[1] = kind;
-                    words[3] = payload;
-                    words[5] = QStringLiteral("1");
-                    words[6] = internalKey;
-                    mValues->Add(kwdbKey, words.join(kFieldSeparator));
+                    const KwDbRecord record = KwDbRecord::make(kwdbKey, referenceType != -1 ? kind : QString(), epoch,
+                                                               payload, newKeywords, true, internalKey);
+                    mValues->Add(kwdbKey, record.text());
                     return {};
                 });
 }
@@ -722,15 +660,15 @@ void SerializerKwDb::update(const QString& key, const QString& payload)
         const QString record = mValues->Item(key).toString();
         if (record.isEmpty())
             return;
-        if (holdsSeparator(payload)) {
+        if (KwDbRecord::holdsSeparator(payload)) {
             Log(ctx_, QStringLiteral("SerializerKwDb update: \"%1\" not changed, its payload holds a separator "
                                      "(^^^ or ~~~)")
                           .arg(key));
             return;
         }
-        QStringList words = recordFields(record);
-        words[3] = payload;
-        mValues->setItem(key, words.join(kFieldSeparator));
+        KwDbRecord changed = KwDbRecord::stored(record);
+        changed.setPayload(payload);
+        mValues->setItem(key, changed.text());
     });
 }
 
@@ -742,21 +680,22 @@ bool SerializerKwDb::remove(const QString& key)
         const QString record = mValues->Item(key).toString();
         if (record.isEmpty())
             return false;
-        QStringList words = recordFields(record);
-        if (deleteReferenceThatNeverReachedTheServer(words.at(2))) {
+        KwDbRecord removed = KwDbRecord::stored(record);
+        if (deleteReferenceThatNeverReachedTheServer(removed.epoch())) {
             mValues->Remove(key);
         } else {
-            words[5] = QStringLiteral("0");
-            words[1].clear();
-            if (!isSynchronizable(record))
-                words[2] = QStringLiteral("0");
-            mValues->setItem(key, words.join(kFieldSeparator));
+            // A deletion entry: no kind, until the service's reply removes it.
+            removed.setDirty(false);
+            removed.setKind(QString());
+            if (!KwDbRecord::isSynchronizable(record))
+                removed.setEpoch(QStringLiteral("0"));
+            mValues->setItem(key, removed.text());
         }
         if (mCallbackToSerializerRevizeRodeziro) {
             // The adapter drops the keywords from its index before this goes on.
             QString kwdbKey = key;
             QString none;
-            QString keywords = words.at(4);
+            QString keywords = removed.keywords();
             mCallbackToSerializerRevizeRodeziro->updateSearchIndex(kwdbKey, none, keywords);
         }
         mIsDirty = true;
@@ -780,13 +719,14 @@ QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString
                     const QString record = mValues->Item(kwdbKey).toString();
                     if (record.isEmpty())
                         return {};
-                    const QStringList words = recordFields(record);
+                    const KwDbRecord held = KwDbRecord::stored(record);
                     if (payloadWithUpdatedLocation.isEmpty())
-                        payloadWithUpdatedLocation = words.at(3);
+                        payloadWithUpdatedLocation = held.payload();
                     mPayload[1] = QString::number(Votes);
-                    mPayload[2] = words.at(1);
+                    mPayload[2] = held.kind();
                     mPayload[3] = payloadWithUpdatedLocation;
-                    return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
+                    // A search hit: source "0" (this store), votes, kind, payload.
+                    return KwDbRecord::join(QStringList(mPayload.begin(), mPayload.end()));
                 });
 }
 
@@ -826,14 +766,14 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
             sortValues.resize(n);
             for (qsizetype i = 0; i < n; ++i) {
                 const QString record = items.values().at(i).toString();
-                QStringList words = record.split(kFieldSeparator);
+                KwDbRecord fields = KwDbRecord::fromText(record);
                 // At close only what the service has not received counts:
                 // a record taken in from a document (-2) never goes out.
-                if (isClosing && !(isDirtyEntry(words) && isSynchronizable(record)))
+                if (isClosing && !(fields.isDirty() && KwDbRecord::isSynchronizable(record)))
                     continue;
                 qint32 sortValue = 0;
-                const QString key = words.value(0);
-                const QString value = buildSyncValue(words, sortValue);
+                const QString key = fields.key();
+                const QString value = fields.toSyncValue(sortValue);
                 // Nor does a change that a request of this run still waiting
                 // for its reply carried, or, while an earlier session's
                 // synchroniser still sends, one as that read it: the service
@@ -936,9 +876,9 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
             return;
         QStringList values;
         for (const QString& value : sortedSyncValues) {
-            if (!isSynchronizable(value))
+            if (!KwDbRecord::isSynchronizable(value))
                 continue;
-            sent.insert(value.section(kFieldSeparator, 0, 0), value);
+            sent.insert(KwDbRecord::keyOf(value), value);
             values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
         }
         sortedSyncValues = StringArray::fromList(values);
@@ -946,7 +886,7 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
             nothingToSend = true;
             return;
         }
-        str += values.join(kRecordSeparator);
+        str += values.join(kKwDbRecordSeparator);
     });
     if (f.left())
         return;
@@ -1016,12 +956,12 @@ bool SerializerKwDb::pendingRequestCarriesAChange() const
     const VariantArray items = mValues->Items();
     for (const auto& item : items.values()) {
         const QString record = item.toString();
-        QStringList words = record.split(kFieldSeparator);
-        if (!(isDirtyEntry(words) && isSynchronizable(record)))
+        KwDbRecord fields = KwDbRecord::fromText(record);
+        if (!(fields.isDirty() && KwDbRecord::isSynchronizable(record)))
             continue;
         qint32 sortValue = 0;
-        const QString key = words.value(0);
-        if (sentInPendingRequest(key, buildSyncValue(words, sortValue)))
+        const QString key = fields.key();
+        if (sentInPendingRequest(key, fields.toSyncValue(sortValue)))
             return true;
     }
     return false;
@@ -1075,22 +1015,22 @@ void SerializerKwDb::synchroniserEnded()
         // What the synchroniser wrote: the records it made clean or replaced,
         // and the ones it removed, as the entries of a reply. Records this
         // run changed meanwhile are protected as waiting to be sent.
-        QStringList elements = str.split(kRecordSeparator);
+        QStringList elements = str.split(kKwDbRecordSeparator);
         if (elements.isEmpty() || elements.first() != kHeader)
             elements.clear();
         QSet<QString> inFile;
         for (qsizetype e = 1; e < elements.size(); ++e) {
-            const QStringList words = elements.at(e).split(kFieldSeparator);
-            if (words.size() < kVersion1Fields)
+            const KwDbRecord record = KwDbRecord::fromText(elements.at(e));
+            if (record.fieldCount() < KwDbRecord::kFieldCount)
                 continue;
-            inFile.insert(words.at(0));
-            if (!isDeletedEntry(words) && words.at(5) == QStringLiteral("0") &&
-                before.value(words.at(0)) != elements.at(e))
+            inFile.insert(record.key());
+            if (!record.isDeletion() && record.isClean() && before.value(record.key()) != elements.at(e))
                 entries.append(elements.at(e));
         }
+        // A record the synchroniser removed: a removal entry, key and kind.
         for (auto it = before.constBegin(); it != before.constEnd(); ++it)
             if (!inFile.contains(it.key()))
-                entries.append(it.key() + kFieldSeparator + recordFields(it.value()).at(1));
+                entries.append(KwDbRecord::join({it.key(), KwDbRecord::stored(it.value()).kind()}));
         if (!entries.isEmpty())
             runPass(entries, nullptr, true, false, &basis);
         rememberReadRecords();
@@ -1193,7 +1133,7 @@ void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* s
             report(QStringLiteral("Could not connect to server"));
             return;
         }
-        const qsizetype split = str.indexOf(kRecordSeparator);
+        const qsizetype split = str.indexOf(kKwDbRecordSeparator);
         const QString countField = split < 0 ? str : str.left(split);
         if (!vb::IsNumeric(Variant(countField))) {
             // A status of the service ("no_email", "account_disabled") in
@@ -1220,14 +1160,14 @@ void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* s
         qint32 applied = 0;
         bool stored = true;
         if (numRecsUpdated > 0) {
-            const QString entriesPart = split < 0 ? QString() : str.mid(split + kRecordSeparator.size());
+            const QString entriesPart = split < 0 ? QString() : str.mid(split + kKwDbRecordSeparator.size());
             if (entriesPart.isEmpty()) {
                 Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: a count without entries"));
                 fail();
                 return;
             }
             mLastWriteFailed = false;
-            applied = runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2, sent);
+            applied = runPass(entriesPart.split(kKwDbRecordSeparator), nullptr, false, state == 2, sent);
             stored = !mLastWriteFailed;
         }
         if (!mCallbackToSerializerRevizeRodeziro)
@@ -1245,23 +1185,23 @@ void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* s
     });
 }
 
-QString SerializerKwDb::epochRefusal(const QStringList& words)
+QString SerializerKwDb::epochRefusal(const KwDbRecord& entry)
 {
-    if (words.size() < 3)
+    if (entry.fieldCount() < 3)
         return {};
-    const QString& epoch = words.at(2);
-    if (epoch.isEmpty() || epoch == kNotSynchronizable || epoch == QStringLiteral("0"))
+    const QString epoch = entry.epoch();
+    if (epoch.isEmpty() || epoch == KwDbRecord::kNotSynchronizable || epoch == QStringLiteral("0"))
         return QStringLiteral("the epoch \"%1\" is the store's own").arg(epoch);
     return {};
 }
 
-QString SerializerKwDb::recordRefusal(const QStringList& words)
+QString SerializerKwDb::recordRefusal(const KwDbRecord& entry)
 {
     static const QStringList kKinds{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                     QStringLiteral("3"), QStringLiteral("4")};
-    if (!kKinds.contains(words.at(1)))
-        return QStringLiteral("the kind \"%1\" is none of 0 to 4").arg(words.at(1));
-    const QString& key = words.at(0);
+    if (!kKinds.contains(entry.kind()))
+        return QStringLiteral("the kind \"%1\" is none of 0 to 4").arg(entry.kind());
+    const QString key = entry.key();
     bool number = !key.isEmpty();
     for (qsizetype i = 0; number && i < key.size(); ++i) {
         const char16_t c = key.at(i).unicode();
@@ -1279,13 +1219,13 @@ bool SerializerKwDb::waitsToBeSent(const QString& key, const SentValues* sent) c
     if (!sent)
         return false;
     const std::optional<QString> stored = storedRecord(key);
-    if (!stored || stored->isEmpty() || !isSynchronizable(*stored))
+    if (!stored || stored->isEmpty() || !KwDbRecord::isSynchronizable(*stored))
         return false;
-    QStringList words = recordFields(*stored);
-    if (!isDirtyEntry(words))
+    KwDbRecord record = KwDbRecord::stored(*stored);
+    if (!record.isDirty())
         return false;
     qint32 sortValue = 0;
-    const QString now = buildSyncValue(words, sortValue);
+    const QString now = record.toSyncValue(sortValue);
     const auto at = sent->constFind(key);
     return at == sent->constEnd() || at.value() != now;
 }
@@ -1295,9 +1235,9 @@ SentValues SerializerKwDb::readValues() const
     SentValues values;
     values.reserve(mReadRecords.size());
     for (auto it = mReadRecords.constBegin(); it != mReadRecords.constEnd(); ++it) {
-        QStringList words = recordFields(it.value());
+        KwDbRecord record = KwDbRecord::stored(it.value());
         qint32 sortValue = 0;
-        values.insert(it.key(), buildSyncValue(words, sortValue));
+        values.insert(it.key(), record.toSyncValue(sortValue));
     }
     return values;
 }
@@ -1387,8 +1327,8 @@ qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std
             const QString& entry = entries.at(i);
             if (entry.isEmpty())
                 continue;
-            const QStringList words = entry.split(kFieldSeparator);
-            const QString& key = words.at(0);
+            const KwDbRecord received = KwDbRecord::fromText(entry);
+            const QString key = received.key();
             if (fullList) {
                 const auto at = snapshotIndex.constFind(key);
                 if (at != snapshotIndex.constEnd())
@@ -1405,46 +1345,44 @@ qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std
                     continue;
                 }
             }
-            if (words.size() == 1) {
+            if (received.fieldCount() == 1) {
                 Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: an entry of one field, \"%1\", changes "
                                          "nothing")
                               .arg(key));
                 continue;
             }
-            if (const QString why = epochRefusal(words); !why.isEmpty()) {
+            if (const QString why = epochRefusal(received); !why.isEmpty()) {
                 Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the entry for \"%1\" is refused, %2")
                               .arg(key, why));
                 continue;
             }
             // A change of the user's that this reply does not answer goes
             // out with the next request; the reply leaves it as it is.
-            if (words.size() > 2 && waitsToBeSent(key, sent)) {
+            if (received.fieldCount() > 2 && waitsToBeSent(key, sent)) {
                 Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: \"%1\" changed since it was sent, kept")
                               .arg(key));
                 continue;
             }
-            ask(words.at(1));
-            if (words.size() == 2) {
+            ask(received.kind());
+            if (received.fieldCount() == 2) {
                 processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
-            } else if (words.size() == 3) {
-                processUpdatedEpoch(key, words.at(2), updatedModel);
+            } else if (received.fieldCount() == 3) {
+                processUpdatedEpoch(key, received.epoch(), updatedModel);
             } else {
                 const std::optional<QString> stored = storedRecord(key);
                 bool same = false;
-                if (stored && !stored->isEmpty()) {
-                    const QStringList storedWords = recordFields(*stored);
-                    same = samePayload(storedWords.at(3), words.at(3));
-                }
-                const QString why = same ? QString() : recordRefusal(words);
+                if (stored && !stored->isEmpty())
+                    same = samePayload(KwDbRecord::stored(*stored).payload(), received.payload());
+                const QString why = same ? QString() : recordRefusal(received);
                 if (!why.isEmpty()) {
                     Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the record \"%1\" is refused, %2")
                                   .arg(key, why));
                 } else if (same) {
-                    processUpdatedEpoch(key, words.at(2), updatedModel);
+                    processUpdatedEpoch(key, received.epoch(), updatedModel);
                 } else if (needToDeferUpdate) {
                     deferUpdate(entry, numDeferred);
                 } else {
-                    updateEntry(key, words);
+                    updateEntry(key, received.fields());
                     updatedModel = true;
                 }
             }
@@ -1454,8 +1392,7 @@ qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std
         for (size_t k = 0; k < keysToDelete.size(); ++k) {
             if (named[k])
                 continue;
-            const QStringList oldValues = keysToDelete[k].second.split(kFieldSeparator);
-            ask(oldValues.value(1));
+            ask(KwDbRecord::fromText(keysToDelete[k].second).kind());
             processDeletedEntry(keysToDelete[k].first, keysToDelete[k].second, needToDeferUpdate, numDeferred,
                                 updatedModel);
         }
@@ -1504,15 +1441,15 @@ void SerializerKwDb::deleteEntry(const QString& key)
         const std::optional<QString> stored = storedRecord(key);
         if (!stored || stored->isEmpty())
             return;
-        const QStringList words = recordFields(*stored);
+        const KwDbRecord record = KwDbRecord::stored(*stored);
         // A record changed here and not yet acknowledged stays, and goes
         // to the service again with the next request.
-        if (words.at(5) != QStringLiteral("0"))
+        if (!record.isClean())
             return;
         if (mCallbackToSerializerRevizeRodeziro) {
             QString kwdbKey = key;
-            QString keywords = words.at(4);
-            QString payload = words.at(3);
+            QString keywords = record.keywords();
+            QString payload = record.payload();
             mCallbackToSerializerRevizeRodeziro->deleteEntry(kwdbKey, keywords, payload);
         }
         mValues->Remove(key);
@@ -1536,19 +1473,19 @@ bool SerializerKwDb::updateEpoch(const QString& key, const QString& epoch)
         const std::optional<QString> stored = storedRecord(key);
         if (!stored)
             return false;
-        QStringList words = recordFields(*stored);
+        KwDbRecord record = KwDbRecord::stored(*stored);
         bool changed = false;
-        if (words.at(2) != epoch) {
-            words[2] = epoch;
+        if (record.epoch() != epoch) {
+            record.setEpoch(epoch);
             changed = true;
         }
-        if (words.at(5) != QStringLiteral("0")) {
-            words[5] = QStringLiteral("0");
+        if (!record.isClean()) {
+            record.setDirty(false);
             changed = true;
         }
         if (!changed)
             return false;
-        mValues->setItem(key, words.join(kFieldSeparator));
+        mValues->setItem(key, record.text());
         mIsDirty = true;
         ++mAppliedInPass;
         return true;
@@ -1559,9 +1496,10 @@ void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
 {
     trap(ctx_, kStoreModule, "updateEntry", {{"kwdbKey", kwdbKey}}, this, [&] {
         Log(ctx_, QStringLiteral("updateEntry"));
-        resizeWords(words, kVersion1Fields);
-        words[5] = QStringLiteral("0");
-        const QString record = words.join(kFieldSeparator);
+        KwDbRecord received(std::move(words));
+        received.resize(KwDbRecord::kFieldCount);
+        received.setDirty(false);
+        const QString record = received.text();
         if (!mValues)
             mValues = std::make_shared<Dictionary>();
         if (const std::optional<QString> stored = storedRecord(kwdbKey)) {
@@ -1577,8 +1515,8 @@ void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
         }
         if (mCallbackToSerializerRevizeRodeziro) {
             QString key = kwdbKey;
-            QString newKeywords = words.at(4);
-            QString payload = words.at(3);
+            QString newKeywords = received.keywords();
+            QString payload = received.payload();
             mCallbackToSerializerRevizeRodeziro->updateEntry(key, newKeywords, payload);
         }
     });
@@ -1594,7 +1532,7 @@ void SerializerKwDb::deferUpdate(const QString& entry, qint32& j)
             mDeferredUpdates->resize(size_t(j) + 1);
         DeferredEntry& slot = (*mDeferredUpdates)[size_t(j)];
         slot.entry = entry;
-        slot.stored = storedRecord(entry.section(kFieldSeparator, 0, 0));
+        slot.stored = storedRecord(KwDbRecord::keyOf(entry));
         ++j;
     });
 }

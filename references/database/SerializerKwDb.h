@@ -7,16 +7,18 @@
 //     store.LoadDatabase(false, false);                // the file's records, then the synchronisation
 //     store.writeToPermanentStorage();                 // when dirty
 //
-// A record is seven fields joined by "^^^": kwdbKey, referenceType (empty in
-// a deletion entry), epoch ("-2" taken in while a document loaded, "0" new or
-// changed, else the service's), payload, keywords, dirty ("1"/"0"),
-// internalKey. The dictionary maps kwdbKey to the record text, in the order
-// the records entered it, which is the order of the file.
+// A record is seven fields joined by "^^^" (KwDbRecord.h reads and writes
+// them): kwdbKey, referenceType (empty in a deletion entry), epoch ("-2"
+// taken in while a document loaded, "0" new or changed, else the service's),
+// payload, keywords, dirty ("1"/"0"), internalKey. The dictionary maps
+// kwdbKey to the record text, in the order the records entered it, which is
+// the order of the file.
 //
-// The file, databaseFolder + "database.qdb" (DatabaseSettings.h), holds the
-// cipher's framed form (CRijndael.h) of the UTF-16LE text "ver 1" followed
-// by the synchronisable records (epoch not "-2"), all joined by "~~~"; files
-// without that header hold six-field records and are converted when loaded.
+// The file, databaseFolder + "database.qdb" (DatabaseSettings.h; its bytes,
+// cipher and locks in KwDbFile.h), holds the cipher's framed form
+// (CRijndael.h) of the UTF-16LE text "ver 1" followed by the synchronisable
+// records (epoch not "-2"), all joined by "~~~"; files without that header
+// hold six-field records and are converted when loaded.
 // New folders are made 0700 (existing ones lose the others' access, the
 // owner's bits stay) and the file is written 0600, through a temporary file
 // renamed over the old one; a zero-byte file is an empty store.
@@ -56,6 +58,7 @@
 #include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
 #include "references/database/KwDbFile.h"
+#include "references/database/KwDbRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -247,8 +250,8 @@ private:
     // record entry with a reserved epoch ("-2", "0", none); a record entry
     // that would be stored with a kind outside 0 to 4 or a key that is no
     // 32-bit decimal number.
-    static QString epochRefusal(const QStringList& words);
-    static QString recordRefusal(const QStringList& words);
+    static QString epochRefusal(const KwDbRecord& entry);
+    static QString recordRefusal(const KwDbRecord& entry);
     // Whether a request still waiting for its reply sent this sync value.
     bool sentInPendingRequest(const QString& key, const QString& value) const;
     // At close, reads the answers already in, then, where a request of this
