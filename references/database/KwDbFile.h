@@ -28,6 +28,10 @@
 
 namespace quillo::reference {
 
+// The text of a file of this store's layout begins with this header, then
+// the records, all joined by "~~~"; the oldest layout had no header.
+inline const QString kKwDbFileHeader = QStringLiteral("ver 1");
+
 class KwDbFile {
 public:
     explicit KwDbFile(LibraryContext& ctx);

@@ -2,24 +2,12 @@
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
-#include "common/runtime/LanguageExtensions.h"
-#include "platform/automation/Ansi.h"
-#include "platform/automation/Error.h"
-#include "platform/automation/VbConvert.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/database/KwDbRecord.h"
-#include "services/http/IHttp.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QProcess>
-#include <QSet>
-#include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace quillo::reference {
@@ -28,51 +16,9 @@ namespace {
 
 const Module kStoreModule("SerializerKwDb");
 
-const QString kHeader = QStringLiteral("ver 1");
-
-struct StarterState {
-    SynchroniserStarter start = [](const QString& program, const QString& prefix) {
-        return QProcess::startDetached(program, {prefix});
-    };
-};
-
 }  // namespace
 
-SynchroniserStarter& synchroniserStarter(LibraryContext& ctx) { return ctx.state<StarterState>().start; }
-
-// The callback of one request: its own stub, whose reply goes to the store
-// with the state the request was posted in, so that a second request (a
-// second click on Rebuild) cannot change how the first one's reply is read.
-class SyncRequestRelay : public IKwDbCallbackEvents {
-public:
-    SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state, SentValues sentValues)
-        : stub(std::make_shared<KwDbCallbackStub>(ctx)), sent(std::move(sentValues)), answerDue(kClosingGraceMs),
-          store_(store), state_(state)
-    {
-        stub->connect(this);
-    }
-    void PostComplete(QString& str) override
-    {
-        if (store_)
-            store_->requestAnswered(this, str, state_);
-    }
-    void detach()
-    {
-        stub->connect(nullptr);
-        store_ = nullptr;
-    }
-    const KwDbCallbackStubPtr stub;
-    const SentValues sent;
-    // Until when a close waits for this request's answer: the relay is made
-    // as the request is posted.
-    const QDeadlineTimer answerDue;
-
-private:
-    SerializerKwDb* store_;
-    qint32 state_;
-};
-
-SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mFile(ctx)
+SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mFile(ctx), mSession(ctx, *this)
 {
     trap(ctx_, kStoreModule, "Class_Initialize", {}, this, [&] { mFile.Initialize(databasePassPhrase(ctx_)); });
 }
@@ -85,21 +31,12 @@ SerializerKwDb::~SerializerKwDb()
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
     });
-    f.run([&] { abandonPendingRequests(); });
-    f.run([&] { mWaitTimer.reset(); });
-    if (!mHttp)
+    f.run([&] { mSession.abandonPendingRequests(); });
+    f.run([&] { mSession.stopWaiting(); });
+    if (!mSession.http())
         return;
     mEnding = true;
     f.run([&] { writeToPermanentStorage(); });
-}
-
-void SerializerKwDb::abandonPendingRequests()
-{
-    for (const auto& relay : mRequests)
-        relay->detach();
-    mRequests.clear();
-    if (const auto http = std::dynamic_pointer_cast<http::IHttp>(mHttp))
-        http->CancelPost();
 }
 
 void SerializerKwDb::Initialize(const QString& httpPrefix,
@@ -107,9 +44,7 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
 {
     trap(ctx_, kStoreModule, "Initialize", {{"httpPrefix", httpPrefix}}, this, [&] {
         Log(ctx_, QStringLiteral("SerializerKwDb Initialize"));
-        mHttpPrefix = httpPrefix;
         mCallbackToSerializerRevizeRodeziro = callbacktoSerializerRevizeRodeziro;
-        mHttp = http;
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
         mCallbackToMe.reset();
@@ -118,11 +53,8 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
             mCallbackToMe->connect(this);
         }
         mPayload[0] = QStringLiteral("0");
-        mState = 0;
+        mSession.start(httpPrefix, http);
         mValues = std::make_shared<Dictionary>();
-        // A load still waiting for an earlier synchroniser waited for the
-        // records dropped here.
-        mWaitTimer.reset();
         mReadRecords.clear();
     });
 }
@@ -143,14 +75,14 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
         // An earlier run's synchroniser is still sending what that run left:
         // the same changes are not sent twice, and its reply is read first.
         if (mCallbackToSerializerRevizeRodeziro && synchronisationElsewhere()) {
-            startWaitingForSynchroniser();
+            mSession.startWaitingForSynchroniser();
             return;
         }
         // No record: a list without storage, which posts the prefix alone.
         StringArray values;
         if (!syncValues.isEmpty())
             values = StringArray::fromList(syncValues);
-        synchronizeWithServer(values, false);
+        mSession.synchronizeWithServer(values, false);
     });
 }
 
@@ -248,7 +180,7 @@ QString SerializerKwDb::openDatabase()
         text = mFile.decipher(bytes, cut);
         // What a cut file still holds is taken only when it begins as this
         // store writes a file: under another key its prefix is noise.
-        if (text.isEmpty() || (cut && !text.startsWith(kHeader + kKwDbRecordSeparator))) {
+        if (text.isEmpty() || (cut && !text.startsWith(kKwDbFileHeader + kKwDbRecordSeparator))) {
             text.clear();
             putUnreadableAside();
             return;
@@ -289,7 +221,7 @@ void SerializerKwDb::writeToPermanentStorage()
         }
         QByteArray bytes;
         if (mValues && mValues->Count() > 0) {
-            QStringList elements{kHeader};
+            QStringList elements{kKwDbFileHeader};
             const VariantArray items = mValues->Items();
             for (const Variant& item : items.values()) {
                 const QString record = item.toString();
@@ -395,7 +327,7 @@ bool SerializerKwDb::synchronisationElsewhere()
 qint16 SerializerKwDb::parseHeader(const QString& header)
 {
     return trap(ctx_, kStoreModule, "parseHeader", {{"header", header}}, this,
-                [&] { return qint16(header == kHeader ? 1 : 0); });
+                [&] { return qint16(header == kKwDbFileHeader ? 1 : 0); });
 }
 
 bool SerializerKwDb::convertDatabaseEntry(QStringList& words, qint16 version)
@@ -730,522 +662,7 @@ QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString
                 });
 }
 
-// ---- The synchronisation request --------------------------------------------
-
-void SerializerKwDb::synchronize(bool rebuild, bool isClosing)
-{
-    Frame f(ctx_, kStoreModule, "synchronize", {{"rebuild", rebuild}, {"isClosing", isClosing}}, this);
-    bool needToWaitForReply = false;
-    f.run([&] { Log(ctx_, QStringLiteral("SerializerKwDb Synchronize")); }) &&
-        f.run([&] { RevizeRodeziroExecuteDeferredUpdates(); }) && f.run([&] { mState = rebuild ? 1 : 0; }) &&
-        f.run([&] { needToWaitForReply = synchronizeImpl(isClosing); }) && f.run([&] {
-            if (!rebuild)
-                mState = 0;
-            else if (!needToWaitForReply)
-                firePostCompleteEvent();
-        });
-}
-
-bool SerializerKwDb::synchronizeImpl(bool isClosing)
-{
-    return trap(ctx_, kStoreModule, "synchronizeImpl", {{"isClosing", isClosing}}, this, [&] {
-        if (!mValues)
-            return false;
-        const VariantArray items = mValues->Items();
-        const qsizetype n = items.values().size();
-        StringArray syncValues;
-        QList<qint32> sortValues;
-        qsizetype j = 0;
-        if (isClosing)
-            letPendingRequestsFinish();
-        std::optional<SentValues> waiting;
-        if (isClosing && mWaitTimer)
-            waiting = readValues();
-        if (n > 0) {
-            syncValues.reDim(0, qint32(n - 1));
-            sortValues.resize(n);
-            for (qsizetype i = 0; i < n; ++i) {
-                const QString record = items.values().at(i).toString();
-                KwDbRecord fields = KwDbRecord::fromText(record);
-                // At close only what the service has not received counts:
-                // a record taken in from a document (-2) never goes out.
-                if (isClosing && !(fields.isDirty() && KwDbRecord::isSynchronizable(record)))
-                    continue;
-                qint32 sortValue = 0;
-                const QString key = fields.key();
-                const QString value = fields.toSyncValue(sortValue);
-                // Nor does a change that a request of this run still waiting
-                // for its reply carried, or, while an earlier session's
-                // synchroniser still sends, one as that read it: the service
-                // has it or will, and the record stays dirty in the file for
-                // the next synchronisation.
-                if (isClosing && (sentInPendingRequest(key, value) || (waiting && waiting->value(key) == value)))
-                    continue;
-                syncValues(qint32(j)) = value;
-                sortValues[j] = sortValue;
-                if (!value.isEmpty())
-                    ++j;
-            }
-        }
-        if (j == 0 && isClosing) {
-            mWaitTimer.reset();
-            return false;
-        }
-        if (j > 0) {
-            QStringList values = syncValues.values().mid(0, j);
-            sortValues.resize(j);
-            quickSortPayload(sortValues, values, 0, j - 1);
-            syncValues = StringArray::fromList(values);
-        }
-        synchronizeWithServer(syncValues, isClosing);
-        return true;
-    });
-}
-
-QString SerializerKwDb::httpPrefix()
-{
-    return trap(ctx_, kStoreModule, "httpPrefix[Get]", {}, this, [&] {
-        if (mCallbackToSerializerRevizeRodeziro)
-            mHttpPrefix = http::appendQuery(mCallbackToSerializerRevizeRodeziro->httpPrefix(),
-                                            QStringLiteral("cmd=sync&payload="));
-        return mHttpPrefix;
-    });
-}
-
-void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing)
-{
-    Frame f(ctx_, kStoreModule, "synchronizeWithServer", {{"isClosing", isClosing}}, this);
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer"));
-        mLastSyncValues = sortedSyncValues.values();
-    });
-    if (f.left())
-        return;
-    if (mReadFailed) {
-        // Until the file reads whole again nothing goes out, neither a
-        // request nor the hand-off: what the store holds is not all the
-        // file held.
-        f.run([&] {
-            Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the last read of the file failed, "
-                                     "nothing is sent"));
-            if (isClosing)
-                return;
-            mState = 0;
-            if (mCallbackToSerializerRevizeRodeziro) {
-                QString status = QString::fromLatin1(kNotSynchronisedText);
-                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
-            }
-        });
-        return;
-    }
-    if (isClosing) {
-        // The hand-off: the synchroniser program reads the file, so it is
-        // written first; the values themselves are not handed over.
-        if (isEmptyArrayString(ctx_, sortedSyncValues))
-            return;
-        // From here on the file is the synchroniser's: a reply to an earlier
-        // request that came in now would change the store and be written
-        // over the synchroniser's result, and a request still on its way
-        // would reach the service beside the synchroniser's. A load still
-        // waiting for an earlier synchroniser sends nothing now.
-        f.run([&] { mWaitTimer.reset(); });
-        f.run([&] { abandonPendingRequests(); });
-        QString program;
-        QString prefix;
-        f.run([&] {
-            program = rootPath(true) + QLatin1String(kDatabaseVendorFolder) + QLatin1String(kDatabaseProductFolder) +
-                      QStringLiteral("QuilloPaperSynchronizer");
-            prefix = httpPrefix();
-        });
-        f.run([&] { writeToPermanentStorage(); });
-        f.run([&] { Log(ctx_, QStringLiteral("Shelling: \"") + program + QStringLiteral("\" ") + prefix); });
-        f.run([&] {
-            // A missing program leaves the changes for the next synchronisation.
-            const SynchroniserStarter& start = synchroniserStarter(ctx_);
-            if (!start || !start(program, prefix))
-                Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the synchroniser did not start"));
-        });
-        return;
-    }
-    QString str;
-    bool nothingToSend = false;
-    SentValues sent;
-    f.run([&] {
-        str = httpPrefix();
-        if (!sortedSyncValues.hasStorage())
-            return;
-        QStringList values;
-        for (const QString& value : sortedSyncValues) {
-            if (!KwDbRecord::isSynchronizable(value))
-                continue;
-            sent.insert(KwDbRecord::keyOf(value), value);
-            values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
-        }
-        sortedSyncValues = StringArray::fromList(values);
-        if (values.isEmpty()) {
-            nothingToSend = true;
-            return;
-        }
-        str += values.join(kKwDbRecordSeparator);
-    });
-    if (f.left())
-        return;
-    if (nothingToSend) {
-        QString none = QStringLiteral("0");
-        handleReply(none, mState);
-        return;
-    }
-    f.run([&] { Log(ctx_, QStringLiteral("SynchronizeWithServerStep2: ") + str); });
-    QString retValue;
-    f.run([&] {
-        const auto client = std::dynamic_pointer_cast<http::IHttp>(mHttp);
-        if (!client)
-            return;  // no client: handled as a failed connection
-        std::shared_ptr<SyncRequestRelay> relay;
-        if (mCallbackToMe) {
-            relay = std::make_shared<SyncRequestRelay>(ctx_, this, mState, sent);
-            mRequests.push_back(relay);
-        }
-        retValue = client->post(str, relay ? ObjectPtr(relay->stub) : ObjectPtr());
-        if (relay && retValue != http::kReplyPending)
-            std::erase(mRequests, relay);
-    });
-    f.run([&] { Log(ctx_, QStringLiteral("retValue: ") + retValue); });
-    f.run([&] {
-        if (retValue == http::kReplyPending)
-            return;
-        if (mCallbackToMe)
-            handleReply(retValue, mState, &sent);
-        else
-            handleReplyUnderLock(retValue, mState, &sent);
-    });
-}
-
-void SerializerKwDb::letPendingRequestsFinish()
-{
-    if (mRequests.empty())
-        return;
-    // An answer that came in while the program was busy waits in the event
-    // queue: it is read whatever the time (a bounded number of rounds, as
-    // a timer may fire again and again).
-    constexpr int kDeliveryRounds = 100;
-    QCoreApplication::sendPostedEvents();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; dispatcher && round < kDeliveryRounds && !mRequests.empty(); ++round)
-        if (!dispatcher->processEvents(QEventLoop::AllEvents))
-            break;
-    const auto lastDue = [this] {
-        QDeadlineTimer last;  // expired
-        for (const auto& relay : mRequests)
-            last = std::max(last, relay->answerDue);
-        return last;
-    };
-    if (mRequests.empty() || lastDue().hasExpired() || !pendingRequestCarriesAChange())
-        return;
-    // A timer wakes the wait below when nothing else comes.
-    QTimer wake;
-    wake.start(10);
-    while (!mRequests.empty() && !lastDue().hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool SerializerKwDb::pendingRequestCarriesAChange() const
-{
-    if (!mValues)
-        return false;
-    const VariantArray items = mValues->Items();
-    for (const auto& item : items.values()) {
-        const QString record = item.toString();
-        KwDbRecord fields = KwDbRecord::fromText(record);
-        if (!(fields.isDirty() && KwDbRecord::isSynchronizable(record)))
-            continue;
-        qint32 sortValue = 0;
-        const QString key = fields.key();
-        if (sentInPendingRequest(key, fields.toSyncValue(sortValue)))
-            return true;
-    }
-    return false;
-}
-
-bool SerializerKwDb::sentInPendingRequest(const QString& key, const QString& value) const
-{
-    return std::any_of(mRequests.begin(), mRequests.end(), [&](const std::shared_ptr<SyncRequestRelay>& relay) {
-        const auto at = relay->sent.constFind(key);
-        return at != relay->sent.constEnd() && at.value() == value;
-    });
-}
-
-void SerializerKwDb::startWaitingForSynchroniser()
-{
-    Log(ctx_, QStringLiteral("SerializerKwDb LoadDatabase: an earlier synchronisation is still going on, waiting"));
-    if (mCallbackToSerializerRevizeRodeziro) {
-        QString message = QString::fromLatin1(kSynchroniserStillRunningText);
-        mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-    }
-    mWaitTimer = std::make_unique<QTimer>();
-    mWaitTimer->setInterval(synchroniserPollMs(ctx_));
-    QObject::connect(mWaitTimer.get(), &QTimer::timeout, mWaitTimer.get(), [this] {
-        if (!synchronisationElsewhere())
-            synchroniserEnded();
-    });
-    mWaitTimer->start();
-}
-
-void SerializerKwDb::synchroniserEnded()
-{
-    // The timer is inside its own signal: it goes once that has returned.
-    if (mWaitTimer) {
-        mWaitTimer->stop();
-        mWaitTimer.release()->deleteLater();
-    }
-    Frame f(ctx_, kStoreModule, "synchroniserEnded", {}, this);
-    const QHash<QString, QString> before = mReadRecords;
-    const SentValues basis = readValues();
-    QString str;
-    QStringList entries;
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb synchroniserEnded: reading the file again"));
-        str = openDatabase();
-    }) && f.run([&] {
-        if (mReadFailed) {
-            // Nothing of a file that did not read whole is applied.
-            reportReadFailure();
-            return;
-        }
-        // What the synchroniser wrote: the records it made clean or replaced,
-        // and the ones it removed, as the entries of a reply. Records this
-        // run changed meanwhile are protected as waiting to be sent.
-        QStringList elements = str.split(kKwDbRecordSeparator);
-        if (elements.isEmpty() || elements.first() != kHeader)
-            elements.clear();
-        QSet<QString> inFile;
-        for (qsizetype e = 1; e < elements.size(); ++e) {
-            const KwDbRecord record = KwDbRecord::fromText(elements.at(e));
-            if (record.fieldCount() < KwDbRecord::kFieldCount)
-                continue;
-            inFile.insert(record.key());
-            if (!record.isDeletion() && record.isClean() && before.value(record.key()) != elements.at(e))
-                entries.append(elements.at(e));
-        }
-        // A record the synchroniser removed: a removal entry, key and kind.
-        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-            if (!inFile.contains(it.key()))
-                entries.append(KwDbRecord::join({it.key(), KwDbRecord::stored(it.value()).kind()}));
-        if (!entries.isEmpty())
-            runPass(entries, nullptr, true, false, &basis);
-        rememberReadRecords();
-    });
-    // The synchronisation that follows the load.
-    f.run([&] {
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString message = QStringLiteral("Synchronizing with server...");
-            mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-        }
-    });
-    f.run([&] { synchronizeImpl(false); });
-}
-
-void SerializerKwDb::getAllRecordsFromServer()
-{
-    trap(ctx_, kStoreModule, "getAllRecordsFromServer", {}, this, [&] {
-        mState = 2;
-        StringArray emptyArray;
-        synchronizeWithServer(emptyArray, false);
-    });
-}
-
-void SerializerKwDb::firePostCompleteEvent()
-{
-    trap(ctx_, kStoreModule, "firePostCompleteEvent", {}, this, [&] { postCompleteStep(mState); });
-}
-
-void SerializerKwDb::postCompleteStep(qint32 state)
-{
-    if (state == 1)
-        getAllRecordsFromServer();
-    else if (state == 2)
-        mState = 0;
-}
-
-void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state)
-{
-    // The relay stays alive for the length of this call.
-    std::shared_ptr<SyncRequestRelay> kept;
-    for (const auto& r : mRequests)
-        if (r.get() == relay)
-            kept = r;
-    std::erase(mRequests, kept);
-    handleReply(str, state, kept ? &kept->sent : nullptr);
-}
-
-// ---- The service's reply ---------------------------------------------------
-
-void SerializerKwDb::PostComplete(QString& str) { handleReply(str, mState); }
-
-void SerializerKwDb::mCallbackToMe_PostComplete(QString& str) { handleReply(str, mState); }
-
-void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent)
-{
-    if (str.isEmpty() || mFile.path().isEmpty()) {
-        handleReply(str, state, sent);
-        return;
-    }
-    Frame f(ctx_, kStoreModule, "handleReplyUnderLock", {}, this);
-    f.run([&] {
-        if (!mFile.holdLock()) {
-            // The file stays as it is, its records dirty for the next
-            // synchronisation.
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file stayed locked, the reply is not applied"));
-            return;
-        }
-        if (mFile.changedSinceRead()) {
-            // Written since this store read it: the reply is applied to the
-            // file as it is now.
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file changed since it was read, read again"));
-            mValues = std::make_shared<Dictionary>();
-            mUnreadElements = 0;
-            mLoadedOldLayout = false;
-            QStringList ignored;
-            parseDatabase(openDatabase(), ignored, false);
-            if (mReadFailed) {
-                reportReadFailure();
-                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file did not read whole, the reply is "
-                                         "not applied"));
-                return;
-            }
-        }
-        handleReply(str, state, sent);
-    });
-    mFile.releaseLock();
-}
-
-void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* sent)
-{
-    trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this, [&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: ") + str);
-        mHandledReplies.append(QString::number(state) + QLatin1Char('|') + str);
-        const auto report = [&](QString message) {
-            if (mCallbackToSerializerRevizeRodeziro)
-                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-        };
-        if (str.isEmpty()) {
-            mState = 0;
-            report(QStringLiteral("Could not connect to server"));
-            return;
-        }
-        const qsizetype split = str.indexOf(kKwDbRecordSeparator);
-        const QString countField = split < 0 ? str : str.left(split);
-        if (!vb::IsNumeric(Variant(countField))) {
-            // A status of the service ("no_email", "account_disabled") in
-            // place of a count: the users decide what it means.
-            mState = 0;
-            report(countField);
-            return;
-        }
-        const auto fail = [&] {
-            mState = 0;
-            report(QStringLiteral("Failed: Please contact support"));
-        };
-        qint32 numRecsUpdated = 0;
-        try {
-            numRecsUpdated = vb::CLng(Variant(countField));
-        } catch (const Error&) {
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the count is out of range"));
-            fail();
-            return;
-        }
-        // What the message counts: the entries the pass applied, not the
-        // count the service wrote, which also covers entries refused or
-        // left for the user's own change.
-        qint32 applied = 0;
-        bool stored = true;
-        if (numRecsUpdated > 0) {
-            const QString entriesPart = split < 0 ? QString() : str.mid(split + kKwDbRecordSeparator.size());
-            if (entriesPart.isEmpty()) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: a count without entries"));
-                fail();
-                return;
-            }
-            mLastWriteFailed = false;
-            applied = runPass(entriesPart.split(kKwDbRecordSeparator), nullptr, false, state == 2, sent);
-            stored = !mLastWriteFailed;
-        }
-        if (!mCallbackToSerializerRevizeRodeziro)
-            return;
-        QString postFix =
-            QString::number(applied) + (applied == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
-        if (!stored)
-            postFix = QString::fromLatin1(kNotStoredStatusText);
-        else if (state == 1)
-            postFix += QStringLiteral(" uploaded.  Now rebuilding database...");
-        else
-            postFix = QStringLiteral("Complete: ") + postFix + QStringLiteral(" updated");
-        report(postFix);
-        postCompleteStep(state);
-    });
-}
-
-QString SerializerKwDb::epochRefusal(const KwDbRecord& entry)
-{
-    if (entry.fieldCount() < 3)
-        return {};
-    const QString epoch = entry.epoch();
-    if (epoch.isEmpty() || epoch == KwDbRecord::kNotSynchronizable || epoch == QStringLiteral("0"))
-        return QStringLiteral("the epoch \"%1\" is the store's own").arg(epoch);
-    return {};
-}
-
-QString SerializerKwDb::recordRefusal(const KwDbRecord& entry)
-{
-    static const QStringList kKinds{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                    QStringLiteral("3"), QStringLiteral("4")};
-    if (!kKinds.contains(entry.kind()))
-        return QStringLiteral("the kind \"%1\" is none of 0 to 4").arg(entry.kind());
-    const QString key = entry.key();
-    bool number = !key.isEmpty();
-    for (qsizetype i = 0; number && i < key.size(); ++i) {
-        const char16_t c = key.at(i).unicode();
-        number = (c >= u'0' && c <= u'9') || (i == 0 && c == u'-');
-    }
-    if (number)
-        key.toInt(&number, 10);
-    if (!number)
-        return QStringLiteral("the key is no number");
-    return {};
-}
-
-bool SerializerKwDb::waitsToBeSent(const QString& key, const SentValues* sent) const
-{
-    if (!sent)
-        return false;
-    const std::optional<QString> stored = storedRecord(key);
-    if (!stored || stored->isEmpty() || !KwDbRecord::isSynchronizable(*stored))
-        return false;
-    KwDbRecord record = KwDbRecord::stored(*stored);
-    if (!record.isDirty())
-        return false;
-    qint32 sortValue = 0;
-    const QString now = record.toSyncValue(sortValue);
-    const auto at = sent->constFind(key);
-    return at == sent->constEnd() || at.value() != now;
-}
-
-SentValues SerializerKwDb::readValues() const
-{
-    SentValues values;
-    values.reserve(mReadRecords.size());
-    for (auto it = mReadRecords.constBegin(); it != mReadRecords.constEnd(); ++it) {
-        KwDbRecord record = KwDbRecord::stored(it.value());
-        qint32 sortValue = 0;
-        values.insert(it.key(), record.toSyncValue(sortValue));
-    }
-    return values;
-}
-
-void SerializerKwDb::PostCompleteImpl(const QStringList& entries, bool forceUpdate)
-{
-    runPass(entries, nullptr, forceUpdate, !forceUpdate && mState == 2);
-}
+// ---- The records the session reads ---------------------------------------
 
 std::optional<QString> SerializerKwDb::storedRecord(const QString& key) const
 {
@@ -1254,326 +671,10 @@ std::optional<QString> SerializerKwDb::storedRecord(const QString& key) const
     return mValues->Item(key).toString();
 }
 
-namespace {
-
-// The payload as the service received it: a character outside Windows-1252
-// (a surrogate pair counts as one) went out as "?".
-QString asServiceReceived(const QString& payload)
-{
-    QString out;
-    out.reserve(payload.size());
-    for (qsizetype i = 0; i < payload.size(); ++i) {
-        const QChar c = payload[i];
-        if (c.isHighSurrogate() && i + 1 < payload.size() && payload[i + 1].isLowSurrogate())
-            ++i;
-        out.append(ansiCode(c) < 0 ? QLatin1Char('?') : c);
-    }
-    return out;
-}
-
-// Whether a record entry's payload is the stored one: first the lengths, then
-// the text, case counting; a stored payload the service could only receive
-// with "?" in it is the same as that echo.
-bool samePayload(const QString& stored, const QString& received)
-{
-    if (stored.size() == received.size() && stored.compare(received, Qt::CaseSensitive) == 0)
-        return true;
-    if (stored.size() < received.size() || !received.contains(QLatin1Char('?')))
-        return false;
-    return asServiceReceived(stored) == received;
-}
-
-}  // namespace
-
-qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
-                               bool forceUpdate, bool fullList, const SentValues* sent)
-{
-    Frame f(ctx_, kStoreModule, "PostCompleteImpl", {{"forceUpdate", forceUpdate}}, this);
-    mAppliedInPass = 0;
-    qint32 numDeferred = 0;
-    bool updatedModel = false;
-    bool needToDeferUpdate = false;
-    // The records of the store when the service's full list came: whatever
-    // it does not name is treated as removed there.
-    std::vector<std::pair<QString, QString>> keysToDelete;
-    QHash<QString, qsizetype> snapshotIndex;
-    std::vector<bool> named;
-    const KwDbCallbackStubPtr& stub = mCallbackToSerializerRevizeRodeziro;
-    const auto ask = [&](const QString& referenceType) {
-        if (!stub)
-            return;
-        QString kind = referenceType;
-        const bool answer = stub->needToDeferUpdate(kind);
-        needToDeferUpdate = forceUpdate ? false : answer;
-    };
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl"));
-        mDeferredUpdates.emplace(std::vector<DeferredEntry>(size_t(entries.size())));
-        if (fullList && mValues) {
-            keysToDelete.reserve(size_t(mValues->Count()));
-            snapshotIndex.reserve(mValues->Count());
-            mValues->forEach([&](const Variant& key, const Variant& item) {
-                snapshotIndex.insert(key.toString(), qsizetype(keysToDelete.size()));
-                keysToDelete.emplace_back(key.toString(), item.toString());
-                return true;
-            });
-            named.assign(keysToDelete.size(), false);
-        }
-    });
-    if (f.left())
-        return 0;
-    f.run([&] {
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString& entry = entries.at(i);
-            if (entry.isEmpty())
-                continue;
-            const KwDbRecord received = KwDbRecord::fromText(entry);
-            const QString key = received.key();
-            if (fullList) {
-                const auto at = snapshotIndex.constFind(key);
-                if (at != snapshotIndex.constEnd())
-                    named[size_t(at.value())] = true;
-            }
-            if (kept) {
-                // A deferred entry waits for the record as it was then; a
-                // record the user changed since goes out with the next
-                // request instead.
-                if (storedRecord(key) != kept->at(size_t(i))) {
-                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the deferred entry for \"%1\" is "
-                                             "dropped, the record changed since")
-                                  .arg(key));
-                    continue;
-                }
-            }
-            if (received.fieldCount() == 1) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: an entry of one field, \"%1\", changes "
-                                         "nothing")
-                              .arg(key));
-                continue;
-            }
-            if (const QString why = epochRefusal(received); !why.isEmpty()) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the entry for \"%1\" is refused, %2")
-                              .arg(key, why));
-                continue;
-            }
-            // A change of the user's that this reply does not answer goes
-            // out with the next request; the reply leaves it as it is.
-            if (received.fieldCount() > 2 && waitsToBeSent(key, sent)) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: \"%1\" changed since it was sent, kept")
-                              .arg(key));
-                continue;
-            }
-            ask(received.kind());
-            if (received.fieldCount() == 2) {
-                processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
-            } else if (received.fieldCount() == 3) {
-                processUpdatedEpoch(key, received.epoch(), updatedModel);
-            } else {
-                const std::optional<QString> stored = storedRecord(key);
-                bool same = false;
-                if (stored && !stored->isEmpty())
-                    same = samePayload(KwDbRecord::stored(*stored).payload(), received.payload());
-                const QString why = same ? QString() : recordRefusal(received);
-                if (!why.isEmpty()) {
-                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the record \"%1\" is refused, %2")
-                                  .arg(key, why));
-                } else if (same) {
-                    processUpdatedEpoch(key, received.epoch(), updatedModel);
-                } else if (needToDeferUpdate) {
-                    deferUpdate(entry, numDeferred);
-                } else {
-                    updateEntry(key, received.fields());
-                    updatedModel = true;
-                }
-            }
-        }
-    });
-    f.run([&] {
-        for (size_t k = 0; k < keysToDelete.size(); ++k) {
-            if (named[k])
-                continue;
-            ask(KwDbRecord::fromText(keysToDelete[k].second).kind());
-            processDeletedEntry(keysToDelete[k].first, keysToDelete[k].second, needToDeferUpdate, numDeferred,
-                                updatedModel);
-        }
-    });
-    f.run([&] {
-        if (updatedModel)
-            writeToPermanentStorage();
-    });
-    f.run([&] {
-        if (numDeferred > 0)
-            mDeferredUpdates->resize(size_t(numDeferred));
-        else
-            mDeferredUpdates.reset();
-    });
-    f.run([&] {
-        if (!stub)
-            return;
-        // The event carries a 16-bit number; the list itself has no limit.
-        qint16 reported = qint16(std::min<qint32>(numDeferred, std::numeric_limits<qint16>::max()));
-        stub->endPostCompleteProcessing(reported);
-    });
-    return mAppliedInPass;
-}
-
-void SerializerKwDb::processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate,
-                                         qint32& numDeferred, bool& updatedModel)
-{
-    trap(ctx_, kStoreModule, "processDeletedEntry", {{"key", key}, {"needToDeferUpdate", needToDeferUpdate}}, this,
-         [&] {
-             Log(ctx_, QStringLiteral("processDeletedEntry"));
-             if (needToDeferUpdate && mCallbackToSerializerRevizeRodeziro) {
-                 QString asked = key;
-                 if (mCallbackToSerializerRevizeRodeziro->hasPayload(asked)) {
-                     deferUpdate(entry, numDeferred);
-                     return;
-                 }
-             }
-             deleteEntry(key);
-             updatedModel = true;
-         });
-}
-
-void SerializerKwDb::deleteEntry(const QString& key)
-{
-    trap(ctx_, kStoreModule, "deleteEntry", {{"key", key}}, this, [&] {
-        const std::optional<QString> stored = storedRecord(key);
-        if (!stored || stored->isEmpty())
-            return;
-        const KwDbRecord record = KwDbRecord::stored(*stored);
-        // A record changed here and not yet acknowledged stays, and goes
-        // to the service again with the next request.
-        if (!record.isClean())
-            return;
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString kwdbKey = key;
-            QString keywords = record.keywords();
-            QString payload = record.payload();
-            mCallbackToSerializerRevizeRodeziro->deleteEntry(kwdbKey, keywords, payload);
-        }
-        mValues->Remove(key);
-        mIsDirty = true;
-        ++mAppliedInPass;
-    });
-}
-
-void SerializerKwDb::processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel)
-{
-    trap(ctx_, kStoreModule, "processUpdatedEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
-        Log(ctx_, QStringLiteral("processUpdatedEpoch"));
-        if (updateEpoch(key, epoch))
-            updatedModel = true;
-    });
-}
-
-bool SerializerKwDb::updateEpoch(const QString& key, const QString& epoch)
-{
-    return trap(ctx_, kStoreModule, "updateEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
-        const std::optional<QString> stored = storedRecord(key);
-        if (!stored)
-            return false;
-        KwDbRecord record = KwDbRecord::stored(*stored);
-        bool changed = false;
-        if (record.epoch() != epoch) {
-            record.setEpoch(epoch);
-            changed = true;
-        }
-        if (!record.isClean()) {
-            record.setDirty(false);
-            changed = true;
-        }
-        if (!changed)
-            return false;
-        mValues->setItem(key, record.text());
-        mIsDirty = true;
-        ++mAppliedInPass;
-        return true;
-    });
-}
-
-void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
-{
-    trap(ctx_, kStoreModule, "updateEntry", {{"kwdbKey", kwdbKey}}, this, [&] {
-        Log(ctx_, QStringLiteral("updateEntry"));
-        KwDbRecord received(std::move(words));
-        received.resize(KwDbRecord::kFieldCount);
-        received.setDirty(false);
-        const QString record = received.text();
-        if (!mValues)
-            mValues = std::make_shared<Dictionary>();
-        if (const std::optional<QString> stored = storedRecord(kwdbKey)) {
-            if (stored->compare(record, Qt::CaseSensitive) != 0) {
-                mValues->setItem(kwdbKey, record);
-                mIsDirty = true;
-                ++mAppliedInPass;
-            }
-        } else {
-            mValues->Add(kwdbKey, record);
-            mIsDirty = true;
-            ++mAppliedInPass;
-        }
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString key = kwdbKey;
-            QString newKeywords = received.keywords();
-            QString payload = received.payload();
-            mCallbackToSerializerRevizeRodeziro->updateEntry(key, newKeywords, payload);
-        }
-    });
-}
-
-void SerializerKwDb::deferUpdate(const QString& entry, qint32& j)
-{
-    trap(ctx_, kStoreModule, "deferUpdate", {{"entry", entry}, {"j", j}}, this, [&] {
-        Log(ctx_, QStringLiteral("deferUpdate"));
-        if (!mDeferredUpdates)
-            mDeferredUpdates.emplace();
-        if (size_t(j) >= mDeferredUpdates->size())
-            mDeferredUpdates->resize(size_t(j) + 1);
-        DeferredEntry& slot = (*mDeferredUpdates)[size_t(j)];
-        slot.entry = entry;
-        slot.stored = storedRecord(KwDbRecord::keyOf(entry));
-        ++j;
-    });
-}
-
-bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
-{
-    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this,
-                [&] { return mDeferredUpdates.has_value(); });
-}
-
-void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
-{
-    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [&] {
-        if (!mDeferredUpdates)
-            return;
-        // A copy: the pass starts a list of its own.
-        QStringList copyOfDeferredUpdates;
-        std::vector<std::optional<QString>> kept;
-        copyOfDeferredUpdates.reserve(qsizetype(mDeferredUpdates->size()));
-        kept.reserve(mDeferredUpdates->size());
-        for (const DeferredEntry& d : *mDeferredUpdates) {
-            copyOfDeferredUpdates.append(d.entry);
-            kept.push_back(d.stored);
-        }
-        runPass(copyOfDeferredUpdates, &kept, true, false);
-    });
-}
-
-QStringList SerializerKwDb::deferredUpdates() const
-{
-    QStringList texts;
-    if (mDeferredUpdates)
-        for (const DeferredEntry& d : *mDeferredUpdates)
-            texts.append(d.entry);
-    return texts;
-}
-
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFilePath", mFile.path())("mDeferredUpdates",
-                              deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
+    d("mFilePath", mFile.path())("mDeferredUpdates", mSession.deferredUpdates())("mHttpPrefix", mSession.prefix())(
+        "mIsDirty", mIsDirty)("mState", mSession.state());
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
     d("mValues", mValues)("mCallbackToSerializerRevizeRodeziro", mCallbackToSerializerRevizeRodeziro)("mCallbackToMe",
@@ -1583,7 +684,7 @@ void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
     mFile.cipher().dumpModuleVariables(cipher);
     for (const auto& e : cipher.entries())
         d.add(QStringLiteral("mEncrypter.") + e.name, e.value, e.indent);
-    d("mHttp", mHttp);
+    d("mHttp", mSession.http());
 }
 
 }  // namespace quillo::reference
