@@ -3,7 +3,7 @@
 // its menus reach the program's commands, its tool bars show the command
 // bars, its centre shows the document's pages as the window's View says,
 // and the document map beside them lists the headings.
-#include "platform/automation/Object.h"
+#include "platform/host/View.h"
 #include "platform/word/om/Document.h"
 
 #include <QMainWindow>
@@ -33,55 +33,7 @@ class HostApplication;
 class IRibbonExtensibility;
 class Ribbon;
 class DocumentView;
-class DocumentWindow;
 class PagePainter;
-
-// Word's WdViewType.
-enum WdViewType : int {
-    wdNormalView = 1,
-    wdOutlineView = 2,
-    wdPrintView = 3,
-    wdPrintPreview = 4,
-    wdMasterView = 5,
-    wdWebView = 6,
-    wdReadingView = 7,
-};
-
-// Word's View of a window: how the pages show. Print layout shows sheets
-// with gaps between them; normal and web layout show the text as one
-// continuous column; reading layout shows two pages side by side without
-// tool bars. Field codes and bookmark brackets show on screen only.
-class View : public Object {
-public:
-    explicit View(DocumentWindow* window) : window_(window) {}
-
-    int Type() const { return type_; }
-    // Word's error 4608 for a value that is no view type.
-    void setType(int type);
-    bool ReadingLayout() const { return readingLayout_; }
-    void setReadingLayout(bool on);
-    // Print layout only: whether the gaps between the sheets show.
-    bool DisplayPageBoundaries() const { return pageBoundaries_; }
-    void setDisplayPageBoundaries(bool on);
-    bool ShowFieldCodes() const { return fieldCodes_; }
-    void setShowFieldCodes(bool on);
-    bool ShowBookmarks() const { return bookmarks_; }
-    void setShowBookmarks(bool on);
-    // View.Zoom.Percentage, 10 to 500.
-    int ZoomPercentage() const { return zoom_; }
-    void setZoomPercentage(int percent);
-
-private:
-    void changed();
-    DocumentWindow* window_;
-    int type_ = wdPrintView;
-    bool readingLayout_ = false;
-    bool pageBoundaries_ = true;
-    bool fieldCodes_ = false;
-    bool bookmarks_ = false;
-    int zoom_ = 100;
-};
-using ViewPtr = std::shared_ptr<View>;
 
 class DocumentWindow : public QMainWindow {
     Q_OBJECT
