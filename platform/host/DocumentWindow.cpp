@@ -42,6 +42,18 @@ namespace {
 // The built-in template's macro that takes over the window's Save As.
 constexpr const char* kFileSaveAsMacro = "FileSaveAs";
 
+// Runs a step of one of the window's commands; a failure the engine or a
+// macro reports is told in a message box, and the window goes on.
+template <class Step>
+void runTellingFailure(Step&& step)
+{
+    try {
+        step();
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
+}
+
 }  // namespace
 
 DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
@@ -408,16 +420,12 @@ void DocumentWindow::loadRibbon(const std::shared_ptr<IRibbonExtensibility>& add
 {
     if (!ribbon_ || !addIn)
         return;
-    try {
-        ribbon_->load(addIn->GetCustomUI(QStringLiteral("Microsoft.Word.Document")), addIn);
-    } catch (const Error& e) {
-        msgBox(e.description(), vbExclamation);
-    }
+    runTellingFailure([&] { ribbon_->load(addIn->GetCustomUI(QStringLiteral("Microsoft.Word.Document")), addIn); });
 }
 
 void DocumentWindow::runBuiltIn(const QString& idMso)
 {
-    try {
+    runTellingFailure([&] {
         const word::UndoStep step(doc_, idMso);
         if (idMso == QLatin1String("CrossReferenceInsert")) {
             runDialog(wdDialogInsertCrossReference);
@@ -431,19 +439,13 @@ void DocumentWindow::runBuiltIn(const QString& idMso)
         } else if (idMso == QLatin1String("CaptionInsert")) {
             doc_->selection()->InsertCaption(QStringLiteral("Figure"));
         }
-    } catch (const Error& e) {
-        msgBox(e.description(), vbExclamation);
-    }
+    });
     refresh();
 }
 
 void DocumentWindow::runDialog(int type)
 {
-    try {
-        host_->Dialogs()->Item(type)->Show();
-    } catch (const Error& e) {
-        msgBox(e.description(), vbExclamation);
-    }
+    runTellingFailure([&] { host_->Dialogs()->Item(type)->Show(); });
     refresh();
 }
 
@@ -455,19 +457,13 @@ void DocumentWindow::buildMenus()
         const QString name = QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Word Document (*.docx)"));
         if (name.isEmpty())
             return;
-        try {
-            host_->Documents()->Open(name);
-        } catch (const Error& e) {
-            msgBox(e.description(), vbExclamation);
-        }
+        runTellingFailure([&] { host_->Documents()->Open(name); });
     });
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
-        try {
+        runTellingFailure([&] {
             doc_->Save();
             refresh();
-        } catch (const Error& e) {
-            msgBox(e.description(), vbExclamation);
-        }
+        });
     });
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
@@ -527,11 +523,7 @@ void DocumentWindow::buildMenus()
         MacrosDialog dialog(host_->templateModule(), this);
         if (execDialog(dialog, dialog.windowTitle()) != QDialog::Accepted || dialog.chosenMacro().isEmpty())
             return;
-        try {
-            host_->Run(dialog.chosenMacro());
-        } catch (const Error& e) {
-            msgBox(e.description(), vbExclamation);
-        }
+        runTellingFailure([&] { host_->Run(dialog.chosenMacro()); });
         refresh();
     });
 }
@@ -542,12 +534,10 @@ bool DocumentWindow::runTemplateCommand(const char* macro)
     const QString name = QString::fromLatin1(macro);
     if (!templ.glue() || !templ.hasMacro(name))
         return false;
-    try {
+    runTellingFailure([&] {
         doc_->Activate();
         host_->Run(name);
-    } catch (const Error& e) {
-        msgBox(e.description(), vbExclamation);
-    }
+    });
     refresh();
     return true;
 }
@@ -565,24 +555,20 @@ void DocumentWindow::saveAs()
     // "FileSaveAs" saves this document.
     TemplateModule& templ = host_->templateModule();
     if (templ.glue() && templ.hasMacro(QString::fromLatin1(kFileSaveAsMacro))) {
-        try {
+        runTellingFailure([&] {
             doc_->Activate();
             templ.run(QString::fromLatin1(kFileSaveAsMacro));
-        } catch (const Error& e) {
-            msgBox(e.description(), vbExclamation);
-        }
+        });
         refresh();
         return;
     }
     const QString name = chooseSaveFile(this, tr("Save As"), doc_->FullName());
     if (name.isEmpty())
         return;
-    try {
+    runTellingFailure([&] {
         doc_->SaveAs(name);
         refresh();
-    } catch (const Error& e) {
-        msgBox(e.description(), vbExclamation);
-    }
+    });
 }
 
 }  // namespace quillo::host
