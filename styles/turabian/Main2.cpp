@@ -2,6 +2,7 @@
 
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Metadata.h"
+#include "styles/turabian/ReferenceType.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/SampleTables.h"
 #include "styles/turabian/Sequence.h"
@@ -67,11 +68,11 @@ bool TurabianModules::firstItalicizedInBookIsTitle(const QString& str)
 bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
                                               const QList<ObjectPtr>& outputTemplates)
 {
-    return turabian::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
 qint16 TurabianModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
 {
-    return turabian::GetReferenceType(entry, title, outputTemplates);
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 }  // namespace quillo::turabian
