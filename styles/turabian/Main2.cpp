@@ -11,28 +11,6 @@ namespace quillo::turabian {
 
 Main2::Main2() : styles::Main2(turabian::context(), std::make_unique<TurabianModules>()) {}
 
-// ---- Metadata ----
-
-void TurabianModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
-QString TurabianModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
-void TurabianModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
-{
-    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
-}
-void TurabianModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
-{
-    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
-}
-void TurabianModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
-{
-    FormatterImplementation::getStartupFormSettings(provider, lists);
-}
-QString TurabianModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
-{
-    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
-}
-bool TurabianModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
-
 // ---- The paper ----
 
 void TurabianModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
