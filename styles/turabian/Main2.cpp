@@ -18,10 +18,6 @@ void TurabianModules::InitializeBuilder(const styles::CommandParameter<styles::I
 {
     DocumentBuilder::InitializeBuilder(skeleton, super);
 }
-void TurabianModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
-{
-    FormatterImplementation::StartNewChapter(page);
-}
 qint16 TurabianModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {
     return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);

@@ -7,8 +7,9 @@
 namespace quillo::turabian {
 
 // The Turabian modules behind the entry class, by job: the metadata
-// members are defined in Metadata.cpp; the others forward to the file of
-// their concern (Sequence.h, SampleTables.h, References.h).
+// members are defined in Metadata.cpp and StartNewChapter in Sequence.cpp;
+// the others forward to the file of their concern (Sequence.h,
+// SampleTables.h, References.h).
 class TurabianModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----
@@ -27,6 +28,8 @@ public:
     // ---- The paper ----
     void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                            styles::Main2& super) override;
+    // Fills the page handed to the command with a new chapter (defined in
+    // Sequence.cpp).
     void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
     qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;
