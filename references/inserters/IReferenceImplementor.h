@@ -15,15 +15,31 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 
 namespace quillo::reference {
 
 class FormattedString;
 
-// The comparison phrases of an entry: 0 the author, 1 the year, 2 the title.
-using TargetPhrases = std::array<QString, 3>;
+// The sort phrases of a reference or of a bibliography entry. The
+// comparisons step through them by key number (ReferenceInserter's
+// compareCommand): 0 the author, 1 the year, 2 the title.
+//
+//     TargetPhrases p{QStringLiteral("Baker, Bob"), QStringLiteral("1999"), QStringLiteral("Apes")};
+//     p[2] == p.title;  // true
+struct TargetPhrases {
+    QString author;
+    QString year;
+    QString title;
+
+    // The phrase of key 0 to 2; the subscript error 9 for any other key.
+    QString& operator[](size_t key) { return key == 0 ? author : key == 1 ? year : key == 2 ? title : outOfRange(); }
+    const QString& operator[](size_t key) const { return const_cast<TargetPhrases&>(*this)[key]; }
+    bool operator==(const TargetPhrases&) const = default;
+
+private:
+    [[noreturn]] static QString& outOfRange() { throw Error::subscriptOutOfRange(QStringLiteral("TargetPhrases")); }
+};
 
 class IReferenceImplementor {
 public:
