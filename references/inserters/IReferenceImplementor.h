@@ -20,6 +20,7 @@
 namespace quillo::reference {
 
 class FormattedString;
+struct Insertion;
 
 // The sort phrases of a reference or of a bibliography entry. The
 // comparisons step through them by key number (ReferenceInserter's
@@ -47,10 +48,10 @@ public:
 
     // Inserts the citation or note of the current reference at the user's
     // insertion point, after the bibliography entry has been handled.
-    virtual void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+    virtual void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
     {
         Q_UNUSED(bibliographyRange);
-        Q_UNUSED(targetPhrase);
+        Q_UNUSED(insertion);
         throw missing("InsertReference");
     }
     // Numbered-reference style only: whether the entry is to be written;
@@ -72,12 +73,11 @@ public:
     // Moves workingRange to the entry before which the new one goes (or to
     // the end of the bibliography); true when the new entry becomes the first
     // of its author's entries. isSameEntry true: the entry is there already.
-    virtual bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                            const QString& sameAuthorStr, bool& isSameEntry)
+    // The insertion gives the new reference's phrases and same-author prefix.
+    virtual bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
     {
         Q_UNUSED(workingRange);
-        Q_UNUSED(targetPhrase);
-        Q_UNUSED(sameAuthorStr);
+        Q_UNUSED(insertion);
         Q_UNUSED(isSameEntry);
         throw missing("isInsertionPointFirstEntry");
     }

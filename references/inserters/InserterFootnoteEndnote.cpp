@@ -204,10 +204,10 @@ word::FootnotesPtr InserterFootnoteEndnote::selectionNotes()
 
 // ---- The implementor members ---------------------------------------------
 
-void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
 {
     Q_UNUSED(bibliographyRange);
-    Q_UNUSED(targetPhrase);
+    Q_UNUSED(insertion);
     Frame f(context(), kModule, "InsertReference", {}, this);
     qint16 referenceIndex = 0;
     word::RangePtr insertionRange;
@@ -235,16 +235,14 @@ void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange,
     f.run([&] { MoveCursorToFootnoteReference(referenceIndex); });
 }
 
-bool InserterFootnoteEndnote::isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                                         const QString& sameAuthorStr, bool& isSameEntry)
+bool InserterFootnoteEndnote::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion,
+                                                         bool& isSameEntry)
 {
-    Q_UNUSED(targetPhrase);
-    Q_UNUSED(sameAuthorStr);
     Q_UNUSED(isSameEntry);
     return trap(context(), kModule, "isInsertionPointFirstEntry", {}, this, [&] {
         qint32 firstKey = 0, secondKey = 2;
         bool bothStrsAreEqual = false;
-        return ReferenceInserter::FindInsertionPoint(workingRange, firstKey, secondKey, bothStrsAreEqual);
+        return ReferenceInserter::FindInsertionPoint(insertion, workingRange, firstKey, secondKey, bothStrsAreEqual);
     });
 }
 

@@ -33,7 +33,7 @@ bool isAddressColon(const QString& str, qsizetype colon)
 
 }  // namespace
 
-void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases&)
+void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRange, Insertion&)
 {
     Frame f(context(), kNumberedModule, "InsertReference", {}, this);
     f.run([&] {
