@@ -1,5 +1,6 @@
 #include "references/inserters/ReferenceInserter.h"
 
+#include "addin/ValueCommands.h"
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
@@ -186,7 +187,7 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
     f.run([&] {
         if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
             return;
-        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("ResetToFormatDefaults"), format);
+        addin::commands::resetToFormatDefaults(context(), format);
         IFormattedStringPtr bibliographyStr = Initialize(insertion);
         insertion.citedPage = bibliographySource().citedPage();
         word::RangePtr bibliographyRange = insertion.workingRange ? insertion.workingRange->Duplicate() : nullptr;
@@ -237,8 +238,7 @@ IFormattedStringPtr Initialize(Insertion& insertion)
             insertion.implementor = implementor(2);
         else
             insertion.implementor = implementor(1);
-        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"),
-                                                   QStringLiteral("Bibliographic Reference"));
+        addin::commands::style(context(), QStringLiteral("Bibliographic Reference"));
         return result;
     });
 }
