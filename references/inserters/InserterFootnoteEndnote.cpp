@@ -3,6 +3,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/StyleMetadata.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Document.h"
@@ -221,13 +222,9 @@ void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange,
         return;
     if (!f.run([&] {
             QString none;
-            std::shared_ptr<Dictionary> meta = CommonPropertyFunctions::formatMetaData(context(), none);
-            // Entry 6 is the whole number 6, not the text "6".
-            if (meta && meta->Exists(Variant(qint16(6)))) {
-                const Variant v = meta->Item(Variant(qint16(6)));
-                if (v.isString() && v.toString() == QLatin1String("False"))
-                    MakeFootnoteNumeralNonSuperscript(insertionRange);
-            }
+            const std::shared_ptr<Dictionary> meta = CommonPropertyFunctions::formatMetaData(context(), none);
+            if (metadata::isFalse(meta, metadata::kFootnoteNumberSuperscript))
+                MakeFootnoteNumeralNonSuperscript(insertionRange);
         }))
         return;
     if (!f.run([&] { UpdateFollowingReferences(referenceIndex, reference ? reference->toString() : QString()); }))
