@@ -13,7 +13,10 @@ QString flagText(const std::shared_ptr<Dictionary>& meta, Flag flag)
     return v.toString();
 }
 
-bool isTrue(const std::shared_ptr<Dictionary>& meta, Flag flag) { return flagText(meta, flag) == QLatin1String("True"); }
+bool isTrue(const std::shared_ptr<Dictionary>& meta, Flag flag)
+{
+    return flagText(meta, flag) == QLatin1String("True");
+}
 
 bool isFalse(const std::shared_ptr<Dictionary>& meta, Flag flag)
 {

@@ -485,13 +485,14 @@ void ConfigureForm::OkButton_Click()
         // the spacing and table-of-contents flags to the document's style.
         const bool numbered = props::UseNumberedReferenceStyle(ctx, mFormat);
         const std::shared_ptr<Dictionary> meta = props::formatMetaData(ctx, QString());
-        mPaperParams->Initialize(top, left, bottom, right, topStart, left, mShowOutlineCheckBox->isChecked(),
-                                 mShowQuickBookmarkCheckBox->isChecked(), mPageUpperRight->isChecked(),
-                                 mPageBottomCenter->isChecked(), mPageCenter->isEnabled(),
-                                 mPageBottomCenter->isEnabled(), Variant(mHeadings),
-                                 mDoubleSpaceReferences->isChecked(), numbered, metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
-                                 metadata::isTrue(meta, metadata::kSpaceAfterReferences),
-                                 metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), QString(), QString(), mPaperParams->PaperType());
+        mPaperParams->Initialize(
+            top, left, bottom, right, topStart, left, mShowOutlineCheckBox->isChecked(),
+            mShowQuickBookmarkCheckBox->isChecked(), mPageUpperRight->isChecked(), mPageBottomCenter->isChecked(),
+            mPageCenter->isEnabled(), mPageBottomCenter->isEnabled(), Variant(mHeadings),
+            mDoubleSpaceReferences->isChecked(), numbered, metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
+            metadata::isTrue(meta, metadata::kSpaceAfterReferences),
+            metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), QString(), QString(),
+            mPaperParams->PaperType());
         done(QDialog::Accepted);
         wordx::DisplayPageBoundaries(ctx);
     });

@@ -69,18 +69,17 @@ bool PaperParams::reset(QString& formatType)
         }
         result = true;
         const Variant headings = meta->Item(QStringLiteral("headings"));
-        Initialize(metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
-                   metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"),
-                   metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark,
-                   metadata::isFalse(meta, metadata::kPageNumberingCentered),
-                   metadata::isFalse(meta, metadata::kPageNotAtBottom),
-                   metadata::isTrue(meta, metadata::kPageCanBeCentered),
-                   metadata::isTrue(meta, metadata::kPageCanBeAtBottom), headings,
-                   metadata::isTrue(meta, metadata::kDoubleSpaceReferences), svc::useNumberedReferenceStyle(formatType),
-                   metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
-                   metadata::isTrue(meta, metadata::kSpaceAfterReferences),
-                   metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), formatType,
-                   svc::defaultOutputType(formatType), svc::paperType());
+        Initialize(
+            metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
+            metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"), metaMargin(meta, "MarginLeftPostgrad"),
+            mShowOutline, mShowQuickBookmark, metadata::isFalse(meta, metadata::kPageNumberingCentered),
+            metadata::isFalse(meta, metadata::kPageNotAtBottom), metadata::isTrue(meta, metadata::kPageCanBeCentered),
+            metadata::isTrue(meta, metadata::kPageCanBeAtBottom), headings,
+            metadata::isTrue(meta, metadata::kDoubleSpaceReferences), svc::useNumberedReferenceStyle(formatType),
+            metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
+            metadata::isTrue(meta, metadata::kSpaceAfterReferences),
+            metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), formatType,
+            svc::defaultOutputType(formatType), svc::paperType());
         initializeStyles(metadata::isTrue(meta, metadata::kDoubleSpaceQuotations),
                          metadata::isTrue(meta, metadata::kDoubleSpaceTOC),
                          metadata::isTrue(meta, metadata::kDoubleSpaceCaptions),

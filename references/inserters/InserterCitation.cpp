@@ -115,8 +115,7 @@ ICitationSource& InserterCitation::source()
     return fromController;
 }
 
-bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion,
-                                                  bool& isSameEntry)
+bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
 {
     return trap(context(), kModule, "isInsertionPointFirstEntry",
                 {{"sameAuthorStr", insertion.sameAuthorStr}, {"isSameEntry", isSameEntry}}, this, [&] {

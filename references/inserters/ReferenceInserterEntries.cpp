@@ -352,76 +352,76 @@ bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint
                         bool& bothStrsAreEqual)
 {
     Variables& v = variables();
-    return trap(context(), kInserterModule, "FindInsertionPoint",
-                {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &insertion,
-                [&] {
-                    const SortKeyScopeHold scope;
-                    word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
-                    const int total = paragraphs->Count();
-                    if (total > 32767)
-                        throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
-                    const qint16 paragraphCount = qint16(total);
-                    bool isFirstEntry = paragraphCount > 0;
-                    word::RangePtr stoppedAt;
-                    for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
-                        // As in FindAuthorEntry: a range only where one is needed.
-                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
-                        EntryReading reading =
-                            readEntry(paragraph.text, paragraph.formattingKey, insertion.implementor.get());
-                        word::RangePtr made;
-                        auto entry = [&] {
-                            if (!made)
-                                made = paragraphs->rangeOf(paragraph);
-                            return made;
-                        };
-                        if (const Variables::EntryFacts* facts = keptFacts(reading)) {
-                            if (facts->possible != 1)
-                                continue;
-                            insertion.compared = facts->keys;
-                            keyAt(insertion.compared, firstKey);
-                        } else {
-                            if (!isPossibleBibliographyEntry(entry(), reading))
-                                continue;
-                            ComparisonWord(insertion, firstKey, entry(), reading);
-                        }
-                        if (LessThan(insertion, firstKey)) {
-                            bothStrsAreEqual = false;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (!Equals(insertion, firstKey) && !IsElidedAuthor(ComparisonWord(insertion, 0), insertion.sameAuthorStr))
-                            continue;
-                        if (LessThan(insertion, secondKey)) {
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (!Equals(insertion, secondKey)) {
-                            isFirstEntry = false;
-                            continue;
-                        }
-                        if (!ComparisonWord(insertion, secondKey).isEmpty()) {
-                            bothStrsAreEqual = true;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        secondKey = 2;
-                        if (LessThan(insertion, 2)) {
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (Equals(insertion, 2)) {
-                            bothStrsAreEqual = true;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        isFirstEntry = false;
-                    }
-                    if (stoppedAt)
-                        workingRange = stoppedAt;
-                    else
-                        SetRangeToEndOfBibliography(workingRange);
-                    return isFirstEntry;
-                });
+    return trap(
+        context(), kInserterModule, "FindInsertionPoint",
+        {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &insertion, [&] {
+            const SortKeyScopeHold scope;
+            word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
+            const int total = paragraphs->Count();
+            if (total > 32767)
+                throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
+            const qint16 paragraphCount = qint16(total);
+            bool isFirstEntry = paragraphCount > 0;
+            word::RangePtr stoppedAt;
+            for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
+                // As in FindAuthorEntry: a range only where one is needed.
+                const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
+                EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey, insertion.implementor.get());
+                word::RangePtr made;
+                auto entry = [&] {
+                    if (!made)
+                        made = paragraphs->rangeOf(paragraph);
+                    return made;
+                };
+                if (const Variables::EntryFacts* facts = keptFacts(reading)) {
+                    if (facts->possible != 1)
+                        continue;
+                    insertion.compared = facts->keys;
+                    keyAt(insertion.compared, firstKey);
+                } else {
+                    if (!isPossibleBibliographyEntry(entry(), reading))
+                        continue;
+                    ComparisonWord(insertion, firstKey, entry(), reading);
+                }
+                if (LessThan(insertion, firstKey)) {
+                    bothStrsAreEqual = false;
+                    stoppedAt = entry();
+                    break;
+                }
+                if (!Equals(insertion, firstKey) &&
+                    !IsElidedAuthor(ComparisonWord(insertion, 0), insertion.sameAuthorStr))
+                    continue;
+                if (LessThan(insertion, secondKey)) {
+                    stoppedAt = entry();
+                    break;
+                }
+                if (!Equals(insertion, secondKey)) {
+                    isFirstEntry = false;
+                    continue;
+                }
+                if (!ComparisonWord(insertion, secondKey).isEmpty()) {
+                    bothStrsAreEqual = true;
+                    stoppedAt = entry();
+                    break;
+                }
+                secondKey = 2;
+                if (LessThan(insertion, 2)) {
+                    stoppedAt = entry();
+                    break;
+                }
+                if (Equals(insertion, 2)) {
+                    bothStrsAreEqual = true;
+                    stoppedAt = entry();
+                    break;
+                }
+                isFirstEntry = false;
+            }
+            if (stoppedAt)
+                workingRange = stoppedAt;
+            else
+                SetRangeToEndOfBibliography(workingRange);
+            return isFirstEntry;
+        });
 }
 
 bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr)
@@ -451,81 +451,82 @@ QString ComparisonWord(Insertion& insertion, qint32 compareCommand, const word::
 {
     Variables& v = variables();
     TargetPhrases& compared = insertion.compared;
-    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &insertion, [&] {
-        keyByDecoration(theRange, reading);
-        const bool kept = reading.scoped && !reading.key.isEmpty();
-        bool titleKept = false;
-        if (kept) {
-            const auto found = v.mSortKeys.byEntry.find(reading.key);
-            if (found != v.mSortKeys.byEntry.end()) {
-                const Variables::EntryFacts* facts = &found->second;
-                if (facts->keysIn == v.mSortKeys.scopeGeneration) {
-                    compared = facts->keys;
-                    return keyAt(compared, compareCommand);
+    return trap(
+        context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &insertion, [&] {
+            keyByDecoration(theRange, reading);
+            const bool kept = reading.scoped && !reading.key.isEmpty();
+            bool titleKept = false;
+            if (kept) {
+                const auto found = v.mSortKeys.byEntry.find(reading.key);
+                if (found != v.mSortKeys.byEntry.end()) {
+                    const Variables::EntryFacts* facts = &found->second;
+                    if (facts->keysIn == v.mSortKeys.scopeGeneration) {
+                        compared = facts->keys;
+                        return keyAt(compared, compareCommand);
+                    }
+                    if (facts->titleIn == v.mSortKeys.titleGeneration) {
+                        compared.title = facts->title;
+                        titleKept = true;
+                    }
+                    if (!reading.found && facts->decoratedFound) {
+                        reading.decorated = facts->decorated;
+                        reading.subTitle = facts->subTitle;
+                        reading.found = true;
+                    }
                 }
-                if (facts->titleIn == v.mSortKeys.titleGeneration) {
-                    compared.title = facts->title;
-                    titleKept = true;
-                }
-                if (!reading.found && facts->decoratedFound) {
-                    reading.decorated = facts->decorated;
-                    reading.subTitle = facts->subTitle;
+            }
+            ++v.mSortKeys.reads;
+            const quint64 generation = v.mSortKeys.scopeGeneration;
+            const quint64 titleGeneration = v.mSortKeys.titleGeneration;
+            const QString& text = reading.text;
+            if (!titleKept) {
+                if (kept && !reading.found) {
+                    // The walk's reading of the paragraph keys the search's kept answers.
+                    reading.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
+                        context(), theRange, reading.text, reading.formatting, reading.subTitle);
                     reading.found = true;
                 }
+                // The parts found for the key serve the title: the paragraph's
+                // formatting is searched once.
+                compared.title =
+                    kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
+                         : bibliographySource().FindTitleInBibliographyRange(theRange);
+                RemoveArticleFromTitle(compared.title);
             }
-        }
-        ++v.mSortKeys.reads;
-        const quint64 generation = v.mSortKeys.scopeGeneration;
-        const quint64 titleGeneration = v.mSortKeys.titleGeneration;
-        const QString& text = reading.text;
-        if (!titleKept) {
-            if (kept && !reading.found) {
-                // The walk's reading of the paragraph keys the search's kept answers.
-                reading.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
-                    context(), theRange, reading.text, reading.formatting, reading.subTitle);
-                reading.found = true;
+            const qint32 following = insertion.implementor->splitterToGetAuthor(text, compared.year);
+            // Where the entry shows no year to cut at (an MLA year stands inside
+            // the publication facts), the title that follows the author cuts
+            // the author part, so that the key is what the entry shows first.
+            const QString& found = keyAt(compared, following);
+            const QString tokenizer = found.isEmpty() ? compared.title : found;
+            // An entry without an author begins with its title, and sorts by
+            // it, as a new reference without an author does (Initialize). The
+            // text before the tokenizer is cut once for both questions.
+            const QString part = tokenizer.isEmpty() ? text : authorPartOf(text, tokenizer);
+            if (!tokenizer.isEmpty() && partIsTheTitle(part, compared.title))
+                compared.author = compared.title;
+            else
+                compared.author = formatAuthorPart(part);
+            if (kept) {
+                auto found = v.mSortKeys.byEntry.find(reading.key);
+                if (found == v.mSortKeys.byEntry.end()) {
+                    if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
+                        v.mSortKeys.byEntry.clear();
+                    found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
+                }
+                Variables::EntryFacts* facts = &found->second;
+                facts->keys = compared;
+                facts->keysIn = generation;
+                facts->title = compared.title;
+                facts->titleIn = titleGeneration;
+                if (reading.found && !facts->decoratedFound) {
+                    facts->decorated = reading.decorated;
+                    facts->subTitle = reading.subTitle;
+                    facts->decoratedFound = true;
+                }
             }
-            // The parts found for the key serve the title: the paragraph's
-            // formatting is searched once.
-            compared.title =
-                kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
-                     : bibliographySource().FindTitleInBibliographyRange(theRange);
-            RemoveArticleFromTitle(compared.title);
-        }
-        const qint32 following = insertion.implementor->splitterToGetAuthor(text, compared.year);
-        // Where the entry shows no year to cut at (an MLA year stands inside
-        // the publication facts), the title that follows the author cuts
-        // the author part, so that the key is what the entry shows first.
-        const QString& found = keyAt(compared, following);
-        const QString tokenizer = found.isEmpty() ? compared.title : found;
-        // An entry without an author begins with its title, and sorts by
-        // it, as a new reference without an author does (Initialize). The
-        // text before the tokenizer is cut once for both questions.
-        const QString part = tokenizer.isEmpty() ? text : authorPartOf(text, tokenizer);
-        if (!tokenizer.isEmpty() && partIsTheTitle(part, compared.title))
-            compared.author = compared.title;
-        else
-            compared.author = formatAuthorPart(part);
-        if (kept) {
-            auto found = v.mSortKeys.byEntry.find(reading.key);
-            if (found == v.mSortKeys.byEntry.end()) {
-                if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
-                    v.mSortKeys.byEntry.clear();
-                found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
-            }
-            Variables::EntryFacts* facts = &found->second;
-            facts->keys = compared;
-            facts->keysIn = generation;
-            facts->title = compared.title;
-            facts->titleIn = titleGeneration;
-            if (reading.found && !facts->decoratedFound) {
-                facts->decorated = reading.decorated;
-                facts->subTitle = reading.subTitle;
-                facts->decoratedFound = true;
-            }
-        }
-        return keyAt(compared, compareCommand);
-    });
+            return keyAt(compared, compareCommand);
+        });
 }
 
 QString authorPartOf(QString str, const QString& tokenizer)
