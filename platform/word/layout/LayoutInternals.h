@@ -736,6 +736,14 @@ struct DocumentLayout::Impl {
     void finishPages();
     std::vector<int> finishedSectionPages;  // pages per section at the last finish
     void build();
+    // What every partial layout below asks first: the last layout's pages
+    // stand, made with the formats, styles and view there are now.
+    bool pagesHold() const;
+    // And then, reading the settings again: the default tab and the even and
+    // odd headers are as the last layout read them, and every section's text
+    // stands at the top of its page (text aligned on its page moves with
+    // every line the page gains).
+    bool pageSettingsHold();
     // Lays out again only what an edit of the main text touched, when all
     // else the layout read is as it was; false when a full build is needed.
     bool buildAgain();

@@ -776,14 +776,14 @@ void DocumentLayout::Impl::shiftPara(Para& p, int by)
             shiftPara(*cp, by);
 }
 
-bool DocumentLayout::Impl::buildAgain()
+bool DocumentLayout::Impl::pagesHold() const
 {
-    const Story& main = doc.main();
-    const auto since = made.storyEdits.find(&main);
-    if (!made.valid || pages.empty() || since == made.storyEdits.end() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits ||
-        doc.changeCount() - main.editCount() != made.otherEdits)
-        return false;
+    return made.valid && !pages.empty() && !view.showBookmarks && made.formatEdits == doc.formatEdits &&
+           made.styleEdits == doc.styleEdits;
+}
+
+bool DocumentLayout::Impl::pageSettingsHold()
+{
     readSettings();
     if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
         return false;
@@ -791,6 +791,17 @@ bool DocumentLayout::Impl::buildAgain()
     for (const Section& sec : sections)
         if (sec.vAlign != QLatin1String("top"))
             return false;
+    return true;
+}
+
+bool DocumentLayout::Impl::buildAgain()
+{
+    const Story& main = doc.main();
+    const auto since = made.storyEdits.find(&main);
+    if (!pagesHold() || since == made.storyEdits.end() || doc.changeCount() - main.editCount() != made.otherEdits)
+        return false;
+    if (!pageSettingsHold())
+        return false;
     int from = 0, oldTo = 0, newTo = 0;
     if (!main.changedStretch(since->second, from, oldTo, newTo))
         return false;
@@ -877,8 +888,7 @@ bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, 
 bool DocumentLayout::Impl::buildNoteAgain()
 {
     const Story& main = doc.main();
-    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!doc.hasNotes(false) || !pagesHold())
         return false;
     const Story& st = doc.footnotes().story;
     const auto mainSince = made.storyEdits.find(&main);
@@ -888,12 +898,8 @@ bool DocumentLayout::Impl::buildNoteAgain()
         main.editCount() != mainSince->second ||
         doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int from = 0, oldTo = 0, newTo = 0;
     if (!st.changedStretch(since->second, from, oldTo, newTo))
         return false;
@@ -955,8 +961,7 @@ bool DocumentLayout::Impl::buildNoteAgain()
 bool DocumentLayout::Impl::buildRefAgain()
 {
     const Story& main = doc.main();
-    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!doc.hasNotes(false) || !pagesHold())
         return false;
     const model::NoteStory& ns = doc.footnotes();
     const Story& st = ns.story;
@@ -966,12 +971,8 @@ bool DocumentLayout::Impl::buildRefAgain()
     if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
         doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int from = 0, oldTo = 0, newTo = 0, nFrom = 0, nOldTo = 0, nNewTo = 0;
     if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
         !st.changedStretch(since->second, nFrom, nOldTo, nNewTo))
@@ -1360,8 +1361,7 @@ bool DocumentLayout::Impl::buildApartAgain()
 {
     const Story& main = doc.main();
     const auto mainSince = made.storyEdits.find(&main);
-    if (!made.valid || pages.empty() || mainSince == made.storyEdits.end() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!pagesHold() || mainSince == made.storyEdits.end())
         return false;
     // The main text changed, and with it at most the footnotes' text.
     const Story* noteText = doc.hasNotes(false) ? &doc.footnotes().story : nullptr;
@@ -1374,12 +1374,8 @@ bool DocumentLayout::Impl::buildApartAgain()
     if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
         !changesApart(mainSince->second, from, oldTo, newTo, parts) || parts.size() < 2)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int nFrom = 0, nOldTo = 0, nNewTo = 0;
     if (noteEdits != 0 && !noteText->changedStretch(noteSince->second, nFrom, nOldTo, nNewTo))
         return false;
