@@ -730,6 +730,7 @@ struct DocumentLayout::Impl {
     // reaches the next run of new entries. The pages made anew are the
     // ranges [from, to) of `remade`, in order.
     void paginate(const Repaginate* again = nullptr);
+    struct Paginator;  // pagination's state and steps (LayoutPages.cpp)
     std::vector<std::pair<size_t, size_t>> remade;
     // Notes, vertical alignment and headers of the pages made anew; the
     // headers of all pages when the page counts they may show changed.
