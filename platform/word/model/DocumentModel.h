@@ -402,6 +402,8 @@ public:
 
 private:
     DocumentModel() = default;
+    // Reads a story's XML, one member per element (DocumentModelRead.cpp).
+    class StoryReader;
     void load(const QString& fileName);
     void readNotes(bool endnote);
     // Parses a part of the file, charged to the budget of the read in
