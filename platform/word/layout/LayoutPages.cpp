@@ -670,10 +670,7 @@ struct DocumentLayout::Impl::Paginator {
     }
 };
 
-void DocumentLayout::Impl::paginate(const Repaginate* again)
-{
-    Paginator(*this, again).run();
-}
+void DocumentLayout::Impl::paginate(const Repaginate* again) { Paginator(*this, again).run(); }
 
 void DocumentLayout::Impl::finishPages()
 {

@@ -622,8 +622,7 @@ private:
             return;
         // Empty wrappers at the paragraph's end go in it; the others begin in the next one.
         inlineWrappers.closeEnded(e);
-        while (nextInlineWrapper < index.inlineWrappers.size() &&
-               index.inlineWrappers[nextInlineWrapper].first <= e &&
+        while (nextInlineWrapper < index.inlineWrappers.size() && index.inlineWrappers[nextInlineWrapper].first <= e &&
                story.wrappers()[index.inlineWrappers[nextInlineWrapper].second].end <= e) {
             inlineWrappers.push(index.inlineWrappers[nextInlineWrapper++].second);
             inlineWrappers.pop();
@@ -779,7 +778,8 @@ std::map<quint32, QString> DocumentModel::numberNoteReferences()
             nextId[k] = std::max(nextId[k], xml::attr(d.document_element(), "w:id").toInt() + 1);
         }
     }
-    for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0; i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
+    for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0;
+         i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
         const Special* s = object(main_.attr(i).obj);
         if (s && s->kind == Special::NoteReference)
             noteIds[main_.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
