@@ -1,7 +1,7 @@
 // Reading the paper parameters from a formatted document or from the style's
 // metadata, and storing them back into the document and the user settings.
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
