@@ -219,6 +219,7 @@ void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& 
         raise();
         activateWindow();
     } catch (...) {
+        // Nothing is lost: the document window stays as it was.
     }
 }
 

@@ -3,7 +3,7 @@
 #include "paper/params/PaperParams.h"
 
 #include "helpers/word/StyleMetadata.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"

@@ -264,6 +264,8 @@ void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::Rang
         try {
             step();
         } catch (const std::exception&) {
+            // A step that fails leaves the numeral as far as the steps before it took
+            // it: the note is already inserted, and the steps after it still run.
         }
     };
     Frame f(context(), kModule, "MakeFootnoteNumeralNonSuperscript", {}, this);
@@ -667,6 +669,8 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start, note.facts});
         }
     } catch (const std::exception&) {
+        // What was read before the failure is given back: a note that is not
+        // there keeps `exists` false, and the walk over earlier notes goes on.
     }
     return note;
 }

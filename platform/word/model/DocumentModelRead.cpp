@@ -4,7 +4,7 @@
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/WordError.h"
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
 

@@ -3,7 +3,7 @@
 // parts kept as XML put back, and the package saved.
 #include "platform/word/model/DocumentModel.h"
 
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DanglingReferences.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
