@@ -1,6 +1,7 @@
 #include "search/worker/Main2.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/ResumeNext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/threads/AsyncCall.h"
 #include "search/worker/ThreadFactoryWorker.h"
@@ -11,16 +12,6 @@ namespace {
 
 constexpr qint32 kReportLibraryName = 5;
 constexpr qsizetype kMessageArgument = 3;
-
-// A statement whose failure is skipped: the library has no error layer.
-template <class F>
-void skipFailure(F&& statement)
-{
-    try {
-        statement();
-    } catch (...) {
-    }
-}
 
 }  // namespace
 
@@ -86,7 +77,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
     if (sName == kSearchJob) {
         StringArray results;
         QString message;
-        skipFailure([&] {
+        resumeNext<AnyException>([&] {
             QList<Variant> arguments;
             const Variant value = m_oAsyncObject->finish(arguments);
             message = vb::CStr(arguments.value(kMessageArgument));
@@ -94,7 +85,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
                 results = value.toArray<QString>();
         });
         if (vb::IsNumeric(Variant(message))) {
-            skipFailure([&] { ReportFinished(results, vb::CInt(Variant(message))); });
+            resumeNext<AnyException>([&] { ReportFinished(results, vb::CInt(Variant(message))); });
         } else {
             if (message == QLatin1String("Unsupported Use attribute"))
                 message = unsupportedSearchText();
@@ -106,7 +97,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
 
 void Main2::m_oAsyncObject_OnCancel(const QString&)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QList<Variant> scratch;
         m_oAsyncObject->finish(scratch);
     });
@@ -116,7 +107,7 @@ void Main2::m_oAsyncObject_OnCancel(const QString&)
 void Main2::m_oAsyncObject_OnError(const QString& sName, qint32, const QString&, const QString& sErrDescription)
 {
     if (sName == kSearchJob) {
-        skipFailure([&] {
+        resumeNext<AnyException>([&] {
             QList<Variant> scratch;
             m_oAsyncObject->finish(scratch);
         });
@@ -127,7 +118,7 @@ void Main2::m_oAsyncObject_OnError(const QString& sName, qint32, const QString&,
 
 void Main2::ReportFinished(StringArray& results, qint16 total)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QString library = libraryName();
         qint16 start = mStartIndex;
         if (mCallback)
@@ -137,7 +128,7 @@ void Main2::ReportFinished(StringArray& results, qint16 total)
 
 void Main2::ReportFailed(QString message)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QString library = libraryName();
         if (mCallback)
             mCallback->FailedSearching(message, library);
