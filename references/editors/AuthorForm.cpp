@@ -203,7 +203,8 @@ void AuthorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IAuthorTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
         const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
         // Parse leaves the residue in its text: the field's own text stays as it came.
         QString text = parentText;

@@ -266,9 +266,12 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
             }
         });
     };
-    const auto model = [&] { return templateAs<reference::IEditionTemplate>(modelOutputTemplate, kModule.name()); };
+    const auto model = [&] {
+        return requiredAs<reference::IEditionTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+    };
     step([&] {
-        mDefaultOutputTemplate = templateAs<reference::IEditionTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IEditionTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
     });
     step([&] {
         const reference::EditionFields& m = model()->fields();

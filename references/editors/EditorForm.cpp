@@ -174,9 +174,11 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate = templateAs<reference::IAuthorTemplate>(DefaultOutputTemplate, kModule.name());
+             mDefaultOutputTemplate =
+                 requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
              SetFormName(secondaryText);
-             const auto model = templateAs<reference::IAuthorTemplate>(modelOutputTemplate, kModule.name());
+             const auto model =
+                 requiredAs<reference::IAuthorTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
              separateSeriesVolumeEditor_->setEnabled(model->supportsSeparateSeriesVolumeEditor());
              // Parse leaves the residue in its text: the field's own text stays as it came.
              QString text = parentText;

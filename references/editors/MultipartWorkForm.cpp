@@ -208,8 +208,9 @@ void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTempla
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate = templateAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, kModule.name());
-             auto model = templateAs<reference::IMultiVolTemplate>(modelOutputTemplate, kModule.name());
+             mDefaultOutputTemplate =
+                 requiredAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+             auto model = requiredAs<reference::IMultiVolTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
              mSupportSeriesOptions = model->SupportSeriesOptions();
              mSupportMultiVolumeOptions = model->SupportMultiVolumeOptions();
              mSupportYear = mSupportMultiVolumeOptions(kYearFlag);

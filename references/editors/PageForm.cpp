@@ -126,8 +126,9 @@ void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IPageTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IPageTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IPageTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IPageTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.

@@ -107,8 +107,9 @@ void PublisherForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, 
                                         const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IPublisherTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IPublisherTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IPublisherTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IPublisherTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         enablePublisherOptions(model->SupportAdvancedOptions());
         // Parse rewrites its text: the field's own text stays as it came.
         QString text = parentText;

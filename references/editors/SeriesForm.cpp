@@ -105,7 +105,8 @@ void SeriesForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::ISeriesTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::ISeriesTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
         QString text = parentText;
         mDefaultOutputTemplate->Parse(text);
         switch (mDefaultOutputTemplate->SeriesType()) {

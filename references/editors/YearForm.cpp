@@ -122,8 +122,9 @@ void YearForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IYearTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IYearTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IYearTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IYearTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
