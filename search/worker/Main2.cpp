@@ -22,12 +22,7 @@ QString Main2::unsupportedSearchText()
 
 Main2::~Main2()
 {
-    if (!m_oAsyncObject)
-        return;
-    m_oAsyncObject->setCancelRequested(true);
-    m_oAsyncObject->setDetached(true);
-    if (!mIsWorking)
-        m_oAsyncObject->release(true);
+    threads::letGoOfCall(m_oAsyncObject, mIsWorking);
     m_oAsyncObject.reset();
 }
 
@@ -42,31 +37,12 @@ void Main2::SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload
     mIsWorking = true;
     mStartIndex = startIndex;
 
-    auto call = threads::AsyncCall::create();
-    if (m_oAsyncObject) {
-        // The previous call's end, should it still come, reaches nobody.
-        m_oAsyncObject->setDetached(true);
-        m_oAsyncObject->release(true);
-    }
-    m_oAsyncObject = call;
-    // The handlers hold this object while they run: a callback may let go of
-    // the last reference to it.
-    std::weak_ptr<Main2> self = weak_from_this();
-    auto* context = call.get();
-    QObject::connect(context, &threads::AsyncCall::finished, context, [self](const QString& sName) {
-        if (auto me = self.lock())
-            me->m_oAsyncObject_OnFinish(sName);
-    });
-    QObject::connect(context, &threads::AsyncCall::cancelled, context, [self](const QString& sName) {
-        if (auto me = self.lock())
-            me->m_oAsyncObject_OnCancel(sName);
-    });
-    QObject::connect(context, &threads::AsyncCall::failed, context,
-                     [self](const QString& sName, qint32 number, const QString& source, const QString& description) {
-                         if (auto me = self.lock())
-                             me->m_oAsyncObject_OnError(sName, number, source, description);
-                     });
-
+    // The previous call's end, should it still come, reaches nobody; the
+    // handlers hold this object while they run: a callback may let go of the
+    // last reference to it.
+    auto call = threads::replaceCall(
+        m_oAsyncObject, weak_from_this(),
+        {&Main2::m_oAsyncObject_OnFinish, &Main2::m_oAsyncObject_OnCancel, &Main2::m_oAsyncObject_OnError});
     call->createObject(kThreadFactoryWorkerProgId);
     call->begin(kSearchJob,
                 {Variant(mSearchParameters), startIndex, numRecsToDownload, QString(), call->cancelHandle()});
