@@ -645,12 +645,9 @@ void EditionForm::OkButton_Click()
     trap(context(), kModule, "OkButton_Click", {}, this, [&] {
         leaveOutput();
         QString parentVal = output_->text();
-        QString secondaryVal;
         if (withoutSpaces(parentVal) == kEd)
             parentVal.clear();
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(parentVal, secondaryVal);
-        Unload();
+        acceptField(parentVal);
     });
 }
 

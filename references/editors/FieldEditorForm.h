@@ -5,8 +5,7 @@
 // name, the frame's place in twips, showing and unloading. An editor adds
 // its controls, ParentWidgetChanged, and its two reports:
 //
-//     void okClicked()   { QString a = main->text(), b = second->text();
-//                          editorCallback()->setParentWidgetsValue(a, b); Unload(); }
+//     void okClicked()   { acceptField(main->text(), second->text()); }
 //     void Form_Unload(bool&) override { reportTerminate(11); }
 //
 // The frame the editors share: setupEditorWindow gives the window style
@@ -87,6 +86,10 @@ protected:
     void addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top);
     // Whether a clicked element of the button array is OK (any other tag is Cancel).
     static bool isOkButton(const QPushButton* button);
+    // The end of OK: the field's text and its second text (a multipart work's
+    // "Multi Vol", empty for most fields) go to the callback, which writes
+    // them into the field, and the form unloads. Cancel only unloads.
+    void acceptField(QString parentText, QString secondaryText = QString());
 
     // A caption-less label over `control` that takes the mouse moves only
     // while the control is disabled (a disabled control gets none); while

@@ -245,19 +245,17 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
 void PageForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
-            outputTemplate->setPage(page_->text());
-            outputTemplate->setNote(note_->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
+        outputTemplate->setPage(page_->text());
+        outputTemplate->setNote(note_->text());
+        acceptField(outputTemplate->toString());
     });
 }
 

@@ -217,20 +217,18 @@ void PublisherForm::TextBox_LostFocus(int index)
 void PublisherForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::IPublisherTemplate> outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            // Both names go back whatever the kind and the imprint's state.
-            outputTemplate->setPublisherType(PublisherType());
-            outputTemplate->setPublisher(Publisher()->text());
-            outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::IPublisherTemplate> outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        // Both names go back whatever the kind and the imprint's state.
+        outputTemplate->setPublisherType(PublisherType());
+        outputTemplate->setPublisher(Publisher()->text());
+        outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
+        acceptField(outputTemplate->toString());
     });
 }
 

@@ -448,11 +448,7 @@ void TitleForm::OkButton_Click()
             outputTemplate->setTranslation(richTextBox_(2)->Text());
         else
             outputTemplate->setTitleType(bracketCombo_->currentText());
-        QString parentVal = outputTemplate->toString();
-        QString secondaryVal;
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(parentVal, secondaryVal);
-        Unload();
+        acceptField(outputTemplate->toString());
     });
 }
 

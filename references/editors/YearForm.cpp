@@ -269,18 +269,16 @@ void YearForm::Year_LostFocus()
 void YearForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
-            outputTemplate->setYear(year_->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
+        outputTemplate->setYear(year_->text());
+        acceptField(outputTemplate->toString());
     });
 }
 
