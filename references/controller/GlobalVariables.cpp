@@ -15,15 +15,11 @@
 #include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
 
-#include <array>
-
 namespace quillo::reference::GlobalVariables {
 
 namespace {
 
 struct GlobalState {
-    std::array<quint32, 256> mCrc32Table{};
-    bool filled = false;
     ObjectPtr productObject;
     IFootnoteFormPtr mFootnoteForm;
 };
@@ -34,25 +30,10 @@ GlobalState& state() { return state(context()); }
 void dumpGlobals(LibraryContext& ctx, DumpVariables& d)
 {
     const GlobalState& st = state(ctx);
-    Array<qint32> table(0, 255);
-    for (qint32 i = 0; i < 256; ++i)
-        table(i) = qint32(st.mCrc32Table[size_t(i)]);
-    d(QStringLiteral("mCrc32Table"), table);
     d(QStringLiteral("mFootnoteForm"), st.mFootnoteForm);
 }
 
 const Module kModule("GlobalVariables", &dumpGlobals);
-
-void fillTable(GlobalState& st)
-{
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 value = i;
-        for (int bit = 0; bit < 8; ++bit)
-            value = (value & 1u) ? (value >> 1) ^ kCrc32Polynomial : value >> 1;
-        st.mCrc32Table[i] = value;
-    }
-    st.filled = true;
-}
 
 std::shared_ptr<addin::IProductInfo> productInfo()
 {
@@ -81,24 +62,6 @@ void installController(const KwRefControllerPtr& value)
 }
 
 }  // namespace
-
-void InitializeCRC32Tables()
-{
-    trap(context(), kModule, "InitializeCRC32Tables", {}, [&] { fillTable(state()); });
-}
-
-qint32 Crc32(const QByteArray& buffer)
-{
-    return trap(context(), kModule, "Crc32", {}, [&] {
-        GlobalState& st = state();
-        if (!st.filled)
-            fillTable(st);
-        quint32 crc = 0xFFFFFFFFu;
-        for (const char byte : buffer)
-            crc = (crc >> 8) ^ st.mCrc32Table[(crc ^ quint8(byte)) & 0xFFu];
-        return qint32(~crc);
-    });
-}
 
 KwRefControllerPtr controller() { return std::dynamic_pointer_cast<KwRefController>(reference::controller()); }
 
@@ -144,7 +107,6 @@ bool isCR(const QString& str)
 void globalInitialize(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product)
 {
     trap(context(), kModule, "globalInitialize", {}, [&] {
-        InitializeCRC32Tables();
         CommonPropertyFunctions::setProperties(context(), theProperties);
         state().productObject = product;
         installController(std::make_shared<KwRefController>());
