@@ -11,6 +11,7 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 
@@ -197,7 +198,7 @@ void Main2::FileSaveAs()
                 const KwRefControllerPtr controller = liveController();
                 const QString extensions = controller->DatabaseCanBeSerialized(name);
                 if (!extensions.isEmpty() && controller->hasReferenceDatabase()) {
-                    const QString product = GlobalVariables::productName();
+                    const QString product = productName();
                     const QString cr(QChar(13));
                     if (host::msgBox(QStringLiteral("You will lose your ") + product +
                                          QStringLiteral(" reference database if you do not save it in the ") +

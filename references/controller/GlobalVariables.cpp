@@ -1,6 +1,5 @@
 #include "references/controller/GlobalVariables.h"
 
-#include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/LoadedForms.h"
 #include "references/form/FootnoteForm.h"
@@ -8,6 +7,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
@@ -20,7 +20,6 @@ namespace quillo::reference::GlobalVariables {
 namespace {
 
 struct GlobalState {
-    ObjectPtr productObject;
     IFootnoteFormPtr mFootnoteForm;
 };
 
@@ -34,14 +33,6 @@ void dumpGlobals(LibraryContext& ctx, DumpVariables& d)
 }
 
 const Module kModule("GlobalVariables", &dumpGlobals);
-
-std::shared_ptr<addin::IProductInfo> productInfo()
-{
-    auto info = std::dynamic_pointer_cast<addin::IProductInfo>(state().productObject);
-    if (!info)
-        throw Error::objectNotSet(QStringLiteral("GlobalVariables"));
-    return info;
-}
 
 // The year test of the live controller's default year template, for the
 // library's formatted text.
@@ -65,18 +56,6 @@ void installController(const KwRefControllerPtr& value)
 
 KwRefControllerPtr controller() { return std::dynamic_pointer_cast<KwRefController>(reference::controller()); }
 
-ObjectPtr productObject() { return state().productObject; }
-
-QString productName()
-{
-    return trap(context(), kModule, "productName", {}, [&] { return productInfo()->productName(); });
-}
-
-QString toCaption()
-{
-    return trap(context(), kModule, "toCaption", {}, [&] { return productInfo()->toCaption(); });
-}
-
 IFootnoteFormPtr FootnoteForm()
 {
     return trap(context(), kModule, "FootnoteForm", {}, [&] {
@@ -94,21 +73,11 @@ IFootnoteFormPtr FootnoteForm()
 
 bool hasFootnoteForm() { return state().mFootnoteForm != nullptr; }
 
-bool isCR(const QString& str)
-{
-    return trap(context(), kModule, "isCR", {{"str", str}}, [&] {
-        qsizetype i = 0;
-        while (i < str.size() && str.at(i) == QLatin1Char(' '))
-            ++i;
-        return i < str.size() && str.at(i) == QChar(13);
-    });
-}
-
 void globalInitialize(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product)
 {
     trap(context(), kModule, "globalInitialize", {}, [&] {
         CommonPropertyFunctions::setProperties(context(), theProperties);
-        state().productObject = product;
+        setProductObject(product);
         installController(std::make_shared<KwRefController>());
         setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
             const KwRefControllerPtr c = controller();
@@ -140,7 +109,7 @@ void globalTerminate()
         InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
         installController(nullptr);
         setDefaultYearTemplateSource({});
-        state().productObject.reset();
+        setProductObject(nullptr);
         CommonPropertyFunctions::Terminate(context());
         CommonWordInteractionFunctions::Terminate(context());
     });

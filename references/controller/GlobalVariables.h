@@ -1,8 +1,8 @@
 #pragma once
 // GlobalVariables: the reference library's module-wide state and its start
 // and end. It holds the one live controller (the library's installed
-// controller, record/Controller.h), the product object and the reference form
-// (made on first use, hidden).
+// controller, record/Controller.h) and the reference form (made on first
+// use, hidden); the product object is kept in references/Product.h.
 //
 //     GlobalVariables::globalInitialize(word, properties, productInfo);   // at library start
 //     GlobalVariables::controller()->HandleCreateDocument();
@@ -29,23 +29,11 @@ namespace quillo::reference::GlobalVariables {
 // The live controller; null before globalInitialize and after globalTerminate
 // (or while the installed controller is a test's own).
 std::shared_ptr<KwRefController> controller();
-// The product object handed to globalInitialize (the glue's product
-// information: productName, toCaption, QuilloXRayEnabled, WebsiteAddress).
-ObjectPtr productObject();
-// The product's display name and caption, read from the product object on
-// every call; error 91 without one.
-QString productName();
-QString toCaption();
-
 // The reference form, created hidden on the first call (error 429 while no
 // form is installed, Collaborators.h).
 IFootnoteFormPtr FootnoteForm();
 // Whether the library holds a reference form now (without creating one).
 bool hasFootnoteForm();
-
-// True when `str`, after its leading blanks (U+0020 only), starts with a
-// carriage return (character 13).
-bool isCR(const QString& str);
 
 // Library start: the settings store, the product object, a
 // new controller, then Word (error 12345 "word cannot be nothing" without

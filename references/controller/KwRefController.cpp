@@ -15,6 +15,7 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IQuilloXRay.h"
@@ -185,8 +186,8 @@ void KwRefController::HandleCreateDocument()
         return;
     f.run([&] { mDocId = 0; }) && f.run([&] { Initialize(); }) && f.run([&] { upgradeDatabase(kUseOldLocation); }) &&
         f.run([&] {
-            const QString N = GlobalVariables::productName();
-            const QString C = GlobalVariables::toCaption();
+            const QString N = productName();
+            const QString C = toCaption();
             host::msgBox(
                 QStringLiteral("Your ") + N + QStringLiteral(" database has been upgraded to be compatible with ") + C +
                     QStringLiteral(".  You will no longer be able to access your reference database on previous ") +
@@ -271,7 +272,7 @@ void KwRefController::KeyvantClick()
 void KwRefController::QuilloXRayToggled()
 {
     trap(context(), kModule, "QuilloXRayToggled", {}, this, [&] {
-        auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        auto product = productInfo();
         if (!product)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
         const bool enabled = product->QuilloXRayEnabled();

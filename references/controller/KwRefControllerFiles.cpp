@@ -11,6 +11,7 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/model/KwRefModel.h"
@@ -133,8 +134,8 @@ bool KwRefController::needToUpgradeDatabase()
 bool KwRefController::QueryUpgrade()
 {
     return trap(context(), kModule, "QueryUpgrade", {}, this, [&] {
-        const QString N = GlobalVariables::productName();
-        const QString C = GlobalVariables::toCaption();
+        const QString N = productName();
+        const QString C = toCaption();
         return host::msgBox(QStringLiteral("You are about to upgrade your reference database to ") + C +
                                 QStringLiteral(". You will no longer be able to access your reference database on "
                                                "previous versions of ") +

@@ -9,6 +9,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/dialogs/Dialogs.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
@@ -237,7 +238,7 @@ void FootnoteForm::RefuseReferenceType(qint32 whichType)
                          QStringLiteral(" format cannot make references of the kind \"") +
                          kinds->itemText(int(whichType)) +
                          QStringLiteral("\" yet. Please choose another kind of reference."),
-                     host::vbOKOnly | host::vbExclamation, GlobalVariables::productName());
+                     host::vbOKOnly | host::vbExclamation, productName());
     }) &&
         f.run([&] {
             const QScopedValueRollback<bool> refusing(mRefusingReferenceType, true);

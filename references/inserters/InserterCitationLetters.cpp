@@ -7,9 +7,9 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/InserterCitationInternal.h"
+#include "references/inserters/ParagraphMark.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -92,7 +92,7 @@ qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
         const QString elidedMark = mSameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
-            if (GlobalVariables::isCR(entryRange->Text()))
+            if (isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(0, entryRange);
             if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))
@@ -117,7 +117,7 @@ void InserterCitation::IncrementRestOfLetters(qint16& currentLetter)
         const QString elidedMark = mSameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
-            if (GlobalVariables::isCR(entryRange->Text()))
+            if (isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(0, entryRange);
             if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))

@@ -8,6 +8,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/paste/DragDropHandler.h"
@@ -150,7 +151,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
             return;
         if (Text.size() >= kMaxImportLength) {
             host::msgBox(kTooManyReferencesMessage, host::vbOKOnly | host::vbExclamation,
-                         GlobalVariables::productName());
+                         productName());
             return;
         }
         accepted = true;

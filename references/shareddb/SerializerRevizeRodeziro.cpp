@@ -8,6 +8,7 @@
 #include "helpers/word/CommonConstants.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IKeywordsTemplate.h"
@@ -63,7 +64,7 @@ SerializerRevizeRodeziro::~SerializerRevizeRodeziro()
 QString SerializerRevizeRodeziro::httpPrefix()
 {
     return trap(context(), kAdapterModule, "httpPrefix[Get]", {}, this, [&] {
-        const auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        const auto product = productInfo();
         if (!product)
             throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
         return product->WebsiteAddress(true, CommonConstants::kSharedDatabasePage);

@@ -6,6 +6,7 @@
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IKwRefController.h"
@@ -48,7 +49,7 @@ QString titleHint()
     if (!title)
         throw Error::objectNotSet(kModule.name());
     return QStringLiteral("Capitalize only the first word and proper nouns of your title. Uncapitalize the rest. ") +
-           GlobalVariables::productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
+           productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
            QStringLiteral("<br><br>") + title->BookAndArticleRule();
 }
 

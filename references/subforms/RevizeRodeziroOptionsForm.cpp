@@ -10,6 +10,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "services/tooltip/Tooltip.h"
@@ -130,7 +131,7 @@ void RevizeRodeziroOptionsForm::Form_Activate()
 {
     Frame f(context(), kModule, "Form_Activate", {}, this);
     f.run([&] { forms::setCaption(mStatusLabel, kChooseAnOption); }) && f.run([&] {
-        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        auto info = productInfo();
         if (!info)
             throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
         CommonUIFunctions::SetFormIcon(context(), this, info->TopLeftFormIcon());
@@ -171,9 +172,9 @@ void RevizeRodeziroOptionsForm::Button_MouseMove(qint16 Index, qint16 Button, qi
     Frame f(context(), kModule, "Button_MouseMove",
             {{"Index", Index}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}}, this);
     f.run([&] {
-        const QString productName = GlobalVariables::productName();
+        const QString product = productName();
         optionsTooltip()->Show(forms::handleOf(this),
-                              Index == 0 ? synchronizeTooltip(productName) : rebuildTooltip(productName));
+                              Index == 0 ? synchronizeTooltip(product) : rebuildTooltip(product));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/graphics/Picture.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IAuthorTemplate.h"
@@ -85,7 +86,7 @@ std::shared_ptr<IKwRefController> subformLiveController()
 
 std::shared_ptr<addin::IProductInfo> product()
 {
-    auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+    auto info = productInfo();
     if (!info)
         throw Error::objectNotSet(kModule.name());
     return info;

@@ -8,6 +8,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
+#include "references/Product.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "tests/references/EntryTestSupport.h"
 
@@ -204,7 +205,7 @@ TEST_F(EntryCommands, QuitEndsTheLibraryOnceAndClosesTheLogOnce)
     entry->Quit();
     EXPECT_FALSE(controller());
     EXPECT_FALSE(reference::GlobalVariables::hasFootnoteForm());
-    EXPECT_FALSE(reference::GlobalVariables::productObject());
+    EXPECT_FALSE(reference::productObject());
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
     EXPECT_EQ(traced.logCloses(), 1);
 
@@ -215,7 +216,7 @@ TEST_F(EntryCommands, QuitEndsTheLibraryOnceAndClosesTheLogOnce)
     entry->Quit();
     entry.reset();
     EXPECT_EQ(controller(), restarted);
-    EXPECT_TRUE(reference::GlobalVariables::productObject());
+    EXPECT_TRUE(reference::productObject());
     EXPECT_EQ(traced.logCloses(), 1);
 
     // A fresh instance released without an explicit Quit ends it, once.
@@ -232,11 +233,11 @@ TEST_F(EntryCommands, ASecondInitializeStartsTheLibraryWithANewController)
 {
     const auto first = controller();
     ASSERT_TRUE(first);
-    EXPECT_EQ(reference::GlobalVariables::productObject(), product);
+    EXPECT_EQ(reference::productObject(), product);
     auto otherProduct = std::make_shared<StandInProduct>();
     entry->Initialize(word.get(), store, otherProduct);
     EXPECT_NE(controller(), first);
-    EXPECT_EQ(reference::GlobalVariables::productObject(), otherProduct);
+    EXPECT_EQ(reference::productObject(), otherProduct);
     // The class lists no module variables of its own.
     DumpVariables d;
     entry->dumpModuleVariables(d);

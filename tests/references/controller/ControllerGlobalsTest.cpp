@@ -1,6 +1,7 @@
 // The library's globals: start, replacement and end of the controller, the
-// reference form made on first use, the carriage-return test, and the dump
-// of the controller's variables.
+// reference form made on first use, and the dump of the controller's
+// variables.
+#include "references/Product.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -8,22 +9,11 @@ using namespace quillo::reference;
 
 class ControllerGlobals : public test::ControllerFixture {};
 
-TEST(GlobalVariablesIsCR, LeadingBlanksThenACarriageReturn)
-{
-    const struct {
-        const char* str;
-        bool expected;
-    } cases[] = {{"", false},     {"   ", false}, {"\r", true},  {"   \rx", true},
-                 {"\t\r", false}, {"x\r", false}, {" \n", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(GlobalVariables::isCR(QString::fromLatin1(c.str)), c.expected) << c.str;
-}
-
 TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
 {
     ASSERT_TRUE(controller());
     EXPECT_EQ(std::dynamic_pointer_cast<KwRefController>(reference::controller()), controller());
-    EXPECT_EQ(GlobalVariables::productObject(), product);
+    EXPECT_EQ(productObject(), product);
     EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
     EXPECT_EQ(controller()->currentModelType(), 0);
     EXPECT_TRUE(reference::defaultYearTemplate()->isYear(QStringLiteral("1999")));
@@ -89,7 +79,7 @@ TEST_F(ControllerGlobals, EndUnloadsTheFormsAndReleasesEverything)
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
     EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
     EXPECT_EQ(controller(), nullptr);
-    EXPECT_EQ(GlobalVariables::productObject(), nullptr);
+    EXPECT_EQ(productObject(), nullptr);
     EXPECT_EQ(adapter->calls, QStringList{QStringLiteral("synchronize 0 1")});
     EXPECT_EQ(CommonWordInteractionFunctions::Application(reference::context()), nullptr);
     EXPECT_EQ(CommonPropertyFunctions::properties(reference::context()), nullptr);
