@@ -7,6 +7,7 @@
 // stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
+//     reference::footnoteForm()->ShowForm(false);   // made on the first call, then kept
 //
 // While a collaborator is missing: the form accessor raises 429 "The
 // reference form is not available yet"; the controller makes the library's
@@ -63,5 +64,14 @@ struct ControllerCollaborators {
 
 // The reference library's collaborators (kept in its context).
 ControllerCollaborators& collaborators();
+
+// The library's reference form: made hidden by the installed factory on the
+// first call (error 429 "The reference form is not available yet" while
+// none is installed), then the same form until releaseFootnoteForm.
+IFootnoteFormPtr footnoteForm();
+// Whether the library holds a reference form now (without making one).
+bool hasFootnoteForm();
+// Lets go of the form (the library's end).
+void releaseFootnoteForm();
 
 }  // namespace quillo::reference

@@ -2,10 +2,10 @@
 // IFootnoteForm: the reference form ("FootnoteForm") as the reference
 // controller and the library's other classes reach it. The form is made by
 // the factory the form's own code installs (Collaborators.h); the library's
-// globals create it on first use, hidden (GlobalVariables::FootnoteForm).
+// form accessor there makes it on first use, hidden (footnoteForm).
 //
-//     GlobalVariables::FootnoteForm()->FrameSettings(0, settings, displayIndex, keyIndex, slots, keyToIndex);
-//     GlobalVariables::FootnoteForm()->HideForm(kHideFormCommand);
+//     footnoteForm()->FrameSettings(0, settings, displayIndex, keyIndex, slots, keyToIndex);
+//     footnoteForm()->HideForm(kHideFormCommand);
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
 

@@ -17,7 +17,6 @@
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IQuilloXRay.h"
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/model/KwRefModel.h"
@@ -42,7 +41,7 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 }  // namespace
 
-ControllerCollaborators& collaborators() { return context().state<ControllerCollaborators>(); }
+KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
 
 KwRefController::KwRefController()
 {
@@ -120,7 +119,7 @@ void KwRefController::UnloadFootnoteForm()
     Frame f(context(), kModule, "UnloadFootnoteForm", {}, this);
     f.run([&] {
         if (FootnoteFormIsLoaded())
-            required(GlobalVariables::FootnoteForm())->HideForm(kHideFormCommand);
+            required(footnoteForm())->HideForm(kHideFormCommand);
     }) &&
         f.run([&] { clearAllVariables(); });
 }

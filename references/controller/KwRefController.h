@@ -8,8 +8,8 @@
 // templates, and links the reference form, the local reference database,
 // the search controller and the hover display.
 //
-//     GlobalVariables::globalInitialize(word, properties, product);   // makes the controller
-//     auto c = GlobalVariables::controller();
+//     reference::initializeLibrary(word, properties, product);   // makes the controller (Main2.h)
+//     auto c = reference::installedController();
 //     c->HandleCreateDocument();          // Word opened a document: registered on it
 //     c->Initialize();                    // before a reference command: loads its references
 //     c->changeModel(0, keyValues, true); // the form works on books: "In use"
@@ -195,6 +195,12 @@ private:
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;
+
+// The library's live controller: the one installed for the records
+// (record/Controller.h) when it is a KwRefController; null before the
+// library starts, after it ends, and while a test's own controller is
+// installed.
+KwRefControllerPtr installedController();
 
 // The module of the controller's members, shared by its source files.
 extern const Module kKwRefControllerModule;

@@ -13,7 +13,6 @@
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/model/KwRefModel.h"
 #include "services/string/KwString.h"
 
@@ -260,7 +259,7 @@ void KwRefController::RevizeRodeziroPostComplete(const QString& statusMessage)
     trap(context(), kModule, "RevizeRodeziroPostComplete", {{"statusMessage", statusMessage}}, this, [&] {
         // The status is dropped rather than the form created for it.
         if (formIsLoaded(QStringLiteral("FootnoteForm")))
-            GlobalVariables::FootnoteForm()->RevizeRodeziroPostComplete(statusMessage);
+            footnoteForm()->RevizeRodeziroPostComplete(statusMessage);
     });
 }
 
@@ -269,7 +268,7 @@ void KwRefController::RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords)
     trap(context(), kModule, "RevizeRodeziroNotifyDeferredUpdates", {{"numRecords", numRecords}}, this, [&] {
         if (!FootnoteFormIsLoaded())
             return;
-        const IFootnoteFormPtr form = GlobalVariables::FootnoteForm();
+        const IFootnoteFormPtr form = footnoteForm();
         if (form->Visible())
             form->RevizeRodeziroNotifyDeferredUpdates(numRecords);
     });

@@ -8,7 +8,6 @@
 #include "platform/forms/ControlEvents.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
@@ -28,7 +27,7 @@ constexpr qint32 kReferenceFormHelp = 3;
 
 std::shared_ptr<KwRefController> linkController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

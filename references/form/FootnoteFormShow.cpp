@@ -12,7 +12,6 @@
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
@@ -31,7 +30,7 @@ const Module kModule("FootnoteForm");
 
 std::shared_ptr<KwRefController> showController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

@@ -12,7 +12,6 @@
 #include "platform/word/om/Selection.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"

@@ -11,7 +11,6 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/InserterNumberedReference.h"
@@ -99,7 +98,7 @@ ImplementorFactory builtInFactory(qint32 slot)
 
 KwRefController& currentController()
 {
-    auto c = GlobalVariables::controller();
+    auto c = installedController();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("controller"));
     return *c;

@@ -30,8 +30,8 @@
 // Every search and comparison is exact (case-sensitive) and positions count
 // from 1, as the import's other steps count them. Each member runs under the
 // library's error-trapping frame. The import reaches the controller and its
-// model through IImportController.h, the form through the library's globals
-// (GlobalVariables::FootnoteForm). The application clipboard is read only
+// model through IImportController.h, the form through the library's form
+// accessor (footnoteForm in controller/Collaborators.h). The application clipboard is read only
 // where the user pastes; a range is read from the document engine itself.
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/cCustomClipboard.h"

@@ -9,7 +9,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/IImportController.h"
@@ -39,7 +39,7 @@ const QString kDecorationTags[] = {QStringLiteral("<em>"), QStringLiteral("</em>
                                    QStringLiteral("</i>"), QStringLiteral("<u>"),   QStringLiteral("</u>")};
 
 // The reference form (created on first use), or error 91.
-IFootnoteFormPtr form() { return required(GlobalVariables::FootnoteForm()); }
+IFootnoteFormPtr form() { return required(footnoteForm()); }
 
 properties::IMain2& settingsStore()
 {

@@ -1,7 +1,6 @@
 // The import's view of the library's live controller and its current model.
 #include "platform/automation/Error.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
 #include "references/paste/IImportController.h"
@@ -59,7 +58,7 @@ public:
 private:
     static KwRefController& live()
     {
-        const KwRefControllerPtr c = GlobalVariables::controller();
+        const KwRefControllerPtr c = installedController();
         if (!c)
             throw Error::objectNotSet(kSource);
         return *c;

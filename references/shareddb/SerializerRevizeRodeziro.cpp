@@ -9,7 +9,6 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/model/KwRefModel.h"
@@ -28,7 +27,7 @@ struct WorkerFactory {
     std::function<ISerializerKwDbPtr()> make;
 };
 
-std::shared_ptr<KwRefController> liveController() { return GlobalVariables::controller(); }
+std::shared_ptr<KwRefController> liveController() { return installedController(); }
 
 // The model of a kind given as decimal text; a kind that is not a number
 // fails in the controller's lookup.

@@ -8,7 +8,6 @@
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/ITitleTemplate.h"
 #include "references/record/Controller.h"
@@ -84,7 +83,7 @@ void ReferenceFrameProxy::HandleDragDrop(const QMimeData* Data)
 void ReferenceFrameProxy::ShowTooltip(const QString& str)
 {
     trap(context(), kModule, "ShowTooltip", {{"str", str}}, this, [&] {
-        const qint32 hwnd = GlobalVariables::FootnoteForm()->hWnd();
+        const qint32 hwnd = footnoteForm()->hWnd();
         sharedTooltip()->Show(hwnd, kwstring::instanceFor(context()).htmlWordWrap(str));
     });
 }
@@ -124,7 +123,7 @@ void ReferenceFrameProxy::widgetChangeHandler(bool isKeyField, qint16 index, con
         {{"isKeyField", isKeyField}, {"index", index}, {"value", value}, {"suppressShowSubform", suppressShowSubform}},
         this);
     f.run([&] {
-        if (!GlobalVariables::FootnoteForm()->widgetChangeHandler(isKeyField, index, value, theSecondControl))
+        if (!footnoteForm()->widgetChangeHandler(isKeyField, index, value, theSecondControl))
             return;
         if (!suppressShowSubform)
             ShowSubform(theControl, theSecondControl, true);

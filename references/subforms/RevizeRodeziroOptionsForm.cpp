@@ -11,7 +11,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "services/tooltip/Tooltip.h"
 
@@ -142,14 +142,14 @@ void RevizeRodeziroOptionsForm::Button_Click(qint16 Index)
 {
     Frame f(context(), kModule, "Button_Click", {{"Index", Index}}, this);
     f.run([&] {
-        if (!GlobalVariables::FootnoteForm()->clickUpdate())
+        if (!footnoteForm()->clickUpdate())
             return;
         bool rebuild = Index != 0;
         bool isClosing = false;
         // The caption comes first: a status that arrives during the call wins.
         forms::setCaption(mStatusLabel, rebuild ? QStringLiteral("Rebuilding database...")
                                                 : QStringLiteral("Synchronizing with server..."));
-        const std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+        const std::shared_ptr<KwRefController> c = installedController();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
         c->synchronizeRevizeRodeziroToServer(rebuild, isClosing);

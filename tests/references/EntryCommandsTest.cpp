@@ -8,7 +8,9 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
+#include "references/Main2.h"
 #include "references/Product.h"
+#include "references/controller/Collaborators.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "tests/references/EntryTestSupport.h"
 
@@ -184,7 +186,7 @@ TEST_F(EntryCommands, DocumentEventsLogAndReachTheControllerOnlyWithADocument)
                            "command = KeyvantClick", "Document_Close for " + name, "Document_Close end for " + name}));
 
     // Without a controller (after the end) the events only log.
-    reference::GlobalVariables::globalTerminate();
+    reference::terminateLibrary();
     CommonWordInteractionFunctions::Initialize(reference::context(), word.get());
     ASSERT_FALSE(controller());
     entry->HandleCreateDocument();
@@ -204,14 +206,14 @@ TEST_F(EntryCommands, QuitEndsTheLibraryOnceAndClosesTheLogOnce)
 
     entry->Quit();
     EXPECT_FALSE(controller());
-    EXPECT_FALSE(reference::GlobalVariables::hasFootnoteForm());
+    EXPECT_FALSE(reference::hasFootnoteForm());
     EXPECT_FALSE(reference::productObject());
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
     EXPECT_EQ(traced.logCloses(), 1);
 
     // Started again by someone else: neither a second Quit nor the release
     // of this instance ends it.
-    reference::GlobalVariables::globalInitialize(word.get(), store, product);
+    reference::initializeLibrary(word.get(), store, product);
     const auto restarted = controller();
     entry->Quit();
     entry.reset();

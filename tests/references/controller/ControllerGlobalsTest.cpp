@@ -2,6 +2,8 @@
 // reference form made on first use, and the dump of the controller's
 // variables.
 #include "references/Product.h"
+#include "references/Main2.h"
+#include "references/controller/Collaborators.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -22,8 +24,8 @@ TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
 
 TEST_F(ControllerGlobals, AMissingWordIsReportedAfterTheControllerExists)
 {
-    GlobalVariables::globalTerminate();
-    GlobalVariables::globalInitialize(nullptr, store, product);
+    terminateLibrary();
+    initializeLibrary(nullptr, store, product);
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 12345);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("word cannot be nothing"));
@@ -37,7 +39,7 @@ TEST_F(ControllerGlobals, ReplacementMakesTheNewControllerFirstAndRunsTheOldOnes
     makeInUse();
     std::weak_ptr<KwRefController> old = controller();
     adapter->calls.clear();
-    GlobalVariables::globalReInitialize();
+    reinitializeController();
     EXPECT_TRUE(old.expired());
     EXPECT_NE(controller(), nullptr);
     // The new controller's creation comes first, then the old one's end, then
@@ -53,9 +55,9 @@ TEST_F(ControllerGlobals, ReplacementMakesTheNewControllerFirstAndRunsTheOldOnes
 TEST_F(ControllerGlobals, TheFormIsMadeOnceAndOnlyWhenAsked)
 {
     EXPECT_EQ(formsMade, 0);
-    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
-    const IFootnoteFormPtr first = GlobalVariables::FootnoteForm();
-    EXPECT_EQ(GlobalVariables::FootnoteForm(), first);
+    EXPECT_FALSE(hasFootnoteForm());
+    const IFootnoteFormPtr first = footnoteForm();
+    EXPECT_EQ(footnoteForm(), first);
     EXPECT_EQ(formsMade, 1);
     EXPECT_FALSE(first->Visible());
 }
@@ -63,7 +65,7 @@ TEST_F(ControllerGlobals, TheFormIsMadeOnceAndOnlyWhenAsked)
 TEST_F(ControllerGlobals, WithoutAFormTheAccessorReportsIt)
 {
     reference::collaborators().footnoteForm = nullptr;
-    EXPECT_EQ(GlobalVariables::FootnoteForm(), nullptr);
+    EXPECT_EQ(footnoteForm(), nullptr);
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 429);
 }
@@ -71,13 +73,13 @@ TEST_F(ControllerGlobals, WithoutAFormTheAccessorReportsIt)
 TEST_F(ControllerGlobals, EndUnloadsTheFormsAndReleasesEverything)
 {
     word->Documents()->Add();
-    GlobalVariables::FootnoteForm();
+    footnoteForm();
     form->window->show();
     adapter->calls.clear();
-    GlobalVariables::globalTerminate();
+    terminateLibrary();
     EXPECT_FALSE(form->window->isVisible());
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
-    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
+    EXPECT_FALSE(hasFootnoteForm());
     EXPECT_EQ(controller(), nullptr);
     EXPECT_EQ(productObject(), nullptr);
     EXPECT_EQ(adapter->calls, QStringList{QStringLiteral("synchronize 0 1")});
