@@ -14,6 +14,7 @@
 #include "references/Product.h"
 #include "references/Product.h"
 #include "references/controller/Collaborators.h"
+#include "references/controller/ImportAdapter.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
@@ -86,7 +87,20 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
             return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
         });
         wordx::Initialize(context(), word);
-        installDragDropHandler();
+        // The drop and paste import: each reference frame proxy makes its
+        // own, the controller one for the hover display's range questions
+        // (unless factories are installed already), and the note inserters
+        // share one for reading earlier notes back.
+        ControllerCollaborators& c = collaborators();
+        if (!c.dragDropHandler)
+            c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
+        if (!c.rangeHandler)
+            c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
+        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
+        // The import reaches the live controller and the form through its
+        // own interfaces; the form is made on its first use.
+        connectLiveImportController(makeLiveImportController());
+        connectImportForm([]() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); });
         installFootnoteEndnoteInserter();
         installFootnoteForm();
     });

@@ -8,6 +8,7 @@
 //     footnoteForm()->HideForm(kHideFormCommand);
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
+#include "references/paste/IImportController.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ class KwRefFormatterSettings;
 // the local database file and hide the form, each step failing alone.
 inline constexpr qint16 kHideFormCommand = 1;
 
-class IFootnoteForm {
+class IFootnoteForm : public IImportForm {
 public:
     virtual ~IFootnoteForm() = default;
 
@@ -64,7 +65,7 @@ public:
     virtual float Left() const = 0;
     virtual float Top() const = 0;
     virtual float Width() const = 0;
-    virtual qint32 hWnd() const = 0;
+    // hWnd: IImportForm's.
     // Stores the entry being edited as the Update button does; false when it
     // was not stored.
     virtual bool clickUpdate() = 0;
@@ -78,17 +79,8 @@ public:
     // Opens the service's help page of that number in the browser.
     virtual void ShowHelp(qint32 whichHelp) = 0;
 
-    // ---- What the drop and paste import calls
-    // Fills the form's entry of kind referenceIndex from a pasted reference
-    // (the fields refreshed when synchronizeGUI); with addToDatabase the
-    // entry is stored as the Update button stores it once its key fields
-    // are complete.
-    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
-                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
-    // Enables and disables the entry fields for the current kind and style.
-    virtual void ToggleFormatDependentWidgets() = 0;
-    // Renders the note and bibliography preview panes again.
-    virtual void updatePreviewPanes(bool updateFootnote, bool updateBibliography) = 0;
+    // ---- What the drop and paste import calls: IImportForm's members
+    // (paste/IImportController.h).
 
     // ---- What the reference frame proxy calls
     // An entry field changed: slot `index` of the current entry now holds

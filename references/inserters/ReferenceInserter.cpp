@@ -11,7 +11,7 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/KwRefController.h"
+#include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    static KwRefController& controllerOrFail() { return currentController(); }
+    static IInserterController& controllerOrFail() { return currentController(); }
     static KwRefModel& model() { return currentModel(); }
 };
 
@@ -96,9 +96,9 @@ ImplementorFactory builtInFactory(qint32 slot)
 
 }  // namespace
 
-KwRefController& currentController()
+IInserterController& currentController()
 {
-    auto c = installedController();
+    auto c = inserterController();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("controller"));
     return *c;
