@@ -1,6 +1,7 @@
 #pragma once
 // IFootnoteForm: the reference form ("FootnoteForm") as the reference
-// controller and the library's other classes reach it. The form is made by
+// controller and the library's other classes reach it; the drop and paste
+// import sees only its IImportForm part. The form is made by
 // the factory the form's own code installs (Collaborators.h); the library's
 // form accessor there makes it on first use, hidden (footnoteForm).
 //
@@ -60,12 +61,12 @@ public:
 
     // ---- What the subform utilities call (geometry in twips)
     // The outer frame's height, left, top and width; the window is the one
-    // the handle table names by hWnd (the subform utilities move it there).
+    // the handle table names by hWnd (IImportForm's; the subform utilities
+    // move it there).
     virtual float Height() const = 0;
     virtual float Left() const = 0;
     virtual float Top() const = 0;
     virtual float Width() const = 0;
-    // hWnd: IImportForm's.
     // Stores the entry being edited as the Update button does; false when it
     // was not stored.
     virtual bool clickUpdate() = 0;
@@ -79,8 +80,8 @@ public:
     // Opens the service's help page of that number in the browser.
     virtual void ShowHelp(qint32 whichHelp) = 0;
 
-    // ---- What the drop and paste import calls: IImportForm's members
-    // (paste/IImportController.h).
+    // ---- What the drop and paste import calls: the members of IImportForm
+    // (paste/IImportController.h), which the form implements with these.
 
     // ---- What the reference frame proxy calls
     // An entry field changed: slot `index` of the current entry now holds
