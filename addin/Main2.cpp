@@ -30,6 +30,8 @@ const QString kProductName = QStringLiteral("QuilloPaper");
 // The library whose "CUSTOM" pictures the tooltip shows as its icons.
 const QString kIconContainer = QStringLiteral("QuilloToolbar");
 constexpr long kApplyDelayMs = 400;
+// The property that names the document a wait for its open event is for.
+constexpr char kWaitedDocument[] = "waitedDocument";
 
 bool sameCommand(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
@@ -337,8 +339,15 @@ void Main2::DocumentChange()
 
 void Main2::DocumentOpen(const word::DocumentPtr& doc)
 {
-    if (doc)
-        mOpened.insert(doc->id());
+    if (!doc)
+        return;
+    mOpened.insert(doc->id());
+    // A document waited for is handled as soon as the event loop runs again,
+    // not at the wait's next poll.
+    if (mTimers)
+        for (QTimer* timer : mTimers->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            if (timer->property(kWaitedDocument).toLongLong() == doc->id() && timer->isActive())
+                timer->start(0);
 }
 
 bool Main2::isMailOrEmbedded(const word::DocumentPtr& doc) const
@@ -388,6 +397,7 @@ void Main2::waitForOpen(const word::DocumentPtr& doc)
 {
     auto* timer = new QTimer(mTimers.get());
     timer->setInterval(kOpenPollMs);
+    timer->setProperty(kWaitedDocument, qlonglong(doc->id()));
     const std::weak_ptr<word::Document> weak = doc;
     auto steps = std::make_shared<int>(0);
     // The document's handling is still to come: a run without a person waits for it.

@@ -12,6 +12,7 @@
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/database/KwDbCallbackStub.h"
+#include "references/database/KwDbRecord.h"
 #include "references/database/SerializerKwDb.h"
 #include "search/sources/CommonTestingFunctions.h"
 #include "search/pipeline/InternalCallback.h"
@@ -307,7 +308,7 @@ bool applySyncReply(const std::uint8_t* data, std::size_t size)
     s.store->LoadDatabase(false, false);
     // One record a key, as the store holds them.
     for (const QString& record : in[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString key = record.section(QStringLiteral("^^^"), 0, 0);
+        const QString key = reference::KwDbRecord::keyOf(record);
         if (!s.store->values()->Exists(key))
             s.store->values()->Add(key, record);
     }

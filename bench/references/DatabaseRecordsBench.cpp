@@ -7,6 +7,7 @@
 // grow with N. "per_reference" is one reference's share of the time.
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
+#include "references/database/KwDbRecord.h"
 #include "references/database/SerializerKwDb.h"
 
 #include <QStringList>
@@ -19,6 +20,7 @@
 
 using quillo::Dictionary;
 using quillo::LibraryContext;
+using quillo::reference::KwDbRecord;
 using quillo::reference::SerializerKwDb;
 
 namespace {
@@ -43,9 +45,9 @@ const QList<Reference>& references(int n)
                         .arg(i)
                         .arg(i % 100, 2, 10, QLatin1Char('0'));
         r.keywords = QStringLiteral("title,book,number;author%1,jane").arg(i);
-        r.record = QStringList{r.kwdbKey, QStringLiteral("0"), QStringLiteral("0"), r.payload, r.keywords,
-                               QStringLiteral("1"), r.internalKey}
-                       .join(QStringLiteral("^^^"));
+        r.record = KwDbRecord::make(r.kwdbKey, QStringLiteral("0"), QStringLiteral("0"), r.payload,
+                                               r.keywords, true, r.internalKey)
+                       .text();
         list.append(r);
     }
     return list;

@@ -6,6 +6,7 @@
 // linearly: the ratio of the two stays about the same at every size.
 #include "platform/automation/LibraryContext.h"
 #include "references/database/KwDbCallbackStub.h"
+#include "references/database/KwDbRecord.h"
 #include "references/database/SerializerKwDb.h"
 #include "services/http/IHttp.h"
 
@@ -17,6 +18,7 @@
 using quillo::LibraryContext;
 using quillo::ObjectPtr;
 using quillo::reference::KwDbCallbackStub;
+using quillo::reference::KwDbRecord;
 using quillo::reference::SerializerKwDb;
 
 namespace {
@@ -91,7 +93,7 @@ void splitAlone(benchmark::State& state)
     for (auto _ : state) {
         qsizetype fields = 0;
         for (const QString& entry : reply.split(QStringLiteral("~~~")))
-            fields += entry.split(QStringLiteral("^^^")).size();
+            fields += KwDbRecord::fromText(entry).fieldCount();
         benchmark::DoNotOptimize(fields);
     }
 }

@@ -5,6 +5,7 @@
 // Building, ordering and escaping the values must grow no faster than the
 // ordering's n log n: the ratio may rise slowly, never tenfold.
 #include "platform/automation/LibraryContext.h"
+#include "references/database/KwDbRecord.h"
 #include "references/database/SerializerKwDb.h"
 #include "services/http/IHttp.h"
 
@@ -16,6 +17,7 @@
 
 using quillo::LibraryContext;
 using quillo::ObjectPtr;
+using quillo::reference::KwDbRecord;
 using quillo::reference::SerializerKwDb;
 
 namespace {
@@ -57,7 +59,7 @@ void storeSynchronize(benchmark::State& state)
                      std::make_shared<AnsweringHttp>());
     for (int i = 0; i < n; ++i) {
         const QString text = recordText(i);
-        store.values()->Add(text.section(QStringLiteral("^^^"), 0, 0), text);
+        store.values()->Add(KwDbRecord::keyOf(text), text);
     }
     for (auto _ : state)
         store.synchronize(false, false);
@@ -69,8 +71,9 @@ void joinAlone(benchmark::State& state)
     const int n = int(state.range(0));
     QStringList values;
     for (int i = 0; i < n; ++i) {
-        const QStringList words = recordText(i).split(QStringLiteral("^^^"));
-        values << (words.at(5) == QStringLiteral("1") ? words.mid(0, 5) : words.mid(0, 3)).join(QStringLiteral("^^^"));
+        KwDbRecord record = KwDbRecord::fromText(recordText(i));
+        qint32 sortValue = 0;
+        values << record.toSyncValue(sortValue);
     }
     for (auto _ : state) {
         const QString payload = QStringLiteral("http://127.0.0.1/db.duz?cmd=sync&payload=") +

@@ -3,7 +3,7 @@
 // and triple click count them, and laid-out lines and screens as Home, End,
 // Up, Down, Page Up and Page Down go by them. Lines come from the pages'
 // layout, so a move goes where the window shows the text.
-#include "platform/host/DocumentWindow.h"
+#include "platform/host/DocumentView.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"

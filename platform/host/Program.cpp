@@ -95,7 +95,8 @@ QString helpText()
                "                             a document no --save-as named closes without saving (a new\n"
                "                             FILE.docx is saved there), and a dialog that would wait for a\n"
                "                             person ends the run at once unless --answer-dialogs answers it;\n"
-               "                             the exit status is 1 when a step failed or an error was reported\n"
+               "                             the exit status is 1 when a step failed or an error was reported;\n"
+               "                             without --macro, an existing FILE.docx opens in no window\n"
                "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
                "                             (a form without one is closed; each answer is written to the log)\n"
                "  /restartWord=1             start again after a failure\n"
@@ -177,6 +178,11 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     installFormAnswerer();
     TemplateModule& module = host.templateModule();
     module.setStartedFromIcon(startedFromIcon(options));
+    // A run that only opens a made paper to save or print it, and ends by
+    // itself, has nobody to show a window to: its document is laid out and
+    // printed without one being drawn on the screen.
+    if (options.exitAfter && options.macros.isEmpty() && !startedFromIcon(options))
+        host.setVisible(false);
 
     word::DocumentPtr doc;
     try {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHash>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,7 +82,9 @@ void RibbonUI::InvalidateControl(const QString& controlId)
 
 // ------------------------------------------------------------ pictures
 
-QImage imageMso(const QString& name, int size)
+namespace {
+
+QImage drawnFace(const QString& name, int size)
 {
     // Simple drawn faces for the built-in pictures the add-in names.
     struct Face {
@@ -116,6 +119,19 @@ QImage imageMso(const QString& name, int size)
         return image;
     }
     return {};
+}
+
+}  // namespace
+
+QImage imageMso(const QString& name, int size)
+{
+    // Each face is drawn once: every window's ribbon shows the same ones,
+    // and a ribbon is built again when the add-in loads into it.
+    static QHash<QPair<QString, int>, QImage> drawn;
+    const QPair<QString, int> key(name.toLower(), size);
+    if (auto it = drawn.constFind(key); it != drawn.constEnd())
+        return it.value();
+    return drawn.insert(key, drawnFace(name, size)).value();
 }
 
 namespace {

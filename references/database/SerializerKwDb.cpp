@@ -2,27 +2,12 @@
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
-#include "common/runtime/LanguageExtensions.h"
-#include "common/runtime/MessageLoop.h"
-#include "platform/automation/Ansi.h"
-#include "platform/automation/Error.h"
-#include "platform/automation/VbConvert.h"
 #include "references/database/DatabaseSettings.h"
-#include "services/http/IHttp.h"
+#include "references/database/KwDbRecord.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QSaveFile>
-#include <QSet>
-#include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace quillo::reference {
@@ -31,104 +16,11 @@ namespace {
 
 const Module kStoreModule("SerializerKwDb");
 
-const QString kFieldSeparator = QStringLiteral("^^^");
-const QString kRecordSeparator = QStringLiteral("~~~");
-const QString kHeader = QStringLiteral("ver 1");
-const QString kNotSynchronizable = QStringLiteral("-2");
-constexpr qsizetype kVersion1Fields = 7;
-constexpr qsizetype kVersion0Fields = 6;
-
-constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerOnlyFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-QByteArray toUtf16le(const QString& text)
-{
-    QByteArray bytes(text.size() * 2, '\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        bytes[2 * i] = char(unit & 0xFF);
-        bytes[2 * i + 1] = char(unit >> 8);
-    }
-    return bytes;
-}
-
-// An odd last byte has no code unit and is dropped.
-QString fromUtf16le(const QByteArray& bytes)
-{
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    const auto* b = reinterpret_cast<const quint8*>(bytes.constData());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = QChar(char16_t(b[2 * i] | (b[2 * i + 1] << 8)));
-    return text;
-}
-
-// The fields of a held record, at least seven: a shorter or empty text gets
-// empty fields up to seven, so that it is handled as any other record.
-QStringList recordFields(const QString& record)
-{
-    QStringList words = record.split(kFieldSeparator);
-    while (words.size() < kVersion1Fields)
-        words.append(QString());
-    return words;
-}
-
-// Fields are stored unescaped: a separator inside one would split the record.
-bool holdsSeparator(const QString& text) { return text.contains(kFieldSeparator) || text.contains(kRecordSeparator); }
-
-void resizeWords(QStringList& words, qsizetype n)
-{
-    if (words.size() > n)
-        words.resize(n);
-    while (words.size() < n)
-        words.append(QString());
-}
-
-struct StarterState {
-    SynchroniserStarter start = [](const QString& program, const QString& prefix) {
-        return QProcess::startDetached(program, {prefix});
-    };
-};
-
 }  // namespace
 
-SynchroniserStarter& synchroniserStarter(LibraryContext& ctx) { return ctx.state<StarterState>().start; }
-
-// The callback of one request: its own stub, whose reply goes to the store
-// with the state the request was posted in, so that a second request (a
-// second click on Rebuild) cannot change how the first one's reply is read.
-class SyncRequestRelay : public IKwDbCallbackEvents {
-public:
-    SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state, SentValues sentValues)
-        : stub(std::make_shared<KwDbCallbackStub>(ctx)), sent(std::move(sentValues)), answerDue(kClosingGraceMs),
-          store_(store), state_(state)
-    {
-        stub->connect(this);
-    }
-    void PostComplete(QString& str) override
-    {
-        if (store_)
-            store_->requestAnswered(this, str, state_);
-    }
-    void detach()
-    {
-        stub->connect(nullptr);
-        store_ = nullptr;
-    }
-    const KwDbCallbackStubPtr stub;
-    const SentValues sent;
-    // Until when a close waits for this request's answer: the relay is made
-    // as the request is posted.
-    const QDeadlineTimer answerDue;
-
-private:
-    SerializerKwDb* store_;
-    qint32 state_;
-};
-
-SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mEncrypter(ctx)
+SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mFile(ctx), mSession(ctx, *this)
 {
-    trap(ctx_, kStoreModule, "Class_Initialize", {}, this, [&] { mEncrypter.Initialize(databasePassPhrase(ctx_)); });
+    trap(ctx_, kStoreModule, "Class_Initialize", {}, this, [&] { mFile.Initialize(databasePassPhrase(ctx_)); });
 }
 
 SerializerKwDb::~SerializerKwDb()
@@ -139,21 +31,12 @@ SerializerKwDb::~SerializerKwDb()
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
     });
-    f.run([&] { abandonPendingRequests(); });
-    f.run([&] { mWaitTimer.reset(); });
-    if (!mHttp)
+    f.run([&] { mSession.abandonPendingRequests(); });
+    f.run([&] { mSession.stopWaiting(); });
+    if (!mSession.http())
         return;
     mEnding = true;
     f.run([&] { writeToPermanentStorage(); });
-}
-
-void SerializerKwDb::abandonPendingRequests()
-{
-    for (const auto& relay : mRequests)
-        relay->detach();
-    mRequests.clear();
-    if (const auto http = std::dynamic_pointer_cast<http::IHttp>(mHttp))
-        http->CancelPost();
 }
 
 void SerializerKwDb::Initialize(const QString& httpPrefix,
@@ -161,9 +44,7 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
 {
     trap(ctx_, kStoreModule, "Initialize", {{"httpPrefix", httpPrefix}}, this, [&] {
         Log(ctx_, QStringLiteral("SerializerKwDb Initialize"));
-        mHttpPrefix = httpPrefix;
         mCallbackToSerializerRevizeRodeziro = callbacktoSerializerRevizeRodeziro;
-        mHttp = http;
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
         mCallbackToMe.reset();
@@ -172,11 +53,8 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
             mCallbackToMe->connect(this);
         }
         mPayload[0] = QStringLiteral("0");
-        mState = 0;
+        mSession.start(httpPrefix, http);
         mValues = std::make_shared<Dictionary>();
-        // A load still waiting for an earlier synchroniser waited for the
-        // records dropped here.
-        mWaitTimer.reset();
         mReadRecords.clear();
     });
 }
@@ -197,14 +75,14 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
         // An earlier run's synchroniser is still sending what that run left:
         // the same changes are not sent twice, and its reply is read first.
         if (mCallbackToSerializerRevizeRodeziro && synchronisationElsewhere()) {
-            startWaitingForSynchroniser();
+            mSession.startWaitingForSynchroniser();
             return;
         }
         // No record: a list without storage, which posts the prefix alone.
         StringArray values;
         if (!syncValues.isEmpty())
             values = StringArray::fromList(syncValues);
-        synchronizeWithServer(values, false);
+        mSession.synchronizeWithServer(values, false);
     });
 }
 
@@ -216,13 +94,13 @@ void SerializerKwDb::reportReadFailure()
         // The file in place: a copy of it as it was, before anything
         // replaces it; the next write then keeps what did read whole, and
         // the next load reads the file whole again.
-        if (copy.isEmpty() && mUnreadElements > 0 && keepCopyAside(mFilePath, &copy)) {
+        if (copy.isEmpty() && mUnreadElements > 0 && mFile.keepCopyAside(&copy)) {
             mUnreadElements = 0;
             mIsDirty = true;
         }
     });
     f.run([&] {
-        const QString file = QDir::toNativeSeparators(mFilePath);
+        const QString file = QDir::toNativeSeparators(mFile.path());
         QString message;
         if (!mReadAside.isEmpty()) {
             message = QString::fromLatin1(kUnreadableFileText).arg(file, QDir::toNativeSeparators(copy));
@@ -268,20 +146,7 @@ QString SerializerKwDb::databaseFolderPath()
     const QString root = rootPath(false);
     if (root.isEmpty())
         return {};
-    QString path = root;
-    for (const char* part : {kDatabaseVendorFolder, kDatabaseProductFolder}) {
-        path += QLatin1String(part);
-        if (!QDir(path).exists()) {
-            if (!QDir().mkpath(path))
-                throw Error(76, QStringLiteral("Path not found"), kStoreModule.name());
-            QFile::setPermissions(path, kOwnerOnlyFolder);
-        } else {
-            // Others lose their access; the owner's own bits stay as the
-            // owner set them, so a folder made read-only is not written.
-            QFile::setPermissions(path, QFile::permissions(path) & kOwnerOnlyFolder);
-        }
-    }
-    return path;
+    return KwDbFile::folderUnder(root);
 }
 
 QString SerializerKwDb::openDatabase()
@@ -297,33 +162,27 @@ QString SerializerKwDb::openDatabase()
         const QString folder = databaseFolderPath();
         if (folder.isEmpty())
             return;  // no folder: the store starts empty and writes nothing
-        mFilePath = folder + QLatin1String(kDatabaseFileName);
-        mReadBytes.clear();
-        QFile file(mFilePath);
-        if (!file.exists())
+        mFile.setPath(folder + QLatin1String(kDatabaseFileName));
+        mFile.forgetRead();
+        if (!mFile.exists())
             return;
         // Failed until the file's bytes are in and read.
         mReadFailed = true;
-        const auto lock = lockDatabase();
+        const auto lock = mFile.lock();
         if (!lock)
             Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: the file is locked, read anyway"));
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(75, QStringLiteral("Path/File access error"), kStoreModule.name());
-        const QByteArray bytes = file.readAll();
-        file.close();
-        mReadBytes = bytes;
+        const QByteArray bytes = mFile.read();
         if (bytes.isEmpty()) {
             mReadFailed = false;
             return;  // a zero-byte file is an empty database
         }
         bool cut = false;
-        const QByteArray plain = mEncrypter.DecryptAvailable(bytes, cut);
-        text = fromUtf16le(plain);
+        text = mFile.decipher(bytes, cut);
         // What a cut file still holds is taken only when it begins as this
         // store writes a file: under another key its prefix is noise.
-        if (text.isEmpty() || (cut && !text.startsWith(kHeader + kRecordSeparator))) {
+        if (text.isEmpty() || (cut && !text.startsWith(kKwDbFileHeader + kKwDbRecordSeparator))) {
             text.clear();
-            putUnreadableAside(mFilePath);
+            putUnreadableAside();
             return;
         }
         mReadCutShort = cut;
@@ -332,66 +191,12 @@ QString SerializerKwDb::openDatabase()
     return text;
 }
 
-// A file that does not decipher (damaged, or written under another pass
-// phrase) is kept aside instead of being replaced by the next write.
-QString SerializerKwDb::asideName(const QString& path)
+void SerializerKwDb::putUnreadableAside()
 {
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".unreadable") + QString::number(n);
-    return aside;
-}
-
-QString SerializerKwDb::asideCopyOf(const QString& path, const QByteArray& bytes)
-{
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(aside); ++n) {
-        if (QFileInfo(aside).size() == bytes.size()) {
-            QFile kept(aside);
-            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes)
-                return aside;
-        }
-        aside = path + QStringLiteral(".unreadable") + QString::number(n);
-    }
-    return {};
-}
-
-void SerializerKwDb::putUnreadableAside(const QString& path)
-{
-    const QString aside = asideName(path);
-    if (QFile::rename(path, aside)) {
-        mReadAside = aside;
-        Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + aside);
-        return;
-    }
+    mReadAside = mFile.putAside();
     // Left in place: no write replaces it before a copy is kept.
-    mUnreadElements = std::max<qsizetype>(mUnreadElements, 1);
-    Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file could not be moved aside"));
-}
-
-// A file whose last read skipped records is copied aside before a write
-// replaces it without them; a copy of the same bytes made before (by an
-// earlier run or the other program) serves again.
-bool SerializerKwDb::keepCopyAside(const QString& path, QString* copy)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    QString aside = asideCopyOf(path, bytes);
-    if (aside.isEmpty()) {
-        aside = asideName(path);
-        if (!QFile::copy(path, aside)) {
-            Log(ctx_, QStringLiteral("SerializerKwDb: the file could not be copied aside"));
-            return false;
-        }
-        QFile::setPermissions(aside, kOwnerOnlyFile);
-    }
-    if (copy)
-        *copy = aside;
-    Log(ctx_, QStringLiteral("SerializerKwDb: records the last read could not take in are kept in ") + aside);
-    return true;
+    if (mReadAside.isEmpty())
+        mUnreadElements = std::max<qsizetype>(mUnreadElements, 1);
 }
 
 void SerializerKwDb::writeToPermanentStorage()
@@ -401,7 +206,7 @@ void SerializerKwDb::writeToPermanentStorage()
     f.run([&] {
         if (!mIsDirty)
             return;
-        if (mFilePath.isEmpty()) {
+        if (mFile.path().isEmpty()) {
             // Nothing was read yet: a write now would replace records never loaded.
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: no load yet, nothing written"));
             return;
@@ -416,21 +221,21 @@ void SerializerKwDb::writeToPermanentStorage()
         }
         QByteArray bytes;
         if (mValues && mValues->Count() > 0) {
-            QStringList elements{kHeader};
+            QStringList elements{kKwDbFileHeader};
             const VariantArray items = mValues->Items();
             for (const Variant& item : items.values()) {
                 const QString record = item.toString();
-                if (isSynchronizable(record))
+                if (KwDbRecord::isSynchronizable(record))
                     elements.append(record);
             }
             if (elements.size() == 1) {
                 mIsDirty = false;
                 return;
             }
-            bytes = mEncrypter.EncryptData(toUtf16le(elements.join(kRecordSeparator)));
+            bytes = mFile.encipher(elements.join(kKwDbRecordSeparator));
         }
         QLockFile::LockError lockError = QLockFile::NoError;
-        const auto lock = lockDatabase(&lockError);
+        const auto lock = mFile.lock(&lockError);
         if (!lock) {
             if (lockError != QLockFile::LockFailedError) {
                 failure = QStringLiteral("the folder cannot be written");
@@ -440,20 +245,20 @@ void SerializerKwDb::writeToPermanentStorage()
             return;
         }
         if (mUnreadElements > 0) {
-            if (!keepCopyAside(mFilePath)) {
+            if (!mFile.keepCopyAside()) {
                 failure = QStringLiteral("no copy of the file as it was could be kept");
                 return;
             }
             mUnreadElements = 0;
         }
         if (bytes.isEmpty()) {
-            if (QFile::exists(mFilePath) && !QFile::remove(mFilePath)) {
+            if (!mFile.remove()) {
                 failure = QStringLiteral("the file cannot be removed");
                 return;
             }
             mIsDirty = false;
         } else {
-            failure = writeFile(bytes);
+            failure = mFile.replace(bytes);
             if (failure.isEmpty())
                 mIsDirty = false;
         }
@@ -477,13 +282,13 @@ void SerializerKwDb::tellUnstored(const QString& why)
     if (mToldUnstored || !mCallbackToSerializerRevizeRodeziro || mEnding)
         return;
     mToldUnstored = true;
-    showDatabaseMessage(ctx_, QString::fromLatin1(kNotStoredText).arg(QDir::toNativeSeparators(mFilePath), why));
+    showDatabaseMessage(ctx_, QString::fromLatin1(kNotStoredText).arg(QDir::toNativeSeparators(mFile.path()), why));
 }
 
 QString SerializerKwDb::databaseFile()
 {
-    if (!mFilePath.isEmpty())
-        return mFilePath;
+    if (!mFile.path().isEmpty())
+        return mFile.path();
     const QString folder = databaseFolderPath();
     return folder.isEmpty() ? QString() : folder + QLatin1String(kDatabaseFileName);
 }
@@ -491,98 +296,30 @@ QString SerializerKwDb::databaseFile()
 bool SerializerKwDb::holdSynchronisationLock()
 {
     return trap(ctx_, kStoreModule, "holdSynchronisationLock", {}, this, [&] {
-        if (mSyncLock)
+        if (mFile.holdsSynchronisationLock())
             return true;
         // The file's path is not taken as the store's own yet: a store that
         // has not loaded still writes nothing.
         const QString file = databaseFile();
         if (file.isEmpty())
             return false;
-        mSyncLock = takeLock(file + QLatin1String(kSynchronisationLockSuffix), synchronisationLockWaitMs(ctx_));
-        if (!mSyncLock)
+        const bool held = mFile.holdSynchronisationLock(file);
+        if (!held)
             Log(ctx_, QStringLiteral("SerializerKwDb holdSynchronisationLock: another synchronisation went on"));
-        return bool(mSyncLock);
+        return held;
     });
 }
 
 bool SerializerKwDb::synchronisationElsewhere()
 {
     return trap(ctx_, kStoreModule, "synchronisationElsewhere", {}, this, [&] {
-        if (mSyncLock)
+        if (mFile.holdsSynchronisationLock())
             return false;
         const QString file = databaseFile();
         if (file.isEmpty())
             return false;
-        QLockFile probe(file + QLatin1String(kSynchronisationLockSuffix));
-        probe.setStaleLockTime(0);
-        if (probe.tryLock(0)) {
-            probe.unlock();
-            return false;
-        }
-        return probe.error() == QLockFile::LockFailedError;
+        return KwDbFile::synchronisationLockedElsewhere(file);
     });
-}
-
-std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(QLockFile::LockError* error)
-{
-    if (mHeldLock)
-        return mHeldLock;
-    return takeLock(mFilePath + QLatin1String(kDatabaseLockSuffix), databaseLockWaitMs(ctx_), error);
-}
-
-std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qint32 waitMs,
-                                                    QLockFile::LockError* error)
-{
-    auto lock = std::make_shared<QLockFile>(lockPath);
-    // A holder that died leaves a lock that is taken over; a live one is
-    // waited for.
-    lock->setStaleLockTime(0);
-    const QDeadlineTimer deadline(waitMs);
-    constexpr qint32 kPollMs = 50;
-    while (!lock->tryLock(0)) {
-        // Only a lock another process holds goes away by waiting.
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-            if (error)
-                *error = lock->error();
-            return nullptr;
-        }
-        Wait(ctx_, kPollMs);
-    }
-    return lock;
-}
-
-// Writes a temporary file beside the database and renames it over the old
-// one, so that a crash or a full disk leaves the old file whole; one more
-// try after pending events. Answers why it failed, or "".
-QString SerializerKwDb::writeFile(const QByteArray& bytes)
-{
-    // A file its owner made read-only is not replaced, whoever runs the
-    // program (a rename would replace it all the same).
-    if (QFileInfo::exists(mFilePath) && !(QFile::permissions(mFilePath) & QFileDevice::WriteOwner))
-        return QStringLiteral("the file is read-only");
-    QString failure;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0)
-            QCoreApplication::processEvents();
-        QSaveFile file(mFilePath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = file.errorString();
-            continue;
-        }
-        file.setPermissions(kOwnerOnlyFile);
-        if (file.write(bytes) != bytes.size()) {
-            failure = file.errorString();
-            file.cancelWriting();
-            continue;
-        }
-        if (file.commit()) {
-            QFile::setPermissions(mFilePath, kOwnerOnlyFile);
-            return {};
-        }
-        failure = file.errorString();
-    }
-    Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file could not be replaced"));
-    return failure.isEmpty() ? QStringLiteral("the file could not be replaced") : failure;
 }
 
 // ---- Parsing ----------------------------------------------------------------
@@ -590,7 +327,7 @@ QString SerializerKwDb::writeFile(const QByteArray& bytes)
 qint16 SerializerKwDb::parseHeader(const QString& header)
 {
     return trap(ctx_, kStoreModule, "parseHeader", {{"header", header}}, this,
-                [&] { return qint16(header == kHeader ? 1 : 0); });
+                [&] { return qint16(header == kKwDbFileHeader ? 1 : 0); });
 }
 
 bool SerializerKwDb::convertDatabaseEntry(QStringList& words, qint16 version)
@@ -600,8 +337,11 @@ bool SerializerKwDb::convertDatabaseEntry(QStringList& words, qint16 version)
             return true;
         if (!mCallbackToSerializerRevizeRodeziro)
             return false;
-        resizeWords(words, kVersion1Fields);
-        words[6] = mCallbackToSerializerRevizeRodeziro->getInternalKeyForPayload(words[1], words[3]);
+        KwDbRecord record(std::move(words));
+        record.resize(KwDbRecord::kFieldCount);
+        record.setInternalKey(mCallbackToSerializerRevizeRodeziro->getInternalKeyForPayload(
+            record.field(KwDbRecord::Kind), record.field(KwDbRecord::Payload)));
+        words = record.fields();
         return true;
     });
 }
@@ -615,14 +355,14 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     QStringList elements;
     qint16 version = 0;
     f.run([&] {
-        elements = str.split(kRecordSeparator);
+        elements = str.split(kKwDbRecordSeparator);
         version = parseHeader(elements.at(0));
         mLoadedOldLayout = version == 0;
     });
     if (f.left())
         return;
     const qsizetype first = version == 1 ? 1 : 0;
-    const qsizetype needed = version == 1 ? kVersion1Fields : kVersion0Fields;
+    const qsizetype needed = version == 1 ? KwDbRecord::kFieldCount : KwDbRecord::kOldLayoutFieldCount;
     QStringList values;
     QList<qint32> sortValues;
     values.reserve(elements.size());
@@ -644,48 +384,53 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     for (qsizetype e = first; e < elements.size() && !f.left(); ++e) {
         // One element's failure skips that element only.
         const bool taken = f.run([&] {
-            QStringList words = elements.at(e).split(kFieldSeparator);
+            KwDbRecord record = KwDbRecord::fromText(elements.at(e));
+            const qsizetype fields = record.fieldCount();
             // A record of this store has exactly its seven fields: more are
             // two records whose separator was damaged, fewer one cut short.
-            if (words.size() < needed || (version == 1 && words.size() > needed) || e == cutElement) {
+            if (fields < needed || (version == 1 && fields > needed) || e == cutElement) {
                 if (!elements.at(e).isEmpty())
                     unread();
                 return;
             }
             QString text = elements.at(e);
-            const QString& kwdbKey = words.at(0);
-            if (!isDeletedEntry(words)) {
+            const QString kwdbKey = record.key();
+            if (!record.isDeletion()) {
                 if (mValues->Exists(kwdbKey)) {
-                    mValues->setItem(kwdbKey, replaceEpoch(mValues->Item(kwdbKey).toString(), words.at(2)));
+                    mValues->setItem(kwdbKey, KwDbRecord::withEpoch(mValues->Item(kwdbKey).toString(), record.epoch()));
                 } else {
                     if (version == 0) {
+                        QStringList words = record.fields();
                         if (!convertDatabaseEntry(words, version))
                             return;
-                        text = words.join(kFieldSeparator);
+                        record = KwDbRecord(std::move(words));
+                        text = record.text();
                     }
                     mValues->Add(kwdbKey, text);
                     if (mCallbackToSerializerRevizeRodeziro)
-                        mCallbackToSerializerRevizeRodeziro->addToModel(words[6], words[0], words[4], words[1],
-                                                                        words[3]);
+                        mCallbackToSerializerRevizeRodeziro->addToModel(
+                            record.field(KwDbRecord::InternalKey), record.field(KwDbRecord::Key),
+                            record.field(KwDbRecord::Keywords), record.field(KwDbRecord::Kind),
+                            record.field(KwDbRecord::Payload));
                 }
             } else if (!mValues->Exists(kwdbKey)) {
                 // A deletion entry stays until the service's reply removes it.
                 if (version == 0) {
-                    QStringList kept = words;
-                    resizeWords(kept, kVersion1Fields);
-                    text = kept.join(kFieldSeparator);
+                    KwDbRecord kept = record;
+                    kept.resize(KwDbRecord::kFieldCount);
+                    text = kept.text();
                 }
                 mValues->Add(kwdbKey, text);
             }
             if (forceDirty)
-                words[5] = QStringLiteral("1");
+                record.setDirty(true);
             qint32 sortValue = 0;
             bool numericKey = false;
-            words.at(0).trimmed().toInt(&numericKey, 10);
-            const QString value = buildSyncValue(words, sortValue);
+            record.numericKey(&numericKey);
+            const QString value = record.toSyncValue(sortValue);
             if (!numericKey)
-                Log(ctx_,
-                    QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent").arg(words.at(0)));
+                Log(ctx_, QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent")
+                              .arg(record.key()));
             if (!value.isEmpty()) {
                 values.append(value);
                 sortValues.append(sortValue);
@@ -738,62 +483,24 @@ void SerializerKwDb::quickSortPayload(QList<qint32>& lngArray, QStringList& payl
 
 QString SerializerKwDb::buildSyncValue(QStringList& words, qint32& sortValue)
 {
-    bool isNumber = false;
-    sortValue = words.isEmpty() ? 0 : words.at(0).trimmed().toInt(&isNumber, 10);
-    if (!isNumber)
-        sortValue = 0;
-    if (isDeletedEntry(words)) {
-        resizeWords(words, 3);
-        words[1] = QStringLiteral("-1");
-    } else if (isDirtyEntry(words)) {
-        resizeWords(words, 5);
-    } else {
-        resizeWords(words, 3);
-    }
-    // A key that is no 32-bit decimal integer cannot be ordered or sent.
-    if (!isNumber || !NonBlankElementsInArray(words))
-        return {};
-    return words.join(kFieldSeparator);
+    KwDbRecord record(std::move(words));
+    const QString value = record.toSyncValue(sortValue);
+    words = record.fields();
+    return value;
 }
 
 QString SerializerKwDb::replaceEpoch(const QString& str, const QString& epoch)
 {
-    if (str.isEmpty())
-        return {};
-    QStringList words = str.split(kFieldSeparator);
-    resizeWords(words, std::max<qsizetype>(words.size(), 3));
-    words[2] = epoch;
-    return words.join(kFieldSeparator);
+    return KwDbRecord::withEpoch(str, epoch);
 }
 
-bool SerializerKwDb::NonBlankElementsInArray(const QStringList& words)
-{
-    return std::none_of(words.begin(), words.end(), [](const QString& w) { return w.isEmpty(); });
-}
+bool SerializerKwDb::NonBlankElementsInArray(const QStringList& words) { return KwDbRecord(words).noBlankField(); }
 
-bool SerializerKwDb::isSynchronizable(const QString& str)
-{
-    if (str.isEmpty())
-        return false;
-    // The third field, found without splitting the whole record: every
-    // record is asked at each write of the file.
-    const qsizetype first = str.indexOf(kFieldSeparator);
-    if (first < 0)
-        return true;
-    const qsizetype second = str.indexOf(kFieldSeparator, first + kFieldSeparator.size());
-    if (second < 0)
-        return true;
-    const qsizetype from = second + kFieldSeparator.size();
-    const qsizetype third = str.indexOf(kFieldSeparator, from);
-    return QStringView(str).mid(from, third < 0 ? -1 : third - from) != kNotSynchronizable;
-}
+bool SerializerKwDb::isSynchronizable(const QString& str) { return KwDbRecord::isSynchronizable(str); }
 
-bool SerializerKwDb::isDeletedEntry(const QStringList& words) { return words.size() < 2 || words.at(1).isEmpty(); }
+bool SerializerKwDb::isDeletedEntry(const QStringList& words) { return KwDbRecord::isDeletion(words); }
 
-bool SerializerKwDb::isDirtyEntry(const QStringList& words)
-{
-    return isDeletedEntry(words) || (words.size() > 5 && words.at(5) == QStringLiteral("1"));
-}
+bool SerializerKwDb::isDirtyEntry(const QStringList& words) { return KwDbRecord::isDirty(words); }
 
 // ---- The record operations ----------------------------------------------------
 
@@ -817,7 +524,7 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
                  {"rebuild", rebuild},
                  {"upgradingDatabase", upgradingDatabase}},
                 this, [&]() -> QString {
-                    if (holdsSeparator(payload) || holdsSeparator(newKeywords)) {
+                    if (KwDbRecord::holdsSeparator(payload) || KwDbRecord::holdsSeparator(newKeywords)) {
                         Log(ctx_, QStringLiteral("SerializerKwDb add: \"%1\" not stored, its payload or keywords "
                                                  "hold a separator (^^^ or ~~~)")
                                       .arg(kwdbKey));
@@ -827,44 +534,37 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
                         mValues = std::make_shared<Dictionary>();
                     const QString kind = QString::number(referenceType);
                     if (exists(kwdbKey)) {
-                        QStringList words = recordFields(mValues->Item(kwdbKey).toString());
+                        KwDbRecord record = KwDbRecord::stored(mValues->Item(kwdbKey).toString());
                         if (referenceType != -1)
-                            words[1] = kind;
-                        if (forceAdd(rebuild, upgradingDatabase, words.at(3), payload)) {
+                            record.setKind(kind);
+                        if (forceAdd(rebuild, upgradingDatabase, record.payload(), payload)) {
                             if (upgradingDatabase)
-                                words[2] = kNotSynchronizable;
-                            mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                                record.setEpoch(KwDbRecord::kNotSynchronizable);
+                            mValues->setItem(kwdbKey, record.text());
                             newKeywords.clear();
                             return {};
                         }
                         QString previous;
                         if (!newKeywords.isEmpty()) {
-                            previous = words.at(4);
-                            words[4] = newKeywords;
+                            previous = record.keywords();
+                            record.setKeywords(newKeywords);
                         }
-                        words[3] = payload;
-                        words[5] = QStringLiteral("1");
-                        if (words.at(2) == kNotSynchronizable)
-                            words[2] = QStringLiteral("0");
-                        mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                        record.setPayload(payload);
+                        record.setDirty(true);
+                        if (record.epoch() == KwDbRecord::kNotSynchronizable)
+                            record.setEpoch(QStringLiteral("0"));
+                        mValues->setItem(kwdbKey, record.text());
                         mIsDirty = true;
                         return previous;
                     }
-                    QStringList words(kVersion1Fields);
-                    words[0] = kwdbKey;
-                    if (firstLoad) {
-                        words[2] = kNotSynchronizable;
-                    } else {
-                        words[2] = QStringLiteral("0");
+                    // Taken in while a document loads, a record is not sent
+                    // until it changes.
+                    const QString epoch = firstLoad ? KwDbRecord::kNotSynchronizable : QStringLiteral("0");
+                    if (!firstLoad)
                         mIsDirty = true;
-                    }
-                    words[4] = newKeywords;
-                    if (referenceType != -1)
-                        words[1] = kind;
-                    words[3] = payload;
-                    words[5] = QStringLiteral("1");
-                    words[6] = internalKey;
-                    mValues->Add(kwdbKey, words.join(kFieldSeparator));
+                    const KwDbRecord record = KwDbRecord::make(kwdbKey, referenceType != -1 ? kind : QString(), epoch,
+                                                               payload, newKeywords, true, internalKey);
+                    mValues->Add(kwdbKey, record.text());
                     return {};
                 });
 }
@@ -892,15 +592,15 @@ void SerializerKwDb::update(const QString& key, const QString& payload)
         const QString record = mValues->Item(key).toString();
         if (record.isEmpty())
             return;
-        if (holdsSeparator(payload)) {
+        if (KwDbRecord::holdsSeparator(payload)) {
             Log(ctx_, QStringLiteral("SerializerKwDb update: \"%1\" not changed, its payload holds a separator "
                                      "(^^^ or ~~~)")
                           .arg(key));
             return;
         }
-        QStringList words = recordFields(record);
-        words[3] = payload;
-        mValues->setItem(key, words.join(kFieldSeparator));
+        KwDbRecord changed = KwDbRecord::stored(record);
+        changed.setPayload(payload);
+        mValues->setItem(key, changed.text());
     });
 }
 
@@ -912,21 +612,22 @@ bool SerializerKwDb::remove(const QString& key)
         const QString record = mValues->Item(key).toString();
         if (record.isEmpty())
             return false;
-        QStringList words = recordFields(record);
-        if (deleteReferenceThatNeverReachedTheServer(words.at(2))) {
+        KwDbRecord removed = KwDbRecord::stored(record);
+        if (deleteReferenceThatNeverReachedTheServer(removed.epoch())) {
             mValues->Remove(key);
         } else {
-            words[5] = QStringLiteral("0");
-            words[1].clear();
-            if (!isSynchronizable(record))
-                words[2] = QStringLiteral("0");
-            mValues->setItem(key, words.join(kFieldSeparator));
+            // A deletion entry: no kind, until the service's reply removes it.
+            removed.setDirty(false);
+            removed.setKind(QString());
+            if (!KwDbRecord::isSynchronizable(record))
+                removed.setEpoch(QStringLiteral("0"));
+            mValues->setItem(key, removed.text());
         }
         if (mCallbackToSerializerRevizeRodeziro) {
             // The adapter drops the keywords from its index before this goes on.
             QString kwdbKey = key;
             QString none;
-            QString keywords = words.at(4);
+            QString keywords = removed.keywords();
             mCallbackToSerializerRevizeRodeziro->updateSearchIndex(kwdbKey, none, keywords);
         }
         mIsDirty = true;
@@ -950,535 +651,18 @@ QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString
                     const QString record = mValues->Item(kwdbKey).toString();
                     if (record.isEmpty())
                         return {};
-                    const QStringList words = recordFields(record);
+                    const KwDbRecord held = KwDbRecord::stored(record);
                     if (payloadWithUpdatedLocation.isEmpty())
-                        payloadWithUpdatedLocation = words.at(3);
+                        payloadWithUpdatedLocation = held.payload();
                     mPayload[1] = QString::number(Votes);
-                    mPayload[2] = words.at(1);
+                    mPayload[2] = held.kind();
                     mPayload[3] = payloadWithUpdatedLocation;
-                    return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
+                    // A search hit: source "0" (this store), votes, kind, payload.
+                    return KwDbRecord::join(QStringList(mPayload.begin(), mPayload.end()));
                 });
 }
 
-// ---- The synchronisation request --------------------------------------------
-
-void SerializerKwDb::synchronize(bool rebuild, bool isClosing)
-{
-    Frame f(ctx_, kStoreModule, "synchronize", {{"rebuild", rebuild}, {"isClosing", isClosing}}, this);
-    bool needToWaitForReply = false;
-    f.run([&] { Log(ctx_, QStringLiteral("SerializerKwDb Synchronize")); }) &&
-        f.run([&] { RevizeRodeziroExecuteDeferredUpdates(); }) && f.run([&] { mState = rebuild ? 1 : 0; }) &&
-        f.run([&] { needToWaitForReply = synchronizeImpl(isClosing); }) && f.run([&] {
-            if (!rebuild)
-                mState = 0;
-            else if (!needToWaitForReply)
-                firePostCompleteEvent();
-        });
-}
-
-bool SerializerKwDb::synchronizeImpl(bool isClosing)
-{
-    return trap(ctx_, kStoreModule, "synchronizeImpl", {{"isClosing", isClosing}}, this, [&] {
-        if (!mValues)
-            return false;
-        const VariantArray items = mValues->Items();
-        const qsizetype n = items.values().size();
-        StringArray syncValues;
-        QList<qint32> sortValues;
-        qsizetype j = 0;
-        if (isClosing)
-            letPendingRequestsFinish();
-        std::optional<SentValues> waiting;
-        if (isClosing && mWaitTimer)
-            waiting = readValues();
-        if (n > 0) {
-            syncValues.reDim(0, qint32(n - 1));
-            sortValues.resize(n);
-            for (qsizetype i = 0; i < n; ++i) {
-                const QString record = items.values().at(i).toString();
-                QStringList words = record.split(kFieldSeparator);
-                // At close only what the service has not received counts:
-                // a record taken in from a document (-2) never goes out.
-                if (isClosing && !(isDirtyEntry(words) && isSynchronizable(record)))
-                    continue;
-                qint32 sortValue = 0;
-                const QString key = words.value(0);
-                const QString value = buildSyncValue(words, sortValue);
-                // Nor does a change that a request of this run still waiting
-                // for its reply carried, or, while an earlier session's
-                // synchroniser still sends, one as that read it: the service
-                // has it or will, and the record stays dirty in the file for
-                // the next synchronisation.
-                if (isClosing && (sentInPendingRequest(key, value) || (waiting && waiting->value(key) == value)))
-                    continue;
-                syncValues(qint32(j)) = value;
-                sortValues[j] = sortValue;
-                if (!value.isEmpty())
-                    ++j;
-            }
-        }
-        if (j == 0 && isClosing) {
-            mWaitTimer.reset();
-            return false;
-        }
-        if (j > 0) {
-            QStringList values = syncValues.values().mid(0, j);
-            sortValues.resize(j);
-            quickSortPayload(sortValues, values, 0, j - 1);
-            syncValues = StringArray::fromList(values);
-        }
-        synchronizeWithServer(syncValues, isClosing);
-        return true;
-    });
-}
-
-QString SerializerKwDb::httpPrefix()
-{
-    return trap(ctx_, kStoreModule, "httpPrefix[Get]", {}, this, [&] {
-        if (mCallbackToSerializerRevizeRodeziro)
-            mHttpPrefix = http::appendQuery(mCallbackToSerializerRevizeRodeziro->httpPrefix(),
-                                            QStringLiteral("cmd=sync&payload="));
-        return mHttpPrefix;
-    });
-}
-
-void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing)
-{
-    Frame f(ctx_, kStoreModule, "synchronizeWithServer", {{"isClosing", isClosing}}, this);
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer"));
-        mLastSyncValues = sortedSyncValues.values();
-    });
-    if (f.left())
-        return;
-    if (mReadFailed) {
-        // Until the file reads whole again nothing goes out, neither a
-        // request nor the hand-off: what the store holds is not all the
-        // file held.
-        f.run([&] {
-            Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the last read of the file failed, "
-                                     "nothing is sent"));
-            if (isClosing)
-                return;
-            mState = 0;
-            if (mCallbackToSerializerRevizeRodeziro) {
-                QString status = QString::fromLatin1(kNotSynchronisedText);
-                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
-            }
-        });
-        return;
-    }
-    if (isClosing) {
-        // The hand-off: the synchroniser program reads the file, so it is
-        // written first; the values themselves are not handed over.
-        if (isEmptyArrayString(ctx_, sortedSyncValues))
-            return;
-        // From here on the file is the synchroniser's: a reply to an earlier
-        // request that came in now would change the store and be written
-        // over the synchroniser's result, and a request still on its way
-        // would reach the service beside the synchroniser's. A load still
-        // waiting for an earlier synchroniser sends nothing now.
-        f.run([&] { mWaitTimer.reset(); });
-        f.run([&] { abandonPendingRequests(); });
-        QString program;
-        QString prefix;
-        f.run([&] {
-            program = rootPath(true) + QLatin1String(kDatabaseVendorFolder) + QLatin1String(kDatabaseProductFolder) +
-                      QStringLiteral("QuilloPaperSynchronizer");
-            prefix = httpPrefix();
-        });
-        f.run([&] { writeToPermanentStorage(); });
-        f.run([&] { Log(ctx_, QStringLiteral("Shelling: \"") + program + QStringLiteral("\" ") + prefix); });
-        f.run([&] {
-            // A missing program leaves the changes for the next synchronisation.
-            const SynchroniserStarter& start = synchroniserStarter(ctx_);
-            if (!start || !start(program, prefix))
-                Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the synchroniser did not start"));
-        });
-        return;
-    }
-    QString str;
-    bool nothingToSend = false;
-    SentValues sent;
-    f.run([&] {
-        str = httpPrefix();
-        if (!sortedSyncValues.hasStorage())
-            return;
-        QStringList values;
-        for (const QString& value : sortedSyncValues) {
-            if (!isSynchronizable(value))
-                continue;
-            sent.insert(value.section(kFieldSeparator, 0, 0), value);
-            values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
-        }
-        sortedSyncValues = StringArray::fromList(values);
-        if (values.isEmpty()) {
-            nothingToSend = true;
-            return;
-        }
-        str += values.join(kRecordSeparator);
-    });
-    if (f.left())
-        return;
-    if (nothingToSend) {
-        QString none = QStringLiteral("0");
-        handleReply(none, mState);
-        return;
-    }
-    f.run([&] { Log(ctx_, QStringLiteral("SynchronizeWithServerStep2: ") + str); });
-    QString retValue;
-    f.run([&] {
-        const auto client = std::dynamic_pointer_cast<http::IHttp>(mHttp);
-        if (!client)
-            return;  // no client: handled as a failed connection
-        std::shared_ptr<SyncRequestRelay> relay;
-        if (mCallbackToMe) {
-            relay = std::make_shared<SyncRequestRelay>(ctx_, this, mState, sent);
-            mRequests.push_back(relay);
-        }
-        retValue = client->post(str, relay ? ObjectPtr(relay->stub) : ObjectPtr());
-        if (relay && retValue != http::kReplyPending)
-            std::erase(mRequests, relay);
-    });
-    f.run([&] { Log(ctx_, QStringLiteral("retValue: ") + retValue); });
-    f.run([&] {
-        if (retValue == http::kReplyPending)
-            return;
-        if (mCallbackToMe)
-            handleReply(retValue, mState, &sent);
-        else
-            handleReplyUnderLock(retValue, mState, &sent);
-    });
-}
-
-void SerializerKwDb::letPendingRequestsFinish()
-{
-    if (mRequests.empty())
-        return;
-    // An answer that came in while the program was busy waits in the event
-    // queue: it is read whatever the time (a bounded number of rounds, as
-    // a timer may fire again and again).
-    constexpr int kDeliveryRounds = 100;
-    QCoreApplication::sendPostedEvents();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; dispatcher && round < kDeliveryRounds && !mRequests.empty(); ++round)
-        if (!dispatcher->processEvents(QEventLoop::AllEvents))
-            break;
-    const auto lastDue = [this] {
-        QDeadlineTimer last;  // expired
-        for (const auto& relay : mRequests)
-            last = std::max(last, relay->answerDue);
-        return last;
-    };
-    if (mRequests.empty() || lastDue().hasExpired() || !pendingRequestCarriesAChange())
-        return;
-    // A timer wakes the wait below when nothing else comes.
-    QTimer wake;
-    wake.start(10);
-    while (!mRequests.empty() && !lastDue().hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool SerializerKwDb::pendingRequestCarriesAChange() const
-{
-    if (!mValues)
-        return false;
-    const VariantArray items = mValues->Items();
-    for (const auto& item : items.values()) {
-        const QString record = item.toString();
-        QStringList words = record.split(kFieldSeparator);
-        if (!(isDirtyEntry(words) && isSynchronizable(record)))
-            continue;
-        qint32 sortValue = 0;
-        const QString key = words.value(0);
-        if (sentInPendingRequest(key, buildSyncValue(words, sortValue)))
-            return true;
-    }
-    return false;
-}
-
-bool SerializerKwDb::sentInPendingRequest(const QString& key, const QString& value) const
-{
-    return std::any_of(mRequests.begin(), mRequests.end(), [&](const std::shared_ptr<SyncRequestRelay>& relay) {
-        const auto at = relay->sent.constFind(key);
-        return at != relay->sent.constEnd() && at.value() == value;
-    });
-}
-
-void SerializerKwDb::startWaitingForSynchroniser()
-{
-    Log(ctx_, QStringLiteral("SerializerKwDb LoadDatabase: an earlier synchronisation is still going on, waiting"));
-    if (mCallbackToSerializerRevizeRodeziro) {
-        QString message = QString::fromLatin1(kSynchroniserStillRunningText);
-        mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-    }
-    mWaitTimer = std::make_unique<QTimer>();
-    mWaitTimer->setInterval(synchroniserPollMs(ctx_));
-    QObject::connect(mWaitTimer.get(), &QTimer::timeout, mWaitTimer.get(), [this] {
-        if (!synchronisationElsewhere())
-            synchroniserEnded();
-    });
-    mWaitTimer->start();
-}
-
-void SerializerKwDb::synchroniserEnded()
-{
-    // The timer is inside its own signal: it goes once that has returned.
-    if (mWaitTimer) {
-        mWaitTimer->stop();
-        mWaitTimer.release()->deleteLater();
-    }
-    Frame f(ctx_, kStoreModule, "synchroniserEnded", {}, this);
-    const QHash<QString, QString> before = mReadRecords;
-    const SentValues basis = readValues();
-    QString str;
-    QStringList entries;
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb synchroniserEnded: reading the file again"));
-        str = openDatabase();
-    }) && f.run([&] {
-        if (mReadFailed) {
-            // Nothing of a file that did not read whole is applied.
-            reportReadFailure();
-            return;
-        }
-        // What the synchroniser wrote: the records it made clean or replaced,
-        // and the ones it removed, as the entries of a reply. Records this
-        // run changed meanwhile are protected as waiting to be sent.
-        QStringList elements = str.split(kRecordSeparator);
-        if (elements.isEmpty() || elements.first() != kHeader)
-            elements.clear();
-        QSet<QString> inFile;
-        for (qsizetype e = 1; e < elements.size(); ++e) {
-            const QStringList words = elements.at(e).split(kFieldSeparator);
-            if (words.size() < kVersion1Fields)
-                continue;
-            inFile.insert(words.at(0));
-            if (!isDeletedEntry(words) && words.at(5) == QStringLiteral("0") &&
-                before.value(words.at(0)) != elements.at(e))
-                entries.append(elements.at(e));
-        }
-        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-            if (!inFile.contains(it.key()))
-                entries.append(it.key() + kFieldSeparator + recordFields(it.value()).at(1));
-        if (!entries.isEmpty())
-            runPass(entries, nullptr, true, false, &basis);
-        rememberReadRecords();
-    });
-    // The synchronisation that follows the load.
-    f.run([&] {
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString message = QStringLiteral("Synchronizing with server...");
-            mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-        }
-    });
-    f.run([&] { synchronizeImpl(false); });
-}
-
-void SerializerKwDb::getAllRecordsFromServer()
-{
-    trap(ctx_, kStoreModule, "getAllRecordsFromServer", {}, this, [&] {
-        mState = 2;
-        StringArray emptyArray;
-        synchronizeWithServer(emptyArray, false);
-    });
-}
-
-void SerializerKwDb::firePostCompleteEvent()
-{
-    trap(ctx_, kStoreModule, "firePostCompleteEvent", {}, this, [&] { postCompleteStep(mState); });
-}
-
-void SerializerKwDb::postCompleteStep(qint32 state)
-{
-    if (state == 1)
-        getAllRecordsFromServer();
-    else if (state == 2)
-        mState = 0;
-}
-
-void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state)
-{
-    // The relay stays alive for the length of this call.
-    std::shared_ptr<SyncRequestRelay> kept;
-    for (const auto& r : mRequests)
-        if (r.get() == relay)
-            kept = r;
-    std::erase(mRequests, kept);
-    handleReply(str, state, kept ? &kept->sent : nullptr);
-}
-
-// ---- The service's reply ---------------------------------------------------
-
-void SerializerKwDb::PostComplete(QString& str) { handleReply(str, mState); }
-
-void SerializerKwDb::mCallbackToMe_PostComplete(QString& str) { handleReply(str, mState); }
-
-void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent)
-{
-    if (str.isEmpty() || mFilePath.isEmpty()) {
-        handleReply(str, state, sent);
-        return;
-    }
-    Frame f(ctx_, kStoreModule, "handleReplyUnderLock", {}, this);
-    f.run([&] {
-        mHeldLock = lockDatabase();
-        if (!mHeldLock) {
-            // The file stays as it is, its records dirty for the next
-            // synchronisation.
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file stayed locked, the reply is not applied"));
-            return;
-        }
-        QFile file(mFilePath);
-        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (now != mReadBytes) {
-            // Written since this store read it: the reply is applied to the
-            // file as it is now.
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file changed since it was read, read again"));
-            mValues = std::make_shared<Dictionary>();
-            mUnreadElements = 0;
-            mLoadedOldLayout = false;
-            QStringList ignored;
-            parseDatabase(openDatabase(), ignored, false);
-            if (mReadFailed) {
-                reportReadFailure();
-                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file did not read whole, the reply is "
-                                         "not applied"));
-                return;
-            }
-        }
-        handleReply(str, state, sent);
-    });
-    mHeldLock.reset();
-}
-
-void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* sent)
-{
-    trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this, [&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: ") + str);
-        mHandledReplies.append(QString::number(state) + QLatin1Char('|') + str);
-        const auto report = [&](QString message) {
-            if (mCallbackToSerializerRevizeRodeziro)
-                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
-        };
-        if (str.isEmpty()) {
-            mState = 0;
-            report(QStringLiteral("Could not connect to server"));
-            return;
-        }
-        const qsizetype split = str.indexOf(kRecordSeparator);
-        const QString countField = split < 0 ? str : str.left(split);
-        if (!vb::IsNumeric(Variant(countField))) {
-            // A status of the service ("no_email", "account_disabled") in
-            // place of a count: the users decide what it means.
-            mState = 0;
-            report(countField);
-            return;
-        }
-        const auto fail = [&] {
-            mState = 0;
-            report(QStringLiteral("Failed: Please contact support"));
-        };
-        qint32 numRecsUpdated = 0;
-        try {
-            numRecsUpdated = vb::CLng(Variant(countField));
-        } catch (const Error&) {
-            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the count is out of range"));
-            fail();
-            return;
-        }
-        // What the message counts: the entries the pass applied, not the
-        // count the service wrote, which also covers entries refused or
-        // left for the user's own change.
-        qint32 applied = 0;
-        bool stored = true;
-        if (numRecsUpdated > 0) {
-            const QString entriesPart = split < 0 ? QString() : str.mid(split + kRecordSeparator.size());
-            if (entriesPart.isEmpty()) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: a count without entries"));
-                fail();
-                return;
-            }
-            mLastWriteFailed = false;
-            applied = runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2, sent);
-            stored = !mLastWriteFailed;
-        }
-        if (!mCallbackToSerializerRevizeRodeziro)
-            return;
-        QString postFix =
-            QString::number(applied) + (applied == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
-        if (!stored)
-            postFix = QString::fromLatin1(kNotStoredStatusText);
-        else if (state == 1)
-            postFix += QStringLiteral(" uploaded.  Now rebuilding database...");
-        else
-            postFix = QStringLiteral("Complete: ") + postFix + QStringLiteral(" updated");
-        report(postFix);
-        postCompleteStep(state);
-    });
-}
-
-QString SerializerKwDb::epochRefusal(const QStringList& words)
-{
-    if (words.size() < 3)
-        return {};
-    const QString& epoch = words.at(2);
-    if (epoch.isEmpty() || epoch == kNotSynchronizable || epoch == QStringLiteral("0"))
-        return QStringLiteral("the epoch \"%1\" is the store's own").arg(epoch);
-    return {};
-}
-
-QString SerializerKwDb::recordRefusal(const QStringList& words)
-{
-    static const QStringList kKinds{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                    QStringLiteral("3"), QStringLiteral("4")};
-    if (!kKinds.contains(words.at(1)))
-        return QStringLiteral("the kind \"%1\" is none of 0 to 4").arg(words.at(1));
-    const QString& key = words.at(0);
-    bool number = !key.isEmpty();
-    for (qsizetype i = 0; number && i < key.size(); ++i) {
-        const char16_t c = key.at(i).unicode();
-        number = (c >= u'0' && c <= u'9') || (i == 0 && c == u'-');
-    }
-    if (number)
-        key.toInt(&number, 10);
-    if (!number)
-        return QStringLiteral("the key is no number");
-    return {};
-}
-
-bool SerializerKwDb::waitsToBeSent(const QString& key, const SentValues* sent) const
-{
-    if (!sent)
-        return false;
-    const std::optional<QString> stored = storedRecord(key);
-    if (!stored || stored->isEmpty() || !isSynchronizable(*stored))
-        return false;
-    QStringList words = recordFields(*stored);
-    if (!isDirtyEntry(words))
-        return false;
-    qint32 sortValue = 0;
-    const QString now = buildSyncValue(words, sortValue);
-    const auto at = sent->constFind(key);
-    return at == sent->constEnd() || at.value() != now;
-}
-
-SentValues SerializerKwDb::readValues() const
-{
-    SentValues values;
-    values.reserve(mReadRecords.size());
-    for (auto it = mReadRecords.constBegin(); it != mReadRecords.constEnd(); ++it) {
-        QStringList words = recordFields(it.value());
-        qint32 sortValue = 0;
-        values.insert(it.key(), buildSyncValue(words, sortValue));
-    }
-    return values;
-}
-
-void SerializerKwDb::PostCompleteImpl(const QStringList& entries, bool forceUpdate)
-{
-    runPass(entries, nullptr, forceUpdate, !forceUpdate && mState == 2);
-}
+// ---- The records the session reads ---------------------------------------
 
 std::optional<QString> SerializerKwDb::storedRecord(const QString& key) const
 {
@@ -1487,338 +671,20 @@ std::optional<QString> SerializerKwDb::storedRecord(const QString& key) const
     return mValues->Item(key).toString();
 }
 
-namespace {
-
-// The payload as the service received it: a character outside Windows-1252
-// (a surrogate pair counts as one) went out as "?".
-QString asServiceReceived(const QString& payload)
-{
-    QString out;
-    out.reserve(payload.size());
-    for (qsizetype i = 0; i < payload.size(); ++i) {
-        const QChar c = payload[i];
-        if (c.isHighSurrogate() && i + 1 < payload.size() && payload[i + 1].isLowSurrogate())
-            ++i;
-        out.append(ansiCode(c) < 0 ? QLatin1Char('?') : c);
-    }
-    return out;
-}
-
-// Whether a record entry's payload is the stored one: first the lengths, then
-// the text, case counting; a stored payload the service could only receive
-// with "?" in it is the same as that echo.
-bool samePayload(const QString& stored, const QString& received)
-{
-    if (stored.size() == received.size() && stored.compare(received, Qt::CaseSensitive) == 0)
-        return true;
-    if (stored.size() < received.size() || !received.contains(QLatin1Char('?')))
-        return false;
-    return asServiceReceived(stored) == received;
-}
-
-}  // namespace
-
-qint32 SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
-                               bool forceUpdate, bool fullList, const SentValues* sent)
-{
-    Frame f(ctx_, kStoreModule, "PostCompleteImpl", {{"forceUpdate", forceUpdate}}, this);
-    mAppliedInPass = 0;
-    qint32 numDeferred = 0;
-    bool updatedModel = false;
-    bool needToDeferUpdate = false;
-    // The records of the store when the service's full list came: whatever
-    // it does not name is treated as removed there.
-    std::vector<std::pair<QString, QString>> keysToDelete;
-    QHash<QString, qsizetype> snapshotIndex;
-    std::vector<bool> named;
-    const KwDbCallbackStubPtr& stub = mCallbackToSerializerRevizeRodeziro;
-    const auto ask = [&](const QString& referenceType) {
-        if (!stub)
-            return;
-        QString kind = referenceType;
-        const bool answer = stub->needToDeferUpdate(kind);
-        needToDeferUpdate = forceUpdate ? false : answer;
-    };
-    f.run([&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl"));
-        mDeferredUpdates.emplace(std::vector<DeferredEntry>(size_t(entries.size())));
-        if (fullList && mValues) {
-            keysToDelete.reserve(size_t(mValues->Count()));
-            snapshotIndex.reserve(mValues->Count());
-            mValues->forEach([&](const Variant& key, const Variant& item) {
-                snapshotIndex.insert(key.toString(), qsizetype(keysToDelete.size()));
-                keysToDelete.emplace_back(key.toString(), item.toString());
-                return true;
-            });
-            named.assign(keysToDelete.size(), false);
-        }
-    });
-    if (f.left())
-        return 0;
-    f.run([&] {
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString& entry = entries.at(i);
-            if (entry.isEmpty())
-                continue;
-            const QStringList words = entry.split(kFieldSeparator);
-            const QString& key = words.at(0);
-            if (fullList) {
-                const auto at = snapshotIndex.constFind(key);
-                if (at != snapshotIndex.constEnd())
-                    named[size_t(at.value())] = true;
-            }
-            if (kept) {
-                // A deferred entry waits for the record as it was then; a
-                // record the user changed since goes out with the next
-                // request instead.
-                if (storedRecord(key) != kept->at(size_t(i))) {
-                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the deferred entry for \"%1\" is "
-                                             "dropped, the record changed since")
-                                  .arg(key));
-                    continue;
-                }
-            }
-            if (words.size() == 1) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: an entry of one field, \"%1\", changes "
-                                         "nothing")
-                              .arg(key));
-                continue;
-            }
-            if (const QString why = epochRefusal(words); !why.isEmpty()) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the entry for \"%1\" is refused, %2")
-                              .arg(key, why));
-                continue;
-            }
-            // A change of the user's that this reply does not answer goes
-            // out with the next request; the reply leaves it as it is.
-            if (words.size() > 2 && waitsToBeSent(key, sent)) {
-                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: \"%1\" changed since it was sent, kept")
-                              .arg(key));
-                continue;
-            }
-            ask(words.at(1));
-            if (words.size() == 2) {
-                processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
-            } else if (words.size() == 3) {
-                processUpdatedEpoch(key, words.at(2), updatedModel);
-            } else {
-                const std::optional<QString> stored = storedRecord(key);
-                bool same = false;
-                if (stored && !stored->isEmpty()) {
-                    const QStringList storedWords = recordFields(*stored);
-                    same = samePayload(storedWords.at(3), words.at(3));
-                }
-                const QString why = same ? QString() : recordRefusal(words);
-                if (!why.isEmpty()) {
-                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the record \"%1\" is refused, %2")
-                                  .arg(key, why));
-                } else if (same) {
-                    processUpdatedEpoch(key, words.at(2), updatedModel);
-                } else if (needToDeferUpdate) {
-                    deferUpdate(entry, numDeferred);
-                } else {
-                    updateEntry(key, words);
-                    updatedModel = true;
-                }
-            }
-        }
-    });
-    f.run([&] {
-        for (size_t k = 0; k < keysToDelete.size(); ++k) {
-            if (named[k])
-                continue;
-            const QStringList oldValues = keysToDelete[k].second.split(kFieldSeparator);
-            ask(oldValues.value(1));
-            processDeletedEntry(keysToDelete[k].first, keysToDelete[k].second, needToDeferUpdate, numDeferred,
-                                updatedModel);
-        }
-    });
-    f.run([&] {
-        if (updatedModel)
-            writeToPermanentStorage();
-    });
-    f.run([&] {
-        if (numDeferred > 0)
-            mDeferredUpdates->resize(size_t(numDeferred));
-        else
-            mDeferredUpdates.reset();
-    });
-    f.run([&] {
-        if (!stub)
-            return;
-        // The event carries a 16-bit number; the list itself has no limit.
-        qint16 reported = qint16(std::min<qint32>(numDeferred, std::numeric_limits<qint16>::max()));
-        stub->endPostCompleteProcessing(reported);
-    });
-    return mAppliedInPass;
-}
-
-void SerializerKwDb::processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate,
-                                         qint32& numDeferred, bool& updatedModel)
-{
-    trap(ctx_, kStoreModule, "processDeletedEntry", {{"key", key}, {"needToDeferUpdate", needToDeferUpdate}}, this,
-         [&] {
-             Log(ctx_, QStringLiteral("processDeletedEntry"));
-             if (needToDeferUpdate && mCallbackToSerializerRevizeRodeziro) {
-                 QString asked = key;
-                 if (mCallbackToSerializerRevizeRodeziro->hasPayload(asked)) {
-                     deferUpdate(entry, numDeferred);
-                     return;
-                 }
-             }
-             deleteEntry(key);
-             updatedModel = true;
-         });
-}
-
-void SerializerKwDb::deleteEntry(const QString& key)
-{
-    trap(ctx_, kStoreModule, "deleteEntry", {{"key", key}}, this, [&] {
-        const std::optional<QString> stored = storedRecord(key);
-        if (!stored || stored->isEmpty())
-            return;
-        const QStringList words = recordFields(*stored);
-        // A record changed here and not yet acknowledged stays, and goes
-        // to the service again with the next request.
-        if (words.at(5) != QStringLiteral("0"))
-            return;
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString kwdbKey = key;
-            QString keywords = words.at(4);
-            QString payload = words.at(3);
-            mCallbackToSerializerRevizeRodeziro->deleteEntry(kwdbKey, keywords, payload);
-        }
-        mValues->Remove(key);
-        mIsDirty = true;
-        ++mAppliedInPass;
-    });
-}
-
-void SerializerKwDb::processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel)
-{
-    trap(ctx_, kStoreModule, "processUpdatedEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
-        Log(ctx_, QStringLiteral("processUpdatedEpoch"));
-        if (updateEpoch(key, epoch))
-            updatedModel = true;
-    });
-}
-
-bool SerializerKwDb::updateEpoch(const QString& key, const QString& epoch)
-{
-    return trap(ctx_, kStoreModule, "updateEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
-        const std::optional<QString> stored = storedRecord(key);
-        if (!stored)
-            return false;
-        QStringList words = recordFields(*stored);
-        bool changed = false;
-        if (words.at(2) != epoch) {
-            words[2] = epoch;
-            changed = true;
-        }
-        if (words.at(5) != QStringLiteral("0")) {
-            words[5] = QStringLiteral("0");
-            changed = true;
-        }
-        if (!changed)
-            return false;
-        mValues->setItem(key, words.join(kFieldSeparator));
-        mIsDirty = true;
-        ++mAppliedInPass;
-        return true;
-    });
-}
-
-void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
-{
-    trap(ctx_, kStoreModule, "updateEntry", {{"kwdbKey", kwdbKey}}, this, [&] {
-        Log(ctx_, QStringLiteral("updateEntry"));
-        resizeWords(words, kVersion1Fields);
-        words[5] = QStringLiteral("0");
-        const QString record = words.join(kFieldSeparator);
-        if (!mValues)
-            mValues = std::make_shared<Dictionary>();
-        if (const std::optional<QString> stored = storedRecord(kwdbKey)) {
-            if (stored->compare(record, Qt::CaseSensitive) != 0) {
-                mValues->setItem(kwdbKey, record);
-                mIsDirty = true;
-                ++mAppliedInPass;
-            }
-        } else {
-            mValues->Add(kwdbKey, record);
-            mIsDirty = true;
-            ++mAppliedInPass;
-        }
-        if (mCallbackToSerializerRevizeRodeziro) {
-            QString key = kwdbKey;
-            QString newKeywords = words.at(4);
-            QString payload = words.at(3);
-            mCallbackToSerializerRevizeRodeziro->updateEntry(key, newKeywords, payload);
-        }
-    });
-}
-
-void SerializerKwDb::deferUpdate(const QString& entry, qint32& j)
-{
-    trap(ctx_, kStoreModule, "deferUpdate", {{"entry", entry}, {"j", j}}, this, [&] {
-        Log(ctx_, QStringLiteral("deferUpdate"));
-        if (!mDeferredUpdates)
-            mDeferredUpdates.emplace();
-        if (size_t(j) >= mDeferredUpdates->size())
-            mDeferredUpdates->resize(size_t(j) + 1);
-        DeferredEntry& slot = (*mDeferredUpdates)[size_t(j)];
-        slot.entry = entry;
-        slot.stored = storedRecord(entry.section(kFieldSeparator, 0, 0));
-        ++j;
-    });
-}
-
-bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
-{
-    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this,
-                [&] { return mDeferredUpdates.has_value(); });
-}
-
-void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
-{
-    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [&] {
-        if (!mDeferredUpdates)
-            return;
-        // A copy: the pass starts a list of its own.
-        QStringList copyOfDeferredUpdates;
-        std::vector<std::optional<QString>> kept;
-        copyOfDeferredUpdates.reserve(qsizetype(mDeferredUpdates->size()));
-        kept.reserve(mDeferredUpdates->size());
-        for (const DeferredEntry& d : *mDeferredUpdates) {
-            copyOfDeferredUpdates.append(d.entry);
-            kept.push_back(d.stored);
-        }
-        runPass(copyOfDeferredUpdates, &kept, true, false);
-    });
-}
-
-QStringList SerializerKwDb::deferredUpdates() const
-{
-    QStringList texts;
-    if (mDeferredUpdates)
-        for (const DeferredEntry& d : *mDeferredUpdates)
-            texts.append(d.entry);
-    return texts;
-}
-
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFilePath", mFilePath)("mDeferredUpdates",
-                              deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
+    d("mFilePath", mFile.path())("mDeferredUpdates", mSession.deferredUpdates())("mHttpPrefix", mSession.prefix())(
+        "mIsDirty", mIsDirty)("mState", mSession.state());
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
     d("mValues", mValues)("mCallbackToSerializerRevizeRodeziro", mCallbackToSerializerRevizeRodeziro)("mCallbackToMe",
                                                                                                       mCallbackToMe);
     // The cipher's own dump: its sizes, no key.
     DumpVariables cipher;
-    mEncrypter.dumpModuleVariables(cipher);
+    mFile.cipher().dumpModuleVariables(cipher);
     for (const auto& e : cipher.entries())
         d.add(QStringLiteral("mEncrypter.") + e.name, e.value, e.indent);
-    d("mHttp", mHttp);
+    d("mHttp", mSession.http());
 }
 
 }  // namespace quillo::reference

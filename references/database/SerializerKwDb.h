@@ -7,16 +7,18 @@
 //     store.LoadDatabase(false, false);                // the file's records, then the synchronisation
 //     store.writeToPermanentStorage();                 // when dirty
 //
-// A record is seven fields joined by "^^^": kwdbKey, referenceType (empty in
-// a deletion entry), epoch ("-2" taken in while a document loaded, "0" new or
-// changed, else the service's), payload, keywords, dirty ("1"/"0"),
-// internalKey. The dictionary maps kwdbKey to the record text, in the order
-// the records entered it, which is the order of the file.
+// A record is seven fields joined by "^^^" (KwDbRecord.h reads and writes
+// them): kwdbKey, referenceType (empty in a deletion entry), epoch ("-2"
+// taken in while a document loaded, "0" new or changed, else the service's),
+// payload, keywords, dirty ("1"/"0"), internalKey. The dictionary maps
+// kwdbKey to the record text, in the order the records entered it, which is
+// the order of the file.
 //
-// The file, databaseFolder + "database.qdb" (DatabaseSettings.h), holds the
-// cipher's framed form (CRijndael.h) of the UTF-16LE text "ver 1" followed
-// by the synchronisable records (epoch not "-2"), all joined by "~~~"; files
-// without that header hold six-field records and are converted when loaded.
+// The file, databaseFolder + "database.qdb" (DatabaseSettings.h; its bytes,
+// cipher and locks in KwDbFile.h), holds the cipher's framed form
+// (CRijndael.h) of the UTF-16LE text "ver 1" followed by the synchronisable
+// records (epoch not "-2"), all joined by "~~~"; files without that header
+// hold six-field records and are converted when loaded.
 // New folders are made 0700 (existing ones lose the others' access, the
 // owner's bits stay) and the file is written 0600, through a temporary file
 // renamed over the old one; a zero-byte file is an empty store.
@@ -40,8 +42,9 @@
 // request sent: entries with the store's own
 // epochs ("-2", "0"), and records with a kind outside 0 to 4 or a key that is
 // no number, are refused; a record the user changed since the request went
-// out keeps the change for the next request. The locks beside the file, and
-// how a load waits for an earlier session's synchroniser, are in
+// out keeps the change for the next request (the request, the reply and the
+// refusals are in KwDbSyncSession.h). The locks beside the file, and how a
+// load waits for an earlier session's synchroniser, are in
 // DatabaseSettings.h.
 //
 // The record operations (add, update, remove, getPayload) mark a changed
@@ -53,43 +56,22 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
-#include "references/database/CRijndael.h"
 #include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
+#include "references/database/KwDbFile.h"
+#include "references/database/KwDbRecord.h"
+#include "references/database/KwDbSyncSession.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <QHash>
-#include <QLockFile>
-#include <QTimer>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace quillo::reference {
-
-// Starts the synchroniser program with the request prefix as its one
-// argument: no shell, no window, not waited for; false when it could not
-// be started. Kept in the holder context's state; QProcess::startDetached
-// unless a test installs another.
-using SynchroniserStarter = std::function<bool(const QString& program, const QString& prefix)>;
-SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
-
-// How long a synchronisation request has, counted from its posting, to be
-// answered before a close that finds it still out hands over without it
-// (the service on the same network answers in far less).
-inline constexpr int kClosingGraceMs = 500;
-
-class SyncRequestRelay;
-
-// What one request sent: each key with its sync value as built (before "&"
-// became "amp;"). A reply answers these states of the records; a record
-// changed since waits for the next request, and the reply leaves it alone.
-using SentValues = QHash<QString, QString>;
 
 class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
@@ -121,7 +103,7 @@ public:
     // A load that found another process's synchronisation under way read the
     // file as it stood and waits, without a request of its own, until that
     // synchronisation has ended: then it reads the file again and sends.
-    bool waitsForSynchroniser() const override { return mWaitTimer != nullptr; }
+    bool waitsForSynchroniser() const override { return mSession.waitsForSynchroniser(); }
 
     // ---- The record operations
     bool exists(const QString& kwdbKey) override;
@@ -136,55 +118,42 @@ public:
     // the users' stub drops its keywords from the index.
     bool remove(const QString& key) override;
     QString getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation) override;
-    // True exactly when the last pass deferred entries that wait to be applied.
-    bool hasDeferredRevizeRodeziroUpdates() override;
-    // Applies the deferred entries as a forced pass over a copy of the list;
-    // an entry whose stored record changed since it was deferred is dropped,
-    // so that the local change goes out with the next request.
-    void RevizeRodeziroExecuteDeferredUpdates() override;
 
-    // ---- The service's reply
-    // A reply is a count, then "~~~" and entries joined by "~~~": two fields
-    // a removal, three a new epoch, four or more a whole record. The users'
-    // stub is asked per entry whether changes of its kind wait (the deferred
-    // list), and hears each change, the number deferred and one status text.
-    // Without a users' stub (the synchroniser program) the store is changed
-    // and written, and nothing is raised or deferred.
-    void mCallbackToMe_PostComplete(QString& str);
-    // The pass over the entries in the current state; with `forceUpdate`
-    // nothing is deferred.
-    void PostCompleteImpl(const QStringList& entries, bool forceUpdate);
+    // ---- The synchronisation, passed on to the session (KwDbSyncSession.h)
+    bool hasDeferredRevizeRodeziroUpdates() override { return mSession.hasDeferredRevizeRodeziroUpdates(); }
+    void RevizeRodeziroExecuteDeferredUpdates() override { mSession.RevizeRodeziroExecuteDeferredUpdates(); }
+    // The service's reply, read in the current state.
+    void mCallbackToMe_PostComplete(QString& str) { mSession.handleReply(str, mSession.state()); }
+    void PostCompleteImpl(const QStringList& entries, bool forceUpdate)
+    {
+        mSession.PostCompleteImpl(entries, forceUpdate);
+    }
     void processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate, qint32& numDeferred,
-                             bool& updatedModel);
-    void processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel);
-    bool updateEpoch(const QString& key, const QString& epoch);
-    void deleteEntry(const QString& key);
-    void updateEntry(const QString& kwdbKey, QStringList words);
-    void deferUpdate(const QString& entry, qint32& j);
-    // The deferred entries' texts, in the order they were deferred.
-    QStringList deferredUpdates() const;
-
-    // ---- The synchronisation request
-    // An ordinary synchronisation sends every record (clean ones with their
-    // epochs); a rebuild (state 1) uploads, and after its reply downloads
-    // everything (state 2); at close the changed records are left to the
-    // synchroniser program, which is started after the pending requests are
-    // abandoned (their replies are no longer read) and the file is written.
-    void synchronize(bool rebuild, bool isClosing) override;
-    bool synchronizeImpl(bool isClosing);
-    // A list without storage posts the prefix alone (or, at close, starts
-    // nothing); values that are all empty or "-2" hand "0" to the reply.
-    void synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing);
-    // The users' stub's page address with "cmd=sync&payload=" added to its
-    // query, taken afresh; without a users' stub the prefix Initialize got.
-    QString httpPrefix();
-    void getAllRecordsFromServer();
-    // The post-complete step of a rebuild: the download after the upload,
-    // then back to state 0.
-    void firePostCompleteEvent();
-    qint32 state() const { return mState; }
+                             bool& updatedModel)
+    {
+        mSession.processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
+    }
+    void processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel)
+    {
+        mSession.processUpdatedEpoch(key, epoch, updatedModel);
+    }
+    bool updateEpoch(const QString& key, const QString& epoch) { return mSession.updateEpoch(key, epoch); }
+    void deleteEntry(const QString& key) { mSession.deleteEntry(key); }
+    void updateEntry(const QString& kwdbKey, QStringList words) { mSession.updateEntry(kwdbKey, std::move(words)); }
+    void deferUpdate(const QString& entry, qint32& j) { mSession.deferUpdate(entry, j); }
+    QStringList deferredUpdates() const { return mSession.deferredUpdates(); }
+    void synchronize(bool rebuild, bool isClosing) override { mSession.synchronize(rebuild, isClosing); }
+    bool synchronizeImpl(bool isClosing) { return mSession.synchronizeImpl(isClosing); }
+    void synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing)
+    {
+        mSession.synchronizeWithServer(sortedSyncValues, isClosing);
+    }
+    QString httpPrefix() { return mSession.httpPrefix(); }
+    void getAllRecordsFromServer() { mSession.getAllRecordsFromServer(); }
+    void firePostCompleteEvent() { mSession.firePostCompleteEvent(); }
+    qint32 state() const { return mSession.state(); }
     // Each reply handed to the reply handling, as "state|reply".
-    const QStringList& handledReplies() const { return mHandledReplies; }
+    const QStringList& handledReplies() const { return mSession.handledReplies(); }
 
     // ---- Inside the store, public for the tests
     QString openDatabase();
@@ -199,7 +168,7 @@ public:
     // followed by "/"; empty after "Could not get root path".
     QString rootPath(bool programFiles);
 
-    // Record tests and sync values.
+    // Record tests and sync values (KwDbRecord.h).
     static QString buildSyncValue(QStringList& words, qint32& sortValue);
     static QString replaceEpoch(const QString& str, const QString& epoch);
     static bool NonBlankElementsInArray(const QStringList& words);
@@ -211,86 +180,27 @@ public:
     const std::shared_ptr<Dictionary>& values() const { return mValues; }
     bool isDirty() const { return mIsDirty; }
     void setDirty(bool dirty) { mIsDirty = dirty; }
-    const QString& filePath() const { return mFilePath; }
-    const QStringList& lastSyncValues() const { return mLastSyncValues; }
+    const QString& filePath() const { return mFile.path(); }
+    const QStringList& lastSyncValues() const { return mSession.lastSyncValues(); }
     const KwDbCallbackStubPtr& ownStub() const { return mCallbackToMe; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The session reads and changes the records, the read state and the
+    // file as the store's own code does.
+    friend class KwDbSyncSession;
+
     // Whether add leaves a held record as it is instead of replacing it.
     bool forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload, const QString& newPayload);
     bool deleteReferenceThatNeverReachedTheServer(const QString& epoch);
 
     // The store's own stub: the service's reply to a request.
-    void PostComplete(QString& str) override;
-    // The reply to a request posted in `state` that sent `sent` (null: not
-    // known, every dirty record counts as sent).
-    void handleReply(QString& str, qint32 state, const SentValues* sent = nullptr);
-    // The reply's pass in a store without a users' stub (the synchroniser
-    // program): the file is read again under its lock, so that what the
-    // reference library wrote meanwhile is what the reply is applied to,
-    // and the lock is held until the pass has written.
-    void handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent);
-    // What the post-complete step does for a reply read in `state`.
-    void postCompleteStep(qint32 state);
-    // One pass; `kept` holds, for a forced pass over deferred entries, each
-    // entry's stored record at the time it was deferred. Only a pass over
-    // the reply to the download (`fullList`) treats unnamed records as
-    // removed.
-    // `sent` is what the answered request sent: a dirty record whose state
-    // differs from it waits for the next request and is not changed.
-    // Answers how many entries it applied: records removed, added or
-    // changed, epochs taken.
-    qint32 runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept, bool forceUpdate,
-                   bool fullList, const SentValues* sent = nullptr);
-    // Why an entry from outside is refused ("" when it is not): an epoch or
-    // record entry with a reserved epoch ("-2", "0", none); a record entry
-    // that would be stored with a kind outside 0 to 4 or a key that is no
-    // 32-bit decimal number.
-    static QString epochRefusal(const QStringList& words);
-    static QString recordRefusal(const QStringList& words);
-    // Whether a request still waiting for its reply sent this sync value.
-    bool sentInPendingRequest(const QString& key, const QString& value) const;
-    // At close, reads the answers already in, then, where a request of this
-    // run still out carried a change the hand-off would leave to it, lets
-    // the requests be answered until kClosingGraceMs after their posting,
-    // delivering events meanwhile: a quick refusal is applied before the
-    // hand-off decides what the synchroniser must send, and a silent
-    // service holds the close no longer than that (not at all once the
-    // requests have been out that long, as they have when a person closes a
-    // form they looked at, nor when they carried no change, as a new
-    // user's first load: their answer decides nothing the synchroniser
-    // sends).
-    void letPendingRequestsFinish();
-    // Whether a request still out carried the present state of a record
-    // the close would otherwise hand to the synchroniser.
-    bool pendingRequestCarriesAChange() const;
-    // A dirty record whose present state the answered request did not carry.
-    bool waitsToBeSent(const QString& key, const SentValues* sent) const;
-    // The sync values of the records as the load read them, the basis on
-    // which a reply's protection judges what was sent.
-    SentValues readValues() const;
-    // The waiting load: polls the synchronisation lock, then reads again.
-    void startWaitingForSynchroniser();
+    void PostComplete(QString& str) override { mSession.handleReply(str, mSession.state()); }
     // Keeps the records as they are now as the ones the last read found.
     void rememberReadRecords();
-    void synchroniserEnded();
     // The record text under the key, or nothing when none is held.
     std::optional<QString> storedRecord(const QString& key) const;
-    friend class SyncRequestRelay;
-    void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
-    // Why the file could not be replaced, or "".
-    QString writeFile(const QByteArray& bytes);
-    // The lock of the database file, taken (the held one while the store
-    // holds it); null when another process held it for the whole wait, or
-    // the folder does not let it be made (`error` says which).
-    std::shared_ptr<QLockFile> lockDatabase(QLockFile::LockError* error = nullptr);
-    // A lock file taken within `waitMs`, the message loop running; null when
-    // another process held it for the whole wait, or at once when it cannot
-    // be made.
-    std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs,
-                                        QLockFile::LockError* error = nullptr);
     // After a read that failed: the copy of the file kept, the users told,
     // nothing sent.
     void reportReadFailure();
@@ -299,52 +209,24 @@ private:
     // The database file's path, also before a load has taken it as the
     // store's own; "" without a folder.
     QString databaseFile();
-    // Detaches every pending request, so that no reply of theirs reaches
-    // the store, and cancels the client's posts.
-    void abandonPendingRequests();
-    void putUnreadableAside(const QString& path);
-    // Copies the file as it is beside it ("database.qdb.unreadable", a
-    // number added when that is taken), or finds a copy of the same bytes
-    // kept before; false when no copy could be made. `copy` gets its path.
-    bool keepCopyAside(const QString& path, QString* copy = nullptr);
-    // The name under which a file is kept aside.
-    static QString asideName(const QString& path);
-    // A copy kept aside that holds these bytes, or "".
-    static QString asideCopyOf(const QString& path, const QByteArray& bytes);
+    // Moves a file that does not decipher aside; when it cannot be moved,
+    // no write replaces it before a copy is kept.
+    void putUnreadableAside();
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
 
-    QString mFilePath;
-    // The deferred list: each entry with the record stored under its key
-    // when it was deferred; no list when the last pass deferred nothing.
-    struct DeferredEntry {
-        QString entry{};
-        std::optional<QString> stored{};
-    };
-    std::optional<std::vector<DeferredEntry>> mDeferredUpdates;
-    QString mHttpPrefix;
+    // The file, its cipher and its locks; the synchronisation lock is
+    // released after the destructor's write.
+    KwDbFile mFile;
     bool mIsDirty = false;
-    qint32 mState = 0;
     std::array<QString, 4> mPayload{};
     std::shared_ptr<Dictionary> mValues;
     KwDbCallbackStubPtr mCallbackToSerializerRevizeRodeziro;
     KwDbCallbackStubPtr mCallbackToMe;
-    CRijndael mEncrypter;
-    ObjectPtr mHttp;
 
-    // The database file's lock while a reply's pass holds it from its read
-    // to its write (handleReplyUnderLock).
-    std::shared_ptr<QLockFile> mHeldLock;
-    // The synchronisation lock holdSynchronisationLock took; released after
-    // the destructor's write.
-    std::shared_ptr<QLockFile> mSyncLock;
-    // Polls, while the load waits for another process's synchronisation.
-    std::unique_ptr<QTimer> mWaitTimer;
-    // The records as the last read found them, by key, and the file's bytes
-    // then.
+    // The records as the last read found them, by key.
     QHash<QString, QString> mReadRecords;
-    QByteArray mReadBytes;
     // Non-empty elements a read could not take in (too few fields, a
     // failure) and of which no copy is kept yet: the next write keeps a
     // copy of the file first.
@@ -363,18 +245,11 @@ private:
     bool mLastWriteFailed = false;
     bool mToldUnstored = false;
     bool mEnding = false;
-    // What the running pass applied.
-    qint32 mAppliedInPass = 0;
     // The file read was of the oldest layout (no header).
     bool mLoadedOldLayout = false;
 
-    // Each request waiting for its reply, with the state it was posted in
-    // and what it sent.
-    std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;
-
-    // Not part of the store's state: the values the last load handed on.
-    QStringList mLastSyncValues;
-    QStringList mHandledReplies;
+    // The request, the reply and the deferred list.
+    KwDbSyncSession mSession;
 };
 
 }  // namespace quillo::reference

@@ -59,12 +59,18 @@ class IEntryFrameContainer;
 
 namespace quillo::reference {
 
+class FootnoteActions;
+class IReferenceRows;
 class RTFBoxWrapper;
 class ReferenceFrameProxy;
 class RevizeRodeziroOptionsForm;
 
 class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
 public:
+    // What a click on a control of a tag runs; each group of controls has
+    // its table from tag to handler, and a tag of no entry runs nothing.
+    using TagHandler = void (*)(FootnoteForm&);
+
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "FootnoteForm";
     // The instructions line while the insert buttons are on; while they are
@@ -311,6 +317,12 @@ public:
     const std::shared_ptr<RTFBoxWrapper>& rtfBox(int index) const { return mRtfBox.at(size_t(index)); }
     bool isSuppressingPreviewPanes() const { return suppressUpdatePreviewPanes; }
 
+    // What storing, updating and inserting do, and the list's logic, apart
+    // from the widgets; made on first use.
+    FootnoteActions& actions();
+    // The reference list as the actions read it.
+    IReferenceRows& actionRows();
+
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
@@ -328,6 +340,12 @@ protected:
     virtual bool documentWorkArea(QRect& workArea) const;
 
 private:
+    // The form's steps as FootnoteActions calls them, and the actions with
+    // the adapters they run on (FootnoteFormActions.cpp).
+    class Steps;
+    class Rows;
+    struct ActionParts;
+
     // Runs an import (a drop or a paste) with the reference list's layout
     // held, then fits the list's last column.
     void importWithListHeld(const std::function<void()>& import);
@@ -395,6 +413,7 @@ private:
     bool calledOnce = false;
     // The four cells of row 1, made on its first addition.
     QStringList newWords;
+    std::shared_ptr<ActionParts> mActionParts;
 };
 
 // A new reference form, hidden, as the library holds it: letting go of the

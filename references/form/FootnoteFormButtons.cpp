@@ -10,12 +10,14 @@
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/model/KwRefModel.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QPushButton>
 
 namespace quillo::reference {
@@ -165,30 +167,13 @@ void FootnoteForm::setInsertedCaption(bool inserted)
 void FootnoteForm::RemoveButton_Click()
 {
     Frame f(context(), kModule, "RemoveButton_Click", {}, this);
-    f.run([&] {
-        const std::shared_ptr<KwRefController> controller = formController();
-        if (formModel().RemoveCurrentEntry()) {
-            // The user's own database keeps it: the row stays, relocated.
-            if (QTreeWidgetItem* row = mReferenceListView->currentItem())
-                row->setText(3, QStringLiteral("My RevizeRodeziro"));
-        } else {
-            qint16 lastIndex = qint16(mReferenceListView->positionOf(mReferenceListView->currentItem()));
-            mListViewColumnResizer->remove(lastIndex);
-            if (lastIndex > mReferenceListView->rowCount())
-                lastIndex = qint16(mReferenceListView->rowCount());
-            ReferenceListView_SimulateClick(lastIndex, true);
-        }
-        controller->setSaved(false);
-    });
+    f.run([&] { actions().remove(actionRows()); });
 }
 
 void FootnoteForm::NewButton_ClickImpl(bool resetModel)
 {
     Frame f(context(), kModule, "NewButton_ClickImpl", {{"resetModel", resetModel}}, this);
-    f.run([&] {
-        formModel().clearUnsavedEntry();
-        ReferenceListView_SimulateClick(1, resetModel);
-    });
+    f.run([&] { actions().clear(resetModel); });
 }
 
 void FootnoteForm::CloseButton_Click()
@@ -205,17 +190,19 @@ void FootnoteForm::CommandButton_Click(qint16 index)
         if (!CommonUIFunctions::SimulateCommandButtonClick(context(), button, mTakeFocusButton))
             return;
         setInsertedCaption(false);
+        // The buttons that change the form's layout or the list; the others
+        // store or insert the entry (commandButtonAction).
+        static const QHash<QString, TagHandler> clicks = {
+            {QStringLiteral("HidePreviewFrameButton"), [](FootnoteForm& f) { f.HidePreviewFrameButton_ClickImpl(); }},
+            {QStringLiteral("HideReferenceListButton"), [](FootnoteForm& f) { f.HideReferenceListButton_ClickImpl(); }},
+            {QStringLiteral("RemoveButton"), [](FootnoteForm& f) { f.RemoveButton_Click(); }},
+            {QStringLiteral("CloseButton"), [](FootnoteForm& f) { f.CloseButton_Click(); }},
+            {QStringLiteral("BibliographyPasteButton"), [](FootnoteForm& f) { f.ProcessClipboardPaste(); }},
+            {QStringLiteral("FootnotePasteButton"), [](FootnoteForm& f) { f.ProcessClipboardPaste(); }},
+        };
         const QString tag = CommonFormProcessingFunctions::GetTag(context(), button, false);
-        if (tag == QLatin1String("HidePreviewFrameButton"))
-            HidePreviewFrameButton_ClickImpl();
-        else if (tag == QLatin1String("HideReferenceListButton"))
-            HideReferenceListButton_ClickImpl();
-        else if (tag == QLatin1String("RemoveButton"))
-            RemoveButton_Click();
-        else if (tag == QLatin1String("CloseButton"))
-            CloseButton_Click();
-        else if (tag == QLatin1String("BibliographyPasteButton") || tag == QLatin1String("FootnotePasteButton"))
-            ProcessClipboardPaste();
+        if (const TagHandler handler = clicks.value(tag))
+            handler(*this);
         else
             commandButtonAction(tag);
     });
@@ -231,18 +218,27 @@ void FootnoteForm::CommandButton_MouseMove(qint16 index)
 {
     Frame f(context(), kModule, "CommandButton_MouseMove", {{"index", index}}, this);
     f.run([&] {
+        // The buttons that explain themselves while the mouse is over them.
+        static const QHash<QString, TagHandler> tips = {
+            {QStringLiteral("UpdateButton"),
+             [](FootnoteForm& f) { buttonTooltip()->Show(forms::handleOf(&f), f.getUpdateTooltipStr()); }},
+            {QStringLiteral("HidePreviewFrameButton"),
+             [](FootnoteForm& f) {
+                 f.TogglePreviewPaneTooltip(f.requiredRtfBox(0).visible(), QStringLiteral("Preview details"));
+             }},
+            {QStringLiteral("HideReferenceListButton"),
+             [](FootnoteForm& f) {
+                 f.TogglePreviewPaneTooltip(!f.mReferenceListView->isHidden(),
+                                            QStringLiteral("Reference Database details"));
+             }},
+            {QStringLiteral("InsertAndCloseButton"),
+             [](FootnoteForm& f) { buttonTooltip()->Show(forms::handleOf(&f), f.getTooltipStr(true), false); }},
+            {QStringLiteral("InsertButton"),
+             [](FootnoteForm& f) { buttonTooltip()->Show(forms::handleOf(&f), f.getTooltipStr(false), false); }},
+        };
         const QString tag = CommonFormProcessingFunctions::GetTag(context(), mCommandButton(index), false);
-        const qint32 hwnd = forms::handleOf(this);
-        if (tag == QLatin1String("UpdateButton"))
-            buttonTooltip()->Show(hwnd, getUpdateTooltipStr());
-        else if (tag == QLatin1String("HidePreviewFrameButton"))
-            TogglePreviewPaneTooltip(requiredRtfBox(0).visible(), QStringLiteral("Preview details"));
-        else if (tag == QLatin1String("HideReferenceListButton"))
-            TogglePreviewPaneTooltip(!mReferenceListView->isHidden(), QStringLiteral("Reference Database details"));
-        else if (tag == QLatin1String("InsertAndCloseButton"))
-            buttonTooltip()->Show(hwnd, getTooltipStr(true), false);
-        else if (tag == QLatin1String("InsertButton"))
-            buttonTooltip()->Show(hwnd, getTooltipStr(false), false);
+        if (const TagHandler handler = tips.value(tag))
+            handler(*this);
     });
 }
 
@@ -250,11 +246,14 @@ void FootnoteForm::CheckBox_Click(qint16 index)
 {
     Frame f(context(), kModule, "CheckBox_Click", {{"index", index}}, this);
     f.run([&] {
+        // Each pane's "Generate this" box and the pane it switches.
+        static const QHash<QString, int> panes = {
+            {QStringLiteral("FootnoteCheckBox"), 0},
+            {QStringLiteral("BibliographyCheckBox"), 1},
+        };
         const QString tag = CommonFormProcessingFunctions::GetTag(context(), mCheckBox(index), false);
-        if (tag == QLatin1String("FootnoteCheckBox"))
-            requiredRtfBox(0).enableBox_click();
-        else if (tag == QLatin1String("BibliographyCheckBox"))
-            requiredRtfBox(1).enableBox_click();
+        if (const auto pane = panes.constFind(tag); pane != panes.cend())
+            requiredRtfBox(*pane).enableBox_click();
         updatePreviewPanes(true, true);
     });
 }

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -153,13 +154,14 @@ void FootnoteForm::ComboBox_Click(qint16 index)
 {
     Frame f(context(), kModule, "ComboBox_Click", {{"index", index}}, this);
     f.run([&] { setInsertedCaption(false); }) && f.run([&] {
+        static const QHash<QString, TagHandler> changes = {
+            {QStringLiteral("ReferenceTypeComboBox"), [](FootnoteForm& f) { f.ReferenceTypeComboBox_Change(); }},
+            {QStringLiteral("ChooseFormatComboBox"), [](FootnoteForm& f) { f.ChooseFormatComboBox_Change(); }},
+            {QStringLiteral("ChooseOutputTypeComboBox"), [](FootnoteForm& f) { f.ChooseOutputTypeComboBox_Change(); }},
+        };
         const QString tag = CommonFormProcessingFunctions::GetTag(context(), mComboBox(index), false);
-        if (tag == QLatin1String("ReferenceTypeComboBox"))
-            ReferenceTypeComboBox_Change();
-        else if (tag == QLatin1String("ChooseFormatComboBox"))
-            ChooseFormatComboBox_Change();
-        else if (tag == QLatin1String("ChooseOutputTypeComboBox"))
-            ChooseOutputTypeComboBox_Change();
+        if (const TagHandler handler = changes.value(tag))
+            handler(*this);
     });
 }
 

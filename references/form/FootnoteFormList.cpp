@@ -12,12 +12,9 @@
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
-#include "references/interfaces/OwnDatabase.h"
-#include "references/model/KwRefModel.h"
-#include "services/string/KwString.h"
-#include "services/string/Main2.h"
 #include "services/tooltip/Tooltip.h"
 
 #include <QCheckBox>
@@ -32,11 +29,6 @@ const Module kModule("FootnoteForm");
 
 // The caption of row 1, the entry being typed.
 const QString kCurrentUnsavedEntry = QStringLiteral("<current unsaved entry>");
-// A display key: the model's name, U+0008, then four values joined by "~~~".
-const QString kNameMark = QString(QChar(0x0008));
-const QString kValueSeparator = QStringLiteral("~~~");
-// The column of a row's location.
-constexpr qsizetype kLocationColumn = 3;
 // VB's key code of the Delete key.
 constexpr qint16 kKeyDelete = 46;
 
@@ -46,14 +38,6 @@ std::shared_ptr<KwRefController> listController()
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
-}
-
-KwRefModel& listModel()
-{
-    const KwRefModelPtr& model = listController()->currentModel();
-    if (!model)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *model;
 }
 
 frames::IEntryFrameContainer& listContainer(const std::shared_ptr<frames::IEntryFrameContainer>& container)
@@ -97,37 +81,6 @@ private:
     forms::ListView* list_;
     std::function<void(qint16, qint16)> keyDown_;
 };
-
-// The location a row shows, from its four display values: a reference
-// this paper stores is where the paper is now, under the document's current
-// name without its extension (as a new reference records it), whatever name
-// it was recorded under before the paper was saved and opened again
-// ("Document1"). A record of the own database keeps the paper it was stored
-// from, and one held only there its "My RevizeRodeziro".
-QString shownLocation(const QStringList& values)
-{
-    const QString recorded = values.value(kLocationColumn);
-    if (recorded.isEmpty() || recorded == kOwnDatabaseLocation || values.size() <= kLocationColumn)
-        return recorded;
-    StringArray keyValues(0, 2);
-    for (qint32 i = 0; i <= 2; ++i)
-        keyValues(i) = values.at(i);
-    if (!listModel().isStoredInPaper(keyValues))
-        return recorded;
-    const std::shared_ptr<KwRefController> controller = listController();
-    const word::DocumentPtr document = controller->CurrentDocument();
-    return document ? controller->RemoveFileExtension(document->Name()) : recorded;
-}
-
-// A display key's four values (after the model's name), the location shown
-// as it is now.
-QStringList shownValues(const QString& values)
-{
-    QStringList shown = values.split(kValueSeparator);
-    if (shown.size() > kLocationColumn)
-        shown[kLocationColumn] = shownLocation(shown);
-    return shown;
-}
 
 }  // namespace
 
@@ -188,13 +141,10 @@ void FootnoteForm::addReferenceListViewItem(const QString& values, bool newItem,
             mListViewColumnResizer->addRow(newWords, index, firstRowHeader, false);
             return;
         }
-        QString rest = values;
-        if (rest.contains(kNameMark))
-            kwstring::instanceFor(context()).removeBefore(rest, kNameMark);
         qint16 index = -1;
         qint16 firstRowHeader = 1;
         const qint16 position =
-            mListViewColumnResizer->addRow(shownValues(rest), index, firstRowHeader, inSortedOrder);
+            mListViewColumnResizer->addRow(actions().shownCells(values), index, firstRowHeader, inSortedOrder);
         if (inSortedOrder)
             ReferenceListView_SimulateClick(position, true);
     });
@@ -204,25 +154,7 @@ bool FootnoteForm::updateSelectedReferenceListViewItem(const QString& key)
 {
     bool changed = false;
     Frame f(context(), kModule, "updateSelectedReferenceListViewItem", {{"key", key}}, this);
-    f.run([&] {
-        if (key.isEmpty())
-            return;
-        QTreeWidgetItem* row = mReferenceListView->currentItem();
-        if (!row)
-            return;
-        QString marked = key;
-        QStringList pieces = marked.replace(kValueSeparator, kNameMark).split(kNameMark);
-        if (pieces.size() < 5)
-            throw Error(9, QStringLiteral("Subscript out of range"), QString::fromLatin1(kFormName));
-        pieces[kLocationColumn + 1] = shownLocation(pieces.mid(1));
-        // Exact comparisons: a change of letter case counts.
-        for (int column = 0; column < 4; ++column) {
-            if (row->text(column) != pieces.at(column + 1)) {
-                row->setText(column, pieces.at(column + 1));
-                changed = true;
-            }
-        }
-    });
+    f.run([&] { changed = actions().rewriteSelectedRow(actionRows(), key); });
     return changed;
 }
 
@@ -234,27 +166,7 @@ void FootnoteForm::selectItemInReferenceListView()
             return;
         if (isSameEntry(mReferenceListView->currentItem()))
             return;
-        // The current entry's texts are read once for the whole walk, and a
-        // list that holds no row with them is not walked at all: a paste of
-        // many new references asks once per reference.
-        const StringArray current = listModel().sameEntryTexts(0, 2);
-        if (!mReferenceListView->hasRowWithTexts({current(0), current(1), current(2)})) {
-            selectInReferenceListView(1);
-            return;
-        }
-        const auto same = [&](const QTreeWidgetItem* row) {
-            for (int i = 0; i < 3; ++i)
-                if (QString::compare(row->text(i), current(i), Qt::CaseInsensitive) != 0)
-                    return false;
-            return true;
-        };
-        for (int position = 1; position <= mReferenceListView->rowCount(); ++position) {
-            if (same(mReferenceListView->row(position))) {
-                selectInReferenceListView(qint16(position));
-                return;
-            }
-        }
-        selectInReferenceListView(1);
+        selectInReferenceListView(qint16(actions().currentEntryRow(actionRows())));
     });
 }
 
@@ -364,12 +276,8 @@ bool FootnoteForm::isSameEntry(QTreeWidgetItem* item)
     bool same = false;
     Frame f(context(), kModule, "isSameEntry", {}, this);
     f.run([&] {
-        if (!item)
-            return;
-        StringArray values(0, 2);
-        for (int i = 0; i < 3; ++i)
-            values(i) = item->text(i);
-        same = listModel().isSameEntry(values);
+        if (item)
+            same = actions().isCurrentEntryRow(actionRows(), mReferenceListView->positionOf(item));
     });
     return same;
 }
@@ -385,10 +293,8 @@ QString FootnoteForm::getTitleFromItem(QTreeWidgetItem* item)
     QString title;
     Frame f(context(), kModule, "getTitleFromItem", {}, this);
     f.run([&] {
-        if (!item)
-            return;
-        const qint16 index = listModel().referenceListitemIndex();
-        title = index == -1 ? item->text(0) : item->text(index);
+        if (item)
+            title = actions().titleOf(actionRows(), mReferenceListView->positionOf(item));
     });
     return title;
 }

@@ -3,21 +3,20 @@
 // and drops on the preview panes.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
-#include "references/inserters/ReferenceInserter.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "services/tooltip/Tooltip.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,31 +151,7 @@ bool FootnoteForm::insertButton_Click_Impl()
 {
     bool inserted = false;
     Frame f(context(), kModule, "insertButton_Click_Impl", {}, this);
-    f.run([&] {
-        // Storing and inserting the reference is one undo step of its own,
-        // together with what opening the form changed when nothing came between.
-        const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
-                                   QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"));
-        if (!UpdateButton_Click_impl())
-            return;
-        const QString outputType = CommonPropertyFunctions::outputType(context());
-        if (shouldOutput(false) && !CommonWordInteractionFunctions::OkToInsertTextBlock(context(), outputType, true))
-            return;
-        const QString format = ChooseFormatComboBox()->currentText();
-        CommonPropertyFunctions::setFormatType(context(), format);
-        qint32 citationCmd = 0;
-        // A note or citation wanted: the inserter of its output type (a
-        // numbered reference is inserted as one, not as an endnote).
-        if (shouldOutput(false))
-            citationCmd = outputType == QLatin1String("citation")             ? 1
-                          : outputType == QLatin1String("footnote")           ? 2
-                          : outputType == QLatin1String("numbered reference") ? 4
-                                                                              : 3;
-        else
-            citationCmd = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()) ? 4 : 0;
-        ReferenceInserter::InsertReference(format, citationCmd, shouldOutput(true));
-        inserted = true;
-    });
+    f.run([&] { inserted = actions().insert(); });
     return inserted;
 }
 
@@ -190,19 +165,24 @@ void FootnoteForm::commandButtonAction(const QString& tag)
 {
     Frame f(context(), kModule, "commandButtonAction", {{"tag", tag}}, this);
     f.run([&] {
-        if (tag == QLatin1String("InsertAndCloseButton")) {
-            if (insertButton_Click_Impl()) {
-                CloseButton_Click();
-                CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
-            }
-        } else if (tag == QLatin1String("InsertButton")) {
-            if (insertButton_Click_Impl())
-                setInsertedCaption(true);
-        } else if (tag == QLatin1String("ReviewButton")) {
-            ReviewButton_Click_impl();
-        } else if (tag == QLatin1String("UpdateButton")) {
-            UpdateButton_Click_impl();
-        }
+        static const QHash<QString, TagHandler> actions = {
+            {QStringLiteral("InsertAndCloseButton"),
+             [](FootnoteForm& form) {
+                 if (form.insertButton_Click_Impl()) {
+                     form.CloseButton_Click();
+                     CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
+                 }
+             }},
+            {QStringLiteral("InsertButton"),
+             [](FootnoteForm& form) {
+                 if (form.insertButton_Click_Impl())
+                     form.setInsertedCaption(true);
+             }},
+            {QStringLiteral("ReviewButton"), [](FootnoteForm& form) { form.ReviewButton_Click_impl(); }},
+            {QStringLiteral("UpdateButton"), [](FootnoteForm& form) { form.UpdateButton_Click_impl(); }},
+        };
+        if (const TagHandler handler = actions.value(tag))
+            handler(*this);
     });
 }
 

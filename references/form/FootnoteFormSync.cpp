@@ -3,12 +3,12 @@
 // values of the search form or a field editor, and storing the entry. Each
 // flow changes the entry first, then moves the list's selection and resets
 // the model to its key, and renders the panes last, once.
-#include "helpers/ui/ListViewColumnResizer.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/model/KwRefModel.h"
@@ -72,15 +72,7 @@ bool FootnoteForm::widgetChangeHandler(bool isKeyField, qint16 index, const QStr
     f.run([&] {
         if (suppressUpdatePreviewPanes || (theSecondControl && suppressReferenceListViewChange))
             return;
-        setInsertedCaption(false);
-        syncModel().widgetChangeHandler(index, value);
-        ExecuteDependentWidgetToggler(index);
-        if (isKeyField) {
-            KeyFieldWasChanged(true);
-            // The key change may have made another reference current.
-            syncModel().widgetChangeHandler(index, value);
-        }
-        updatePreviewPanes(true, true);
+        actions().fieldChanged(isKeyField, index, value);
         taken = true;
     });
     return taken;
@@ -89,11 +81,7 @@ bool FootnoteForm::widgetChangeHandler(bool isKeyField, qint16 index, const QStr
 void FootnoteForm::KeyFieldWasChanged(bool keepOldValues)
 {
     Frame f(context(), kModule, "KeyFieldWasChanged", {{"keepOldValues", keepOldValues}}, this);
-    f.run([&] {
-        selectItemInReferenceListView();
-        syncController()->ResetModel(false, keepOldValues);
-        ToggleInsertButtons();
-    });
+    f.run([&] { actions().keyFieldChanged(keepOldValues); });
 }
 
 void FootnoteForm::SwitchToTextsReferenceIndex(qint32 referenceIndex)
@@ -117,17 +105,7 @@ void FootnoteForm::synchronizeImpl(qint32 referenceIndex, const StringArray& val
             this);
     f.run([&] {
         withFlag(suppressUpdatePreviewPanes, [&] {
-            SwitchToTextsReferenceIndex(referenceIndex);
-            // A kind the style cannot make yet was refused: the reference is
-            // not written into the entry of the kind still shown.
-            if (forms::listIndex(ReferenceTypeComboBox()) != referenceIndex)
-                return;
-            KwRefModel& model = syncModel();
-            if (values.isEmpty())
-                model.SynchronizeToText(previousAuthor, Text, title, subTitle, synchronizeGUI);
-            else
-                model.SynchronizeToValues(values);
-            KeyFieldWasChanged(false);
+            actions().synchronize(referenceIndex, values, previousAuthor, Text, title, subTitle, synchronizeGUI);
         });
     });
 }
@@ -186,27 +164,7 @@ bool FootnoteForm::updateDataModel()
 {
     bool stored = false;
     Frame f(context(), kModule, "updateDataModel", {}, this);
-    f.run([&] {
-        bool isExistingEntry = false;
-        const QString key = syncController()->UpdateModel(isExistingEntry);
-        if (key.isEmpty())
-            return;
-        bool needsRefresh = false;
-        if (isExistingEntry) {
-            if (isCurrentUnsavedEntrySelected()) {
-                selectItemInReferenceListView();
-                syncModel().clearUnsavedEntry();
-            }
-            needsRefresh = updateSelectedReferenceListViewItem(key);
-        } else {
-            addReferenceListViewItem(key, false, true);
-            syncModel().clearUnsavedEntry();
-            needsRefresh = true;
-        }
-        if (needsRefresh)
-            mListViewColumnResizer->refresh();
-        stored = true;
-    });
+    f.run([&] { stored = actions().storeEntry(); });
     return stored;
 }
 
@@ -214,15 +172,7 @@ bool FootnoteForm::UpdateButton_Click_impl()
 {
     bool stored = false;
     Frame f(context(), kModule, "UpdateButton_Click_impl", {}, this);
-    f.run([&] {
-        if (!updateDataModel())
-            return;
-        setInsertedCaption(false);
-        syncController()->setSaved(false);
-        RemoveButton()->setEnabled(true);
-        ToggleUpdateButton(true);
-        stored = true;
-    });
+    f.run([&] { stored = actions().update(); });
     return stored;
 }
 

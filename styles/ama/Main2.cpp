@@ -19,38 +19,12 @@ ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSe
     return built;
 }
 
-// ---- Metadata ----
-
-void AmaModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
-QString AmaModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
-void AmaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
-{
-    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
-}
-void AmaModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
-{
-    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
-}
-void AmaModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
-{
-    FormatterImplementation::getStartupFormSettings(provider, lists);
-}
-QString AmaModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
-{
-    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
-}
-bool AmaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
-
 // ---- The paper ----
 
 void AmaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                                    styles::Main2& super)
 {
     DocumentBuilder::InitializeBuilder(skeleton, super);
-}
-void AmaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
-{
-    FormatterImplementation::StartNewChapter(page);
 }
 qint16 AmaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {

@@ -9,24 +9,40 @@
 
 namespace quillo::ama {
 
-// The AMA modules behind the entry class, by job; each member forwards to
-// the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// The AMA modules behind the entry class, by job: the metadata
+// members and StartNewChapter are defined in Metadata.cpp; the others
+// forward to the file of their concern (Sequence.h, SampleTables.h,
 // References.h, ReferenceType.h). Of the reference kinds only the book
 // (Book.h) is built: createReferenceKind raises error 429 for the others.
 class AmaModules : public styles::StyleModules {
 public:
-    // ---- Metadata ----
+    // ---- Metadata (defined in Metadata.cpp) ----
+    // A subtitle implies the book type in this style.
     void InitializeMain(styles::Main2& main) override;
+    // Adds the style's entries after the entry class's defaults (replacing
+    // those it shares in place) and returns "AMA". The margins and the keys
+    // 0, 2, 8, 9, 10 and 12 keep the defaults.
     QString getMetaData(styles::Main2& super) override;
+    // The seven sections, each a plain check box.
     void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions) override;
+    // The title-page fields of paper types 0 to 3; any other type leaves
+    // `TitleInstructions` as it came.
     void initTitleInstructions(qint16 paperType, StringArray& titleInstructions) override;
+    // Ticks the title page, abstract, body, acknowledgements and references for
+    // every paper type and chooses the journal article; the other four lists
+    // stay as they came.
     void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override;
+    // The typed value, unchanged for every key.
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override;
+    // False: an AMA paper leaves out the style-specific front-matter step.
     bool UpdateFrontMatter() override;
 
     // ---- The paper ----
     void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                            styles::Main2& super) override;
+    // Appends the eight instructions of a new chapter: "CHAPTER ", its number
+    // from the "chapter" sequence and the title prompt in heading 1, then the
+    // chapter's prompt in "Paragraph" (defined in Metadata.cpp).
     void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
     qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;

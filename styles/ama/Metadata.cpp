@@ -4,6 +4,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/Main2.h"
 #include "styles/ama/Sections.h"
 #include "styles/interface/Encodings.h"
 #include "styles/interface/Main2.h"
@@ -50,15 +51,13 @@ QStringList titleFields(qint16 paperType)
     }
 }
 
-namespace FormatterImplementation {
-
-void InitializeMain(styles::Main2& Main)
+void AmaModules::InitializeMain(styles::Main2& Main)
 {
     Frame f(context(), kModule, "InitializeMain");
     f.run([&] { Main.InitializeCalledOnlyByFormatterImplementation(true); });
 }
 
-QString getMetaData(styles::Main2& super)
+QString AmaModules::getMetaData(styles::Main2& super)
 {
     Frame f(context(), kModule, "getMetaData");
     const QString T = QStringLiteral("True");
@@ -91,7 +90,7 @@ QString getMetaData(styles::Main2& super)
     return QStringLiteral("AMA");
 }
 
-void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
+void AmaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
 {
     Frame f(context(), kModule, "initializeSectionInstructions");
     f.run([&] {
@@ -102,7 +101,7 @@ void initializeSectionInstructions(styles::Main2& super, StringArray& sectionIns
     });
 }
 
-void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
+void AmaModules::initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
 {
     Frame f(context(), kModule, "initTitleInstructions", {{"PaperType", PaperType}});
     f.run([&] {
@@ -116,7 +115,7 @@ void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
     });
 }
 
-void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
+void AmaModules::getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
 {
     using namespace parts;
     Frame f(context(), kModule, "getStartupFormSettings");
@@ -128,11 +127,11 @@ void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupForm
     // postGradIndices, proIndices, defaultPostgrad and defaultPro stay as they came.
 }
 
-QString titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
+QString AmaModules::titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
 
-bool UpdateFrontMatter() { return false; }
+bool AmaModules::UpdateFrontMatter() { return false; }
 
-void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
+void AmaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
 {
     Frame f(context(), kModule, "StartNewChapter");
     f.run([&] {
@@ -147,7 +146,5 @@ void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
         page->addOneClick(QStringLiteral("Click here and type your chapter"));
     });
 }
-
-}  // namespace FormatterImplementation
 
 }  // namespace quillo::ama

@@ -11,38 +11,12 @@ namespace quillo::apa {
 
 Main2::Main2() : styles::Main2(apa::context(), std::make_unique<ApaModules>()) {}
 
-// ---- Metadata ----
-
-void ApaModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
-QString ApaModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
-void ApaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
-{
-    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
-}
-void ApaModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
-{
-    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
-}
-void ApaModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
-{
-    FormatterImplementation::getStartupFormSettings(provider, lists);
-}
-QString ApaModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
-{
-    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
-}
-bool ApaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
-
 // ---- The paper ----
 
 void ApaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                                    styles::Main2& super)
 {
     DocumentBuilder::InitializeBuilder(skeleton, super);
-}
-void ApaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
-{
-    FormatterImplementation::StartNewChapter(page);
 }
 qint16 ApaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {

@@ -9,25 +9,40 @@
 
 namespace quillo::apa {
 
-// The APA modules behind the entry class, by job; each member forwards to
-// the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// The APA modules behind the entry class, by job: the metadata
+// members and StartNewChapter are defined in Metadata.cpp; the others
+// forward to the file of their concern (Sequence.h, SampleTables.h,
 // References.h, ReferenceType.h). Of the reference kinds the book (0), the
 // periodical (1) and the reference work (2) are built; the others answer
 // error 429.
 class ApaModules : public styles::StyleModules {
 public:
-    // ---- Metadata ----
+    // ---- Metadata (defined in Metadata.cpp) ----
+    // A subtitle does not imply the book type in this style: the reference
+    // library asks the style about every entry.
     void InitializeMain(styles::Main2& main) override;
+    // Adds the style's entries after the entry class's defaults (replacing
+    // those it shares) and returns "APA".
     QString getMetaData(styles::Main2& super) override;
     void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions) override;
+    // The title-page fields of paper types 0 to 3, a label with its help text
+    // after "^^^"; any other type leaves the array as it is.
     void initTitleInstructions(qint16 paperType, StringArray& titleInstructions) override;
+    // Fills the three lists of default ticks; the post-graduate and
+    // professional lists and the default paper type stay as they came.
     void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override;
+    // A "Title" longer than the running head allows comes back with a warning
+    // appended on a line of its own; every other value unchanged.
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override;
+    // False: an APA paper leaves out the style-specific front-matter step.
     bool UpdateFrontMatter() override;
 
     // ---- The paper ----
     void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                            styles::Main2& super) override;
+    // Appends the eight instructions of a new chapter: "CHAPTER ", its number
+    // from the "chapter" sequence and the title prompt in heading 1, then the
+    // chapter's prompt in "Paragraph" (defined in Metadata.cpp).
     void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
     qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;

@@ -6,6 +6,7 @@
 #include "styles/interface/Encodings.h"
 #include "styles/interface/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/Main2.h"
 #include "styles/apa/Sections.h"
 
 namespace quillo::apa {
@@ -25,15 +26,13 @@ const QString kAffiliationHelp =
 
 }  // namespace
 
-namespace FormatterImplementation {
-
-void InitializeMain(styles::Main2& Main)
+void ApaModules::InitializeMain(styles::Main2& Main)
 {
     Frame f(context(), kModule, "InitializeMain");
     f.run([&] { Main.InitializeCalledOnlyByFormatterImplementation(false); });
 }
 
-QString getMetaData(styles::Main2& super)
+QString ApaModules::getMetaData(styles::Main2& super)
 {
     Frame f(context(), kModule, "getMetaData");
     const QString T = QStringLiteral("True");
@@ -68,7 +67,7 @@ QString getMetaData(styles::Main2& super)
     return QStringLiteral("APA");
 }
 
-void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
+void ApaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
 {
     Frame f(context(), kModule, "initializeSectionInstructions");
     f.run([&] {
@@ -79,7 +78,7 @@ void initializeSectionInstructions(styles::Main2& super, StringArray& sectionIns
     });
 }
 
-void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
+void ApaModules::initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
 {
     Frame f(context(), kModule, "initTitleInstructions", {{"PaperType", PaperType}});
     f.run([&] {
@@ -99,7 +98,7 @@ void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
     });
 }
 
-void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
+void ApaModules::getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
 {
     using namespace parts;
     Frame f(context(), kModule, "getStartupFormSettings");
@@ -112,7 +111,7 @@ void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupForm
     // postGradIndices, proIndices and defaultPaperType stay as they came.
 }
 
-QString titlePageEntryPostProcessing(const QString& key, const QString& value)
+QString ApaModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
 {
     Frame f(context(), kModule, "titlePageEntryPostProcessing", {{"key", key}, {"value", value}});
     QString result = value;
@@ -130,9 +129,9 @@ QString titlePageEntryPostProcessing(const QString& key, const QString& value)
     return result;
 }
 
-bool UpdateFrontMatter() { return false; }
+bool ApaModules::UpdateFrontMatter() { return false; }
 
-void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
+void ApaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
 {
     Frame f(context(), kModule, "StartNewChapter");
     f.run([&] {
@@ -147,7 +146,5 @@ void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
         page->addOneClick(QStringLiteral("Click here and type your chapter"));
     });
 }
-
-}  // namespace FormatterImplementation
 
 }  // namespace quillo::apa

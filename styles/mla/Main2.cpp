@@ -11,38 +11,12 @@ namespace quillo::mla {
 
 Main2::Main2() : styles::Main2(mla::context(), std::make_unique<MlaModules>()) {}
 
-// ---- Metadata ----
-
-void MlaModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
-QString MlaModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
-void MlaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
-{
-    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
-}
-void MlaModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
-{
-    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
-}
-void MlaModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
-{
-    FormatterImplementation::getStartupFormSettings(provider, lists);
-}
-QString MlaModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
-{
-    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
-}
-bool MlaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
-
 // ---- The paper ----
 
 void MlaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                                    styles::Main2& super)
 {
     DocumentBuilder::InitializeBuilder(skeleton, super);
-}
-void MlaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
-{
-    FormatterImplementation::StartNewChapter(page);
 }
 qint16 MlaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {

@@ -9,23 +9,35 @@
 
 namespace quillo::mla {
 
-// The MLA modules behind the entry class, by job; each member forwards to
-// the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// The MLA modules behind the entry class, by job: the metadata
+// members and StartNewChapter are defined in Metadata.cpp; the others
+// forward to the file of their concern (Sequence.h, SampleTables.h,
 // References.h, ReferenceType.h).
 class MlaModules : public styles::StyleModules {
 public:
-    // ---- Metadata ----
+    // ---- Metadata (defined in Metadata.cpp) ----
+    // A subtitle implies the book type in this style.
     void InitializeMain(styles::Main2& main) override;
+    // Adds the style's entries after the entry class's defaults (replacing
+    // those it shares) and returns "MLA".
     QString getMetaData(styles::Main2& super) override;
     void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions) override;
     void initTitleInstructions(qint16 paperType, StringArray& titleInstructions) override;
+    // Fills the post-graduate sections and the default ticks of every paper
+    // type and of post-graduate papers; the professional lists and the default
+    // paper type stay as they came.
     void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override;
+    // The typed value, unchanged for every key.
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override;
+    // False: an MLA paper leaves out the style-specific front-matter step.
     bool UpdateFrontMatter() override;
 
     // ---- The paper ----
     void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                            styles::Main2& super) override;
+    // Appends the eight instructions of a new chapter: "CHAPTER ", its number
+    // from the "chapter" sequence and the title prompt in heading 1, then the
+    // chapter's prompt in "Paragraph" (defined in Metadata.cpp).
     void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
     qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;

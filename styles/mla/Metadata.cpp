@@ -4,6 +4,7 @@
 #include "styles/interface/Encodings.h"
 #include "styles/interface/Main2.h"
 #include "styles/mla/Library.h"
+#include "styles/mla/Main2.h"
 #include "styles/mla/Sections.h"
 
 namespace quillo::mla {
@@ -31,15 +32,13 @@ QStringList titleFields(qint16 paperType)
     }
 }
 
-namespace FormatterImplementation {
-
-void InitializeMain(styles::Main2& Main)
+void MlaModules::InitializeMain(styles::Main2& Main)
 {
     Frame f(context(), kModule, "InitializeMain");
     f.run([&] { Main.InitializeCalledOnlyByFormatterImplementation(true); });
 }
 
-QString getMetaData(styles::Main2& super)
+QString MlaModules::getMetaData(styles::Main2& super)
 {
     Frame f(context(), kModule, "getMetaData");
     const QString T = QStringLiteral("True");
@@ -77,7 +76,7 @@ QString getMetaData(styles::Main2& super)
     return QStringLiteral("MLA");
 }
 
-void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
+void MlaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
 {
     Frame f(context(), kModule, "initializeSectionInstructions");
     f.run([&] {
@@ -88,7 +87,7 @@ void initializeSectionInstructions(styles::Main2& super, StringArray& sectionIns
     });
 }
 
-void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
+void MlaModules::initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
 {
     Frame f(context(), kModule, "initTitleInstructions", {{"PaperType", PaperType}});
     f.run([&] {
@@ -97,7 +96,7 @@ void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
     });
 }
 
-void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
+void MlaModules::getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
 {
     using namespace parts;
     Frame f(context(), kModule, "getStartupFormSettings");
@@ -113,11 +112,11 @@ void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupForm
     // proIndices, defaultPro and defaultPaperType stay as they came.
 }
 
-QString titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
+QString MlaModules::titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
 
-bool UpdateFrontMatter() { return false; }
+bool MlaModules::UpdateFrontMatter() { return false; }
 
-void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
+void MlaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
 {
     Frame f(context(), kModule, "StartNewChapter");
     f.run([&] {
@@ -132,7 +131,5 @@ void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
         page->addOneClick(QStringLiteral("Click here and type your chapter"));
     });
 }
-
-}  // namespace FormatterImplementation
 
 }  // namespace quillo::mla

@@ -2,6 +2,7 @@
 
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Metadata.h"
+#include "styles/turabian/ReferenceType.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/SampleTables.h"
 #include "styles/turabian/Sequence.h"
@@ -10,38 +11,12 @@ namespace quillo::turabian {
 
 Main2::Main2() : styles::Main2(turabian::context(), std::make_unique<TurabianModules>()) {}
 
-// ---- Metadata ----
-
-void TurabianModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
-QString TurabianModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
-void TurabianModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
-{
-    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
-}
-void TurabianModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
-{
-    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
-}
-void TurabianModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
-{
-    FormatterImplementation::getStartupFormSettings(provider, lists);
-}
-QString TurabianModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
-{
-    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
-}
-bool TurabianModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
-
 // ---- The paper ----
 
 void TurabianModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                                         styles::Main2& super)
 {
     DocumentBuilder::InitializeBuilder(skeleton, super);
-}
-void TurabianModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
-{
-    FormatterImplementation::StartNewChapter(page);
 }
 qint16 TurabianModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {
@@ -67,11 +42,11 @@ bool TurabianModules::firstItalicizedInBookIsTitle(const QString& str)
 bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
                                               const QList<ObjectPtr>& outputTemplates)
 {
-    return turabian::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
 qint16 TurabianModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
 {
-    return turabian::GetReferenceType(entry, title, outputTemplates);
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 }  // namespace quillo::turabian

@@ -6,16 +6,21 @@
 
 namespace quillo::turabian {
 
-// The Turabian modules behind the entry class, by job; each member forwards
-// to the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
-// References.h).
+// The Turabian modules behind the entry class, by job: the metadata
+// members are defined in Metadata.cpp and StartNewChapter in Sequence.cpp;
+// the others forward to the file of their concern (Sequence.h,
+// SampleTables.h, References.h).
 class TurabianModules : public styles::StyleModules {
 public:
-    // ---- Metadata ----
+    // ---- Metadata (defined in Metadata.cpp) ----
     void InitializeMain(styles::Main2& main) override;
     QString getMetaData(styles::Main2& super) override;
     void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions) override;
+    // Leaves `TitleInstructions` as it came for a paper type outside 0 to 3.
     void initTitleInstructions(qint16 paperType, StringArray& titleInstructions) override;
+    // Fills the post-graduate sections and the default ticks of every paper
+    // type and of post-graduate papers; the professional lists and the default
+    // paper type stay as they came.
     void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override;
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override;
     bool UpdateFrontMatter() override;
@@ -23,6 +28,8 @@ public:
     // ---- The paper ----
     void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
                            styles::Main2& super) override;
+    // Fills the page handed to the command with a new chapter (defined in
+    // Sequence.cpp).
     void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
     qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;

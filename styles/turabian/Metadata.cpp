@@ -4,6 +4,7 @@
 #include "styles/interface/Encodings.h"
 #include "styles/interface/Main2.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/Main2.h"
 #include "styles/turabian/Sequence.h"
 
 namespace quillo::turabian {
@@ -32,16 +33,14 @@ QStringList titleFields(qint16 paperType)
     }
 }
 
-namespace FormatterImplementation {
-
-void InitializeMain(styles::Main2& Main)
+void TurabianModules::InitializeMain(styles::Main2& Main)
 {
     Frame f(context(), kModule, "InitializeMain");
     // In this style an entry with a subtitle is taken for a book.
     f.run([&] { Main.InitializeCalledOnlyByFormatterImplementation(true); });
 }
 
-QString getMetaData(styles::Main2& super)
+QString TurabianModules::getMetaData(styles::Main2& super)
 {
     Frame f(context(), kModule, "getMetaData");
     const QString T = QStringLiteral("True");
@@ -73,7 +72,7 @@ QString getMetaData(styles::Main2& super)
     return QStringLiteral("Turabian / Chicago Manual of Style");
 }
 
-void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
+void TurabianModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
 {
     Frame f(context(), kModule, "initializeSectionInstructions");
     f.run([&] {
@@ -84,7 +83,7 @@ void initializeSectionInstructions(styles::Main2& super, StringArray& sectionIns
     });
 }
 
-void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
+void TurabianModules::initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
 {
     Frame f(context(), kModule, "initTitleInstructions", {{"PaperType", PaperType}});
     f.run([&] {
@@ -94,7 +93,7 @@ void initTitleInstructions(qint16 PaperType, StringArray& TitleInstructions)
     });
 }
 
-void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
+void TurabianModules::getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupFormLists& lists)
 {
     using namespace parts;
     Frame f(context(), kModule, "getStartupFormSettings");
@@ -113,10 +112,8 @@ void getStartupFormSettings(styles::Main2& IntArrayProvider, styles::StartupForm
     // proIndices, defaultPro and defaultPaperType stay as they came.
 }
 
-QString titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
+QString TurabianModules::titlePageEntryPostProcessing(const QString&, const QString& value) { return value; }
 
-bool UpdateFrontMatter() { return true; }
-
-}  // namespace FormatterImplementation
+bool TurabianModules::UpdateFrontMatter() { return true; }
 
 }  // namespace quillo::turabian

@@ -12,7 +12,6 @@
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
 #include "styles/turabian/Reference.h"
-#include "styles/turabian/ReferenceType.h"
 #include "styles/turabian/WebReference.h"
 
 namespace quillo::turabian {
@@ -152,16 +151,6 @@ ObjectPtr createReferenceKind(qint16 whichType)
     if (!buildsReferenceKind(whichType))
         return nullptr;
     return kKindMakers[whichType]();
-}
-
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
-}
-
-qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 namespace FormatterImplementation {

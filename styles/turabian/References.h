@@ -13,8 +13,6 @@ namespace quillo::turabian {
 ObjectPtr createReferenceKind(qint16 whichType);
 // Whether createReferenceKind makes the kind (the five kinds 0 to 4).
 bool buildsReferenceKind(qint16 whichType);
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
-qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates);
 
 namespace FormatterImplementation {
 

@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/Main2.h"
 #include "styles/turabian/Pages.h"
 #include "styles/turabian/TitlePage.h"
 
@@ -173,14 +174,10 @@ bool AddAfterIntroMetadata(const SkeletonPtr& builder)
 
 }  // namespace DocumentBuilder
 
-namespace FormatterImplementation {
-
-void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
+void TurabianModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
 {
     Frame f(context(), kFormatterModule, "StartNewChapter");
     f.run([&] { DocumentBuilder::AddChapter(param.required(QString::fromLatin1(kLibraryName), "addStyle")); });
 }
-
-}  // namespace FormatterImplementation
 
 }  // namespace quillo::turabian

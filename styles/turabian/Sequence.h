@@ -86,9 +86,4 @@ bool AddAfterIntroMetadata(const SkeletonPtr& builder);
 
 }  // namespace DocumentBuilder
 
-namespace FormatterImplementation {
-// Fills the page handed to the command with a new chapter.
-void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param);
-}  // namespace FormatterImplementation
-
 }  // namespace quillo::turabian

@@ -388,8 +388,11 @@ TEST_F(GlueTest, AnOpenedDocumentIsHandledOnceItsOpenEventHasCome)
     waitFor([] { return false; }, 3 * addin::Main2::kOpenPollMs);
     EXPECT_TRUE(Journal::get().calls.isEmpty());
 
+    // It is handled once the event loop runs again, not at the wait's next
+    // poll: one round of events, which waits for no timer, is enough.
     glue().DocumentOpen(opened);
-    ASSERT_TRUE(waitFor([] { return Journal::get().calls.size() >= 5; }));
+    EXPECT_TRUE(Journal::get().calls.isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.HandleCreateDocument(false)",
                                                  "reference.HandleCreateDocument", "paper.HandleDocumentChange",
                                                  "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));

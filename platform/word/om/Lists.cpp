@@ -480,11 +480,26 @@ ListTemplatePtr ListTemplates::Add(bool outlineNumbered, const QString& name)
 
 // ------------------------------------------------------------ galleries
 
+namespace {
+
+// A gallery's built-in definitions, parsed once: the program's state is
+// saved after every macro, and each save asks every gallery's every
+// template whether it was changed.
+const pugi::xml_document& builtinGallery(int type)
+{
+    static std::map<int, pugi::xml_document> parsed;
+    auto [at, added] = parsed.try_emplace(type);
+    if (added)
+        xml::parse(at->second, model::Numbering::galleryXml(type));
+    return at->second;
+}
+
+}  // namespace
+
 bool ListGallery::Modified(int index) const
 {
     auto t = ListTemplates()->Item(index);
-    pugi::xml_document builtin;
-    xml::parse(builtin, model::Numbering::galleryXml(type_));
+    const pugi::xml_document& builtin = builtinGallery(type_);
     int i = 0;
     for (pugi::xml_node a : builtin.document_element().children("w:abstractNum"))
         if (++i == index)
@@ -495,8 +510,7 @@ bool ListGallery::Modified(int index) const
 void ListGallery::Reset(int index)
 {
     auto t = ListTemplates()->Item(index);
-    pugi::xml_document builtin;
-    xml::parse(builtin, model::Numbering::galleryXml(type_));
+    const pugi::xml_document& builtin = builtinGallery(type_);
     int i = 0;
     for (pugi::xml_node a : builtin.document_element().children("w:abstractNum"))
         if (++i == index) {

@@ -1177,5 +1177,51 @@ TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
               QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
 }
 
+// An APA 6 journal article as its manual prints it, pasted as text alone and
+// as a page's HTML: the range of four-digit pages keeps its en dash's meaning.
+TEST_F(ReferenceRoad, APastedApaArticleKeepsARangeOfFourDigitPagesJoinedByAnEnDash)
+{
+    nameStyle(QStringLiteral("APA"));
+    setUpPaper();
+    const QString text = QStringLiteral("Wegener, D. T., & Petty, R. E. (1994). Mood management across affective "
+                                        "states: The hedonic contingency hypothesis. Journal of Personality and "
+                                        "Social Psychology, 66, 1034\u20131048.");
+    const QString html = QStringLiteral("<p>Wegener, D. T., &amp; Petty, R. E. (1994). Mood management across "
+                                        "affective states: The hedonic contingency hypothesis. <i>Journal of "
+                                        "Personality and Social Psychology, 66</i>, 1034\u20131048.</p>");
+    // The third way: typed into the paper and cut from it, as the window's
+    // Cut puts it on the clipboard (text, HTML and RTF).
+    for (const int way : {0, 1, 2}) {
+        SCOPED_TRACE(way == 0 ? "text alone" : way == 1 ? "text and HTML" : "cut from the paper");
+        if (way < 2) {
+            auto* data = new QMimeData;
+            data->setText(text);
+            if (way == 1)
+                data->setHtml(html);
+            QGuiApplication::clipboard()->setMimeData(data);
+        } else {
+            doc->Content()->InsertParagraphAfter();
+            const long start = doc->Content()->End() - 1;
+            doc->Content()->InsertAfter(text);
+            doc->Range(start, doc->Content()->End() - 1)->Cut();
+        }
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(errorsReached(), QStringList());
+        QLineEdit* pages = entryField(form, QStringLiteral("PeriodicalPageRange,page"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_TRUE(pages->text() == QStringLiteral("1034-1048") || pages->text() == QStringLiteral("1034\u20131048"))
+            << pages->text().toStdString();
+        EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalVolume"))->text(), QStringLiteral("66"));
+        EXPECT_TRUE(paneText(form, 1).contains(QStringLiteral("66, 1034\u20131048.")))
+            << paneText(form, 1).toStdString();
+        form->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace quillo::test

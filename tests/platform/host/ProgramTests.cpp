@@ -106,6 +106,40 @@ TEST(ProgramTest, NewFileIsSavedAndPrintedAndTheProgramQuits)
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
 }
 
+// A made paper printed by a run that ends by itself is printed without a
+// window on the screen, with the pages a shown window prints.
+TEST(ProgramTest, APaperPrintedWithoutAPersonShowsNoWindow)
+{
+    test::TempDir dir;
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    {
+        HostApplication maker;
+        word::DocumentPtr doc = maker.Documents()->Add();
+        for (int i = 0; i < 60; ++i)
+            doc->Content()->InsertAfter(QStringLiteral("A paragraph of the paper that runs over a line or two of the "
+                                                       "page, so that sixty of them fill more than one page.\r"));
+        doc->SaveAs(paper);
+        printToPdf(doc, dir.file(QStringLiteral("shown.pdf")), {}, maker.shownPages(doc));
+    }
+    HostApplication host;
+    bool shown = false;
+    QObject::connect(&host, &HostApplication::DocumentOpen, &host, [&](const word::DocumentPtr& doc) {
+        shown = shown || host.windowOf(doc)->isVisible();
+    });
+    QTimer::singleShot(0, &host, [&] {
+        for (const DocumentWindow* w : host.windows())
+            shown = shown || w->isVisible();
+    });
+    ProgramOptions o;
+    o.document = paper;
+    o.printPdf = dir.file(QStringLiteral("printed.pdf"));
+    o.exitAfter = true;
+    EXPECT_EQ(runProgram(o, host), 0);
+    EXPECT_FALSE(shown);
+    EXPECT_GT(pdfPageCount(o.printPdf), 1);
+    EXPECT_EQ(pdfPageCount(o.printPdf), pdfPageCount(dir.file(QStringLiteral("shown.pdf"))));
+}
+
 TEST(ProgramTest, UnsavedWorkIsSavedToTheNamedFileOnExit)
 {
     test::TempDir dir;

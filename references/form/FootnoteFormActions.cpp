@@ -1,0 +1,206 @@
+// The reference form's side of FootnoteActions: the form's steps, the
+// library's controller as the entry store and the active document as the
+// insert's target, each a thin adapter; the actions hold the logic.
+#include "helpers/ui/ListViewColumnResizer.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ListView.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Undo.h"
+#include "references/Library.h"
+#include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
+#include "references/form/FootnoteForm.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "references/model/KwRefModel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace quillo::reference {
+
+namespace {
+
+std::shared_ptr<KwRefController> storeController()
+{
+    std::shared_ptr<KwRefController> c = installedController();
+    if (!c)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return c;
+}
+
+KwRefModel& storeModel()
+{
+    const KwRefModelPtr& model = storeController()->currentModel();
+    if (!model)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return *model;
+}
+
+// The library's controller and its current model, read anew at each call.
+class LibraryEntryStore : public IEntryStore {
+public:
+    QString storeCurrentEntry(bool& isExistingEntry) override
+    {
+        return storeController()->UpdateModel(isExistingEntry);
+    }
+    void clearUnsavedEntry() override { storeModel().clearUnsavedEntry(); }
+    void markDocumentChanged() override { storeController()->setSaved(false); }
+    QStringList currentKeyTexts() override
+    {
+        const StringArray current = storeModel().sameEntryTexts(0, 2);
+        return {current(0), current(1), current(2)};
+    }
+    bool isCurrentEntry(const QStringList& keyValues) override { return storeModel().isSameEntry(keyArray(keyValues)); }
+    bool isStoredInPaper(const QStringList& keyValues) override
+    {
+        return storeModel().isStoredInPaper(keyArray(keyValues));
+    }
+    std::optional<QString> paperLocation() override
+    {
+        const std::shared_ptr<KwRefController> controller = storeController();
+        const word::DocumentPtr document = controller->CurrentDocument();
+        if (!document)
+            return std::nullopt;
+        return controller->RemoveFileExtension(document->Name());
+    }
+    int titleColumn() override { return storeModel().referenceListitemIndex(); }
+    void takeFieldChange(qint16 index, const QString& value) override
+    {
+        storeModel().widgetChangeHandler(index, value);
+    }
+    void resetToKey(bool keepOldValues) override { storeController()->ResetModel(false, keepOldValues); }
+    void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
+                  bool synchronizeGUI) override
+    {
+        storeModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
+    }
+    void takeValues(const StringArray& values) override { storeModel().SynchronizeToValues(values); }
+    bool removeCurrentEntry() override { return storeModel().RemoveCurrentEntry(); }
+
+private:
+    static StringArray keyArray(const QStringList& keyValues)
+    {
+        StringArray values(0, 2);
+        for (qint32 i = 0; i <= 2; ++i)
+            values(i) = keyValues.value(i);
+        return values;
+    }
+};
+
+// The active document, through the library's Word helpers.
+class ActiveDocumentInsertion : public IDocumentInsertion {
+public:
+    void asOneUndoStep(const std::function<void()>& body) override
+    {
+        const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
+                                   QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"));
+        body();
+    }
+    QString outputType() override { return CommonPropertyFunctions::outputType(context()); }
+    bool caretTakes(const QString& outputType) override
+    {
+        return CommonWordInteractionFunctions::OkToInsertTextBlock(context(), outputType, true);
+    }
+    void setStyle(const QString& style) override { CommonPropertyFunctions::setFormatType(context(), style); }
+    bool usesNumberedReferences() override
+    {
+        return CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
+    }
+    void insert(const QString& style, CitationOutput output, bool withEntry) override
+    {
+        ReferenceInserter::InsertReference(style, qint32(output), withEntry);
+    }
+};
+
+}  // namespace
+
+// The form's handlers as the actions' steps, each with its own trap.
+class FootnoteForm::Steps : public IFootnoteSteps {
+public:
+    explicit Steps(FootnoteForm& form) : form_(form) {}
+
+    bool storeEntry() override { return form_.updateDataModel(); }
+    bool update() override { return form_.UpdateButton_Click_impl(); }
+    void selectCurrentEntryRow() override { form_.selectItemInReferenceListView(); }
+    bool rewriteSelectedRow(const QString& displayKey) override
+    {
+        return form_.updateSelectedReferenceListViewItem(displayKey);
+    }
+    void addStoredRow(const QString& displayKey) override { form_.addReferenceListViewItem(displayKey, false, true); }
+    void refreshList() override { form_.mListViewColumnResizer->refresh(); }
+    bool isUnsavedEntrySelected() override { return form_.isCurrentUnsavedEntrySelected(); }
+    void clearInsertedCaption() override { form_.setInsertedCaption(false); }
+    void showEntryStored() override
+    {
+        form_.RemoveButton()->setEnabled(true);
+        form_.ToggleUpdateButton(true);
+    }
+    bool wantsOutput(bool bibliography) override { return form_.shouldOutput(bibliography); }
+    QString chosenStyle() override { return form_.ChooseFormatComboBox()->currentText(); }
+    void keyFieldChanged(bool keepOldValues) override { form_.KeyFieldWasChanged(keepOldValues); }
+    void toggleDependentWidgets(qint16 index) override { form_.ExecuteDependentWidgetToggler(index); }
+    void renderPanes() override { form_.updatePreviewPanes(true, true); }
+    void toggleInsertButtons() override { form_.ToggleInsertButtons(); }
+    qint32 showKind(qint32 kind) override
+    {
+        form_.SwitchToTextsReferenceIndex(kind);
+        return forms::listIndex(form_.ReferenceTypeComboBox());
+    }
+    void removeRow(int position) override { form_.mListViewColumnResizer->remove(qint16(position)); }
+    void clickRow(int position, bool resetModel) override
+    {
+        form_.ReferenceListView_SimulateClick(qint16(position), resetModel);
+    }
+
+private:
+    FootnoteForm& form_;
+};
+
+// The form's reference list, rows counted from 1.
+class FootnoteForm::Rows : public IReferenceRows {
+public:
+    explicit Rows(FootnoteForm& form) : form_(form) {}
+
+    int rowCount() const override { return list().rowCount(); }
+    int selectedRow() const override
+    {
+        const QTreeWidgetItem* row = list().currentItem();
+        return row ? list().positionOf(row) : 0;
+    }
+    QString cell(int position, int column) const override { return list().row(position)->text(column); }
+    void setCell(int position, int column, const QString& text) override
+    {
+        list().row(position)->setText(column, text);
+    }
+    bool hasRowWithTexts(const QStringList& texts) const override { return list().hasRowWithTexts(texts); }
+
+private:
+    forms::ListView& list() const { return *form_.mReferenceListView; }
+    FootnoteForm& form_;
+};
+
+struct FootnoteForm::ActionParts {
+    explicit ActionParts(FootnoteForm& form) : steps(form), rows(form), actions(steps, store, document) {}
+    Steps steps;
+    Rows rows;
+    LibraryEntryStore store;
+    ActiveDocumentInsertion document;
+    FootnoteActions actions;
+};
+
+FootnoteActions& FootnoteForm::actions()
+{
+    if (!mActionParts)
+        mActionParts = std::make_shared<ActionParts>(*this);
+    return mActionParts->actions;
+}
+
+IReferenceRows& FootnoteForm::actionRows()
+{
+    actions();
+    return mActionParts->rows;
+}
+
+}  // namespace quillo::reference
