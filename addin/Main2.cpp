@@ -290,6 +290,25 @@ QString Main2::executePaper(const QString& command)
     }
 }
 
+// ---- Commands with a value ------------------------------------------------
+
+const Main2::ValueCommand Main2::kValueCommands[] = {
+    {"Style", &Main2::handleStyle},
+    {"ResetToFormatDefaults", &Main2::handleResetToFormatDefaults},
+    {"EnableGotoQuickBookmark", &Main2::handleEnableGotoQuickBookmark},
+    {"GetFormsReference", &Main2::handleGetFormsReference},
+};
+
+const Main2::ValueCommand* Main2::findValueCommand(const QString& command)
+{
+    for (const ValueCommand& entry : kValueCommands)
+        if (sameCommand(command, entry.name))
+            return &entry;
+    return nullptr;
+}
+
+bool Main2::carriesValueCommand(const QString& command) { return findValueCommand(command) != nullptr; }
+
 Variant Main2::ExecuteWithParameter(const QString& command, const Variant& value)
 {
     Frame f(context(), kMain2Module, "ExecuteKwPCommandWithParameter", {{"command", command}, {"value", value}}, this);
@@ -297,36 +316,49 @@ Variant Main2::ExecuteWithParameter(const QString& command, const Variant& value
     f.run([&] {
         if (!mInitialized && host::HostApplication::running())
             initializeImpl(*host::HostApplication::running());
-        if (sameCommand(command, "Style")) {
-            answer = Variant::nothing();
-            auto paper = as<IPaperImplementor>(Implementor::Paper);
-            if (!paper)
-                return reportAbsent(command, Implementor::Paper);
-            if (word::StylePtr style = paper->Style(value.toString()))
-                answer = Variant(style);
-        } else if (sameCommand(command, "ResetToFormatDefaults")) {
-            auto paper = as<IPaperImplementor>(Implementor::Paper);
-            if (!paper)
-                return reportAbsent(command, Implementor::Paper);
-            paper->ResetToFormatDefaults(value.toString());
-        } else if (sameCommand(command, "EnableGotoQuickBookmark")) {
-            const bool enabled = vb::CBool(value);
-            // The paper library sends this on every paper set-up: nothing to
-            // tell while the toolbar library is missing.
-            if (auto toolbar = as<IToolbarImplementor>(Implementor::Toolbar))
-                toolbar->EnableGotoQuickBookmark(enabled);
-        } else if (sameCommand(command, "GetFormsReference")) {
-            if (auto reference = as<IReferenceImplementor>(Implementor::Reference)) {
-                Variant forms;
-                reference->Execute(QStringLiteral("GetFormsReference"), forms);
-                answer = forms;
-            }
-        } else {
+        if (const ValueCommand* entry = findValueCommand(command))
+            (this->*entry->handler)(command, value, answer);
+        else
             host::msgBox(QStringLiteral("%1 does not know the command \"%2\".").arg(kProductName, command),
                          host::vbExclamation, kProductName);
-        }
     });
     return answer;
+}
+
+void Main2::handleStyle(const QString& command, const Variant& value, Variant& answer)
+{
+    answer = Variant::nothing();
+    auto paper = as<IPaperImplementor>(Implementor::Paper);
+    if (!paper)
+        return reportAbsent(command, Implementor::Paper);
+    if (word::StylePtr style = paper->Style(value.toString()))
+        answer = Variant(style);
+}
+
+void Main2::handleResetToFormatDefaults(const QString& command, const Variant& value, Variant&)
+{
+    auto paper = as<IPaperImplementor>(Implementor::Paper);
+    if (!paper)
+        return reportAbsent(command, Implementor::Paper);
+    paper->ResetToFormatDefaults(value.toString());
+}
+
+void Main2::handleEnableGotoQuickBookmark(const QString&, const Variant& value, Variant&)
+{
+    const bool enabled = vb::CBool(value);
+    // The paper library sends this on every paper set-up: nothing to tell
+    // while the toolbar library is missing.
+    if (auto toolbar = as<IToolbarImplementor>(Implementor::Toolbar))
+        toolbar->EnableGotoQuickBookmark(enabled);
+}
+
+void Main2::handleGetFormsReference(const QString&, const Variant&, Variant& answer)
+{
+    if (auto reference = as<IReferenceImplementor>(Implementor::Reference)) {
+        Variant forms;
+        reference->Execute(QStringLiteral("GetFormsReference"), forms);
+        answer = forms;
+    }
 }
 
 // ---- Document events ----------------------------------------------------

@@ -41,8 +41,11 @@ public:
     // the implementor as text.
     Variant Execute(const QString& command) override;
     // The commands that carry a value: "Style", "ResetToFormatDefaults",
-    // "EnableGotoQuickBookmark" and "GetFormsReference".
+    // "EnableGotoQuickBookmark" and "GetFormsReference" (kValueCommands in
+    // Main2.cpp); another name is told to the user.
     Variant ExecuteWithParameter(const QString& command, const Variant& value) override;
+    // Whether ExecuteWithParameter carries the command (case ignored).
+    static bool carriesValueCommand(const QString& command);
     Variant ExecuteKwPCommandWithParameter(const QString& command, const Variant& value)
     {
         return ExecuteWithParameter(command, value);
@@ -95,6 +98,18 @@ private:
 
     QString executePaper(const QString& command);
     void reportAbsent(const QString& command, Implementor kind);
+
+    // The handlers of the value commands; each sets `answer`.
+    struct ValueCommand {
+        const char* name;
+        void (Main2::*handler)(const QString& command, const Variant& value, Variant& answer);
+    };
+    static const ValueCommand kValueCommands[];
+    static const ValueCommand* findValueCommand(const QString& command);
+    void handleStyle(const QString& command, const Variant& value, Variant& answer);
+    void handleResetToFormatDefaults(const QString& command, const Variant& value, Variant& answer);
+    void handleEnableGotoQuickBookmark(const QString& command, const Variant& value, Variant& answer);
+    void handleGetFormsReference(const QString& command, const Variant& value, Variant& answer);
 
     void handleDocumentChange();
     void handleCreateDocument(const word::DocumentPtr& doc);

@@ -179,6 +179,8 @@ void DumpFile::rirReportObject(const QString& name, const ObjectPtr& object, qin
                 for (const auto& [controlName, control] : form->formControls())
                     rirReportObject(controlName, control, 1);
             } catch (...) {
+                // The form's controls are left out of the dump: a dump that fails part
+                // way still writes the rest of the report.
             }
             return;
         }

@@ -222,6 +222,8 @@ void ErrorHandlerForm::Form_Load()
         if (auto word = CommonWordInteractionFunctions::Application())
             names = word->documentNames();
     } catch (...) {
+        // The error report has no report of its own failures: without Word's
+        // document names the list is empty and the form offers none to save.
     }
     std::sort(names.begin(), names.end());  // ascending character-code order
     for (const QString& name : names)
@@ -377,6 +379,8 @@ void ErrorHandlerForm::cmdSendMail_Click()
     try {
         prompts().openUrl(QUrl::fromLocalFile(target));
     } catch (...) {
+        // The error report has no report of its own failures: a folder that
+        // does not open leaves the form open for its other choices.
     }
 }
 

@@ -40,6 +40,8 @@ void browse(const QString& address)
             client->Browse(path);
         }
     } catch (...) {
+        // The error report has no report of its own failures: a page that does
+        // not open leaves the form as it was.
     }
 }
 

@@ -301,6 +301,8 @@ void Main2::writeErrorTextFile(qint16 stackCalls, const QStringList& stack)
         try {
             text += SystemDescription() + kCrLf;
         } catch (...) {
+            // The system description is left out, as an unreadable call stack is
+            // above: the error text itself must still be written.
         }
     }
     if (file.write(text.toUtf8()) < 0)

@@ -196,6 +196,7 @@ short WordMajorVersion()
         if (auto word = CommonWordInteractionFunctions::Application())
             text = word->version();
     } catch (...) {
+        // No Word to ask: the version stored in the settings serves below.
     }
     if (text.isEmpty())
         text = readSetting(SettingsRoot::CurrentUser, QStringLiteral("WordVersion"));

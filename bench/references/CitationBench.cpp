@@ -139,11 +139,10 @@ void citationStep(benchmark::State& state)
 {
     word::DocumentPtr doc = citationPaper().document(int(state.range(0)));
     auto citation = std::make_shared<InserterCitation>();
-    RI::variables().mImplementor = citation;
     word::RangePtr list = doc->Paragraphs()->Item(3)->Range();
     list->setEnd(doc->Content()->End());
     citation->Initialize(nullptr, list, {QStringLiteral("Zeta, Z"), QStringLiteral("1999"), QStringLiteral("Owls")},
-                         QStringLiteral("__UNINITIALIZED__"));
+                         QStringLiteral("__UNINITIALIZED__"), citation);
     CitationBenchModel model;
     auto formatted = std::make_shared<FormattedString>();
     // The first citation builds the author list.
@@ -156,7 +155,6 @@ void citationStep(benchmark::State& state)
         model.ToMinimalFormattedString(rendered, block->Text());
         benchmark::DoNotOptimize(rendered);
     }
-    RI::variables().mImplementor.reset();
 }
 
 }  // namespace

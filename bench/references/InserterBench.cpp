@@ -78,12 +78,12 @@ public:
 // Sorts by author, then title; writes no note.
 class Notes : public IReferenceImplementor {
 public:
-    void InsertReference(word::RangePtr&, TargetPhrases&) override {}
-    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases&, const QString&, bool&) override
+    void InsertReference(word::RangePtr&, Insertion&) override {}
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool&) override
     {
         qint32 first = 0, second = 2;
         bool both = false;
-        return RI::FindInsertionPoint(workingRange, first, second, both);
+        return RI::FindInsertionPoint(insertion, workingRange, first, second, both);
     }
     qint32 splitterToGetAuthor(const QString&, QString& yearStr) override
     {

@@ -151,9 +151,9 @@ void insertNote(benchmark::State& state)
         doc->Range(at, at)->Select();
         auto inserter = std::make_shared<InserterFootnoteEndnote>();
         word::RangePtr none;
-        TargetPhrases phrases;
+        Insertion insertion;
         state.ResumeTiming();
-        inserter->InsertReference(none, phrases);
+        inserter->InsertReference(none, insertion);
         state.PauseTiming();
         if (doc->Footnotes()->Count() != n + 1)
             state.SkipWithError("the note was not added");

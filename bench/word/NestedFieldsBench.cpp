@@ -7,7 +7,7 @@
 #include "bench/support/OffscreenApplication.h"
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/layout/Pagination.h"
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

@@ -6,7 +6,7 @@
 // what the engine adds. The argument is the paper's length in pages (75, 150,
 // 300): a time that grows faster than the pages shows in the ratios' trend.
 #include "bench/word/Paper.h"
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Constants.h"

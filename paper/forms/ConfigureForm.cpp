@@ -7,6 +7,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
+#include "helpers/word/StyleMetadata.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Dictionary.h"
@@ -484,15 +485,14 @@ void ConfigureForm::OkButton_Click()
         // the spacing and table-of-contents flags to the document's style.
         const bool numbered = props::UseNumberedReferenceStyle(ctx, mFormat);
         const std::shared_ptr<Dictionary> meta = props::formatMetaData(ctx, QString());
-        auto metaIsTrue = [&](qint32 key) {
-            return meta && meta->Exists(Variant(key)) && meta->Item(Variant(key)).toString() == QLatin1String("True");
-        };
-        mPaperParams->Initialize(top, left, bottom, right, topStart, left, mShowOutlineCheckBox->isChecked(),
-                                 mShowQuickBookmarkCheckBox->isChecked(), mPageUpperRight->isChecked(),
-                                 mPageBottomCenter->isChecked(), mPageCenter->isEnabled(),
-                                 mPageBottomCenter->isEnabled(), Variant(mHeadings),
-                                 mDoubleSpaceReferences->isChecked(), numbered, metaIsTrue(8), metaIsTrue(9),
-                                 metaIsTrue(10), QString(), QString(), mPaperParams->PaperType());
+        mPaperParams->Initialize(
+            top, left, bottom, right, topStart, left, mShowOutlineCheckBox->isChecked(),
+            mShowQuickBookmarkCheckBox->isChecked(), mPageUpperRight->isChecked(), mPageBottomCenter->isChecked(),
+            mPageCenter->isEnabled(), mPageBottomCenter->isEnabled(), Variant(mHeadings),
+            mDoubleSpaceReferences->isChecked(), numbered, metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
+            metadata::isTrue(meta, metadata::kSpaceAfterReferences),
+            metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), QString(), QString(),
+            mPaperParams->PaperType());
         done(QDialog::Accepted);
         wordx::DisplayPageBoundaries(ctx);
     });

@@ -10,6 +10,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
+#include "helpers/word/StyleMetadata.h"
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
@@ -218,6 +219,7 @@ void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& 
         raise();
         activateWindow();
     } catch (...) {
+        // Nothing is lost: the document window stays as it was.
     }
 }
 
@@ -485,7 +487,7 @@ bool StartupForm::defaultPageNumberingIsCentered() const
         if (!metaData)
             throw Error::objectNotSet();
         // A missing entry reads as empty: not centred.
-        centered = metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
+        centered = metadata::isTrue(metaData, metadata::kPageNumberingCentered);
     });
     return centered;
 }

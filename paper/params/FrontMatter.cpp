@@ -5,7 +5,7 @@
 
 #include "common/runtime/LanguageExtensions.h"
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

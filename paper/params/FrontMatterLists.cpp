@@ -4,7 +4,7 @@
 // (with chapter prefixes when the style asks for them).
 #include "paper/params/FrontMatter.h"
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

@@ -1,7 +1,7 @@
 #include "paper/params/ListNumbering.h"
 
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Lists.h"

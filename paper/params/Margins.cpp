@@ -3,8 +3,8 @@
 // first page whose header holds one invisible spacer line; the spacer's height
 // pushes the first page's text down to about topStart.
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
 #include "paper/params/Spacer.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/word/om/Document.h"

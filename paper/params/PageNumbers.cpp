@@ -2,7 +2,7 @@
 // page-number position changes: between header and footer, and between right
 // and centred alignment.
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

@@ -1,6 +1,6 @@
 #include "paper/params/PaperParams.h"
 
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"

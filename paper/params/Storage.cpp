@@ -1,7 +1,9 @@
 // Reading the paper parameters from a formatted document or from the style's
 // metadata, and storing them back into the document and the user settings.
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+
+#include "helpers/word/StyleMetadata.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
@@ -23,11 +25,6 @@ QString metaText(const std::shared_ptr<Dictionary>& meta, const Variant& key)
     if (v.isEmpty() || v.isNull() || v.isArray() || v.isObject())
         return {};
     return v.toString();
-}
-
-bool metaIs(const std::shared_ptr<Dictionary>& meta, qint32 key, const char* text)
-{
-    return metaText(meta, Variant(key)) == QLatin1String(text);
 }
 
 float metaMargin(const std::shared_ptr<Dictionary>& meta, const char* key)
@@ -72,16 +69,24 @@ bool PaperParams::reset(QString& formatType)
         }
         result = true;
         const Variant headings = meta->Item(QStringLiteral("headings"));
-        Initialize(metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
-                   metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"),
-                   metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark, metaIs(meta, 1, "False"),
-                   metaIs(meta, 13, "False"), metaIs(meta, 11, "True"), metaIs(meta, 12, "True"), headings,
-                   metaIs(meta, 3, "True"), svc::useNumberedReferenceStyle(formatType), metaIs(meta, 8, "True"),
-                   metaIs(meta, 9, "True"), metaIs(meta, 10, "True"), formatType, svc::defaultOutputType(formatType),
-                   svc::paperType());
-        initializeStyles(metaIs(meta, 2, "True"), metaIs(meta, 4, "True"), metaIs(meta, 14, "True"),
-                         metaIs(meta, 15, "True"), metaIs(meta, 16, "True"), metaIs(meta, 0, "True"),
-                         metaIs(meta, 5, "True"));
+        Initialize(
+            metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
+            metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"), metaMargin(meta, "MarginLeftPostgrad"),
+            mShowOutline, mShowQuickBookmark, metadata::isFalse(meta, metadata::kPageNumberingCentered),
+            metadata::isFalse(meta, metadata::kPageNotAtBottom), metadata::isTrue(meta, metadata::kPageCanBeCentered),
+            metadata::isTrue(meta, metadata::kPageCanBeAtBottom), headings,
+            metadata::isTrue(meta, metadata::kDoubleSpaceReferences), svc::useNumberedReferenceStyle(formatType),
+            metadata::isTrue(meta, metadata::kSpaceBeforeReferences),
+            metadata::isTrue(meta, metadata::kSpaceAfterReferences),
+            metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames), formatType,
+            svc::defaultOutputType(formatType), svc::paperType());
+        initializeStyles(metadata::isTrue(meta, metadata::kDoubleSpaceQuotations),
+                         metadata::isTrue(meta, metadata::kDoubleSpaceTOC),
+                         metadata::isTrue(meta, metadata::kDoubleSpaceCaptions),
+                         metadata::isTrue(meta, metadata::kDoubleSpaceTableGrid),
+                         metadata::isTrue(meta, metadata::kDoubleSpaceTableNotes),
+                         metadata::isTrue(meta, metadata::kCenterFrontMatter),
+                         metadata::isTrue(meta, metadata::kFootnoteTextIsTabbed));
     });
     return result;
 }
@@ -130,9 +135,9 @@ bool PaperParams::readFromPermanentStorage(QString& formatType)
         const bool pageUpperRight = svc::booleanDocumentValue(QStringLiteral("PageUpperRight"));
         const bool pageBottomCenter = svc::booleanDocumentValue(QStringLiteral("PageBottomCenter"));
         const std::shared_ptr<Dictionary> meta = svc::formatMetaData(formatType);
-        const bool canBeCentered = metaIs(meta, 11, "True");
-        const bool canBeAtBottom = metaIs(meta, 12, "True");
-        const bool chapterPrefixes = metaIs(meta, 10, "True");
+        const bool canBeCentered = metadata::isTrue(meta, metadata::kPageCanBeCentered);
+        const bool canBeAtBottom = metadata::isTrue(meta, metadata::kPageCanBeAtBottom);
+        const bool chapterPrefixes = metadata::isTrue(meta, metadata::kUpdateTOCWithChapterNames);
         const StringArray headings = currentHeadings();
         const bool doubleSpaced = IsDoubleSpaced(QStringLiteral("Bibliographic Reference"));
         const bool numbered = bibliographyIsNumbered();

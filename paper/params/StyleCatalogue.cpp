@@ -3,7 +3,7 @@
 // setters and tests of their spacing, centring and indents.
 #include "paper/params/Constants.h"
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/word/om/Constants.h"

@@ -3,7 +3,7 @@
 // reference list and footnote text.
 #include "paper/params/ListNumbering.h"
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

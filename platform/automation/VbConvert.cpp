@@ -173,6 +173,8 @@ std::optional<double> parseNumber(const QString& text)
             if (readRadix(s, out, true))
                 return out;
         } catch (const Error&) {
+            // A radix literal past 32 bits is no number: the caller is told so, as
+            // for any other text that is not one.
         }
         return std::nullopt;
     }

@@ -363,6 +363,7 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
                 host_.Documents()->Open(text);
                 return;
             } catch (const std::exception&) {
+                // The engine cannot read it: the desktop opens it below.
             }
         }
         QDesktopServices::openUrl(QUrl::fromLocalFile(text));

@@ -15,15 +15,32 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 
 namespace quillo::reference {
 
 class FormattedString;
+struct Insertion;
 
-// The comparison phrases of an entry: 0 the author, 1 the year, 2 the title.
-using TargetPhrases = std::array<QString, 3>;
+// The sort phrases of a reference or of a bibliography entry. The
+// comparisons step through them by key number (ReferenceInserter's
+// compareCommand): 0 the author, 1 the year, 2 the title.
+//
+//     TargetPhrases p{QStringLiteral("Baker, Bob"), QStringLiteral("1999"), QStringLiteral("Apes")};
+//     p[2] == p.title;  // true
+struct TargetPhrases {
+    QString author;
+    QString year;
+    QString title;
+
+    // The phrase of key 0 to 2; the subscript error 9 for any other key.
+    QString& operator[](size_t key) { return key == 0 ? author : key == 1 ? year : key == 2 ? title : outOfRange(); }
+    const QString& operator[](size_t key) const { return const_cast<TargetPhrases&>(*this)[key]; }
+    bool operator==(const TargetPhrases&) const = default;
+
+private:
+    [[noreturn]] static QString& outOfRange() { throw Error::subscriptOutOfRange(QStringLiteral("TargetPhrases")); }
+};
 
 class IReferenceImplementor {
 public:
@@ -31,10 +48,10 @@ public:
 
     // Inserts the citation or note of the current reference at the user's
     // insertion point, after the bibliography entry has been handled.
-    virtual void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+    virtual void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
     {
         Q_UNUSED(bibliographyRange);
-        Q_UNUSED(targetPhrase);
+        Q_UNUSED(insertion);
         throw missing("InsertReference");
     }
     // Numbered-reference style only: whether the entry is to be written;
@@ -56,12 +73,11 @@ public:
     // Moves workingRange to the entry before which the new one goes (or to
     // the end of the bibliography); true when the new entry becomes the first
     // of its author's entries. isSameEntry true: the entry is there already.
-    virtual bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                            const QString& sameAuthorStr, bool& isSameEntry)
+    // The insertion gives the new reference's phrases and same-author prefix.
+    virtual bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
     {
         Q_UNUSED(workingRange);
-        Q_UNUSED(targetPhrase);
-        Q_UNUSED(sameAuthorStr);
+        Q_UNUSED(insertion);
         Q_UNUSED(isSameEntry);
         throw missing("isInsertionPointFirstEntry");
     }

@@ -114,14 +114,14 @@ ICitationSource& InserterCitation::source()
     return fromController;
 }
 
-bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                                  const QString& sameAuthorStr, bool& isSameEntry)
+bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
 {
     return trap(context(), kModule, "isInsertionPointFirstEntry",
-                {{"sameAuthorStr", sameAuthorStr}, {"isSameEntry", isSameEntry}}, this, [&] {
+                {{"sameAuthorStr", insertion.sameAuthorStr}, {"isSameEntry", isSameEntry}}, this, [&] {
                     mTargetYear.clear();
-                    mTargetPhrase = targetPhrase;
-                    mSameAuthorStr = sameAuthorStr;
+                    mTargetPhrase = insertion.target;
+                    mSameAuthorStr = insertion.sameAuthorStr;
+                    mOrderedBy = insertion.implementor;
                     mBibliographyRange = workingRange->Duplicate();
                     // The other authors are those of the whole list, also
                     // those before the new author's place.
@@ -129,13 +129,13 @@ bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, 
                     mAuthorsSource = ReferenceInserter::FindBibliographyRange(isBibliography);
                     bool bothStrsAreEqual = false;
                     qint32 firstKey = 0, secondKey = 1;
-                    const bool result =
-                        ReferenceInserter::FindInsertionPoint(workingRange, firstKey, secondKey, bothStrsAreEqual);
+                    const bool result = ReferenceInserter::FindInsertionPoint(insertion, workingRange, firstKey,
+                                                                              secondKey, bothStrsAreEqual);
                     if (bothStrsAreEqual) {
                         mYearReplacementMap = std::make_shared<QList<QPair<QString, QString>>>();
                         workingRange->setEnd(mBibliographyRange->End());
                         mWorkingRange = workingRange;
-                        isSameEntry = FindYearInsertionPoint();
+                        isSameEntry = FindYearInsertionPoint(insertion);
                         workingRange = mWorkingRange->Duplicate();
                         if (!mYearReplacementMap->isEmpty()) {
                             mWorkingRange = workingRange->Document()->Range(0, mBibliographyRange->Start());
@@ -173,13 +173,14 @@ QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
     });
 }
 
-void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
 {
     Frame f(context(), kModule, "InsertReference", {}, this);
     f.run([&] {
         mBibliographyRange = bibliographyRange;
         mAuthorsSource = bibliographyRange;
-        mTargetPhrase = targetPhrase;
+        mTargetPhrase = insertion.target;
+        mOrderedBy = insertion.implementor;
     });
     ICitationSource* model = nullptr;
     f.run([&] { model = &source(); });
@@ -284,7 +285,7 @@ void InserterCitation::InitializeBibliographyAuthors()
         const word::RangePtr list = mAuthorsSource ? mAuthorsSource : mBibliographyRange;
         word::DocumentPtr document = list ? list->Document() : nullptr;
         const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document &&
-                             mAuthorsLeftOut == mTargetPhrase[0] && mAuthorsSameAuthorStr == mSameAuthorStr;
+                             mAuthorsLeftOut == mTargetPhrase.author && mAuthorsSameAuthorStr == mSameAuthorStr;
         // Without an edit of the document since, the list's text is the same
         // when its ends are; otherwise the text itself is compared.
         const quint64 edits = list ? list->story().editCount() : 0;
@@ -301,7 +302,7 @@ void InserterCitation::InitializeBibliographyAuthors()
         mAuthorsBuilt = true;
         mAuthorsDocument = document;
         mAuthorsText = text;
-        mAuthorsLeftOut = mTargetPhrase[0];
+        mAuthorsLeftOut = mTargetPhrase.author;
         mAuthorsSameAuthorStr = mSameAuthorStr;
         mBibliographyAuthors.clear();
         mAuthorIndex.clear();
@@ -309,6 +310,10 @@ void InserterCitation::InitializeBibliographyAuthors()
         if (!list)
             return;
         ICitationSource& model = source();
+        // The entries' authors are read as the ordering inserter reads them;
+        // the reading is this walk's own.
+        Insertion reading;
+        reading.implementor = mOrderedBy.lock();
         const ReferenceInserter::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = list->Paragraphs();
         const int count = paragraphs->Count();
@@ -325,7 +330,7 @@ void InserterCitation::InitializeBibliographyAuthors()
             auto cached = mParsedEntries.constFind(entryText);
             if (cached == mParsedEntries.constEnd()) {
                 ParsedEntry parsed;
-                parsed.authorStr = ReferenceInserter::ComparisonWord(0, paragraphs->Item(i)->Range());
+                parsed.authorStr = ReferenceInserter::ComparisonWord(reading, 0, paragraphs->Item(i)->Range());
                 if (!parsed.authorStr.isEmpty()) {
                     model.parseAuthor(parsed.authorStr);
                     model.toCitationFormat(parsed.form1, parsed.form2);
@@ -333,7 +338,7 @@ void InserterCitation::InitializeBibliographyAuthors()
                 cached = mParsedEntries.insert(entryText, parsed);
             }
             const ParsedEntry& entry = *cached;
-            if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == mTargetPhrase[0] ||
+            if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == mTargetPhrase.author ||
                 mSameAuthorStr == entry.authorStr)
                 continue;
             if (mAuthorIndex.contains(entry.form1))
@@ -419,13 +424,15 @@ void InserterCitation::insertBibliographicEntryFinalProcessing(FormattedString& 
 }
 
 void InserterCitation::Initialize(const word::RangePtr& workingRange, const word::RangePtr& bibliographyRange,
-                                  const TargetPhrases& targetPhrase, const QString& sameAuthorStr)
+                                  const TargetPhrases& targetPhrase, const QString& sameAuthorStr,
+                                  const IReferenceImplementorPtr& orderedBy)
 {
     trap(context(), kModule, "Initialize", {{"sameAuthorStr", sameAuthorStr}}, this, [&] {
         mWorkingRange = workingRange;
         mBibliographyRange = bibliographyRange;
         mTargetPhrase = targetPhrase;
         mSameAuthorStr = sameAuthorStr;
+        mOrderedBy = orderedBy;
         mAuthorsSource.reset();
     });
 }

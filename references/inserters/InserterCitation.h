@@ -22,6 +22,7 @@
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/Insertion.h"
 
 #include <QHash>
 #include <QList>
@@ -68,16 +69,16 @@ public:
     static void setCitationSource(ICitationSourcePtr source);
 
     // ---- The frame's interface ------------------------------------------
-    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                    const QString& sameAuthorStr, bool& isSameEntry) override;
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry) override;
     // Always 1: the year follows the author. yearStr gets the entry's year,
     // without a same-year letter (a letter directly after four digits).
     qint32 splitterToGetAuthor(const QString& Text, QString& yearStr) override;
-    void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase) override;
+    void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion) override;
     void insertBibliographicEntryFinalProcessing(FormattedString& formattedStr) override;
-    // Stores its arguments; nothing else.
+    // Stores its arguments; nothing else. orderedBy: as in mOrderedBy.
     void Initialize(const word::RangePtr& workingRange, const word::RangePtr& bibliographyRange,
-                    const TargetPhrases& targetPhrase, const QString& sameAuthorStr);
+                    const TargetPhrases& targetPhrase, const QString& sameAuthorStr,
+                    const IReferenceImplementorPtr& orderedBy);
 
     // ---- The citation and the bibliography's authors ----------------------
     // Types one blank before the citation where the caret follows a word.
@@ -100,10 +101,12 @@ public:
     QString FindYearInBibliographyRange(const QString& Text);
 
     // ---- Same-author years and letters --------------------------------------
-    bool FindYearInsertionPoint();
-    bool SetLetterForFirstEntry();
-    qint32 SkipGreaterThanTitles(qint16& currentLetter);
-    void IncrementRestOfLetters(qint16& currentLetter);
+    // The entries are compared with the insertion's reference (its target
+    // and the keys of the entry read last).
+    bool FindYearInsertionPoint(Insertion& insertion);
+    bool SetLetterForFirstEntry(Insertion& insertion);
+    qint32 SkipGreaterThanTitles(Insertion& insertion, qint16& currentLetter);
+    void IncrementRestOfLetters(Insertion& insertion, qint16& currentLetter);
     void SetLetter(const word::RangePtr& theRange, const QString& letter);
     void UpdateYearsInDocument();
     // The two in-text forms of the new author in turn, across calls.
@@ -143,6 +146,10 @@ private:
     // The list the other authors are read from: the whole bibliography as
     // the frame found it (mBibliographyRange when none is known).
     word::RangePtr mAuthorsSource;
+    // The inserter that orders the bibliography of the insertion served
+    // last (its Insertion::implementor, which may be this one): the other
+    // authors are read from the entries as it reads them.
+    std::weak_ptr<IReferenceImplementor> mOrderedBy;
     // When and for what the author list was built.
     bool mAuthorsBuilt = false;
     std::weak_ptr<word::Document> mAuthorsDocument;

@@ -39,21 +39,21 @@ namespace {
 // An entry written with the same-author prefix in place of its author: its
 // key holds the prefix and ".", or is the prefix as the frame itself reads
 // it (the key as rendered may have lost the full stop).
-bool isElided(const QString& entryAuthor, const QString& elidedMark)
+bool isElided(const QString& entryAuthor, const QString& elidedMark, const QString& sameAuthorStr)
 {
-    return entryAuthor.contains(elidedMark) || RI::IsElidedAuthor(entryAuthor);
+    return entryAuthor.contains(elidedMark) || RI::IsElidedAuthor(entryAuthor, sameAuthorStr);
 }
 
 }  // namespace
 
-bool InserterCitation::FindYearInsertionPoint()
+bool InserterCitation::FindYearInsertionPoint(Insertion& insertion)
 {
     return trap(context(), kLettersModule, "FindYearInsertionPoint", {}, this, [&] {
-        if (!SetLetterForFirstEntry())
+        if (!SetLetterForFirstEntry(insertion))
             return false;
         qint16 currentLetter = kFirstLetter;
-        const qint32 newStartIndex = SkipGreaterThanTitles(currentLetter);
-        mTargetYear = mTargetPhrase[1] + QChar(ushort(currentLetter));
+        const qint32 newStartIndex = SkipGreaterThanTitles(insertion, currentLetter);
+        mTargetYear = mTargetPhrase.year + QChar(ushort(currentLetter));
         source().setModelYear(mTargetYear);
         if (newStartIndex < 0) {
             mTargetYear.clear();
@@ -61,12 +61,12 @@ bool InserterCitation::FindYearInsertionPoint()
         }
         mWorkingRange->setStart(newStartIndex);
         currentLetter = qint16(currentLetter + 1);
-        IncrementRestOfLetters(currentLetter);
+        IncrementRestOfLetters(insertion, currentLetter);
         return false;
     });
 }
 
-bool InserterCitation::SetLetterForFirstEntry()
+bool InserterCitation::SetLetterForFirstEntry(Insertion& insertion)
 {
     return trap(context(), kLettersModule, "SetLetterForFirstEntry", {}, this, [&] {
         word::ParagraphsPtr paragraphs = mWorkingRange->Paragraphs();
@@ -77,13 +77,13 @@ bool InserterCitation::SetLetterForFirstEntry()
         // Only a year of four digits takes letters: a group of
         // "forthcoming" or of an unrecognised year is placed by its title.
         const bool result = citation::isFourDigitYear(firstYear);
-        if (result && !citation::hasYearLetter(firstYear) && RI::GreaterThan(2))
+        if (result && !citation::hasYearLetter(firstYear) && RI::GreaterThan(insertion, 2))
             SetLetter(first, QStringLiteral("a"));
         return result;
     });
 }
 
-qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
+qint32 InserterCitation::SkipGreaterThanTitles(Insertion& insertion, qint16& currentLetter)
 {
     return trap(context(), kLettersModule, "SkipGreaterThanTitles", {{"currentLetter", currentLetter}}, this, [&] {
         const RI::SortKeyScopeHold scope;
@@ -94,12 +94,12 @@ qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
             if (isCR(entryRange->Text()))
                 continue;
-            const QString entryAuthor = RI::ComparisonWord(0, entryRange);
-            if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))
+            const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
+            if (!isElided(entryAuthor, elidedMark, mSameAuthorStr) && RI::LessThan(insertion, 0))
                 return qint32(entryRange->Start());
-            if (RI::LessThan(1) || RI::LessThan(2))
+            if (RI::LessThan(insertion, 1) || RI::LessThan(insertion, 2))
                 return qint32(entryRange->Start());
-            if (RI::Equals(0) && RI::Equals(1) && RI::Equals(2))
+            if (RI::Equals(insertion, 0) && RI::Equals(insertion, 1) && RI::Equals(insertion, 2))
                 return qint32(-1);
             currentLetter = qint16(currentLetter + 1);
         }
@@ -108,7 +108,7 @@ qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
     });
 }
 
-void InserterCitation::IncrementRestOfLetters(qint16& currentLetter)
+void InserterCitation::IncrementRestOfLetters(Insertion& insertion, qint16& currentLetter)
 {
     trap(context(), kLettersModule, "IncrementRestOfLetters", {{"currentLetter", currentLetter}}, this, [&] {
         const RI::SortKeyScopeHold scope;
@@ -119,10 +119,10 @@ void InserterCitation::IncrementRestOfLetters(qint16& currentLetter)
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
             if (isCR(entryRange->Text()))
                 continue;
-            const QString entryAuthor = RI::ComparisonWord(0, entryRange);
-            if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))
+            const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
+            if (!isElided(entryAuthor, elidedMark, mSameAuthorStr) && RI::LessThan(insertion, 0))
                 return;
-            if (RI::LessThan(1))
+            if (RI::LessThan(insertion, 1))
                 return;
             SetLetter(entryRange, QString(QChar(ushort(currentLetter))));
             currentLetter = qint16(currentLetter + 1);
@@ -167,7 +167,7 @@ void InserterCitation::UpdateYearsInDocument()
         if (!mYearReplacementMap || !mWorkingRange)
             return;
         ICitationSource& authors = source();
-        authors.parseAuthor(mTargetPhrase[0]);
+        authors.parseAuthor(mTargetPhrase.author);
         authors.toCitationFormat(mAuthorForm[0], mAuthorForm[1]);
         QString theAuthor = citationAuthor();
         // One find object for the whole walk: each Execute goes on after the

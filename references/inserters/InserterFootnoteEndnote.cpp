@@ -3,6 +3,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/StyleMetadata.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Document.h"
@@ -202,10 +203,10 @@ word::FootnotesPtr InserterFootnoteEndnote::selectionNotes()
 
 // ---- The implementor members ---------------------------------------------
 
-void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
 {
     Q_UNUSED(bibliographyRange);
-    Q_UNUSED(targetPhrase);
+    Q_UNUSED(insertion);
     Frame f(context(), kModule, "InsertReference", {}, this);
     qint16 referenceIndex = 0;
     word::RangePtr insertionRange;
@@ -219,13 +220,9 @@ void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange,
         return;
     if (!f.run([&] {
             QString none;
-            std::shared_ptr<Dictionary> meta = CommonPropertyFunctions::formatMetaData(context(), none);
-            // Entry 6 is the whole number 6, not the text "6".
-            if (meta && meta->Exists(Variant(qint16(6)))) {
-                const Variant v = meta->Item(Variant(qint16(6)));
-                if (v.isString() && v.toString() == QLatin1String("False"))
-                    MakeFootnoteNumeralNonSuperscript(insertionRange);
-            }
+            const std::shared_ptr<Dictionary> meta = CommonPropertyFunctions::formatMetaData(context(), none);
+            if (metadata::isFalse(meta, metadata::kFootnoteNumberSuperscript))
+                MakeFootnoteNumeralNonSuperscript(insertionRange);
         }))
         return;
     if (!f.run([&] { UpdateFollowingReferences(referenceIndex, reference ? reference->toString() : QString()); }))
@@ -233,16 +230,14 @@ void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange,
     f.run([&] { MoveCursorToFootnoteReference(referenceIndex); });
 }
 
-bool InserterFootnoteEndnote::isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                                         const QString& sameAuthorStr, bool& isSameEntry)
+bool InserterFootnoteEndnote::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion,
+                                                         bool& isSameEntry)
 {
-    Q_UNUSED(targetPhrase);
-    Q_UNUSED(sameAuthorStr);
     Q_UNUSED(isSameEntry);
     return trap(context(), kModule, "isInsertionPointFirstEntry", {}, this, [&] {
         qint32 firstKey = 0, secondKey = 2;
         bool bothStrsAreEqual = false;
-        return ReferenceInserter::FindInsertionPoint(workingRange, firstKey, secondKey, bothStrsAreEqual);
+        return ReferenceInserter::FindInsertionPoint(insertion, workingRange, firstKey, secondKey, bothStrsAreEqual);
     });
 }
 
@@ -267,6 +262,8 @@ void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::Rang
         try {
             step();
         } catch (const std::exception&) {
+            // A step that fails leaves the numeral as far as the steps before it took
+            // it: the note is already inserted, and the steps after it still run.
         }
     };
     Frame f(context(), kModule, "MakeFootnoteNumeralNonSuperscript", {}, this);
@@ -670,6 +667,8 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start, note.facts});
         }
     } catch (const std::exception&) {
+        // What was read before the failure is given back: a note that is not
+        // there keeps `exists` false, and the walk over earlier notes goes on.
     }
     return note;
 }

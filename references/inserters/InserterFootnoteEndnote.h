@@ -9,8 +9,8 @@
 //
 //     auto notes = std::make_shared<InserterFootnoteEndnote>();
 //     word::RangePtr none;
-//     TargetPhrases phrases;
-//     notes->InsertReference(none, phrases);  // the note, then the cursor after its mark
+//     Insertion insertion;
+//     notes->InsertReference(none, insertion);  // the note, then the cursor after its mark
 //
 // Which collection (Endnotes or Footnotes of the active document) a member
 // works on is read at each call from the document's output type: endnotes
@@ -21,6 +21,7 @@
 #include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/Insertion.h"
 #include "references/inserters/ReadingKey.h"
 #include "references/interfaces/IFormattedString.h"
 
@@ -89,10 +90,9 @@ public:
     // A new note of the current entry at the selection (both arguments are
     // ignored), the following notes brought into line, the cursor after the
     // new note's reference mark.
-    void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase) override;
+    void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion) override;
     // FindInsertionPoint with keys 0 (author) and 2 (title).
-    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
-                                    const QString& sameAuthorStr, bool& isSameEntry) override;
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry) override;
     // A note style's entry has no year: yearStr is emptied, the title (2)
     // follows the author.
     qint32 splitterToGetAuthor(const QString& Text, QString& yearStr) override;

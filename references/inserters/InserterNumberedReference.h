@@ -10,7 +10,7 @@
 //     word::RangePtr place = bibliographyRange;           // as the frame found it
 //     if (numbered->NeedToInsertBibliographicEntry(entry, place))
 //         ...;                                            // the frame writes the entry at place
-//     numbered->InsertReference(place, phrases);          // "³" at the selection
+//     numbered->InsertReference(place, insertion);        // "³" at the selection
 //
 // Entry texts and pages: an entry ends with its pages when a ":" follows its
 // last ";" ("Smith J. Title. J Med. 2005;12(3):345-350." has the pages
@@ -24,6 +24,7 @@
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Word.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/Insertion.h"
 
 #include <QString>
 
@@ -63,7 +64,7 @@ public:
     // The citation of the entry at the start of bibliographyRange at the
     // selection; the REF fields updated. A pending locator no citation took
     // is dropped.
-    void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase) override;
+    void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion) override;
 
     // ---- The bibliography side -------------------------------------------
 

@@ -1,6 +1,7 @@
 // The citation side of the numbered-reference inserter: the superscript
 // cross-reference to the entry's numbered paragraph at the selection, the
 // page locators behind citations, and the update of the REF fields.
+#include "addin/ValueCommands.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/word/om/Constants.h"
@@ -33,7 +34,7 @@ bool isAddressColon(const QString& str, qsizetype colon)
 
 }  // namespace
 
-void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases&)
+void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRange, Insertion&)
 {
     Frame f(context(), kNumberedModule, "InsertReference", {}, this);
     f.run([&] {
@@ -67,11 +68,8 @@ void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const
              if (start > 0 && followsACitation(start))
                  selection->TypeText(QStringLiteral(","));
              InsertCrossReference(referenceIndex, referenceText);
-             ObjectPtr answer =
-                 CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"), kCitationStyle);
-             numberedActiveDocument()
-                 ->Range(start, selection->Start())
-                 ->setStyle(std::dynamic_pointer_cast<word::Style>(answer));
+             const word::StylePtr citationStyle = addin::commands::style(context(), kCitationStyle);
+             numberedActiveDocument()->Range(start, selection->Start())->setStyle(citationStyle);
          });
 }
 
@@ -91,8 +89,7 @@ void InserterNumberedReference::InsertCrossReference(qint16 referenceIndex, cons
              const qint16 globalIndex = getGlobalCrossReferenceIndex(referenceIndex, referenceText);
              if (globalIndex <= 0)
                  return;
-             CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("InsertCrossReferenceImpl"),
-                                                        QVariant::fromValue(globalIndex));
+             addin::commands::insertCrossReference(context(), globalIndex);
              // An entry that carries no pages leaves the cited page to its
              // citation ("Walker M. Why We Sleep. Scribner; 2017." cited as
              // "1(p112)").

@@ -1,5 +1,6 @@
 #include "references/inserters/ReferenceInserter.h"
 
+#include "addin/ValueCommands.h"
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
@@ -122,18 +123,32 @@ Variables& variables() { return context().state<Variables>(); }
 
 void Variables::dumpModuleVariables(DumpVariables& d) const
 {
-    for (int i = 0; i < 3; ++i)
-        d(QStringLiteral("mTargetPhrase(%1)").arg(i), mTargetPhrase[size_t(i)]);
-    d(QStringLiteral("mSameAuthorStr"), mSameAuthorStr);
-    for (int i = 0; i < 3; ++i)
-        d(QStringLiteral("mComparisonWords(%1)").arg(i), mComparisonWords[size_t(i)]);
-    d(QStringLiteral("mImplementor"), mImplementor);
-    d(QStringLiteral("mWorkingRange"), mWorkingRange);
-    d(QStringLiteral("mEntryRange"), mEntryRange);
-    d(QStringLiteral("mCitedPage"), mCitedPage);
     for (int i = 0; i < 6; ++i)
         d(QStringLiteral("mImplementors(%1)").arg(i), mImplementors[size_t(i)]);
 }
+
+}  // namespace quillo::reference::ReferenceInserter
+
+namespace quillo::reference {
+
+void Insertion::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("target.author"), target.author);
+    d(QStringLiteral("target.year"), target.year);
+    d(QStringLiteral("target.title"), target.title);
+    d(QStringLiteral("sameAuthorStr"), sameAuthorStr);
+    d(QStringLiteral("compared.author"), compared.author);
+    d(QStringLiteral("compared.year"), compared.year);
+    d(QStringLiteral("compared.title"), compared.title);
+    d(QStringLiteral("implementor"), implementor);
+    d(QStringLiteral("workingRange"), workingRange);
+    d(QStringLiteral("entryRange"), entryRange);
+    d(QStringLiteral("citedPage"), citedPage);
+}
+
+}  // namespace quillo::reference
+
+namespace quillo::reference::ReferenceInserter {
 
 void setImplementorFactory(qint32 slot, ImplementorFactory factory)
 {
@@ -161,70 +176,68 @@ QString& keyAt(TargetPhrases& keys, qint32 i)
     return keys[size_t(i)];
 }
 
+const QString& keyAt(const TargetPhrases& keys, qint32 i) { return keyAt(const_cast<TargetPhrases&>(keys), i); }
+
 void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography)
 {
-    Variables& v = variables();
+    Insertion insertion;
     Frame f(context(), kInserterModule, "InsertReference",
-            {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &v);
+            {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &insertion);
     f.run([&] {
         if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
             return;
-        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("ResetToFormatDefaults"), format);
-        IFormattedStringPtr bibliographyStr = Initialize();
-        v.mCitedPage = bibliographySource().citedPage();
-        word::RangePtr bibliographyRange = v.mWorkingRange ? v.mWorkingRange->Duplicate() : nullptr;
+        addin::commands::resetToFormatDefaults(context(), format);
+        IFormattedStringPtr bibliographyStr = Initialize(insertion);
+        insertion.citedPage = bibliographySource().citedPage();
+        word::RangePtr bibliographyRange = insertion.workingRange ? insertion.workingRange->Duplicate() : nullptr;
         const bool numbered = CommonPropertyFunctions::UseNumberedReferenceStyle(context());
         if (enterBibliography) {
-            InsertBibliographicEntry(bibliographyStr);
-        } else if (numbered && v.mImplementor && v.mWorkingRange) {
+            InsertBibliographicEntry(insertion, bibliographyStr);
+        } else if (numbered && insertion.implementor && insertion.workingRange) {
             // The numbered inserter cites the entry already listed; it finds
             // it without changing the document.
-            word::RangePtr probe = v.mWorkingRange->Duplicate();
+            word::RangePtr probe = insertion.workingRange->Duplicate();
             auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-            if (entry && v.mImplementor->FindListedEntry(*entry, probe) && probe)
+            if (entry && insertion.implementor->FindListedEntry(*entry, probe) && probe)
                 bibliographyRange = probe;
         }
         // The numbered inserter cites the entry the bibliography step found,
         // moved or wrote.
-        if (numbered && enterBibliography && v.mEntryRange)
-            bibliographyRange = v.mEntryRange;
-        v.mEntryRange.reset();
+        if (numbered && enterBibliography && insertion.entryRange)
+            bibliographyRange = insertion.entryRange;
         IReferenceImplementorPtr outputter = implementor(citationCmd);
         if (auto* numberedCitation = dynamic_cast<InserterNumberedReference*>(outputter.get()))
-            numberedCitation->setCitedPage(v.mCitedPage);
-        v.mCitedPage.clear();
+            numberedCitation->setCitedPage(insertion.citedPage);
         if (outputter)
-            outputter->InsertReference(bibliographyRange, v.mTargetPhrase);
-        v.mWorkingRange.reset();
-        v.mImplementor.reset();
+            outputter->InsertReference(bibliographyRange, insertion);
         if (auto* app = CommonWordInteractionFunctions::Application(context()))
             app->Browser()->setTarget(1);
     });
 }
 
-IFormattedStringPtr Initialize()
+IFormattedStringPtr Initialize(Insertion& insertion)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "Initialize", {}, &v, [&] {
-        v.mTargetPhrase = {};
-        IFormattedStringPtr result = bibliographySource().getBibliographySettings(
-            v.mTargetPhrase[0], v.mTargetPhrase[2], v.mTargetPhrase[1], v.mSameAuthorStr);
-        if (v.mTargetPhrase[2] == v.mTargetPhrase[0]) {
-            RemoveArticleFromTitle(v.mTargetPhrase[2]);
-            v.mTargetPhrase[0] = v.mTargetPhrase[2];
+    return trap(context(), kInserterModule, "Initialize", {}, &insertion, [&] {
+        TargetPhrases& target = insertion.target;
+        target = {};
+        IFormattedStringPtr result = bibliographySource().getBibliographySettings(target.author, target.title,
+                                                                                  target.year, insertion.sameAuthorStr);
+        // A reference without an author sorts by its title.
+        if (target.title == target.author) {
+            RemoveArticleFromTitle(target.title);
+            target.author = target.title;
         } else {
-            RemoveArticleFromTitle(v.mTargetPhrase[2]);
+            RemoveArticleFromTitle(target.title);
         }
         bool isBibliography = false;
-        v.mWorkingRange = FindBibliographyRange(isBibliography);
+        insertion.workingRange = FindBibliographyRange(isBibliography);
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
-            v.mImplementor = implementor(4);
+            insertion.implementor = implementor(4);
         else if (isBibliography)
-            v.mImplementor = implementor(2);
+            insertion.implementor = implementor(2);
         else
-            v.mImplementor = implementor(1);
-        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"),
-                                                   QStringLiteral("Bibliographic Reference"));
+            insertion.implementor = implementor(1);
+        addin::commands::style(context(), QStringLiteral("Bibliographic Reference"));
         return result;
     });
 }
@@ -248,19 +261,18 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
     });
 }
 
-void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr)
+void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr)
 {
-    Variables& v = variables();
-    trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &v, [&] {
+    trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &insertion, [&] {
         auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
         if (!entry)
             throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
-        if (NeedToInsertBibliographicEntry(*entry))
-            insertBibliographicEntryImpl(*entry);
-        if (v.mWorkingRange && CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
-            v.mEntryRange = v.mWorkingRange->Duplicate();
-        SetWorkingRangeToEnd();
-        trimTrailingCarriageReturns();
+        if (NeedToInsertBibliographicEntry(insertion, *entry))
+            insertBibliographicEntryImpl(insertion, *entry);
+        if (insertion.workingRange && CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
+            insertion.entryRange = insertion.workingRange->Duplicate();
+        SetWorkingRangeToEnd(insertion.workingRange);
+        trimTrailingCarriageReturns(insertion.workingRange);
     });
 }
 

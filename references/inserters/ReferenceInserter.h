@@ -7,13 +7,15 @@
 //     ReferenceInserter::InsertReference(QStringLiteral("Turabian ..."), 2, true);  // entry + footnote
 //     ReferenceInserter::Terminate();                                             // the form unloads
 //
-// The module keeps one set of variables per library (variables()); the
-// output-type inserters read and move them through the members below:
+// Each call makes one Insertion (Insertion.h) and hands it to the steps
+// below; the output-type inserters read and move it through them:
 //
-//     auto& v = ReferenceInserter::variables();
 //     qint32 first = 0, second = 2;
 //     bool same = false;
-//     bool isFirst = ReferenceInserter::FindInsertionPoint(v.mWorkingRange, first, second, same);
+//     bool isFirst = ReferenceInserter::FindInsertionPoint(insertion, insertion.workingRange, first, second, same);
+//
+// What the module keeps per library (variables()) outlives the insertions:
+// the inserters of the output types and what is read back from entries.
 //
 // The bibliography is found by the bookmark "References", else by a heading
 // reading "bibliography", "references" or "works cited" (stepping back
@@ -27,6 +29,7 @@
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/Insertion.h"
 #include "references/inserters/ReadingKey.h"
 
 #include <QHash>
@@ -81,20 +84,9 @@ using IBibliographySourcePtr = std::shared_ptr<IBibliographySource>;
 
 namespace ReferenceInserter {
 
-// The module's variables, one object per library.
+// The module's variables, one object per library: nothing of one insertion.
 struct Variables : public ModuleVariables {
-    TargetPhrases mTargetPhrase;
-    QString mSameAuthorStr;
-    TargetPhrases mComparisonWords;
-    IReferenceImplementorPtr mImplementor;
-    word::RangePtr mWorkingRange;
     std::array<IReferenceImplementorPtr, 6> mImplementors;
-    // Numbered-reference style: the entry the bibliography step found, moved
-    // or wrote, handed to the numbered inserter in place of the range as found.
-    word::RangePtr mEntryRange;
-    // The current reference's cited page that its entry leaves out
-    // (IBibliographySource::citedPage), for the numbered citation.
-    QString mCitedPage;
     // The local names of Heading 1, filled on first use and kept for the
     // life of the library (SkipSectionsAfterReferences, StyleIsHeading1).
     QString Heading1Name;
@@ -183,10 +175,12 @@ void setBibliographySource(IBibliographySourcePtr source);
 // ---- The frame -----------------------------------------------------------
 
 void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography);
-IFormattedStringPtr Initialize();
+// Fills the insertion: the current reference's sort phrases, the
+// bibliography and the inserter that orders it.
+IFormattedStringPtr Initialize(Insertion& insertion);
 // Slots 0 and 5 stay empty; outside 0 to 5 the subscript error 9.
 IReferenceImplementorPtr implementor(qint32 citationCmd);
-void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr);
+void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr);
 void Terminate();
 
 // ---- The bibliography range ---------------------------------------------
@@ -196,8 +190,8 @@ bool FindBibliographyRangeImpl(word::RangePtr& theRange, bool& isBibliography, q
 bool hasBibliographyHeading(const QString& str, bool& isBibliography);
 void SkipSectionsAfterReferences(word::RangePtr& theRange);
 word::RangePtr RangeEndOfDocument();
-void SetWorkingRangeToEnd();
-void trimTrailingCarriageReturns();
+void SetWorkingRangeToEnd(word::RangePtr& workingRange);
+void trimTrailingCarriageReturns(const word::RangePtr& workingRange);
 bool StyleIsHeading1(const word::StylePtr& Style);
 bool isPossibleBibliographyEntry(const word::RangePtr& entry);
 // What a walk over the entries reads of one paragraph, once, for both
@@ -212,9 +206,11 @@ struct EntryReading {
     QString subTitle;
     bool found = false;
 };
-EntryReading readEntry(const word::RangePtr& entry);
+// `kind` is the inserter whose keys are asked for (the insertion's
+// implementor); without one, the reading keeps no keys.
+EntryReading readEntry(const word::RangePtr& entry, const IReferenceImplementor* kind = nullptr);
 // The same from an entry's text and formatting key (Range::formattingKey).
-EntryReading readEntry(QString text, const QString& formatting);
+EntryReading readEntry(QString text, const QString& formatting, const IReferenceImplementor* kind = nullptr);
 // The kept facts of an entry when every answer a walk asks of it (whether it
 // can be an entry and, if so, its keys) holds as kept, else null: the walk
 // then needs no range of it.
@@ -226,15 +222,23 @@ bool inLastSection(const word::RangePtr& theRange);
 
 // ---- Sorted bibliography entries ----------------------------------------
 
-bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr);
-void insertBibliographicEntryImpl(FormattedString& formattedStr);
-bool strIsInWorkingRange(const QString& findStr);
-bool WholeEntryIsTheSame(const QString& bibliographyText);
-void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr);
-void RemoveAuthor(const QString& authorPhrase);
-void FindAuthorEntry();
-bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual);
-bool IsElidedAuthor(const QString& authorStr);
+bool NeedToInsertBibliographicEntry(Insertion& insertion, FormattedString& bibliographyStr);
+void insertBibliographicEntryImpl(Insertion& insertion, FormattedString& formattedStr);
+// Whether findStr is in workingRange; when it is, the range starts there.
+bool strIsInWorkingRange(word::RangePtr& workingRange, const QString& findStr);
+bool WholeEntryIsTheSame(word::RangePtr& workingRange, const QString& bibliographyText);
+void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, FormattedString& bibliographyStr);
+// Takes authorPhrase out of the entry that starts workingRange; when it was
+// there, workingRange becomes that entry.
+void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase);
+void FindAuthorEntry(Insertion& insertion);
+// Walks the entries of workingRange, comparing insertion.target with each
+// entry's keys (left in insertion.compared).
+bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey,
+                        bool& bothStrsAreEqual);
+// Whether an entry's author is the same-author prefix sameAuthorStr, with
+// or without a full stop.
+bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr);
 // While one lives, ComparisonWord reads the source's sort-key scope once,
 // not once per entry: a walk over the bibliography's entries holds one, as
 // nothing it does changes the style, the model or its settings. Holds nest.
@@ -248,9 +252,12 @@ public:
 private:
     bool outer_ = false;
 };
-// A null theRange reads the cache of the paragraph passed last.
-QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
-QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, EntryReading& reading);
+// The key compareCommand of the entry theRange, read with the insertion's
+// implementor into insertion.compared; a null theRange answers the key of
+// the entry read last.
+QString ComparisonWord(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange = nullptr);
+QString ComparisonWord(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange,
+                       EntryReading& reading);
 QString getAuthorStr(QString str, const QString& tokenizer);
 // The text of an entry before its tokenizer (its title or year), cleaned as
 // getAuthorStr cleans it before rendering it as an author.
@@ -265,9 +272,11 @@ bool partIsTheTitle(const QString& authorPart, const QString& title);
 // once the part is cut).
 QString formatAuthorPart(QString authorPart);
 void RemoveArticleFromTitle(QString& title);
-bool LessThan(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
-bool GreaterThan(qint32 compareCommand);
-bool Equals(qint32 compareCommand);
+// insertion.target against insertion.compared by key compareCommand (with
+// theRange: its keys read first).
+bool LessThan(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange = nullptr);
+bool GreaterThan(const Insertion& insertion, qint32 compareCommand);
+bool Equals(const Insertion& insertion, qint32 compareCommand);
 bool LessThanOrEqual(const QString& findStr, const QString& compare);
 // The text comparison of the keys: case ignored, the user's locale; <0, 0, >0.
 int compareText(QStringView a, QStringView b);

@@ -100,20 +100,21 @@ SortKeyScopeHold::~SortKeyScopeHold()
     v.mSortKeys.heldFor = nullptr;
 }
 
-EntryReading readEntry(const word::RangePtr& entry) { return readEntry(entry->Text(), entry->formattingKey()); }
+EntryReading readEntry(const word::RangePtr& entry, const IReferenceImplementor* kind)
+{
+    return readEntry(entry->Text(), entry->formattingKey(), kind);
+}
 
-EntryReading readEntry(QString text, const QString& formatting)
+EntryReading readEntry(QString text, const QString& formatting, const IReferenceImplementor* kind)
 {
     Variables& v = variables();
     EntryReading r;
     r.text = std::move(text);
     // The keys depend on the source's scope and the inserter's kind; a walk
     // that holds the scope works the whole of it out once.
-    auto whole = [&v](QString scope) {
-        if (!scope.isEmpty() && v.mImplementor) {
-            const auto& implementor = *v.mImplementor;
-            scope += QLatin1Char('|') + QLatin1String(typeid(implementor).name());
-        }
+    auto whole = [kind](QString scope) {
+        if (!scope.isEmpty() && kind)
+            scope += QLatin1Char('|') + QLatin1String(typeid(*kind).name());
         return scope;
     };
     QString scope;
@@ -123,13 +124,13 @@ EntryReading readEntry(QString text, const QString& formatting)
         scope = whole(base);
     } else {
         base = v.mSortKeys.heldScope;
-        if (v.mSortKeys.heldFor != v.mImplementor.get() || v.mSortKeys.heldWhole.isNull()) {
+        if (v.mSortKeys.heldFor != kind || v.mSortKeys.heldWhole.isNull()) {
             v.mSortKeys.heldWhole = whole(v.mSortKeys.heldScope);
-            v.mSortKeys.heldFor = v.mImplementor.get();
+            v.mSortKeys.heldFor = kind;
         }
         scope = v.mSortKeys.heldWhole;
     }
-    if (!scope.isEmpty() && v.mImplementor) {
+    if (!scope.isEmpty() && kind) {
         if (scope.constData() != v.mSortKeys.scope.constData() && v.mSortKeys.scope != scope) {
             v.mSortKeys.scope = scope;
             ++v.mSortKeys.scopeGeneration;
@@ -181,34 +182,32 @@ int compareText(QStringView a, QStringView b)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
+bool NeedToInsertBibliographicEntry(Insertion& insertion, FormattedString& bibliographyStr)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
+    return trap(context(), kInserterModule, "NeedToInsertBibliographicEntry", {}, &insertion, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
-            return v.mImplementor->NeedToInsertBibliographicEntry(bibliographyStr, v.mWorkingRange);
-        if (strIsInWorkingRange(v.mTargetPhrase[0])) {
-            if (WholeEntryIsTheSame(bibliographyStr.toString()))
+            return insertion.implementor->NeedToInsertBibliographicEntry(bibliographyStr, insertion.workingRange);
+        if (strIsInWorkingRange(insertion.workingRange, insertion.target.author)) {
+            if (WholeEntryIsTheSame(insertion.workingRange, bibliographyStr.toString()))
                 return false;
             bool isSameEntry = false;
-            const bool isFirstEntry = v.mImplementor->isInsertionPointFirstEntry(v.mWorkingRange, v.mTargetPhrase,
-                                                                                 v.mSameAuthorStr, isSameEntry);
+            const bool isFirstEntry =
+                insertion.implementor->isInsertionPointFirstEntry(insertion.workingRange, insertion, isSameEntry);
             if (isSameEntry)
                 return false;
-            replaceAuthorIfNecessary(isFirstEntry, bibliographyStr);
+            replaceAuthorIfNecessary(insertion, isFirstEntry, bibliographyStr);
         } else {
-            FindAuthorEntry();
+            FindAuthorEntry(insertion);
         }
         return true;
     });
 }
 
-void insertBibliographicEntryImpl(FormattedString& formattedStr)
+void insertBibliographicEntryImpl(Insertion& insertion, FormattedString& formattedStr)
 {
-    Variables& v = variables();
-    trap(context(), kInserterModule, "insertBibliographicEntryImpl", {}, &v, [&] {
+    trap(context(), kInserterModule, "insertBibliographicEntryImpl", {}, &insertion, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context())) {
-            word::RangePtr& r = v.mWorkingRange;
+            word::RangePtr& r = insertion.workingRange;
             r->InsertParagraph();
             r->setEnd(r->Start() + 1);
             r->setStart(r->End());
@@ -217,16 +216,16 @@ void insertBibliographicEntryImpl(FormattedString& formattedStr)
             r->setStyle(kEntryStyle);
             return;
         }
-        word::RangePtr theRange = v.mWorkingRange->Duplicate();
+        word::RangePtr theRange = insertion.workingRange->Duplicate();
         theRange->setStyle(kEntryStyle);
         theRange->InsertBefore(QStringLiteral("\r"));
         theRange->SetRange(theRange->Start(), theRange->Start() + 1);
-        v.mImplementor->insertBibliographicEntryFinalProcessing(formattedStr);
+        insertion.implementor->insertBibliographicEntryFinalProcessing(formattedStr);
         formattedStr.insertAtRange(theRange, QString());
     });
 }
 
-bool strIsInWorkingRange(const QString& findStr)
+bool strIsInWorkingRange(word::RangePtr& workingRange, const QString& findStr)
 {
     Variables& v = variables();
     return trap(context(), kInserterModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
@@ -235,16 +234,16 @@ bool strIsInWorkingRange(const QString& findStr)
         // A failed search counts as not found.
         bool found = false;
         resumeNext([&] {
-            word::RangePtr probe = v.mWorkingRange->Duplicate();
+            word::RangePtr probe = workingRange->Duplicate();
             found = findLiteral(probe, findStr) && probe->Find()->Found();
             if (found)
-                v.mWorkingRange->setStart(probe->Start());
+                workingRange->setStart(probe->Start());
         });
         return found;
     });
 }
 
-bool WholeEntryIsTheSame(const QString& bibliographyText)
+bool WholeEntryIsTheSame(word::RangePtr& workingRange, const QString& bibliographyText)
 {
     Variables& v = variables();
     return trap(context(), kInserterModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
@@ -259,34 +258,33 @@ bool WholeEntryIsTheSame(const QString& bibliographyText)
                 tail = tail.mid(tail.indexOf(kAuthorBreak) + kAuthorBreak.size());
             tail = tail.left(kMaxFindLength);
         }
-        return strIsInWorkingRange(tail);
+        return strIsInWorkingRange(workingRange, tail);
     });
 }
 
-void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr)
+void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, FormattedString& bibliographyStr)
 {
-    Variables& v = variables();
-    trap(context(), kInserterModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
-        if (v.mSameAuthorStr == kNoSameAuthorRule)
+    trap(context(), kInserterModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &insertion, [&] {
+        if (insertion.sameAuthorStr == kNoSameAuthorRule)
             return;
         if (isFirstEntry) {
-            const word::RangePtr before = v.mWorkingRange;
-            RemoveAuthor(v.mTargetPhrase[0]);
+            const word::RangePtr before = insertion.workingRange;
+            RemoveAuthor(insertion.workingRange, insertion.target.author);
             // The prefix goes only where the author was taken out.
-            if (v.mWorkingRange != before)
-                v.mWorkingRange->InsertBefore(v.mSameAuthorStr);
+            if (insertion.workingRange != before)
+                insertion.workingRange->InsertBefore(insertion.sameAuthorStr);
         } else {
-            bibliographyStr.setAuthor(v.mSameAuthorStr);
+            bibliographyStr.setAuthor(insertion.sameAuthorStr);
         }
     });
 }
 
-void RemoveAuthor(const QString& authorPhrase)
+void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase)
 {
     Variables& v = variables();
     trap(context(), kInserterModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
         // Only the entry at the insertion point is searched.
-        word::RangePtr entry = v.mWorkingRange->Duplicate();
+        word::RangePtr entry = workingRange->Duplicate();
         word::ParagraphsPtr paragraphs = entry->Paragraphs();
         if (paragraphs->Count() == 0)
             return;
@@ -297,7 +295,7 @@ void RemoveAuthor(const QString& authorPhrase)
         find->setForward(true);
         find->setWrap(0);
         if (find->Execute(literal(authorPhrase), false, false, literal(replaceWith), 1))
-            v.mWorkingRange = entry;
+            workingRange = entry;
     });
 }
 
@@ -315,118 +313,121 @@ const Variables::EntryFacts* keptFacts(const EntryReading& reading)
     return &facts;
 }
 
-void FindAuthorEntry()
+void FindAuthorEntry(Insertion& insertion)
 {
     Variables& v = variables();
-    trap(context(), kInserterModule, "FindAuthorEntry", {}, &v, [&] {
-        const QString findStr = v.mTargetPhrase[0];
+    trap(context(), kInserterModule, "FindAuthorEntry", {}, &insertion, [&] {
+        const QString findStr = insertion.target.author;
         const SortKeyScopeHold scope;
-        word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
+        word::ParagraphsPtr paragraphs = insertion.workingRange->Paragraphs();
         const int count = paragraphs->Count();
         for (int i = 1; i <= count; ++i) {
             // An entry whose answers are kept is read without its objects;
             // the range is made only where something must be worked out.
             const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
-            EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
+            EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey, insertion.implementor.get());
             word::RangePtr paragraphRange;
             QString authorEntry;
             if (const Variables::EntryFacts* facts = keptFacts(reading)) {
                 if (facts->possible != 1)
                     continue;
-                v.mComparisonWords = facts->keys;
-                authorEntry = keyAt(v.mComparisonWords, 0);
+                insertion.compared = facts->keys;
+                authorEntry = keyAt(insertion.compared, 0);
             } else {
                 paragraphRange = paragraphs->rangeOf(paragraph);
                 if (!isPossibleBibliographyEntry(paragraphRange, reading))
                     continue;
-                authorEntry = ComparisonWord(0, paragraphRange, reading);
+                authorEntry = ComparisonWord(insertion, 0, paragraphRange, reading);
             }
-            if (!IsElidedAuthor(authorEntry) && LessThanOrEqual(findStr, authorEntry)) {
-                v.mWorkingRange = paragraphRange ? paragraphRange : paragraphs->rangeOf(paragraph);
+            if (!IsElidedAuthor(authorEntry, insertion.sameAuthorStr) && LessThanOrEqual(findStr, authorEntry)) {
+                insertion.workingRange = paragraphRange ? paragraphRange : paragraphs->rangeOf(paragraph);
                 return;
             }
         }
-        SetRangeToEndOfBibliography(v.mWorkingRange);
+        SetRangeToEndOfBibliography(insertion.workingRange);
     });
 }
 
-bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual)
+bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey,
+                        bool& bothStrsAreEqual)
 {
     Variables& v = variables();
-    return trap(context(), kInserterModule, "FindInsertionPoint",
-                {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &v, [&] {
-                    const SortKeyScopeHold scope;
-                    word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
-                    const int total = paragraphs->Count();
-                    if (total > 32767)
-                        throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
-                    const qint16 paragraphCount = qint16(total);
-                    bool isFirstEntry = paragraphCount > 0;
-                    word::RangePtr stoppedAt;
-                    for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
-                        // As in FindAuthorEntry: a range only where one is needed.
-                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
-                        EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
-                        word::RangePtr made;
-                        auto entry = [&] {
-                            if (!made)
-                                made = paragraphs->rangeOf(paragraph);
-                            return made;
-                        };
-                        if (const Variables::EntryFacts* facts = keptFacts(reading)) {
-                            if (facts->possible != 1)
-                                continue;
-                            v.mComparisonWords = facts->keys;
-                            keyAt(v.mComparisonWords, firstKey);
-                        } else {
-                            if (!isPossibleBibliographyEntry(entry(), reading))
-                                continue;
-                            ComparisonWord(firstKey, entry(), reading);
-                        }
-                        if (LessThan(firstKey)) {
-                            bothStrsAreEqual = false;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (!Equals(firstKey) && !IsElidedAuthor(ComparisonWord(0)))
-                            continue;
-                        if (LessThan(secondKey)) {
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (!Equals(secondKey)) {
-                            isFirstEntry = false;
-                            continue;
-                        }
-                        if (!ComparisonWord(secondKey).isEmpty()) {
-                            bothStrsAreEqual = true;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        secondKey = 2;
-                        if (LessThan(2)) {
-                            stoppedAt = entry();
-                            break;
-                        }
-                        if (Equals(2)) {
-                            bothStrsAreEqual = true;
-                            stoppedAt = entry();
-                            break;
-                        }
-                        isFirstEntry = false;
-                    }
-                    if (stoppedAt)
-                        workingRange = stoppedAt;
-                    else
-                        SetRangeToEndOfBibliography(workingRange);
-                    return isFirstEntry;
-                });
+    return trap(
+        context(), kInserterModule, "FindInsertionPoint",
+        {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &insertion, [&] {
+            const SortKeyScopeHold scope;
+            word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
+            const int total = paragraphs->Count();
+            if (total > 32767)
+                throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
+            const qint16 paragraphCount = qint16(total);
+            bool isFirstEntry = paragraphCount > 0;
+            word::RangePtr stoppedAt;
+            for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
+                // As in FindAuthorEntry: a range only where one is needed.
+                const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
+                EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey, insertion.implementor.get());
+                word::RangePtr made;
+                auto entry = [&] {
+                    if (!made)
+                        made = paragraphs->rangeOf(paragraph);
+                    return made;
+                };
+                if (const Variables::EntryFacts* facts = keptFacts(reading)) {
+                    if (facts->possible != 1)
+                        continue;
+                    insertion.compared = facts->keys;
+                    keyAt(insertion.compared, firstKey);
+                } else {
+                    if (!isPossibleBibliographyEntry(entry(), reading))
+                        continue;
+                    ComparisonWord(insertion, firstKey, entry(), reading);
+                }
+                if (LessThan(insertion, firstKey)) {
+                    bothStrsAreEqual = false;
+                    stoppedAt = entry();
+                    break;
+                }
+                if (!Equals(insertion, firstKey) &&
+                    !IsElidedAuthor(ComparisonWord(insertion, 0), insertion.sameAuthorStr))
+                    continue;
+                if (LessThan(insertion, secondKey)) {
+                    stoppedAt = entry();
+                    break;
+                }
+                if (!Equals(insertion, secondKey)) {
+                    isFirstEntry = false;
+                    continue;
+                }
+                if (!ComparisonWord(insertion, secondKey).isEmpty()) {
+                    bothStrsAreEqual = true;
+                    stoppedAt = entry();
+                    break;
+                }
+                secondKey = 2;
+                if (LessThan(insertion, 2)) {
+                    stoppedAt = entry();
+                    break;
+                }
+                if (Equals(insertion, 2)) {
+                    bothStrsAreEqual = true;
+                    stoppedAt = entry();
+                    break;
+                }
+                isFirstEntry = false;
+            }
+            if (stoppedAt)
+                workingRange = stoppedAt;
+            else
+                SetRangeToEndOfBibliography(workingRange);
+            return isFirstEntry;
+        });
 }
 
-bool IsElidedAuthor(const QString& authorStr)
+bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr)
 {
     // A comparison in place that cannot fail: no frame.
-    const QString& same = variables().mSameAuthorStr;
+    const QString& same = sameAuthorStr;
     if (authorStr.size() == same.size())
         return authorStr == same;
     if (authorStr.size() == same.size() + 1)
@@ -434,95 +435,98 @@ bool IsElidedAuthor(const QString& authorStr)
     return false;
 }
 
-QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
+QString ComparisonWord(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
-        if (!theRange)
-            return keyAt(v.mComparisonWords, compareCommand);
-        EntryReading reading = readEntry(theRange);
-        return ComparisonWord(compareCommand, theRange, reading);
-    });
+    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &insertion,
+                [&] {
+                    if (!theRange)
+                        return keyAt(insertion.compared, compareCommand);
+                    EntryReading reading = readEntry(theRange, insertion.implementor.get());
+                    return ComparisonWord(insertion, compareCommand, theRange, reading);
+                });
 }
 
-QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, EntryReading& reading)
+QString ComparisonWord(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange,
+                       EntryReading& reading)
 {
     Variables& v = variables();
-    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
-        keyByDecoration(theRange, reading);
-        const bool kept = reading.scoped && !reading.key.isEmpty();
-        bool titleKept = false;
-        if (kept) {
-            const auto found = v.mSortKeys.byEntry.find(reading.key);
-            if (found != v.mSortKeys.byEntry.end()) {
-                const Variables::EntryFacts* facts = &found->second;
-                if (facts->keysIn == v.mSortKeys.scopeGeneration) {
-                    v.mComparisonWords = facts->keys;
-                    return keyAt(v.mComparisonWords, compareCommand);
+    TargetPhrases& compared = insertion.compared;
+    return trap(
+        context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &insertion, [&] {
+            keyByDecoration(theRange, reading);
+            const bool kept = reading.scoped && !reading.key.isEmpty();
+            bool titleKept = false;
+            if (kept) {
+                const auto found = v.mSortKeys.byEntry.find(reading.key);
+                if (found != v.mSortKeys.byEntry.end()) {
+                    const Variables::EntryFacts* facts = &found->second;
+                    if (facts->keysIn == v.mSortKeys.scopeGeneration) {
+                        compared = facts->keys;
+                        return keyAt(compared, compareCommand);
+                    }
+                    if (facts->titleIn == v.mSortKeys.titleGeneration) {
+                        compared.title = facts->title;
+                        titleKept = true;
+                    }
+                    if (!reading.found && facts->decoratedFound) {
+                        reading.decorated = facts->decorated;
+                        reading.subTitle = facts->subTitle;
+                        reading.found = true;
+                    }
                 }
-                if (facts->titleIn == v.mSortKeys.titleGeneration) {
-                    v.mComparisonWords[2] = facts->title;
-                    titleKept = true;
-                }
-                if (!reading.found && facts->decoratedFound) {
-                    reading.decorated = facts->decorated;
-                    reading.subTitle = facts->subTitle;
+            }
+            ++v.mSortKeys.reads;
+            const quint64 generation = v.mSortKeys.scopeGeneration;
+            const quint64 titleGeneration = v.mSortKeys.titleGeneration;
+            const QString& text = reading.text;
+            if (!titleKept) {
+                if (kept && !reading.found) {
+                    // The walk's reading of the paragraph keys the search's kept answers.
+                    reading.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
+                        context(), theRange, reading.text, reading.formatting, reading.subTitle);
                     reading.found = true;
                 }
+                // The parts found for the key serve the title: the paragraph's
+                // formatting is searched once.
+                compared.title =
+                    kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
+                         : bibliographySource().FindTitleInBibliographyRange(theRange);
+                RemoveArticleFromTitle(compared.title);
             }
-        }
-        ++v.mSortKeys.reads;
-        const quint64 generation = v.mSortKeys.scopeGeneration;
-        const quint64 titleGeneration = v.mSortKeys.titleGeneration;
-        const QString& text = reading.text;
-        if (!titleKept) {
-            if (kept && !reading.found) {
-                // The walk's reading of the paragraph keys the search's kept answers.
-                reading.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
-                    context(), theRange, reading.text, reading.formatting, reading.subTitle);
-                reading.found = true;
+            const qint32 following = insertion.implementor->splitterToGetAuthor(text, compared.year);
+            // Where the entry shows no year to cut at (an MLA year stands inside
+            // the publication facts), the title that follows the author cuts
+            // the author part, so that the key is what the entry shows first.
+            const QString& found = keyAt(compared, following);
+            const QString tokenizer = found.isEmpty() ? compared.title : found;
+            // An entry without an author begins with its title, and sorts by
+            // it, as a new reference without an author does (Initialize). The
+            // text before the tokenizer is cut once for both questions.
+            const QString part = tokenizer.isEmpty() ? text : authorPartOf(text, tokenizer);
+            if (!tokenizer.isEmpty() && partIsTheTitle(part, compared.title))
+                compared.author = compared.title;
+            else
+                compared.author = formatAuthorPart(part);
+            if (kept) {
+                auto found = v.mSortKeys.byEntry.find(reading.key);
+                if (found == v.mSortKeys.byEntry.end()) {
+                    if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
+                        v.mSortKeys.byEntry.clear();
+                    found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
+                }
+                Variables::EntryFacts* facts = &found->second;
+                facts->keys = compared;
+                facts->keysIn = generation;
+                facts->title = compared.title;
+                facts->titleIn = titleGeneration;
+                if (reading.found && !facts->decoratedFound) {
+                    facts->decorated = reading.decorated;
+                    facts->subTitle = reading.subTitle;
+                    facts->decoratedFound = true;
+                }
             }
-            // The parts found for the key serve the title: the paragraph's
-            // formatting is searched once.
-            v.mComparisonWords[2] =
-                kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
-                     : bibliographySource().FindTitleInBibliographyRange(theRange);
-            RemoveArticleFromTitle(v.mComparisonWords[2]);
-        }
-        const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
-        // Where the entry shows no year to cut at (an MLA year stands inside
-        // the publication facts), the title that follows the author cuts
-        // the author part, so that the key is what the entry shows first.
-        const QString& found = keyAt(v.mComparisonWords, following);
-        const QString tokenizer = found.isEmpty() ? v.mComparisonWords[2] : found;
-        // An entry without an author begins with its title, and sorts by
-        // it, as a new reference without an author does (Initialize). The
-        // text before the tokenizer is cut once for both questions.
-        const QString part = tokenizer.isEmpty() ? text : authorPartOf(text, tokenizer);
-        if (!tokenizer.isEmpty() && partIsTheTitle(part, v.mComparisonWords[2]))
-            v.mComparisonWords[0] = v.mComparisonWords[2];
-        else
-            v.mComparisonWords[0] = formatAuthorPart(part);
-        if (kept) {
-            auto found = v.mSortKeys.byEntry.find(reading.key);
-            if (found == v.mSortKeys.byEntry.end()) {
-                if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
-                    v.mSortKeys.byEntry.clear();
-                found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
-            }
-            Variables::EntryFacts* facts = &found->second;
-            facts->keys = v.mComparisonWords;
-            facts->keysIn = generation;
-            facts->title = v.mComparisonWords[2];
-            facts->titleIn = titleGeneration;
-            if (reading.found && !facts->decoratedFound) {
-                facts->decorated = reading.decorated;
-                facts->subTitle = reading.subTitle;
-                facts->decoratedFound = true;
-            }
-        }
-        return keyAt(v.mComparisonWords, compareCommand);
-    });
+            return keyAt(compared, compareCommand);
+        });
 }
 
 QString authorPartOf(QString str, const QString& tokenizer)
@@ -599,29 +603,26 @@ void RemoveArticleFromTitle(QString& title)
         title = title.mid(cut);
 }
 
-bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
+bool LessThan(Insertion& insertion, qint32 compareCommand, const word::RangePtr& theRange)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "LessThan", {{"compareCommand", compareCommand}}, &insertion, [&] {
         if (theRange)
-            ComparisonWord(compareCommand, theRange);
-        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) < 0;
+            ComparisonWord(insertion, compareCommand, theRange);
+        return compareText(keyAt(insertion.target, compareCommand), keyAt(insertion.compared, compareCommand)) < 0;
     });
 }
 
-bool GreaterThan(qint32 compareCommand)
+bool GreaterThan(const Insertion& insertion, qint32 compareCommand)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
-        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) > 0;
+    return trap(context(), kInserterModule, "GreaterThan", {{"compareCommand", compareCommand}}, &insertion, [&] {
+        return compareText(keyAt(insertion.target, compareCommand), keyAt(insertion.compared, compareCommand)) > 0;
     });
 }
 
-bool Equals(qint32 compareCommand)
+bool Equals(const Insertion& insertion, qint32 compareCommand)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
-        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) == 0;
+    return trap(context(), kInserterModule, "Equals", {{"compareCommand", compareCommand}}, &insertion, [&] {
+        return compareText(keyAt(insertion.target, compareCommand), keyAt(insertion.compared, compareCommand)) == 0;
     });
 }
 

@@ -18,5 +18,6 @@ IBibliographySource& bibliographySource();
 void deleteThroughSelection(qint32 from, qint32 to);
 // Slot `i` of a three-key array; the subscript error 9 outside 0 to 2.
 QString& keyAt(TargetPhrases& keys, qint32 i);
+const QString& keyAt(const TargetPhrases& keys, qint32 i);
 
 }  // namespace quillo::reference::ReferenceInserter

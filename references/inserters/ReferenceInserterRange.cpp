@@ -200,11 +200,11 @@ word::RangePtr RangeEndOfDocument()
     });
 }
 
-void SetWorkingRangeToEnd()
+void SetWorkingRangeToEnd(word::RangePtr& workingRange)
 {
     Variables& v = variables();
     trap(context(), kInserterModule, "SetWorkingRangeToEnd", {}, &v, [&] {
-        word::RangePtr& r = v.mWorkingRange;
+        word::RangePtr& r = workingRange;
         r->setStart(r->End());
         for (;;) {
             r->setStart(r->Start() - 1);
@@ -231,12 +231,12 @@ void SetWorkingRangeToEnd()
     });
 }
 
-void trimTrailingCarriageReturns()
+void trimTrailingCarriageReturns(const word::RangePtr& workingRange)
 {
     Variables& v = variables();
     trap(context(), kInserterModule, "trimTrailingCarriageReturns", {}, &v, [&] {
         word::DocumentPtr doc = activeDocument();
-        word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
+        word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
         const qint16 numParagraphs = qint16(paragraphs->Count());
         if (numParagraphs == 0)
             return;
@@ -249,9 +249,9 @@ void trimTrailingCarriageReturns()
             }
         }
         const qint32 e = selectedParagraph->Range()->End();
-        if (e == doc->Content()->End() || !(e + 1 < v.mWorkingRange->End()))
+        if (e == doc->Content()->End() || !(e + 1 < workingRange->End()))
             return;
-        word::RangePtr theRange = doc->Range(e + 1, v.mWorkingRange->End());
+        word::RangePtr theRange = doc->Range(e + 1, workingRange->End());
         if (resumeNext([&] { theRange->Delete(); }))
             return;
         // The range could not be deleted: through the selection.

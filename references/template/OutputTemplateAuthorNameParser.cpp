@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace quillo::template_ {
 
@@ -110,8 +111,7 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
         qint16 index = Index;
         while (!theRest.isEmpty() && index < kMaxAuthorIndex) {
             ++index;
-            QString text = std::move(theRest);
-            theRest.clear();
+            QString text = std::exchange(theRest, QString());
             if (!cutFirstAuthor(text, index, theRest))
                 return;
         }

@@ -29,6 +29,8 @@ void ignoringFailure(F&& step)
     try {
         step();
     } catch (const Error&) {
+        // The citation keeps the text built so far: a part that cannot be
+        // written is left out rather than costing the whole citation.
     }
 }
 

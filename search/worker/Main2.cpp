@@ -19,6 +19,9 @@ void skipFailure(F&& statement)
     try {
         statement();
     } catch (...) {
+        // The statements run in the worker's event handlers, which must return
+        // to the thread's loop: a reply that cannot be read leaves its message
+        // empty, which the search form is told as a failed search.
     }
 }
 

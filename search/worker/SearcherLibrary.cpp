@@ -61,11 +61,14 @@ QString SearcherLibrary::startBlockingSearch(const Dictionary& searchParameters,
     try {
         mResultSet = mConnection->Search(*query);
     } catch (const Error&) {
+        // The connection's message, read next, tells what went wrong.
     }
     QString message;
     try {
         message = mConnection->errorMessage();
     } catch (const Error&) {
+        // No message to read: the result count below tells the failure (no
+        // result set reads as one).
     }
     if (!message.isEmpty() && message != QLatin1String("No error"))
         return message;

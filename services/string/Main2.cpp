@@ -3,8 +3,8 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbText.h"
 #include "services/string/CharView.h"
-#include "services/string/Engines.h"
 #include "services/string/Modules.h"
+#include "services/string/SplitAndCompress.h"
 
 #include <QStringView>
 

@@ -19,9 +19,9 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
+#include "services/string/Arrays.h"
 #include "services/string/FastInstr.h"
 #include "services/string/ReplaceAll.h"
-#include "services/string/Types.h"
 
 #include <QString>
 #include <QStringList>

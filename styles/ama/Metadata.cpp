@@ -72,7 +72,7 @@ QString AmaModules::getMetaData(styles::Main2& super)
     flag(styles::kPageNumberingCentered, F);
     flag(styles::kPageCanBeCentered, T);
     flag(styles::kFootnoteTextIsTabbed, F);
-    flag(styles::kStyleFlag6, T);
+    flag(styles::kFootnoteNumberSuperscript, T);
     flag(styles::kDoubleSpaceTOC, F);
     flag(styles::kDoubleSpaceCaptions, F);
     flag(styles::kDoubleSpaceTableGrid, F);

@@ -44,7 +44,7 @@ QString ApaModules::getMetaData(styles::Main2& super)
     // Page number at the right; key 13 stays unset, so at the top.
     flag(styles::kPageNumberingCentered, F);
     flag(styles::kFootnoteTextIsTabbed, F);
-    flag(styles::kStyleFlag6, T);
+    flag(styles::kFootnoteNumberSuperscript, T);
     flag(styles::kDoubleSpaceQuotations, T);
     flag(styles::kDoubleSpaceTOC, F);
     flag(styles::kDoubleSpaceCaptions, T);

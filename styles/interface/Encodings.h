@@ -8,6 +8,7 @@
 //     buildInstruction("Abstract")             -> "0Abstract"
 //     buildInstruction("Generate © notice", 1) -> "1Generate © notice"
 //     buildStyle()                             -> "True␈False␈False␈False␈False␈True␈False"
+#include "helpers/word/StyleMetadata.h"
 #include "platform/automation/Dictionary.h"
 #include "styles/interface/HeadingCodec.h"
 
@@ -42,25 +43,9 @@ struct SectionInstruction {
 // Error 13 when the first character is not a digit.
 SectionInstruction parseInstruction(const QString& instruction);
 
-// Metadata keys with integer names.
-enum MetadataFlag : qint32 {
-    kCenterFrontMatter = 0,
-    kPageNumberingCentered = 1,
-    kDoubleSpaceQuotations = 2,
-    kDoubleSpaceReferences = 3,
-    kDoubleSpaceTOC = 4,
-    kFootnoteTextIsTabbed = 5,
-    kStyleFlag6 = 6,
-    kSpaceBeforeReferences = 8,
-    kSpaceAfterReferences = 9,
-    kUpdateTOCWithChapterNames = 10,
-    kPageCanBeCentered = 11,
-    kPageCanBeAtBottom = 12,
-    kPageNotAtBottom = 13,
-    kDoubleSpaceCaptions = 14,
-    kDoubleSpaceTableGrid = 15,
-    kDoubleSpaceTableNotes = 16,
-};
+// Metadata keys with integer names, with their meaning (StyleMetadata.h).
+using metadata::Flag;
+using enum metadata::Flag;
 
 // Adds the generic defaults to an empty metadata collection, with the
 // collection's own Add (error 457 when a key is already there): the six

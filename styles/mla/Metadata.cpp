@@ -49,7 +49,7 @@ QString MlaModules::getMetaData(styles::Main2& super)
     add(Variant(QStringLiteral("outputTypes")), Variant(StringArray::fromList({QStringLiteral("citation")})));
     flag(styles::kPageNumberingCentered, F);
     flag(styles::kFootnoteTextIsTabbed, T);
-    flag(styles::kStyleFlag6, T);
+    flag(styles::kFootnoteNumberSuperscript, T);
     add(Variant(QStringLiteral("MarginLeftPostgrad")), Variant(QStringLiteral("108")));
     f.run([&] {
         // Every heading double-spaced, none italic or underlined, no extra

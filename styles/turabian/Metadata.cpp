@@ -59,7 +59,7 @@ QString TurabianModules::getMetaData(styles::Main2& super)
             super.buildStyle({.doubleSpace = true, .extraLineBefore = true}));
     });
     add(Variant(qint32(styles::kFootnoteTextIsTabbed)), Variant(T));
-    add(Variant(qint32(styles::kStyleFlag6)), Variant(F));
+    add(Variant(qint32(styles::kFootnoteNumberSuperscript)), Variant(F));
     add(Variant(qint32(styles::kPageCanBeCentered)), Variant(T));
     add(Variant(qint32(styles::kPageCanBeAtBottom)), Variant(T));
     add(Variant(QStringLiteral("ShortFigureCaptions")), Variant(F));

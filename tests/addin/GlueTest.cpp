@@ -7,6 +7,7 @@
 #include "addin/CommandMap.h"
 #include "addin/Library.h"
 #include "addin/Main2.h"
+#include "addin/ValueCommands.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/dialogs/Dialogs.h"
@@ -209,6 +210,33 @@ TEST_F(GlueTest, ValueCommands)
     EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.EnableGotoQuickBookmark(true)", "paper.Style(Normal)",
                                                  "reference.Execute(InsertReference)"}));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Every command a library sends with a value through the typed calls is
+// carried: by the glue's table of value commands, or by the template before
+// the glue hears it. A name nobody carries would reach the glue's message
+// for an unknown command.
+TEST_F(GlueTest, EveryValueCommandTheLibrariesSendIsCarried)
+{
+    StandIns libraries;
+    start();
+    namespace commands = addin::commands;
+    for (const commands::ValueCommand& sent : commands::kSent) {
+        SCOPED_TRACE(sent.name);
+        const QString name = commands::nameOf(sent);
+        if (sent.carriedBy == commands::CarriedBy::Glue) {
+            EXPECT_TRUE(addin::Main2::carriesValueCommand(name));
+            glue().ExecuteWithParameter(name, Variant(QStringLiteral("Normal")));
+        } else {
+            EXPECT_FALSE(addin::Main2::carriesValueCommand(name));
+            // The template's own command fails here (no numbered item to
+            // refer to) without passing it on.
+            EXPECT_THROW(host->templateModule().ExecuteKwPCommand(name, Variant(qint16(0))), Error);
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(addin::Main2::carriesValueCommand(QStringLiteral("MakeCoffee")));
+    EXPECT_TRUE(addin::Main2::carriesValueCommand(QStringLiteral("style")));
 }
 
 TEST_F(GlueTest, AbsentLibrariesAnswerCommandsWithAMessageAndMissNothingElse)

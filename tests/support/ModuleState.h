@@ -22,6 +22,7 @@ inline QMap<QString, QString> moduleState(const ModuleVariables& object)
         try {
             state[e.name] = e.value.toString();
         } catch (const Error&) {
+            // A value without a text form is left out (see above).
         }
     }
     return state;

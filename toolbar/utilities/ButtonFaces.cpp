@@ -47,6 +47,7 @@ void SetButtonIcon(host::IButtonFace& button, const std::shared_ptr<Picture>& ic
                 setPictureAndMask(button, icon);
                 return;
             } catch (const std::exception&) {
+                // Not reported: the paste route below gives the button its face.
             }
         }
         // The paste route ignores every failure; without a picture there is

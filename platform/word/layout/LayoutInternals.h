@@ -126,6 +126,7 @@ struct ParaProps {
 };
 
 struct Para;
+struct ParaText;  // a paragraph's text as it is gathered for Qt (LayoutParagraphs.cpp)
 
 // The leader a tab shows: where the tab runs on its line (layout x).
 struct Leader {
@@ -544,7 +545,26 @@ struct DocumentLayout::Impl {
     // paragraph the last layout made and no edit touched is taken over.
     void buildParas(const Story& st, int from, int to, double width, const PageContext* ctx, int section,
                     std::vector<std::unique_ptr<Para>>& out);
+    // Lays out one paragraph (or its segment) in steps: its text gathered,
+    // Qt's text option with its tab stops set, the text broken into lines,
+    // the lines made to cover it, its tab leaders found.
     void layoutPara(Para& para, const Display& disp, int mark);
+    // The steps of layoutPara. The text gathered: a list paragraph's number
+    // (then its tab or blank, in the mark's formatting), and the characters
+    // of para shown in the display, with the marks it shows before them
+    // and its shapes each as one widened blank.
+    void addListNumber(Para& para, int mark, ParaText& t);
+    void gatherText(Para& para, const Display& disp, ParaText& t);
+    void addShownMarks(Para& para, const Display& disp, int i, ParaText& t);
+    void addShape(Para& para, const CharStyle& cs, const QSizeF& size, int i, ParaText& t);
+    // Whether custom tab stops were given to Qt, and the farthest
+    // right-aligned one.
+    struct TabsSet {
+        bool any = false;
+        double rightTabReach = 0.0;
+    };
+    TabsSet setTextOption(Para& para, bool customStops);
+    static void breakLines(Para& para, const ParaText& t, const FontLines& markLines, const TabsSet& tabs);
     // The number a list paragraph shows before its text, with the tab or
     // blank after it (tab says which); empty when it shows none.
     QString listNumber(const Story& st, int mark, bool* tab = nullptr, bool* listed = nullptr);
@@ -730,12 +750,21 @@ struct DocumentLayout::Impl {
     // reaches the next run of new entries. The pages made anew are the
     // ranges [from, to) of `remade`, in order.
     void paginate(const Repaginate* again = nullptr);
+    struct Paginator;  // pagination's state and steps (LayoutPages.cpp)
     std::vector<std::pair<size_t, size_t>> remade;
     // Notes, vertical alignment and headers of the pages made anew; the
     // headers of all pages when the page counts they may show changed.
     void finishPages();
     std::vector<int> finishedSectionPages;  // pages per section at the last finish
     void build();
+    // What every partial layout below asks first: the last layout's pages
+    // stand, made with the formats, styles and view there are now.
+    bool pagesHold() const;
+    // And then, reading the settings again: the default tab and the even and
+    // odd headers are as the last layout read them, and every section's text
+    // stands at the top of its page (text aligned on its page moves with
+    // every line the page gains).
+    bool pageSettingsHold();
     // Lays out again only what an edit of the main text touched, when all
     // else the layout read is as it was; false when a full build is needed.
     bool buildAgain();

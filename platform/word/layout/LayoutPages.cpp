@@ -271,8 +271,15 @@ bool sameStart(const Page& now, const Page& old, std::ptrdiff_t shift)
 
 }  // namespace
 
-void DocumentLayout::Impl::paginate(const Repaginate* again)
-{
+// Pagination as it goes: where it stands in the flow (entry i, its line k)
+// and on the page (y, the space and style of the paragraph before), what
+// the page holds so far, and, when it goes on from an earlier page, the
+// last pagination's pages that may follow unchanged. One member per step:
+// going on from the page a change reaches, beginning a page or a section,
+// fitting a paragraph's lines, moving over to the next page, placing them.
+struct DocumentLayout::Impl::Paginator {
+    Impl& d;
+    const Repaginate* again;
     int section = -1;
     double y = 0;
     double prevAfter = 0;
@@ -282,8 +289,8 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     bool softTop = false;     // the page began where the previous one was full
     std::vector<std::pair<int, int>> over;  // notes going on at the foot of the next page (note, from line)
     size_t i = 0;
-    int k = 0;         // the next line of flow[i] to place
-    size_t seen = 0;   // the last flow index looked at
+    int k = 0;        // the next line of flow[i] to place
+    size_t seen = 0;  // the last flow index looked at
     // The last pagination's pages from `oldBase` on, while pagination goes
     // on from an earlier page: from where a page begins as its old one
     // did, the old ones follow unchanged.
@@ -291,79 +298,123 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     size_t oldBase = 0;
     // The runs of new entries, the first one's and the later ones.
     std::vector<Repaginate::Run> runs;
-    if (again) {
-        runs.push_back({again->from, again->to, again->shift});
-        runs.insert(runs.end(), again->later.begin(), again->later.end());
-    }
-    remade.clear();
     size_t remadeFrom = 0;  // the first page of the pages being made anew
-    if (again && !pages.empty() && !flow.empty()) {
-        // The first page whose making looked at what changed, or an earlier
-        // one that pagination can go on from.
-        size_t r = size_t(std::partition_point(pages.begin(), pages.end(),
-                                               [&](const Page& pg) { return pg.reach < again->from; }) -
-                          pages.begin());
-        r = std::min(r, pages.size() - 1);
-        while (r > 0 && !pages[r].resume.valid)
-            --r;
-        if (pages[r].resume.valid) {
-            const Resume& at = pages[r].resume;
-            i = at.i;
-            k = at.k;
-            section = at.section;
-            y = at.y;
-            prevAfter = at.prevAfter;
-            prevStyle = at.prevStyle;
-            prevContextual = at.prevContextual;
-            softTop = at.softTop;
-            seen = i;
-            remadeFrom = r;
-            oldBase = r + 1;
-            old.reserve(pages.size() - oldBase);
-            std::move(pages.begin() + std::ptrdiff_t(oldBase), pages.end(), std::back_inserter(old));
-            pages.resize(oldBase);
-            pages.back().clearFlow();
-        } else {
-            again = nullptr;
-        }
-    } else {
-        again = nullptr;
-    }
-    if (!again)
-        pages.clear();
-    if (flow.empty()) {
-        remade.push_back({remadeFrom, pages.size()});
-        return;
-    }
-    auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
-        if (!pages.empty())
-            pages.back().reach = seen;
-        softTop = soft;
-        startPage(sec, firstOfSection);
-        takeOverNotes(pages.back(), over);
-        y = pages.back().body.top();
-        prevAfter = 0;
-        marks.clear();
-    };
+    size_t begun = 0;       // pages whose beginning has been looked at
+
     // A page just begun: where pagination stands is kept with it, and
     // when that is where the old page began, the old pages from there on
     // take the place of the rest (Begun::Done), or of the pages up to the
     // one that reaches the next run of new entries, from which pagination
     // goes on where that old page began (Begun::Moved).
     enum class Begun { Going, Done, Moved };
-    size_t begun = pages.size();  // pages whose beginning has been looked at
-    auto begin = [&]() {
-        if (pages.size() == begun)
+
+    Paginator(Impl& d, const Repaginate* again) : d(d), again(again) {}
+
+    void run()
+    {
+        if (again) {
+            runs.push_back({again->from, again->to, again->shift});
+            runs.insert(runs.end(), again->later.begin(), again->later.end());
+        }
+        d.remade.clear();
+        if (!again || !goOnFromChange()) {
+            again = nullptr;
+            d.pages.clear();
+        }
+        if (d.flow.empty()) {
+            d.remade.push_back({remadeFrom, d.pages.size()});
+            return;
+        }
+        begun = d.pages.size();
+        while (i < d.flow.size()) {
+            seen = std::max(seen, i);
+            if (const Begun b = begin(); b == Begun::Done)
+                return;
+            else if (b == Begun::Moved)
+                continue;
+            Para& p = *d.flow[i];
+            if (p.section != section) {
+                // The section's first page: pagination can go on from here
+                // as from the top of the loop.
+                if (const Begun b = enterSection(p); b == Begun::Done)
+                    return;
+                else if (b == Begun::Moved)
+                    continue;
+            }
+            placeNext(p);
+        }
+        // Notes that went on over the last page of text end on a page of their own.
+        if (!over.empty())
+            newPage(section, false, true);
+        if (!d.pages.empty())
+            d.pages.back().reach = seen;
+        d.remade.push_back({remadeFrom, d.pages.size()});
+    }
+
+    // Pagination stands where it stood when `at` was kept, the flow moved by shift.
+    void standAt(const Resume& at, std::ptrdiff_t shift)
+    {
+        i = size_t(std::ptrdiff_t(at.i) + shift);
+        k = at.k;
+        section = at.section;
+        y = at.y;
+        prevAfter = at.prevAfter;
+        prevStyle = at.prevStyle;
+        prevContextual = at.prevContextual;
+        softTop = at.softTop;
+        seen = i;
+    }
+
+    // Goes on from the first page whose making looked at what changed, or
+    // an earlier one that pagination can go on from; false when there is none.
+    bool goOnFromChange()
+    {
+        std::vector<Page>& pages = d.pages;
+        if (pages.empty() || d.flow.empty())
+            return false;
+        size_t r = size_t(std::partition_point(pages.begin(), pages.end(),
+                                               [&](const Page& pg) { return pg.reach < again->from; }) -
+                          pages.begin());
+        r = std::min(r, pages.size() - 1);
+        while (r > 0 && !pages[r].resume.valid)
+            --r;
+        if (!pages[r].resume.valid)
+            return false;
+        standAt(pages[r].resume, 0);
+        remadeFrom = r;
+        oldBase = r + 1;
+        old.reserve(pages.size() - oldBase);
+        std::move(pages.begin() + std::ptrdiff_t(oldBase), pages.end(), std::back_inserter(old));
+        pages.resize(oldBase);
+        pages.back().clearFlow();
+        return true;
+    }
+
+    void newPage(int sec, bool firstOfSection, bool soft = false)
+    {
+        if (!d.pages.empty())
+            d.pages.back().reach = seen;
+        softTop = soft;
+        d.startPage(sec, firstOfSection);
+        d.takeOverNotes(d.pages.back(), over);
+        y = d.pages.back().body.top();
+        prevAfter = 0;
+        marks.clear();
+    }
+
+    Begun begin()
+    {
+        if (d.pages.size() == begun)
             return Begun::Going;
-        begun = pages.size();
-        Page& page = pages.back();
+        begun = d.pages.size();
+        Page& page = d.pages.back();
         // A page that begins inside a table row broken across pages is no
         // place to go on from: where the row's parts break is made while
         // paginating, and an edit before the row moves it.
-        const bool inBrokenRow = k > 0 && i < flow.size() && !flow[i]->cells.empty();
+        const bool inBrokenRow = k > 0 && i < d.flow.size() && !d.flow[i]->cells.empty();
         if (page.lines.empty() && page.footnotes.empty() && marks.empty() && !inBrokenRow)
             page.resume = {true, i, k, section, y, prevAfter, prevStyle, prevContextual, softTop};
-        const size_t at = pages.size() - 1;
+        const size_t at = d.pages.size() - 1;
         if (!again || at < oldBase || at - oldBase >= old.size())
             return Begun::Going;
         // The last run that begins at or before where pagination stands.
@@ -386,10 +437,22 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             if (upTo == at - oldBase)
                 return Begun::Going;
         }
+        takeOldPages(at - oldBase, upTo, shift);
+        if (upTo == old.size())
+            return Begun::Done;
+        goOnOnOldPage(upTo, shift);
+        return Begun::Moved;
+    }
+
+    // The old pages [from, upTo) take the place of the page just begun and
+    // of those after it, moved by shift.
+    void takeOldPages(size_t from, size_t upTo, std::ptrdiff_t shift)
+    {
+        std::vector<Page>& pages = d.pages;
         pages.pop_back();
-        remade.push_back({remadeFrom, pages.size()});
-        pages.reserve(pages.size() + old.size() - (at - oldBase));
-        for (size_t o = at - oldBase; o < upTo; ++o) {
+        d.remade.push_back({remadeFrom, pages.size()});
+        pages.reserve(pages.size() + old.size() - from);
+        for (size_t o = from; o < upTo; ++o) {
             Page& kept = old[o];
             kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + shift);
             kept.reach = size_t(std::ptrdiff_t(kept.reach) + shift);
@@ -401,93 +464,118 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
                 kept.reach = std::max(kept.reach, pages.back().reach);  // it counts the pages before it too
             pages.push_back(std::move(kept));
         }
-        if (upTo == old.size())
-            return Begun::Done;
-        // Pagination goes on from where the old page began, on that page.
-        const Resume& was = old[upTo].resume;
-        i = size_t(std::ptrdiff_t(was.i) + shift);
-        k = was.k;
-        section = was.section;
-        y = was.y;
-        prevAfter = was.prevAfter;
-        prevStyle = was.prevStyle;
-        prevContextual = was.prevContextual;
-        softTop = was.softTop;
-        seen = i;
+    }
+
+    // Pagination goes on from where the old page `at` began, on that page.
+    void goOnOnOldPage(size_t at, std::ptrdiff_t shift)
+    {
+        standAt(old[at].resume, shift);
         marks.clear();
         over.clear();
-        remadeFrom = pages.size();
-        pages.push_back(std::move(old[upTo]));
-        Page& resumed = pages.back();
+        remadeFrom = d.pages.size();
+        d.pages.push_back(std::move(old[at]));
+        Page& resumed = d.pages.back();
         resumed.resume.i = i;
         resumed.clearFlow();
-        begun = pages.size();
-        return Begun::Moved;
-    };
-    while (i < flow.size()) {
-        seen = std::max(seen, i);
-        if (const Begun b = begin(); b == Begun::Done)
-            return;
-        else if (b == Begun::Moved)
-            continue;
-        Para& p = *flow[i];
-        if (p.section != section) {
-            const Section& sec = sections[size_t(p.section)];
-            const bool continuous = section >= 0 && sec.type == QLatin1String("continuous");
-            section = p.section;
-            if (!continuous) {
-                newPage(section, true);
-                // Odd- and even-page sections begin on a page of their parity.
-                const bool wantOdd = sec.type == QLatin1String("oddPage");
-                if ((wantOdd || sec.type == QLatin1String("evenPage")) && pages.size() > 1 &&
-                    (pages.back().number % 2 == 1) != wantOdd) {
-                    pages.back().firstOfSection = false;
-                    newPage(section, false);
-                    pages.back().firstOfSection = true;
-                }
-                // The section's first page: pagination can go on from here
-                // as from the top of the loop.
-                if (const Begun b = begin(); b == Begun::Done)
-                    return;
-                else if (b == Begun::Moved)
-                    continue;
-            }
+        begun = d.pages.size();
+    }
+
+    // The section of p begins: on a new page unless it is continuous, of
+    // the parity an odd- or even-page section asks for.
+    Begun enterSection(const Para& p)
+    {
+        const Section& sec = d.sections[size_t(p.section)];
+        const bool continuous = section >= 0 && sec.type == QLatin1String("continuous");
+        section = p.section;
+        if (continuous)
+            return Begun::Going;
+        newPage(section, true);
+        const bool wantOdd = sec.type == QLatin1String("oddPage");
+        if ((wantOdd || sec.type == QLatin1String("evenPage")) && d.pages.size() > 1 &&
+            (d.pages.back().number % 2 == 1) != wantOdd) {
+            d.pages.back().firstOfSection = false;
+            newPage(section, false);
+            d.pages.back().firstOfSection = true;
         }
-        Page* page = &pages.back();
-        const bool empty = page->lines.empty();
+        return begin();
+    }
+
+    // Places what of p from line k fits on the page, or moves over.
+    void placeNext(Para& p)
+    {
+        Page& page = d.pages.back();
+        const bool empty = page.lines.empty();
         if (k == 0 && p.firstSegment && p.props.breakBefore && !empty) {
             newPage(section, false);
-            continue;
+            return;
         }
-        double gap = 0;
-        if (k == 0 && p.firstSegment) {
-            const bool same = prevStyle == p.props.styleId && p.props.contextual && prevContextual;
-            // The larger of the space after and the space before, as
-            // Word-compatible layouts of these files show it.
-            gap = same ? 0 : std::max(prevAfter, p.props.before);
-            // At the top of a page the space before stays only where the
-            // page was begun on purpose (a document, section or page break).
-            if (empty)
-                gap = softTop ? 0 : p.props.before;
-        }
+        const double gap = gapBefore(p, empty);
         // A table row that does not fit breaks where the page ends.
-        const double heads = p.cells.empty() ? 0.0 : fitRow(p, k, *page, y + gap);
-        // How many of the remaining lines fit, with the notes they bring.
+        const double heads = p.cells.empty() ? 0.0 : d.fitRow(p, k, page, y + gap);
+        NotesOnPage notesHere = d.notesOn(page, !over.empty());
+        const int fit = linesThatFit(p, page, y + gap + heads, notesHere);
+        const int place = linesToPlace(p, fit, empty);
+        if (place <= 0) {
+            moveOver(page);
+            return;
+        }
+        if (k == 0)
+            marks.push_back({i, page.lines.size(), page.footnotes.size(), page.notesHeight, over.size(), page.noteTo});
+        y += gap;
+        placeTableTop(p, page);
+        for (int j = k; j < k + place; ++j) {
+            d.placeLineNotes(p, j, notesHere, page, over);
+            page.lines.push_back({&p, j, page.body.left(), y});
+            y += p.lines[size_t(j)].height;
+        }
+        k += place;
+        if (k < int(p.lines.size())) {
+            newPage(section, false, true);
+            return;
+        }
+        endParagraph(p, page);
+    }
+
+    // The space above p's first line.
+    double gapBefore(const Para& p, bool pageEmpty) const
+    {
+        if (k != 0 || !p.firstSegment)
+            return 0;
+        const bool same = prevStyle == p.props.styleId && p.props.contextual && prevContextual;
+        // At the top of a page the space before stays only where the
+        // page was begun on purpose (a document, section or page break).
+        if (pageEmpty)
+            return softTop ? 0 : p.props.before;
+        // The larger of the space after and the space before, as
+        // Word-compatible layouts of these files show it.
+        return same ? 0 : std::max(prevAfter, p.props.before);
+    }
+
+    // How many of p's remaining lines fit from yy down, with the notes they bring.
+    int linesThatFit(const Para& p, const Page& page, double yy, NotesOnPage& notesHere) const
+    {
         const int n = int(p.lines.size());
-        double yy = y + gap + heads;
-        NotesOnPage notesHere = notesOn(*page, !over.empty());
         int fit = 0;
         for (int j = k; j < n; ++j) {
             const LineBox& lb = p.lines[size_t(j)];
-            if (!addLineNotes(p, j, page->body.bottom() - yy - (lb.text >= 0 ? lb.text : lb.height), notesHere))
+            if (!d.addLineNotes(p, j, page.body.bottom() - yy - (lb.text >= 0 ? lb.text : lb.height), notesHere))
                 break;
-            yy += p.lines[size_t(j)].height;
+            yy += lb.height;
             ++fit;
         }
+        return fit;
+    }
+
+    // How many of the fit lines go on this page: none where the paragraph
+    // keeps its lines together, fewer where a widow or an orphan would be
+    // left, and at least one on an empty page.
+    int linesToPlace(const Para& p, int fit, bool pageEmpty) const
+    {
+        const int n = int(p.lines.size());
         int place = fit;
         if (fit < n - k) {
             const bool starts = k == 0;
-            if (starts && p.props.keepLines && !empty)
+            if (starts && p.props.keepLines && !pageEmpty)
                 place = 0;
             if (p.props.widow && place > 0) {
                 if (n - k - place < 2 && n - k >= 3)
@@ -495,42 +583,47 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
                 if (starts && place < 2 && n >= 2)
                     place = 0;  // no orphan: the paragraph moves whole
             }
-            if (place <= 0 && empty)
+            if (place <= 0 && pageEmpty)
                 place = std::max(1, fit);  // an empty page takes what it can
         }
-        if (place <= 0) {
-            // Move to the next page, with the paragraphs kept with this one.
-            size_t s = marks.size();
-            while (s > 0 && flow[marks[s - 1].para]->props.keepNext && flow[marks[s - 1].para]->lastSegment &&
-                   marks[s - 1].lines > 0)
-                --s;
-            if (s < marks.size() && s > 0 && k == 0) {
-                const Mark m = marks[s];
-                page->lines.resize(m.lines);
-                page->footnotes.resize(m.footnotes);
-                page->notesHeight = m.notesHeight;
-                over.resize(m.over);
-                page->noteTo = m.noteTo;
-                i = m.para;
-            }
-            newPage(section, false, true);
-            k = 0;
-            continue;
+        return place;
+    }
+
+    // Moves to the next page, with the paragraphs kept with this one.
+    void moveOver(Page& page)
+    {
+        size_t s = marks.size();
+        while (s > 0 && d.flow[marks[s - 1].para]->props.keepNext && d.flow[marks[s - 1].para]->lastSegment &&
+               marks[s - 1].lines > 0)
+            --s;
+        if (s < marks.size() && s > 0 && k == 0) {
+            const Mark m = marks[s];
+            page.lines.resize(m.lines);
+            page.footnotes.resize(m.footnotes);
+            page.notesHeight = m.notesHeight;
+            over.resize(m.over);
+            page.noteTo = m.noteTo;
+            i = m.para;
         }
-        if (k == 0)
-            marks.push_back({i, page->lines.size(), page->footnotes.size(), page->notesHeight, over.size(), page->noteTo});
-        y += gap;
+        newPage(section, false, true);
+        k = 0;
+    }
+
+    // Above a table row's lines: the table's top rule where the row or its
+    // part begins a page, and the heading rows repeated there.
+    void placeTableTop(Para& p, Page& page)
+    {
         if (!p.cells.empty() && k == 0) {
-            p.startsPage = page->lines.empty();
-            const auto heads = headerRowsOf.find(p.table);
-            if (p.startsPage && (heads == headerRowsOf.end() || heads->second.empty()))
+            p.startsPage = page.lines.empty();
+            const auto heads = d.headerRowsOf.find(p.table);
+            if (p.startsPage && (heads == d.headerRowsOf.end() || heads->second.empty()))
                 y += p.topRule;
-        } else if (!p.cells.empty() && page->lines.empty()) {
+        } else if (!p.cells.empty() && page.lines.empty()) {
             // A row's part after a page break stands under the table's top
             // rule drawn again, as LibreOffice draws it, where no heading
             // rows are repeated above it.
-            const auto heads = headerRowsOf.find(p.table);
-            if (heads == headerRowsOf.end() || heads->second.empty()) {
+            const auto heads = d.headerRowsOf.find(p.table);
+            if (heads == d.headerRowsOf.end() || heads->second.empty()) {
                 double rule = p.topRule;
                 for (const Cell& c : p.cells)
                     rule = std::max(rule, c.above);
@@ -538,23 +631,19 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             }
         }
         // A table that runs onto a new page repeats its heading rows there.
-        if (p.table >= 0 && !p.headerRow && page->lines.empty()) {
-            for (Para* h : headerRowsOf[p.table]) {
-                page->repeatsRows = true;
-                page->lines.push_back({h, 0, page->body.left(), y});
+        if (p.table >= 0 && !p.headerRow && page.lines.empty()) {
+            for (Para* h : d.headerRowsOf[p.table]) {
+                page.repeatsRows = true;
+                page.lines.push_back({h, 0, page.body.left(), y});
                 y += h->lines[0].height;
             }
         }
-        for (int j = k; j < k + place; ++j) {
-            placeLineNotes(p, j, notesHere, *page, over);
-            page->lines.push_back({&p, j, page->body.left(), y});
-            y += p.lines[size_t(j)].height;
-        }
-        k += place;
-        if (k < n) {
-            newPage(section, false, true);
-            continue;
-        }
+    }
+
+    // p is placed whole: on to the next entry, or the next page after a break.
+    void endParagraph(const Para& p, Page& page)
+    {
+        const auto& flow = d.flow;
         prevAfter = p.lastSegment ? p.props.after : 0;
         prevStyle = p.props.styleId;
         prevContextual = p.props.contextual;
@@ -567,25 +656,21 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         if (p.breakAfter && i < flow.size() && flow[i]->story == p.story && flow[i]->start == flow[i]->end &&
             !flow[i]->firstSegment && flow[i]->start == p.end + 1 && flow[i]->section == section) {
             Para& rest = *flow[i];
-            page->lines.push_back({&rest, 0, page->body.left(), y - p.lines.back().height});
+            page.lines.push_back({&rest, 0, page.body.left(), y - p.lines.back().height});
             prevAfter = rest.props.after;
             ++i;
             if (i < flow.size())
                 seen = std::max(seen, i);
             if (i < flow.size() && flow[i]->section == section)
                 newPage(section, false);
-            continue;
+            return;
         }
         if (p.breakAfter && i < flow.size() && flow[i]->section == section)
             newPage(section, false);
     }
-    // Notes that went on over the last page of text end on a page of their own.
-    if (!over.empty())
-        newPage(section, false, true);
-    if (!pages.empty())
-        pages.back().reach = seen;
-    remade.push_back({remadeFrom, pages.size()});
-}
+};
+
+void DocumentLayout::Impl::paginate(const Repaginate* again) { Paginator(*this, again).run(); }
 
 void DocumentLayout::Impl::finishPages()
 {
@@ -776,14 +861,14 @@ void DocumentLayout::Impl::shiftPara(Para& p, int by)
             shiftPara(*cp, by);
 }
 
-bool DocumentLayout::Impl::buildAgain()
+bool DocumentLayout::Impl::pagesHold() const
 {
-    const Story& main = doc.main();
-    const auto since = made.storyEdits.find(&main);
-    if (!made.valid || pages.empty() || since == made.storyEdits.end() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits ||
-        doc.changeCount() - main.editCount() != made.otherEdits)
-        return false;
+    return made.valid && !pages.empty() && !view.showBookmarks && made.formatEdits == doc.formatEdits &&
+           made.styleEdits == doc.styleEdits;
+}
+
+bool DocumentLayout::Impl::pageSettingsHold()
+{
     readSettings();
     if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
         return false;
@@ -791,6 +876,17 @@ bool DocumentLayout::Impl::buildAgain()
     for (const Section& sec : sections)
         if (sec.vAlign != QLatin1String("top"))
             return false;
+    return true;
+}
+
+bool DocumentLayout::Impl::buildAgain()
+{
+    const Story& main = doc.main();
+    const auto since = made.storyEdits.find(&main);
+    if (!pagesHold() || since == made.storyEdits.end() || doc.changeCount() - main.editCount() != made.otherEdits)
+        return false;
+    if (!pageSettingsHold())
+        return false;
     int from = 0, oldTo = 0, newTo = 0;
     if (!main.changedStretch(since->second, from, oldTo, newTo))
         return false;
@@ -877,8 +973,7 @@ bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, 
 bool DocumentLayout::Impl::buildNoteAgain()
 {
     const Story& main = doc.main();
-    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!doc.hasNotes(false) || !pagesHold())
         return false;
     const Story& st = doc.footnotes().story;
     const auto mainSince = made.storyEdits.find(&main);
@@ -888,12 +983,8 @@ bool DocumentLayout::Impl::buildNoteAgain()
         main.editCount() != mainSince->second ||
         doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int from = 0, oldTo = 0, newTo = 0;
     if (!st.changedStretch(since->second, from, oldTo, newTo))
         return false;
@@ -955,8 +1046,7 @@ bool DocumentLayout::Impl::buildNoteAgain()
 bool DocumentLayout::Impl::buildRefAgain()
 {
     const Story& main = doc.main();
-    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!doc.hasNotes(false) || !pagesHold())
         return false;
     const model::NoteStory& ns = doc.footnotes();
     const Story& st = ns.story;
@@ -966,12 +1056,8 @@ bool DocumentLayout::Impl::buildRefAgain()
     if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
         doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int from = 0, oldTo = 0, newTo = 0, nFrom = 0, nOldTo = 0, nNewTo = 0;
     if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
         !st.changedStretch(since->second, nFrom, nOldTo, nNewTo))
@@ -1360,8 +1446,7 @@ bool DocumentLayout::Impl::buildApartAgain()
 {
     const Story& main = doc.main();
     const auto mainSince = made.storyEdits.find(&main);
-    if (!made.valid || pages.empty() || mainSince == made.storyEdits.end() || view.showBookmarks ||
-        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+    if (!pagesHold() || mainSince == made.storyEdits.end())
         return false;
     // The main text changed, and with it at most the footnotes' text.
     const Story* noteText = doc.hasNotes(false) ? &doc.footnotes().story : nullptr;
@@ -1374,12 +1459,8 @@ bool DocumentLayout::Impl::buildApartAgain()
     if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
         !changesApart(mainSince->second, from, oldTo, newTo, parts) || parts.size() < 2)
         return false;
-    readSettings();
-    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+    if (!pageSettingsHold())
         return false;
-    for (const Section& sec : sections)
-        if (sec.vAlign != QLatin1String("top"))
-            return false;
     int nFrom = 0, nOldTo = 0, nNewTo = 0;
     if (noteEdits != 0 && !noteText->changedStretch(noteSince->second, nFrom, nOldTo, nNewTo))
         return false;

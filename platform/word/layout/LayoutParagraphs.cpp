@@ -200,6 +200,165 @@ int wrapCrowdedTab(QTextLine& line, double width, const std::vector<int>& tabsAt
     return -1;
 }
 
+// The custom stop a tab that starts at x (from the margin) runs to.
+std::optional<TabStop> stopAfter(const ParaProps& pp, double at)
+{
+    for (const TabStop& t : pp.tabs)
+        if (t.type != QLatin1String("bar") && t.pos > at + 0.01)
+            return t;
+    return std::nullopt;
+}
+
+// A line that starts with a tab moved there from the line before: its
+// text ends at a right stop or is centred on a centred one, when no
+// other tab follows on the line.
+void alignAtStop(QTextLine& line, double x, const TabStop& stop, const std::vector<int>& tabsAt)
+{
+    const int start = line.textStart();
+    for (const int at : tabsAt)
+        if (at > start && at < start + line.textLength())
+            return;
+    const double w = line.naturalTextWidth();
+    double to = x;
+    if (stop.type == QLatin1String("right") || stop.type == QLatin1String("end"))
+        to = stop.pos - w;
+    else if (stop.type == QLatin1String("center"))
+        to = stop.pos - w / 2;
+    line.setPosition(QPointF(std::max(x, to), 0));
+}
+
+// A line is as high as the tallest leading and ascent of the fonts on it
+// above its baseline and the deepest descent below, each font's taken as
+// LibreOffice measures it; a line with no text takes the mark's font. The
+// lines are asked for in order, so the format ranges are walked once.
+class LineMetrics {
+public:
+    LineMetrics(const QList<QTextLayout::FormatRange>& formats, const FontLines& markLines)
+        : formats(formats), markLines(markLines)
+    {
+    }
+    FontLines of(const QTextLine& line)
+    {
+        const int from = line.textStart(), to = from + line.textLength();
+        while (nextRange < formats.size() && formats.at(nextRange).start + formats.at(nextRange).length <= from)
+            ++nextRange;
+        double up = 0, ascent = 0, descent = 0;
+        bool any = false;
+        for (qsizetype k = nextRange; k < formats.size() && formats.at(k).start < to; ++k) {
+            const QTextCharFormat& f = formats.at(k).format;
+            if (!f.hasProperty(kLineAscent))
+                continue;
+            const double a = f.doubleProperty(kLineAscent);
+            up = std::max(up, f.doubleProperty(kLineLead) + a);
+            ascent = std::max(ascent, a);
+            descent = std::max(descent, f.doubleProperty(kLineDescent));
+            any = true;
+        }
+        if (!any)
+            return markLines;
+        return FontLines{up - ascent, ascent, descent};
+    }
+
+private:
+    const QList<QTextLayout::FormatRange>& formats;
+    const FontLines& markLines;
+    qsizetype nextRange = 0;
+};
+
+// The box of a line whose fonts measure m, with a shape of shapeHeight on
+// it (0 for none), by the paragraph's line rule.
+LineBox lineBoxFor(const ParaProps& pp, const FontLines& m, double shapeHeight)
+{
+    const double natural = m.lead + m.ascent + m.descent;
+    const bool exact = pp.lineRule == QLatin1String("exact");
+    const bool atLeast = pp.lineRule == QLatin1String("atLeast");
+    LineBox box;
+    if (exact)
+        box.height = pp.line * kTwip;
+    else if (atLeast)
+        box.height = std::max(natural, pp.line * kTwip);
+    else  // a multiple of single spacing, in whole twips cut down
+        box.height = std::floor(natural / kTwip * pp.line / 240.0 + 1e-6) * kTwip;
+    // A multiple of single spacing adds its extra below the text; an
+    // at-least height keeps the text at the bottom of the line (the
+    // extra above it); an exact height sets the baseline four fifths
+    // down the line, whatever the font, as LibreOffice lays these files
+    // out.
+    if (exact)
+        box.baseline = box.height * kExactBaseline;
+    else if (atLeast)
+        box.baseline = box.height - m.descent;
+    else
+        box.baseline = m.lead + m.ascent;
+    // A shape on the line stands on the baseline and makes the line taller.
+    if (shapeHeight > m.ascent && !exact) {
+        box.height += shapeHeight - m.ascent;
+        box.baseline += shapeHeight - m.ascent;
+    }
+    // The height a line needs above the notes at the foot of its page:
+    // down to its text's foot, or the whole of an exact line.
+    box.text = exact ? box.height : std::min(box.height, box.baseline + m.descent);
+    return box;
+}
+
+// The tallest shape on a line (0 for none).
+double shapeHeightOn(const std::map<int, double>& shapeHeights, const QTextLine& line)
+{
+    double height = 0;
+    for (auto it = shapeHeights.lower_bound(line.textStart());
+         it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
+        height = std::max(height, it->second);
+    return height;
+}
+
+// The lines cover the paragraph without gaps: hidden characters belong to
+// the line before them, the terminator to the last line. A paragraph that
+// made no line gets one in its mark's font.
+void coverParagraph(Para& para, const FontLines& markLines)
+{
+    if (para.lines.empty()) {
+        const FontLines& m = markLines;
+        para.lines.push_back({m.lead + m.ascent + m.descent, m.lead + m.ascent, -1, para.start, para.end + 1});
+    }
+    para.lines.front().from = para.start;
+    for (size_t k = 1; k < para.lines.size(); ++k)
+        para.lines[k].from = para.lines[k - 1].to;
+    para.lines.back().to = para.end + 1;
+}
+
+// Tab leaders: a tab runs to the first stop beyond where it starts. Only
+// the stops with a leader matter, and a tab that starts past the last of
+// them has none; the tabs are taken line by line.
+void findLeaders(Para& para, const std::vector<int>& tabsAt)
+{
+    const ParaProps& pp = para.props;
+    auto hasLeader = [](const TabStop& t) { return !t.leader.isEmpty() && t.leader != QLatin1String("none"); };
+    double leaderReach = -1;
+    for (const TabStop& t : pp.tabs)
+        if (hasLeader(t))
+            leaderReach = t.pos;
+    size_t nextTab = 0;
+    for (int k = 0; leaderReach >= 0 && k < para.tl->lineCount() && nextTab < tabsAt.size(); ++k) {
+        const QTextLine line = para.tl->lineAt(k);
+        const int lineEnd = line.textStart() + line.textLength();
+        bool past = false;
+        for (; nextTab < tabsAt.size() && tabsAt[nextTab] < lineEnd; ++nextTab) {
+            const int at = tabsAt[nextTab];
+            if (past || at < line.textStart())
+                continue;
+            const double x = line.cursorToX(at);
+            if (x + 0.01 >= leaderReach) {
+                past = true;  // the tabs after it on the line start farther right
+                continue;
+            }
+            auto t = std::upper_bound(pp.tabs.begin(), pp.tabs.end(), x + 0.01,
+                                      [](double v, const TabStop& stop) { return v < stop.pos; });
+            if (t != pp.tabs.end() && hasLeader(*t))
+                para.leaders.push_back({at, t->leader, x, line.cursorToX(at + 1)});
+        }
+    }
+}
+
 }  // namespace
 
 void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double width, const PageContext* ctx,
@@ -245,14 +404,18 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
     }
 }
 
-void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
-{
-    const Story& st = *para.story;
-    const ParaProps& pp = para.props;
+// The text Qt lays out for a paragraph, as it is gathered: the characters
+// shown, their formats (a range merged into the one before where they
+// meet), where its tabs stand and the heights of the shapes on it, by
+// index in the text.
+struct ParaText {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     std::vector<int> tabsAt;
-    auto addFormat = [&](int from, int len, const QTextCharFormat& f) {
+    std::map<int, double> shapeHeights;
+
+    void addFormat(int from, int len, const QTextCharFormat& f)
+    {
         if (len <= 0)
             return;
         if (!formats.isEmpty() && formats.last().start + formats.last().length == from && formats.last().format == f) {
@@ -260,33 +423,96 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             return;
         }
         formats.append({from, len, f});
-    };
-    // A list paragraph's number, then its tab or blank, in the mark's formatting.
-    if (para.firstSegment) {
-        bool tab = false;
-        if (const QString number = listNumber(st, mark, &tab, &para.listed); !number.isEmpty()) {
-            if (tab)
-                tabsAt.push_back(int(number.size()) - 1);
-            addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
-            for (int k = 0; k < number.size(); ++k)
-                para.toStory.push_back(0);
-            text += number;
-            para.number = number;
-            para.numberLength = int(number.size());
-        }
     }
-    auto addMarks = [&](int i) {
-        auto mark = disp.before.find(i);
-        if (mark == disp.before.end())
-            return;
-        QTextCharFormat gray = charStyle(st.attr(std::min(i, st.length() - 1)).run, pp.styleId, pp.tableStyleId).format;
-        gray.setForeground(QColor(0x80, 0x80, 0x80));
-        addFormat(int(text.size()), int(mark->second.size()), gray);
-        for (qsizetype k = 0; k < mark->second.size(); ++k)
-            para.toStory.push_back(i - para.start);
-        text += mark->second;
-    };
-    std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+    // piece in format f, standing for story position storyPos of para.
+    void add(Para& para, const QString& piece, const QTextCharFormat& f, int storyPos)
+    {
+        addFormat(int(text.size()), int(piece.size()), f);
+        for (qsizetype k = 0; k < piece.size(); ++k)
+            para.toStory.push_back(storyPos - para.start);
+        text += piece;
+    }
+};
+
+void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
+{
+    const ParaProps& pp = para.props;
+    ParaText t;
+    if (para.firstSegment)
+        addListNumber(para, mark, t);
+    gatherText(para, disp, t);
+    const CharStyle& markStyle = charStyle(para.story->attr(mark).run, pp.styleId, pp.tableStyleId);
+    para.tl = std::make_unique<QTextLayout>(t.text, markStyle.font, pointDevice());
+    para.tl->setFormats(t.formats);
+    const bool customStops = t.tabsAt.size() <= kManyTabs;
+    const TabsSet tabs = setTextOption(para, customStops);
+    // Qt's shaped glyphs take some 35 bytes a character; left uncached they
+    // go at endLayout() and come back for the lines a paint or a hit test
+    // reads, so that a long document does not keep them for every paragraph.
+    // A text of paper length (a thousand pages, some 70 MB of glyphs; the
+    // read budget charges them) keeps them: printing it draws every line,
+    // which would shape each paragraph a second time.
+    para.tl->setCacheEnabled(doc.main().length() <= model::ReadBudget::kShapesKeptUpTo);
+    breakLines(para, t, markStyle.lines, tabs);
+    coverParagraph(para, markStyle.lines);
+    if (customStops)
+        findLeaders(para, t.tabsAt);
+    para.noteMarks = noteMarksIn(*para.story, para.start, para.end);
+    para.marksUnread = false;
+    para.digitMarks = marksOfDigits(para);
+    findNoteLines(para);
+}
+
+void DocumentLayout::Impl::addListNumber(Para& para, int mark, ParaText& t)
+{
+    const Story& st = *para.story;
+    const ParaProps& pp = para.props;
+    bool tab = false;
+    const QString number = listNumber(st, mark, &tab, &para.listed);
+    if (number.isEmpty())
+        return;
+    if (tab)
+        t.tabsAt.push_back(int(number.size()) - 1);
+    t.addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
+    for (int k = 0; k < number.size(); ++k)
+        para.toStory.push_back(0);
+    t.text += number;
+    para.number = number;
+    para.numberLength = int(number.size());
+}
+
+void DocumentLayout::Impl::addShownMarks(Para& para, const Display& disp, int i, ParaText& t)
+{
+    auto mark = disp.before.find(i);
+    if (mark == disp.before.end())
+        return;
+    const Story& st = *para.story;
+    QTextCharFormat gray =
+        charStyle(st.attr(std::min(i, st.length() - 1)).run, para.props.styleId, para.props.tableStyleId).format;
+    gray.setForeground(QColor(0x80, 0x80, 0x80));
+    t.add(para, mark->second, gray, i);
+}
+
+void DocumentLayout::Impl::addShape(Para& para, const CharStyle& cs, const QSizeF& size, int i, ParaText& t)
+{
+    // A shape takes its width on the line as one widened blank.
+    const double column = std::max(1.0, para.width - para.props.left - para.props.right - 0.5);
+    const double w = size.width() > 0 ? std::min(size.width(), column) : column;
+    QTextCharFormat f = cs.format;
+    const QFontMetricsF fm(cs.font, pointDevice());
+    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
+    t.shapeHeights[int(t.text.size())] = size.height();
+    t.addFormat(int(t.text.size()), 1, f);
+    para.toStory.push_back(i - para.start);
+    t.text += QChar(0x00A0);
+}
+
+void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText& t)
+{
+    const Story& st = *para.story;
+    const ParaProps& pp = para.props;
+    QString& text = t.text;
     // Runs go on over many characters: their look is looked up once a run.
     const CharStyle* runStyle = nullptr;
     quint32 run = 0;
@@ -297,7 +523,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     para.toStory.reserve(para.toStory.size() + size_t(para.end - para.start) + 1);
     for (int i = para.start; i < para.end; ++i) {
         if (marks)
-            addMarks(i);
+            addShownMarks(para, disp, i, t);
         while (nextSub != disp.subst.end() && nextSub->first < i)
             ++nextSub;
         const auto sub = nextSub != disp.subst.end() && nextSub->first == i ? nextSub : disp.subst.end();
@@ -323,17 +549,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         const CharStyle& cs = *runStyle;
         QString piece;
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
-            // A shape takes its width on the line as one widened blank.
-            const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
-            const double w = sh->second.width() > 0 ? std::min(sh->second.width(), column) : column;
-            QTextCharFormat f = cs.format;
-            const QFontMetricsF fm(cs.font, pointDevice());
-            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
-            shapeHeights[int(text.size())] = sh->second.height();
-            addFormat(int(text.size()), 1, f);
-            para.toStory.push_back(i - para.start);
-            text += QChar(0x00A0);
+            addShape(para, cs, sh->second, i, t);
             continue;
         }
         if (sub != disp.subst.end()) {
@@ -357,25 +573,24 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
                 break;
             default:
                 // Most characters stand for themselves, one to one.
-                addFormat(int(text.size()), 1, cs.format);
+                t.addFormat(int(text.size()), 1, cs.format);
                 para.toStory.push_back(i - para.start);
                 text += c;
                 continue;
             }
         }
         if (piece == QLatin1String("\t"))
-            tabsAt.push_back(int(text.size()));
-        addFormat(int(text.size()), int(piece.size()), cs.format);
-        for (int k = 0; k < piece.size(); ++k)
-            para.toStory.push_back(i - para.start);
-        text += piece;
+            t.tabsAt.push_back(int(text.size()));
+        t.add(para, piece, cs.format, i);
     }
-    addMarks(para.end);
+    if (marks)
+        addShownMarks(para, disp, para.end, t);
     para.toStory.push_back(para.end - para.start);
+}
 
-    const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId);
-    para.tl = std::make_unique<QTextLayout>(text, markStyle.font, pointDevice());
-    para.tl->setFormats(formats);
+DocumentLayout::Impl::TabsSet DocumentLayout::Impl::setTextOption(Para& para, bool customStops)
+{
+    const ParaProps& pp = para.props;
     QTextOption opt;
     opt.setAlignment(pp.align);
     opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -385,11 +600,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     const double tabScale = qt_defaultDpiY() / 72.0;
     opt.setTabStopDistance(defaultTab * tabScale);
     QList<QTextOption::Tab> tabs;
-    double rightTabReach = 0.0;  // the farthest right-aligned stop
+    TabsSet set;
     // Qt measures tab positions from where a line starts; Word from the
     // margin. The first line's start counts (a hanging indent's tab).
     const double lineStart = pp.left + (para.firstSegment ? pp.first : 0.0);
-    const bool customStops = tabsAt.size() <= kManyTabs;
     for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>()) {
         if (t.type == QLatin1String("bar") || t.pos - lineStart <= 0.0)
             continue;
@@ -403,67 +617,20 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type,
                                      type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
         if (type == QTextOption::RightTab)
-            rightTabReach = std::max(rightTabReach, t.pos);
+            set.rightTabReach = std::max(set.rightTabReach, t.pos);
     }
+    set.any = !tabs.isEmpty();
     opt.setTabs(tabs);
     para.tl->setTextOption(opt);
-    // Qt's shaped glyphs take some 35 bytes a character; left uncached they
-    // go at endLayout() and come back for the lines a paint or a hit test
-    // reads, so that a long document does not keep them for every paragraph.
-    // A text of paper length (a thousand pages, some 70 MB of glyphs; the
-    // read budget charges them) keeps them: printing it draws every line,
-    // which would shape each paragraph a second time.
-    para.tl->setCacheEnabled(doc.main().length() <= model::ReadBudget::kShapesKeptUpTo);
+    return set;
+}
 
-    // The custom stop a tab that starts at x (from the margin) runs to.
-    auto stopAfter = [&](double at) -> std::optional<TabStop> {
-        for (const TabStop& t : pp.tabs)
-            if (t.type != QLatin1String("bar") && t.pos > at + 0.01)
-                return t;
-        return std::nullopt;
-    };
-    // A line that starts with a tab moved there from the line before: its
-    // text ends at a right stop or is centred on a centred one, when no
-    // other tab follows on the line.
-    auto alignAtStop = [&](QTextLine& line, double x, const TabStop& stop) {
-        const int start = line.textStart();
-        for (const int at : tabsAt)
-            if (at > start && at < start + line.textLength())
-                return;
-        const double w = line.naturalTextWidth();
-        double to = x;
-        if (stop.type == QLatin1String("right") || stop.type == QLatin1String("end"))
-            to = stop.pos - w;
-        else if (stop.type == QLatin1String("center"))
-            to = stop.pos - w / 2;
-        line.setPosition(QPointF(std::max(x, to), 0));
-    };
+void DocumentLayout::Impl::breakLines(Para& para, const ParaText& t, const FontLines& markLines, const TabsSet& tabs)
+{
+    const ParaProps& pp = para.props;
     std::optional<TabStop> crowdedStop;
-    // A line is as high as the tallest leading and ascent of the fonts on it
-    // above its baseline and the deepest descent below, each font's taken as
-    // LibreOffice measures it; a line with no text takes the mark's font.
-    int nextRange = 0;
-    auto metricsOf = [&](const QTextLine& line) {
-        const int from = line.textStart(), to = from + line.textLength();
-        while (nextRange < formats.size() && formats.at(nextRange).start + formats.at(nextRange).length <= from)
-            ++nextRange;
-        double up = 0, ascent = 0, descent = 0;
-        bool any = false;
-        for (int k = nextRange; k < formats.size() && formats.at(k).start < to; ++k) {
-            const QTextCharFormat& f = formats.at(k).format;
-            if (!f.hasProperty(kLineAscent))
-                continue;
-            const double a = f.doubleProperty(kLineAscent);
-            up = std::max(up, f.doubleProperty(kLineLead) + a);
-            ascent = std::max(ascent, a);
-            descent = std::max(descent, f.doubleProperty(kLineDescent));
-            any = true;
-        }
-        if (!any)
-            return markStyle.lines;
-        return FontLines{up - ascent, ascent, descent};
-    };
-    const std::vector<int> breaks = lineBreaks(text);
+    LineMetrics metrics(t.formats, markLines);
+    const std::vector<int> breaks = lineBreaks(t.text);
     para.tl->beginLayout();
     bool firstLine = para.firstSegment;
     for (;;) {
@@ -476,7 +643,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         // counts the last glyph's overhang as well and would wrap it, so
         // such a line gets that point of room.
         const double lineEnd = para.width - pp.right;
-        const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
+        const double overhang = tabs.rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
         const double lineWidth = std::max(1.0, lineEnd - x + overhang);
         breakLine(*para.tl, line, lineWidth, breaks);
         // A line takes the point of the last glyph's overhang where its text
@@ -490,47 +657,16 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             fitOwnAdvances(*para.tl, line, lineWidth);
         }
         if (crowdedStop) {
-            alignAtStop(line, x, *crowdedStop);
+            alignAtStop(line, x, *crowdedStop, t.tabsAt);
             crowdedStop.reset();
         }
-        if (!tabs.isEmpty() && (pp.align & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
-            const int at = wrapCrowdedTab(line, lineWidth, tabsAt);
+        if (tabs.any && (pp.align & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
+            const int at = wrapCrowdedTab(line, lineWidth, t.tabsAt);
             if (at >= 0)
-                crowdedStop = stopAfter(line.cursorToX(at));
+                crowdedStop = stopAfter(pp, line.cursorToX(at));
         }
         firstLine = false;
-        const FontLines m = metricsOf(line);
-        const double natural = m.lead + m.ascent + m.descent;
-        LineBox box;
-        if (pp.lineRule == QLatin1String("exact"))
-            box.height = pp.line * kTwip;
-        else if (pp.lineRule == QLatin1String("atLeast"))
-            box.height = std::max(natural, pp.line * kTwip);
-        else  // a multiple of single spacing, in whole twips cut down
-            box.height = std::floor(natural / kTwip * pp.line / 240.0 + 1e-6) * kTwip;
-        // A multiple of single spacing adds its extra below the text; an
-        // at-least height keeps the text at the bottom of the line (the
-        // extra above it); an exact height sets the baseline four fifths
-        // down the line, whatever the font, as LibreOffice lays these files
-        // out.
-        if (pp.lineRule == QLatin1String("exact"))
-            box.baseline = box.height * kExactBaseline;
-        else if (pp.lineRule == QLatin1String("atLeast"))
-            box.baseline = box.height - m.descent;
-        else
-            box.baseline = m.lead + m.ascent;
-        // A shape on the line stands on the baseline and makes the line taller.
-        double shapeHeight = 0;
-        for (auto it = shapeHeights.lower_bound(line.textStart());
-             it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
-            shapeHeight = std::max(shapeHeight, it->second);
-        if (shapeHeight > m.ascent && pp.lineRule != QLatin1String("exact")) {
-            box.height += shapeHeight - m.ascent;
-            box.baseline += shapeHeight - m.ascent;
-        }
-        // The height a line needs above the notes at the foot of its page:
-        // down to its text's foot, or the whole of an exact line.
-        box.text = pp.lineRule == QLatin1String("exact") ? box.height : std::min(box.height, box.baseline + m.descent);
+        LineBox box = lineBoxFor(pp, metrics.of(line), shapeHeightOn(t.shapeHeights, line));
         box.from = para.start + para.toStory[size_t(line.textStart())];
         box.to =
             para.start +
@@ -538,49 +674,6 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         para.lines.push_back(box);
     }
     para.tl->endLayout();
-    if (para.lines.empty()) {
-        const FontLines& m = markStyle.lines;
-        para.lines.push_back({m.lead + m.ascent + m.descent, m.lead + m.ascent, -1, para.start, para.end + 1});
-    }
-    // The lines cover the paragraph without gaps: hidden characters
-    // belong to the line before them, the terminator to the last line.
-    para.lines.front().from = para.start;
-    for (size_t k = 1; k < para.lines.size(); ++k)
-        para.lines[k].from = para.lines[k - 1].to;
-    para.lines.back().to = para.end + 1;
-
-    // Tab leaders: a tab runs to the first stop beyond where it starts.
-    // Only the stops with a leader matter, and a tab that starts past
-    // the last of them has none; the tabs are taken line by line.
-    auto hasLeader = [](const TabStop& t) { return !t.leader.isEmpty() && t.leader != QLatin1String("none"); };
-    double leaderReach = -1;
-    for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>())
-        if (hasLeader(t))
-            leaderReach = t.pos;
-    size_t nextTab = 0;
-    for (int k = 0; leaderReach >= 0 && k < para.tl->lineCount() && nextTab < tabsAt.size(); ++k) {
-        const QTextLine line = para.tl->lineAt(k);
-        const int lineEnd = line.textStart() + line.textLength();
-        bool past = false;
-        for (; nextTab < tabsAt.size() && tabsAt[nextTab] < lineEnd; ++nextTab) {
-            const int at = tabsAt[nextTab];
-            if (past || at < line.textStart())
-                continue;
-            const double x = line.cursorToX(at);
-            if (x + 0.01 >= leaderReach) {
-                past = true;  // the tabs after it on the line start farther right
-                continue;
-            }
-            auto t = std::upper_bound(pp.tabs.begin(), pp.tabs.end(), x + 0.01,
-                                      [](double v, const TabStop& stop) { return v < stop.pos; });
-            if (t != pp.tabs.end() && hasLeader(*t))
-                para.leaders.push_back({at, t->leader, x, line.cursorToX(at + 1)});
-        }
-    }
-    para.noteMarks = noteMarksIn(st, para.start, para.end);
-    para.marksUnread = false;
-    para.digitMarks = marksOfDigits(para);
-    findNoteLines(para);
 }
 
 QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab, bool* listed)

@@ -3,7 +3,7 @@
 // made on demand.
 #include "platform/word/model/DocumentModel.h"
 
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/Xml.h"
 
 #include <algorithm>

@@ -402,6 +402,8 @@ public:
 
 private:
     DocumentModel() = default;
+    // Reads a story's XML, one member per element (DocumentModelRead.cpp).
+    class StoryReader;
     void load(const QString& fileName);
     void readNotes(bool endnote);
     // Parses a part of the file, charged to the budget of the read in
@@ -410,6 +412,10 @@ private:
     void parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes);
     void writeNotes(bool endnote);
     void writeStory(const Story& story, int from, int to, pugi::xml_node container, const PositionIndex& index);
+    // The ids the main text's note references are written with, numbered in
+    // their order after the notes' separators; the references in kept XML
+    // are numbered on from there as they are written.
+    std::map<quint32, QString> numberNoteReferences();
     pugi::xml_document& xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName, const QString& relType,
                                 const QString& defaultPart, const QString& contentType, const QByteArray& blankXml,
                                 bool fromPackageRoot);

@@ -4,7 +4,7 @@
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/WordError.h"
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
 
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -352,319 +351,28 @@ void DocumentModel::readNotes(bool endnote)
     slot = std::move(ns);
 }
 
-void DocumentModel::readStory(const pugi::xml_node& container, Story& story, const QString& part)
-{
-    const QString& storyPart = part.isEmpty() ? mainPart_ : part;
-    ReadState state;
-    story.setReadBudget(budget_);
-    struct EndOfStory {
-        Story& story;
-        ~EndOfStory() { story.setReadBudget(nullptr); }
-    } endOfStory{story};
-    std::function<void(const pugi::xml_node&, quint32)> readInline;
-    std::function<void(const pugi::xml_node&)> readParagraph;
-
-    int blockDepth = 0, inlineDepth = 0;  // wrappers open while reading
-    auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
-        const bool inline_ = level == Marker::Inline || level == Marker::InRun;
-        story.markers().push_back(
-            Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
-        forEachElement(n, [&](pugi::xml_node e) {
-            if (is(e, "w:bookmarkStart"))
-                state.keptStarts.insert(xml::attr(e, "w:id"));
-            else if (is(e, "w:bookmarkEnd"))
-                state.keptEnds.insert(xml::attr(e, "w:id"));
-        });
-    };
-
-    auto bookmarkStart = [&](const pugi::xml_node& n) {
-        Bookmark b;
-        b.name = xml::attr(n, "w:name");
-        b.start = story.length();
-        QString id = xml::attr(n, "w:id");
-        if (budget_)
-            budget_->chargeBookmark(id.size(), b.name.size());
-        state.open[std::move(id)].push_back(b);
-    };
-    // An end closes every bookmark open under its id: starts that share an
-    // id (which the file should not have) all keep their bookmark.
-    auto bookmarkEnd = [&](const pugi::xml_node& n) {
-        auto it = state.open.find(xml::attr(n, "w:id"));
-        if (it == state.open.end()) {
-            // The end of a bookmark that begins in kept XML is kept with it.
-            if (state.keptStarts.count(xml::attr(n, "w:id")))
-                marker(n, Marker::Inline);
-            return;
-        }
-        for (Bookmark& b : it->second) {
-            b.end = story.length();
-            if (!b.name.isEmpty())
-                story.bookmarks().push_back(b);
-        }
-        state.open.erase(it);
-    };
-
-    auto readRun = [&](const pugi::xml_node& r, quint32 link) {
-        CharAttr a;
-        a.link = link;
-        if (pugi::xml_node rPr = r.child("w:rPr"))
-            a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
-        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element)
-                continue;
-            CharAttr ca = a;
-            if (is(c, "w:rPr")) {
-                continue;
-            } else if (is(c, "w:t") || is(c, "w:instrText")) {
-                story.append(storyTextOf(c.text().get()), a);
-            } else if (is(c, "w:tab")) {
-                story.append(QChar(ch::Tab), a);
-            } else if (is(c, "w:br")) {
-                const QString type = xml::attr(c, "w:type");
-                story.append(QChar(type == QLatin1String("page")     ? ch::PageBreak
-                                   : type == QLatin1String("column") ? ch::ColumnBreak
-                                                                     : ch::LineBreak),
-                             a);
-            } else if (is(c, "w:cr")) {
-                story.append(QChar(ch::LineBreak), a);
-            } else if (is(c, "w:noBreakHyphen")) {
-                story.append(QChar(ch::NonBreakingHyphen), a);
-            } else if (is(c, "w:softHyphen")) {
-                story.append(QChar(ch::OptionalHyphen), a);
-            } else if (is(c, "w:fldChar")) {
-                const QString type = xml::attr(c, "w:fldCharType");
-                const char16_t code = type == QLatin1String("begin")      ? ch::FieldBegin
-                                      : type == QLatin1String("separate") ? ch::FieldSeparator
-                                                                          : ch::FieldEnd;
-                // A separator or end mark with no field open (or a second
-                // separator) is a broken mark: it is dropped, the text stays.
-                if (code == ch::FieldBegin) {
-                    state.fields.push_back({story.length(), -1});
-                } else if (state.fields.empty() || (code == ch::FieldSeparator && state.fields.back().separator >= 0)) {
-                    continue;
-                } else if (code == ch::FieldSeparator) {
-                    state.fields.back().separator = story.length();
-                } else {
-                    state.fields.pop_back();
-                }
-                ca.obj = addObject(Special{Special::FieldChar, xml::serializeNode(c)});
-                story.append(QChar(code), ca);
-            } else if (is(c, "w:footnoteReference") || is(c, "w:endnoteReference")) {
-                Special s{Special::NoteReference, xml::serializeNode(c)};
-                s.endnote = is(c, "w:endnoteReference");
-                ca.obj = addObject(std::move(s));
-                story.append(QChar(ch::NoteReference), ca);
-            } else if (is(c, "w:footnoteRef") || is(c, "w:endnoteRef")) {
-                Special s{Special::NoteMark, xml::serializeNode(c)};
-                s.endnote = is(c, "w:endnoteRef");
-                ca.obj = addObject(std::move(s));
-                story.append(QChar(ch::NoteReference), ca);
-            } else if (is(c, "w:separator") || is(c, "w:continuationSeparator")) {
-                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
-                story.append(QChar(is(c, "w:separator") ? ch::NoteSeparator : ch::NoteContinuation), ca);
-            } else if (is(c, "w:drawing") || is(c, "w:pict") || is(c, "w:object") || is(c, "w:sym") ||
-                       is(c, "w:commentReference") || is(c, "w:ptab")) {
-                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
-                const char16_t code = is(c, "w:sym")                ? u'('
-                                      : is(c, "w:commentReference") ? ch::Annotation
-                                      : is(c, "w:ptab")             ? ch::Tab
-                                                                    : ch::InlineObject;
-                story.append(QChar(code), ca);
-            } else if (is(c, "w:lastRenderedPageBreak")) {
-                // A layout hint of the program that saved last; it is recomputed.
-            } else {
-                // Run content the engine does not model keeps its place and its run.
-                marker(c, Marker::InRun);
-            }
-        }
-    };
-
-    readInline = [&](const pugi::xml_node& c, quint32 link) {
-        if (c.type() != pugi::node_element || is(c, "w:pPr"))
-            return;
-        if (is(c, "w:r")) {
-            readRun(c, link);
-        } else if (is(c, "w:hyperlink")) {
-            Hyperlink h;
-            h.attrs = attributesOf(c);
-            // The link's address, from the relationships of the story's own part.
-            if (const QString id = h.value("r:id"); !id.isEmpty()) {
-                if (const auto rel = package_.relationshipById(storyPart, id)) {
-                    h.target = rel->target;
-                    h.external = rel->external;
-                }
-            }
-            const quint32 l = hyperlinks.intern(h);
-            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
-                readInline(k, l);
-        } else if (is(c, "w:fldSimple")) {
-            // A simple field becomes begin, code, separator, result, end.
-            CharAttr a;
-            a.link = link;
-            if (pugi::xml_node rPr = c.child("w:r").child("w:rPr"))
-                a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
-            // The begin mark keeps what the simple field says of itself
-            // (w:dirty, w:fldLock, its w:fldData): w:fldChar holds the same.
-            pugi::xml_document beginXml;
-            pugi::xml_node fldChar = beginXml.append_child("w:fldChar");
-            fldChar.append_attribute("w:fldCharType") = "begin";
-            for (pugi::xml_attribute at : c.attributes())
-                if (std::strcmp(at.name(), "w:instr") != 0)
-                    fldChar.append_attribute(at.name()) = at.value();
-            if (pugi::xml_node data = c.child("w:fldData"))
-                fldChar.append_copy(data);
-            CharAttr begin = a;
-            begin.obj = addObject(Special{Special::FieldChar, xml::serializeNode(fldChar)});
-            story.append(QChar(ch::FieldBegin), begin);
-            story.append(storyTextOf(c.attribute("w:instr").value()), a);
-            CharAttr sep = a;
-            sep.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")});
-            story.append(QChar(ch::FieldSeparator), sep);
-            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
-                if (!is(k, "w:fldData"))
-                    readInline(k, link);
-            CharAttr end = a;
-            end.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="end"/>)")});
-            story.append(QChar(ch::FieldEnd), end);
-        } else if (is(c, "w:bookmarkStart")) {
-            bookmarkStart(c);
-        } else if (is(c, "w:bookmarkEnd")) {
-            bookmarkEnd(c);
-        } else if (isInlineWrapper(c) && !link) {
-            // Inside a hyperlink a wrapper stays kept XML: the writer puts
-            // links inside wrappers, not wrappers inside links.
-            const size_t w = story.wrappers().size();
-            story.wrappers().push_back(
-                Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
-            ++inlineDepth;
-            forEachContent(c, [&](const pugi::xml_node& k) { readInline(k, link); });
-            --inlineDepth;
-            story.wrappers()[w].end = story.length();
-        } else {
-            marker(c, Marker::Inline);
-        }
-    };
-
-    readParagraph = [&](const pugi::xml_node& p) {
-        const int paragraphStart = story.length();
-        pugi::xml_node pPr = p.child("w:pPr");
-        CharAttr mark;
-        if (pPr) {
-            mark.para =
-                paraFormats.intern(ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
-            if (pugi::xml_node rPr = pPr.child("w:rPr"))
-                mark.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
-        }
-        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())
-            readInline(c, 0);
-        if (pugi::xml_node sect = pPr.child("w:sectPr")) {
-            Special s;
-            s.kind = Special::Section;
-            s.section = PropertyBag::fromXml(sect, PropKind::Section);
-            s.sectionAttrs = attributesOf(sect);
-            mark.obj = addObject(std::move(s));
-            mark.sectionMark = true;
-            story.append(QChar(ch::PageBreak), mark);
-        } else {
-            story.append(QChar(ch::ParagraphMark), mark);
-        }
-        if (budget_)
-            budget_->chargeParagraph(story.length() - paragraphStart);
-    };
-
-    // A table: each cell's last paragraph ends in a cell mark (7) that holds
-    // the cell's properties; each row ends in a row mark (7) that holds the
-    // row's, and on the first row the table's. Nested tables are kept as
-    // written, unmodelled.
-    std::function<void(const pugi::xml_node&, bool)> readBlock;
-    auto readTable = [&](const pugi::xml_node& tbl) {
-        const int tableBegin = story.length();
-        bool first = true;
-        quint32 firstRow = 0;
-        QByteArray tableExtra;
-        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
-            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
-                continue;
-            if (is(k, "w:bookmarkStart"))
-                bookmarkStart(k);
-            else if (is(k, "w:bookmarkEnd"))
-                bookmarkEnd(k);
-            else
-                tableExtra += xml::serializeNode(k);
-        }
-        for (pugi::xml_node tr : tbl.children("w:tr")) {
-            Special row(Special::Row, QByteArray());
-            row.props = PropertyBag::fromXml(tr.child("w:trPr"), PropKind::TableRow);
-            for (pugi::xml_attribute a : tr.attributes())
-                row.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
-            if (first) {
-                row.tableStart = true;
-                row.tableProps = PropertyBag::fromXml(tbl.child("w:tblPr"), PropKind::Table);
-                row.grid = tbl.child("w:tblGrid") ? xml::serializeNode(tbl.child("w:tblGrid")) : QByteArray();
-                row.xml = tableExtra;
-            }
-            for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
-                if (c.type() != pugi::node_element || is(c, "w:trPr"))
-                    continue;
-                if (is(c, "w:tblPrEx")) {
-                    row.extraXml += xml::serializeNode(c);
-                    continue;
-                }
-                if (!is(c, "w:tc")) {
-                    if (is(c, "w:bookmarkStart"))
-                        bookmarkStart(c);
-                    else if (is(c, "w:bookmarkEnd"))
-                        bookmarkEnd(c);
-                    else
-                        marker(c, Marker::InRow);
-                    continue;
-                }
-                const int cellBegin = story.length();
-                const size_t cellMarkers = story.markers().size();
-                const int outerDepth = blockDepth;  // a cell's wrappers are counted from the cell
-                blockDepth = 0;
-                for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
-                    if (!is(k, "w:tcPr"))
-                        readBlock(k, true);
-                blockDepth = outerDepth;
-                Special cell(Special::Cell, QByteArray());
-                cell.props = PropertyBag::fromXml(c.child("w:tcPr"), PropKind::TableCell);
-                for (pugi::xml_attribute a : c.attributes())
-                    cell.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
-                const int n = story.length();
-                if (n == cellBegin || story.at(n - 1) != QChar(ch::ParagraphMark)) {
-                    story.append(QChar(ch::CellMark), CharAttr{});
-                } else {
-                    story.setChar(n - 1, QChar(ch::CellMark));  // the cell's last paragraph mark becomes its cell mark
-                    // Block XML after the cell's last paragraph stays after it, in this cell.
-                    for (size_t i = cellMarkers; i < story.markers().size(); ++i) {
-                        Marker& m = story.markers()[i];
-                        if (m.level == Marker::Block && m.pos == n) {
-                            m.pos = n - 1;
-                            m.level = Marker::AfterCell;
-                        }
-                    }
-                }
-                story.attr(story.length() - 1).obj = addObject(std::move(cell));
-            }
-            story.append(QChar(ch::CellMark), CharAttr{});
-            story.attr(story.length() - 1).obj = addObject(std::move(row));
-            if (first)
-                firstRow = story.attr(story.length() - 1).obj;
-            first = false;
-        }
-        for (int i = tableBegin; i < story.length(); ++i)
-            story.attr(i).inTable = true;
-        // The widths the file gives belong to the text it gives.
-        if (Special* s = editObject(firstRow)) {
-            s->fittedText = tableTextKey(story, tableBegin, story.length());
-            s->widthsFromFile = s->grid.contains("gridCol");
-        }
-    };
+// Reads one story out of its container element, one member per element
+// the story is made of: blocks (paragraphs, tables and the block wrappers
+// around them), a paragraph's inline content (runs, hyperlinks, simple
+// fields, inline wrappers) and a run's content. What the read keeps between
+// elements (bookmarks and fields still open, the wrappers open around the
+// element read) is its state. The story is charged to the read's budget
+// while the reader lives.
+class DocumentModel::StoryReader {
+public:
+    StoryReader(DocumentModel& model, Story& story, const QString& part)
+        : model(model), story(story), storyPart(part.isEmpty() ? model.mainPart_ : part)
+    {
+        story.setReadBudget(model.budget_);
+    }
+    ~StoryReader() { story.setReadBudget(nullptr); }
+    StoryReader(const StoryReader&) = delete;
+    StoryReader& operator=(const StoryReader&) = delete;
 
     // Paragraphs, tables (nested tables are kept as written) and block
     // wrappers around them.
-    readBlock = [&](const pugi::xml_node& c, bool inCell) {
+    void readBlock(const pugi::xml_node& c, bool inCell)
+    {
         if (c.type() != pugi::node_element)
             return;
         if (is(c, "w:p")) {
@@ -678,34 +386,409 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         } else if (is(c, "w:bookmarkEnd")) {
             bookmarkEnd(c);
         } else if (isBlockWrapper(c)) {
-            const size_t w = story.wrappers().size();
-            story.wrappers().push_back(
-                Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
-            ++blockDepth;
-            forEachContent(c, [&](const pugi::xml_node& k) { readBlock(k, inCell); });
-            --blockDepth;
-            story.wrappers()[w].end = story.length();
+            readBlockWrapper(c, inCell);
         } else {
             marker(c, Marker::Block);
         }
-    };
-    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling())
-        readBlock(c, false);
-    // The start of a bookmark that ends in kept XML is kept with it.
-    for (const auto& [id, starts] : state.open) {
-        if (!state.keptEnds.count(id))
-            continue;
-        for (const Bookmark& b : starts) {
-            pugi::xml_document d;
-            pugi::xml_node n = d.append_child("w:bookmarkStart");
-            n.append_attribute("w:id") = id.toUtf8().constData();
-            n.append_attribute("w:name") = b.name.toUtf8().constData();
-            story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
+    }
+
+    // What the last element leaves open: the start of a bookmark that ends
+    // in kept XML is kept with it; fields begun and never ended lose their
+    // marks, their code and result staying as text.
+    void finish()
+    {
+        keepStartsOfKeptEnds();
+        dropUnendedFields();
+    }
+
+private:
+    DocumentModel& model;
+    Story& story;
+    const QString& storyPart;  // whose relationships the story's links name
+    ReadState state;
+    int blockDepth = 0, inlineDepth = 0;  // wrappers open while reading
+
+    // XML the engine does not model, kept at its place in the story.
+    void marker(const pugi::xml_node& n, Marker::Level level)
+    {
+        const bool inline_ = level == Marker::Inline || level == Marker::InRun;
+        story.markers().push_back(
+            Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
+        forEachElement(n, [&](pugi::xml_node e) {
+            if (is(e, "w:bookmarkStart"))
+                state.keptStarts.insert(xml::attr(e, "w:id"));
+            else if (is(e, "w:bookmarkEnd"))
+                state.keptEnds.insert(xml::attr(e, "w:id"));
+        });
+    }
+
+    void bookmarkStart(const pugi::xml_node& n)
+    {
+        Bookmark b;
+        b.name = xml::attr(n, "w:name");
+        b.start = story.length();
+        QString id = xml::attr(n, "w:id");
+        if (model.budget_)
+            model.budget_->chargeBookmark(id.size(), b.name.size());
+        state.open[std::move(id)].push_back(b);
+    }
+    // An end closes every bookmark open under its id: starts that share an
+    // id (which the file should not have) all keep their bookmark.
+    void bookmarkEnd(const pugi::xml_node& n)
+    {
+        auto it = state.open.find(xml::attr(n, "w:id"));
+        if (it == state.open.end()) {
+            // The end of a bookmark that begins in kept XML is kept with it.
+            if (state.keptStarts.count(xml::attr(n, "w:id")))
+                marker(n, Marker::Inline);
+            return;
+        }
+        for (Bookmark& b : it->second) {
+            b.end = story.length();
+            if (!b.name.isEmpty())
+                story.bookmarks().push_back(b);
+        }
+        state.open.erase(it);
+    }
+
+    // ------------------------------------------------------------ runs
+
+    void readRun(const pugi::xml_node& r, quint32 link)
+    {
+        CharAttr a;
+        a.link = link;
+        if (pugi::xml_node rPr = r.child("w:rPr"))
+            a.run = model.runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element && !is(c, "w:rPr"))
+                readRunContent(c, a);
+    }
+
+    // One element of a run's content, in the run's attributes a.
+    void readRunContent(const pugi::xml_node& c, const CharAttr& a)
+    {
+        if (is(c, "w:t") || is(c, "w:instrText")) {
+            story.append(storyTextOf(c.text().get()), a);
+        } else if (is(c, "w:tab")) {
+            story.append(QChar(ch::Tab), a);
+        } else if (is(c, "w:br")) {
+            const QString type = xml::attr(c, "w:type");
+            story.append(QChar(type == QLatin1String("page")     ? ch::PageBreak
+                               : type == QLatin1String("column") ? ch::ColumnBreak
+                                                                 : ch::LineBreak),
+                         a);
+        } else if (is(c, "w:cr")) {
+            story.append(QChar(ch::LineBreak), a);
+        } else if (is(c, "w:noBreakHyphen")) {
+            story.append(QChar(ch::NonBreakingHyphen), a);
+        } else if (is(c, "w:softHyphen")) {
+            story.append(QChar(ch::OptionalHyphen), a);
+        } else if (is(c, "w:fldChar")) {
+            readFieldChar(c, a);
+        } else if (is(c, "w:footnoteReference") || is(c, "w:endnoteReference")) {
+            Special s{Special::NoteReference, xml::serializeNode(c)};
+            s.endnote = is(c, "w:endnoteReference");
+            appendObject(ch::NoteReference, std::move(s), a);
+        } else if (is(c, "w:footnoteRef") || is(c, "w:endnoteRef")) {
+            Special s{Special::NoteMark, xml::serializeNode(c)};
+            s.endnote = is(c, "w:endnoteRef");
+            appendObject(ch::NoteReference, std::move(s), a);
+        } else if (is(c, "w:separator") || is(c, "w:continuationSeparator")) {
+            appendObject(is(c, "w:separator") ? ch::NoteSeparator : ch::NoteContinuation,
+                         Special{Special::InlineObject, xml::serializeNode(c)}, a);
+        } else if (is(c, "w:drawing") || is(c, "w:pict") || is(c, "w:object") || is(c, "w:sym") ||
+                   is(c, "w:commentReference") || is(c, "w:ptab")) {
+            const char16_t code = is(c, "w:sym")                ? u'('
+                                  : is(c, "w:commentReference") ? ch::Annotation
+                                  : is(c, "w:ptab")             ? ch::Tab
+                                                                : ch::InlineObject;
+            appendObject(code, Special{Special::InlineObject, xml::serializeNode(c)}, a);
+        } else if (is(c, "w:lastRenderedPageBreak")) {
+            // A layout hint of the program that saved last; it is recomputed.
+        } else {
+            // Run content the engine does not model keeps its place and its run.
+            marker(c, Marker::InRun);
         }
     }
-    // Fields begun and never ended lose their marks; their code and result
-    // stay as text.
-    if (!state.fields.empty()) {
+
+    // The character code standing for the object s, in the run's attributes a.
+    void appendObject(char16_t code, Special s, const CharAttr& a)
+    {
+        CharAttr ca = a;
+        ca.obj = model.addObject(std::move(s));
+        story.append(QChar(code), ca);
+    }
+
+    // A field's begin, separator or end mark. A separator or end mark with
+    // no field open (or a second separator) is a broken mark: it is
+    // dropped, the text stays.
+    void readFieldChar(const pugi::xml_node& c, const CharAttr& a)
+    {
+        const QString type = xml::attr(c, "w:fldCharType");
+        const char16_t code = type == QLatin1String("begin")      ? ch::FieldBegin
+                              : type == QLatin1String("separate") ? ch::FieldSeparator
+                                                                  : ch::FieldEnd;
+        if (code == ch::FieldBegin) {
+            state.fields.push_back({story.length(), -1});
+        } else if (state.fields.empty() || (code == ch::FieldSeparator && state.fields.back().separator >= 0)) {
+            return;
+        } else if (code == ch::FieldSeparator) {
+            state.fields.back().separator = story.length();
+        } else {
+            state.fields.pop_back();
+        }
+        appendObject(code, Special{Special::FieldChar, xml::serializeNode(c)}, a);
+    }
+
+    // ------------------------------------------------------------ inline content
+
+    void readInline(const pugi::xml_node& c, quint32 link)
+    {
+        if (c.type() != pugi::node_element || is(c, "w:pPr"))
+            return;
+        if (is(c, "w:r")) {
+            readRun(c, link);
+        } else if (is(c, "w:hyperlink")) {
+            readHyperlink(c);
+        } else if (is(c, "w:fldSimple")) {
+            readSimpleField(c, link);
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else if (isInlineWrapper(c) && !link) {
+            // Inside a hyperlink a wrapper stays kept XML: the writer puts
+            // links inside wrappers, not wrappers inside links.
+            readInlineWrapper(c, link);
+        } else {
+            marker(c, Marker::Inline);
+        }
+    }
+
+    void readHyperlink(const pugi::xml_node& c)
+    {
+        Hyperlink h;
+        h.attrs = attributesOf(c);
+        // The link's address, from the relationships of the story's own part.
+        if (const QString id = h.value("r:id"); !id.isEmpty()) {
+            if (const auto rel = model.package_.relationshipById(storyPart, id)) {
+                h.target = rel->target;
+                h.external = rel->external;
+            }
+        }
+        const quint32 l = model.hyperlinks.intern(h);
+        for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+            readInline(k, l);
+    }
+
+    // A simple field becomes begin, code, separator, result, end.
+    void readSimpleField(const pugi::xml_node& c, quint32 link)
+    {
+        CharAttr a;
+        a.link = link;
+        if (pugi::xml_node rPr = c.child("w:r").child("w:rPr"))
+            a.run = model.runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        // The begin mark keeps what the simple field says of itself
+        // (w:dirty, w:fldLock, its w:fldData): w:fldChar holds the same.
+        pugi::xml_document beginXml;
+        pugi::xml_node fldChar = beginXml.append_child("w:fldChar");
+        fldChar.append_attribute("w:fldCharType") = "begin";
+        for (pugi::xml_attribute at : c.attributes())
+            if (std::strcmp(at.name(), "w:instr") != 0)
+                fldChar.append_attribute(at.name()) = at.value();
+        if (pugi::xml_node data = c.child("w:fldData"))
+            fldChar.append_copy(data);
+        appendObject(ch::FieldBegin, Special{Special::FieldChar, xml::serializeNode(fldChar)}, a);
+        story.append(storyTextOf(c.attribute("w:instr").value()), a);
+        appendObject(ch::FieldSeparator,
+                     Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")}, a);
+        for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+            if (!is(k, "w:fldData"))
+                readInline(k, link);
+        appendObject(ch::FieldEnd, Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="end"/>)")}, a);
+    }
+
+    void readInlineWrapper(const pugi::xml_node& c, quint32 link)
+    {
+        const size_t w = story.wrappers().size();
+        story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
+        ++inlineDepth;
+        forEachContent(c, [&](const pugi::xml_node& k) { readInline(k, link); });
+        --inlineDepth;
+        story.wrappers()[w].end = story.length();
+    }
+
+    // ------------------------------------------------------------ blocks
+
+    void readParagraph(const pugi::xml_node& p)
+    {
+        const int paragraphStart = story.length();
+        pugi::xml_node pPr = p.child("w:pPr");
+        CharAttr mark;
+        if (pPr) {
+            mark.para = model.paraFormats.intern(
+                ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
+            if (pugi::xml_node rPr = pPr.child("w:rPr"))
+                mark.run = model.runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        }
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())
+            readInline(c, 0);
+        if (pugi::xml_node sect = pPr.child("w:sectPr")) {
+            Special s;
+            s.kind = Special::Section;
+            s.section = PropertyBag::fromXml(sect, PropKind::Section);
+            s.sectionAttrs = attributesOf(sect);
+            mark.obj = model.addObject(std::move(s));
+            mark.sectionMark = true;
+            story.append(QChar(ch::PageBreak), mark);
+        } else {
+            story.append(QChar(ch::ParagraphMark), mark);
+        }
+        if (model.budget_)
+            model.budget_->chargeParagraph(story.length() - paragraphStart);
+    }
+
+    // A table: each cell's last paragraph ends in a cell mark (7) that holds
+    // the cell's properties; each row ends in a row mark (7) that holds the
+    // row's, and on the first row the table's. Nested tables are kept as
+    // written, unmodelled.
+    void readTable(const pugi::xml_node& tbl)
+    {
+        const int tableBegin = story.length();
+        bool first = true;
+        quint32 firstRow = 0;
+        const QByteArray tableExtra = readTableExtras(tbl);
+        for (pugi::xml_node tr : tbl.children("w:tr")) {
+            const quint32 row = readRow(tr, first ? &tbl : nullptr, tableExtra);
+            if (first)
+                firstRow = row;
+            first = false;
+        }
+        for (int i = tableBegin; i < story.length(); ++i)
+            story.attr(i).inTable = true;
+        // The widths the file gives belong to the text it gives.
+        if (Special* s = model.editObject(firstRow)) {
+            s->fittedText = tableTextKey(story, tableBegin, story.length());
+            s->widthsFromFile = s->grid.contains("gridCol");
+        }
+    }
+
+    // What a table holds besides its properties, grid and rows: bookmarks
+    // are read, anything else is kept with the table's first row.
+    QByteArray readTableExtras(const pugi::xml_node& tbl)
+    {
+        QByteArray extra;
+        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
+            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
+                continue;
+            if (is(k, "w:bookmarkStart"))
+                bookmarkStart(k);
+            else if (is(k, "w:bookmarkEnd"))
+                bookmarkEnd(k);
+            else
+                extra += xml::serializeNode(k);
+        }
+        return extra;
+    }
+
+    // A row, ended by its row mark; the first row of a table (tbl given)
+    // holds the table's properties, grid and kept XML too. Answers the row
+    // mark's object.
+    quint32 readRow(const pugi::xml_node& tr, const pugi::xml_node* tbl, const QByteArray& tableExtra)
+    {
+        Special row(Special::Row, QByteArray());
+        row.props = PropertyBag::fromXml(tr.child("w:trPr"), PropKind::TableRow);
+        for (pugi::xml_attribute a : tr.attributes())
+            row.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+        if (tbl) {
+            row.tableStart = true;
+            row.tableProps = PropertyBag::fromXml(tbl->child("w:tblPr"), PropKind::Table);
+            row.grid = tbl->child("w:tblGrid") ? xml::serializeNode(tbl->child("w:tblGrid")) : QByteArray();
+            row.xml = tableExtra;
+        }
+        for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element || is(c, "w:trPr"))
+                continue;
+            if (is(c, "w:tblPrEx"))
+                row.extraXml += xml::serializeNode(c);
+            else if (is(c, "w:tc"))
+                readCell(c);
+            else if (is(c, "w:bookmarkStart"))
+                bookmarkStart(c);
+            else if (is(c, "w:bookmarkEnd"))
+                bookmarkEnd(c);
+            else
+                marker(c, Marker::InRow);
+        }
+        story.append(QChar(ch::CellMark), CharAttr{});
+        const quint32 obj = model.addObject(std::move(row));
+        story.attr(story.length() - 1).obj = obj;
+        return obj;
+    }
+
+    // A cell's blocks, its last paragraph mark made its cell mark.
+    void readCell(const pugi::xml_node& tc)
+    {
+        const int cellBegin = story.length();
+        const size_t cellMarkers = story.markers().size();
+        const int outerDepth = blockDepth;  // a cell's wrappers are counted from the cell
+        blockDepth = 0;
+        for (pugi::xml_node k = tc.first_child(); k; k = k.next_sibling())
+            if (!is(k, "w:tcPr"))
+                readBlock(k, true);
+        blockDepth = outerDepth;
+        Special cell(Special::Cell, QByteArray());
+        cell.props = PropertyBag::fromXml(tc.child("w:tcPr"), PropKind::TableCell);
+        for (pugi::xml_attribute a : tc.attributes())
+            cell.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+        const int n = story.length();
+        if (n == cellBegin || story.at(n - 1) != QChar(ch::ParagraphMark)) {
+            story.append(QChar(ch::CellMark), CharAttr{});
+        } else {
+            story.setChar(n - 1, QChar(ch::CellMark));  // the cell's last paragraph mark becomes its cell mark
+            // Block XML after the cell's last paragraph stays after it, in this cell.
+            for (size_t i = cellMarkers; i < story.markers().size(); ++i) {
+                Marker& m = story.markers()[i];
+                if (m.level == Marker::Block && m.pos == n) {
+                    m.pos = n - 1;
+                    m.level = Marker::AfterCell;
+                }
+            }
+        }
+        story.attr(story.length() - 1).obj = model.addObject(std::move(cell));
+    }
+
+    void readBlockWrapper(const pugi::xml_node& c, bool inCell)
+    {
+        const size_t w = story.wrappers().size();
+        story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
+        ++blockDepth;
+        forEachContent(c, [&](const pugi::xml_node& k) { readBlock(k, inCell); });
+        --blockDepth;
+        story.wrappers()[w].end = story.length();
+    }
+
+    // ------------------------------------------------------------ the story's end
+
+    void keepStartsOfKeptEnds()
+    {
+        for (const auto& [id, starts] : state.open) {
+            if (!state.keptEnds.count(id))
+                continue;
+            for (const Bookmark& b : starts) {
+                pugi::xml_document d;
+                pugi::xml_node n = d.append_child("w:bookmarkStart");
+                n.append_attribute("w:id") = id.toUtf8().constData();
+                n.append_attribute("w:name") = b.name.toUtf8().constData();
+                story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
+            }
+        }
+    }
+
+    void dropUnendedFields()
+    {
+        if (state.fields.empty())
+            return;
         std::vector<int> broken;
         for (const ReadState::OpenField& f : state.fields) {
             broken.push_back(f.begin);
@@ -715,6 +798,14 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         std::sort(broken.begin(), broken.end());
         story.removeEach(broken);
     }
+};
+
+void DocumentModel::readStory(const pugi::xml_node& container, Story& story, const QString& part)
+{
+    StoryReader reader(*this, story, part);
+    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling())
+        reader.readBlock(c, false);
+    reader.finish();
 }
 
 }  // namespace quillo::word::model

@@ -3,7 +3,7 @@
 // parts kept as XML put back, and the package saved.
 #include "platform/word/model/DocumentModel.h"
 
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DanglingReferences.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
@@ -478,6 +478,272 @@ struct InlineWriter {
     }
 };
 
+// Writes the paragraphs and tables of a story into XML, one member per
+// element: the blocks of a stretch (inside the block wrappers they stand
+// in), a table, its rows and cells, a paragraph with its properties, and
+// the paragraph's text through InlineWriter. What goes on from paragraph to
+// paragraph (the bookmark ids given, the fields open, the inline wrappers
+// carried into the next paragraph) is its state.
+class StoryWriter {
+public:
+    using PositionIndex = DocumentModel::PositionIndex;
+
+    // Writes [.., to) of story into part; the note references are written
+    // with the ids noteIds gives them, the bookmarks numbered on from
+    // nextBookmarkId.
+    StoryWriter(DocumentModel& model, const Story& story, const PositionIndex& index, const QString& part, int from,
+                int to, int& nextBookmarkId, const std::map<quint32, QString>& noteIds)
+        : model(model), story(story), index(index), part(part), to(to), nextBookmarkId(nextBookmarkId),
+          noteIds(noteIds), nextInlineWrapper(OpenWrappers::firstAt(index.inlineWrappers, from))
+    {
+    }
+
+    // The paragraphs and tables of [pos, last] (the last paragraph's mark)
+    // into base, in the block wrappers (of a table cell, when inCell) they
+    // stand in; at the story's end (tail) the kept XML and the wrappers that
+    // follow its last paragraph too. Answers the last paragraph written.
+    pugi::xml_node writeBlocks(int pos, int last, pugi::xml_node base, bool inCell, bool tail)
+    {
+        size_t nextWrapper = OpenWrappers::firstAt(inCell ? index.cellWrappers : index.blockWrappers, pos);
+        OpenWrappers ws(story, inCell ? index.cellWrappers : index.blockWrappers, base, nextWrapper);
+        pugi::xml_node lastP;
+        while (pos <= last) {
+            if (!inCell && story.attr(pos).inTable) {
+                ws.settle(pos);
+                const int next = writeTable(pos, ws.container());
+                pos = next > pos ? next : pos + 1;
+                continue;
+            }
+            const int e = std::min(story.paragraphEnd(pos), last);
+            writeKeptBlocks(ws, pos, e);
+            ws.settle(pos);
+            lastP = writeParagraph(pos, e, ws.container());
+            pos = e + 1;
+        }
+        if (tail) {
+            writeKeptBlocks(ws, last + 1, std::numeric_limits<int>::max());
+            ws.settle(std::numeric_limits<int>::max());
+        }
+        ws.closeAll();
+        return lastP;
+    }
+
+    // Bookmarks that end after the story's last mark close in its last
+    // paragraph (the ids are keyed by address, so in the story's order).
+    void closeBookmarksAfter(pugi::xml_node lastParagraph)
+    {
+        if (!lastParagraph)
+            return;
+        for (const auto& [b, id] : bookmarkIds)
+            if (b->end >= to)
+                lastParagraph.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+    }
+
+private:
+    DocumentModel& model;
+    const Story& story;
+    const PositionIndex& index;
+    const QString& part;
+    const int to;
+    std::map<const Bookmark*, int> bookmarkIds;
+    int& nextBookmarkId;
+    std::vector<int> fieldStack;
+    const std::map<quint32, QString>& noteIds;
+    // Inline wrappers are written paragraph by paragraph: one that goes on
+    // past a paragraph mark (text typed into it was split) is written again
+    // around its text in the next paragraph.
+    size_t nextInlineWrapper;
+    std::vector<size_t> inlineCarry;
+
+    // Kept block-level XML goes before the paragraph it stood before.
+    void writeKeptBlocks(OpenWrappers& ws, int from, int upTo)
+    {
+        if (index.blockMarkers.empty())
+            return;
+        for (size_t i : PositionIndex::between(index.blockMarkers, from, upTo)) {
+            ws.fit(from, story.markers()[i].depth);
+            model.appendKept(ws.container(), story.markers()[i].xml, part);
+        }
+    }
+
+    // ------------------------------------------------------------ paragraphs
+
+    // The paragraph [pos, e], e its mark.
+    pugi::xml_node writeParagraph(int pos, int e, pugi::xml_node parent)
+    {
+        pugi::xml_node p = parent.append_child("w:p");
+        writeParagraphProperties(story.attr(e), p);
+        writeParagraphText(pos, e, p);
+        return p;
+    }
+
+    void writeParagraphProperties(const CharAttr& mark, pugi::xml_node p)
+    {
+        const ParaFormat& pf = model.paraFormats.at(mark.para);
+        const RunFormat& mr = model.runFormats.at(mark.run);
+        const Special* sect = mark.sectionMark ? model.object(mark.obj) : nullptr;
+        if (pf.isEmpty() && mr.isEmpty() && !sect)
+            return;
+        pugi::xml_node pPr = p.append_child("w:pPr");
+        pf.writeTo(pPr);
+        // The mark's w:rPr and the section's w:sectPr follow the
+        // paragraph's own properties; a tracked change of them (w:pPrChange) comes last.
+        const pugi::xml_node change = pPr.child("w:pPrChange");
+        auto place = [&](const char* name) {
+            return change ? pPr.insert_child_before(name, change) : pPr.append_child(name);
+        };
+        if (!mr.isEmpty())
+            mr.writeTo(place("w:rPr"));
+        if (sect) {
+            pugi::xml_node s = place("w:sectPr");
+            writeAttrs(s, sect->sectionAttrs);
+            sect->section.writeTo(s);
+        }
+    }
+
+    // The text of [pos, e) in the inline wrappers around it.
+    void writeParagraphText(int pos, int e, pugi::xml_node p)
+    {
+        InlineWriter w(model, story, index, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
+        w.part = part;
+        OpenWrappers inlineWrappers(story, index.inlineWrappers, p, nextInlineWrapper);
+        inlineWrappers.beforeChange = [&w] {
+            w.closeRun();
+            w.link = 0;
+        };
+        if (!index.inlineWrappers.empty()) {
+            w.wrappers = &inlineWrappers;
+            for (size_t i : inlineCarry)
+                if (story.wrappers()[i].end > pos)
+                    inlineWrappers.push(i);
+        }
+        w.write(pos, e);
+        if (!w.wrappers)
+            return;
+        // Empty wrappers at the paragraph's end go in it; the others begin in the next one.
+        inlineWrappers.closeEnded(e);
+        while (nextInlineWrapper < index.inlineWrappers.size() && index.inlineWrappers[nextInlineWrapper].first <= e &&
+               story.wrappers()[index.inlineWrappers[nextInlineWrapper].second].end <= e) {
+            inlineWrappers.push(index.inlineWrappers[nextInlineWrapper++].second);
+            inlineWrappers.pop();
+        }
+        inlineCarry.clear();
+        for (const auto& [i, node] : inlineWrappers.open)
+            inlineCarry.push_back(i);
+        w.closeRun();
+        w.wrappers = nullptr;
+    }
+
+    // ------------------------------------------------------------ tables
+
+    // Whether position i is the mark of a cell or a row (by kind).
+    bool isMark(int i, Special::Kind kind) const
+    {
+        if (story.at(i) != QChar(ch::CellMark))
+            return false;
+        const Special* s = model.object(story.attr(i).obj);
+        return s && s->kind == kind;
+    }
+    static void writeAttrs(pugi::xml_node n, const std::vector<std::pair<QByteArray, QString>>& attrs)
+    {
+        for (const auto& [name, v] : attrs)
+            n.append_attribute(name.constData()) = v.toUtf8().constData();
+    }
+
+    // The table whose first row begins at pos; answers the position after it.
+    int writeTable(int pos, pugi::xml_node parent)
+    {
+        pugi::xml_node tbl = parent.append_child("w:tbl");
+        bool firstRow = true;
+        while (pos < to && story.attr(pos).inTable) {
+            int rowEnd = pos;
+            while (rowEnd < to && !isMark(rowEnd, Special::Row))
+                ++rowEnd;
+            if (rowEnd >= to)
+                break;
+            const Special* row = model.object(story.attr(rowEnd).obj);
+            if (!firstRow && row->tableStart)
+                break;
+            if (firstRow)
+                writeTableStart(*row, tbl);
+            writeRow(pos, rowEnd, *row, tbl);
+            pos = rowEnd + 1;
+            firstRow = false;
+        }
+        return pos;
+    }
+
+    // What a table's first row holds of the table: its properties, grid and kept XML.
+    void writeTableStart(const Special& row, pugi::xml_node tbl)
+    {
+        row.tableProps.writeTo(tbl.append_child("w:tblPr"));
+        if (!row.grid.isEmpty())
+            xml::appendRaw(tbl, row.grid);
+        else
+            tbl.append_child("w:tblGrid");
+        if (!row.xml.isEmpty())
+            model.appendKept(tbl, row.xml, part);
+    }
+
+    // The row [pos, rowEnd], rowEnd its row mark.
+    void writeRow(int pos, int rowEnd, const Special& row, pugi::xml_node tbl)
+    {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        writeAttrs(tr, row.sectionAttrs);
+        if (!row.extraXml.isEmpty())
+            xml::appendRaw(tr, row.extraXml);
+        if (!row.props.isEmpty())
+            row.props.writeTo(tr.append_child("w:trPr"));
+        int p = pos;
+        while (p < rowEnd) {
+            int cellEnd = p;
+            while (cellEnd < rowEnd && !isMark(cellEnd, Special::Cell))
+                ++cellEnd;
+            // Kept XML among the row's cells stands before the cell it preceded.
+            for (size_t i : PositionIndex::between(index.rowMarkers, p, std::min(cellEnd, rowEnd - 1)))
+                model.appendKept(tr, story.markers()[i].xml, part);
+            writeCell(p, cellEnd, rowEnd, tr);
+            p = cellEnd + 1;
+        }
+        for (size_t i : PositionIndex::at(index.rowMarkers, rowEnd))
+            model.appendKept(tr, story.markers()[i].xml, part);
+        if (!tr.child("w:tc"))
+            tr.append_child("w:tc").append_child("w:p");
+    }
+
+    // The cell [p, cellEnd] of a row ending at rowEnd; cellEnd is its cell
+    // mark, or rowEnd where the row's last cell has none.
+    void writeCell(int p, int cellEnd, int rowEnd, pugi::xml_node tr)
+    {
+        pugi::xml_node tc = tr.append_child("w:tc");
+        const Special* cell = cellEnd < rowEnd ? model.object(story.attr(cellEnd).obj) : nullptr;
+        if (cell) {
+            writeAttrs(tc, cell->sectionAttrs);
+            if (!cell->props.isEmpty())
+                cell->props.writeTo(tc.append_child("w:tcPr"));
+        }
+        const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
+        writeBlocks(p, last, tc, true, false);
+        if (!holdsParagraph(tc))
+            tc.append_child("w:p");
+        if (cell)
+            for (size_t i : PositionIndex::between(index.cellEndMarkers, p, cellEnd))
+                model.appendKept(tc, story.markers()[i].xml, part);
+    }
+
+    // A cell holds a paragraph, if only inside a block wrapper.
+    static bool holdsParagraph(const pugi::xml_node& tc)
+    {
+        if (tc.child("w:p"))
+            return true;
+        for (pugi::xml_node k : tc.children())
+            if ((is(k, "w:sdt") || is(k, "w:customXml")) &&
+                k.find_node([](const pugi::xml_node& n) { return is(n, "w:p"); }))
+                return true;
+        return false;
+    }
+};
+
 }  // namespace
 
 void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_node container)
@@ -491,220 +757,39 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
     QString storyPart = partOf(story);
     if (storyPart.isEmpty())
         storyPart = mainPart_;
-    std::map<const Bookmark*, int> bookmarkIds;
-    int& nextBookmarkId = nextBookmarkId_;
-    std::vector<int> fieldStack;
-    // Note references are numbered by their order in the main text.
-    std::map<quint32, QString> noteIds;
-    if (&story == &main_) {
-        int nextId[2] = {1, 1};
-        for (int k = 0; k < 2; ++k) {
-            const std::unique_ptr<NoteStory>& ns = k ? endnotes_ : footnotes_;
-            if (!ns)
-                continue;
-            for (const QByteArray& sep : ns->separators) {
-                pugi::xml_document d;
-                xml::parse(d, sep);
-                nextId[k] = std::max(nextId[k], xml::attr(d.document_element(), "w:id").toInt() + 1);
-            }
-        }
-        for (int i = story.indexOf(QChar(ch::NoteReference), 0); i >= 0;
-             i = story.indexOf(QChar(ch::NoteReference), i + 1)) {
-            const Special* s = object(story.attr(i).obj);
-            if (s && s->kind == Special::NoteReference)
-                noteIds[story.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
-        }
-        // References in kept XML are numbered on as they are written (appendKept).
-        for (int k = 0; k < 2; ++k) {
-            keptNoteIds_[k].clear();
-            nextKeptNoteId_[k] = nextId[k];
-        }
-    }
-    // Inline wrappers are written paragraph by paragraph: one that goes on
-    // past a paragraph mark (text typed into it was split) is written again
-    // around its text in the next paragraph.
-    size_t nextInlineWrapper = OpenWrappers::firstAt(index.inlineWrappers, from);
-    std::vector<size_t> inlineCarry;
-    auto writeParagraph = [&](int pos, int e, pugi::xml_node parent) {
-        pugi::xml_node p = parent.append_child("w:p");
-        const CharAttr& mark = story.attr(e);
-        const ParaFormat& pf = paraFormats.at(mark.para);
-        const RunFormat& mr = runFormats.at(mark.run);
-        const Special* sect = mark.sectionMark ? object(mark.obj) : nullptr;
-        if (!pf.isEmpty() || !mr.isEmpty() || sect) {
-            pugi::xml_node pPr = p.append_child("w:pPr");
-            pf.writeTo(pPr);
-            // The mark's w:rPr and the section's w:sectPr follow the
-            // paragraph's own properties; a tracked change of them (w:pPrChange) comes last.
-            const pugi::xml_node change = pPr.child("w:pPrChange");
-            auto place = [&](const char* name) {
-                return change ? pPr.insert_child_before(name, change) : pPr.append_child(name);
-            };
-            if (!mr.isEmpty())
-                mr.writeTo(place("w:rPr"));
-            if (sect) {
-                pugi::xml_node s = place("w:sectPr");
-                for (const auto& [n, v] : sect->sectionAttrs)
-                    s.append_attribute(n.constData()) = v.toUtf8().constData();
-                sect->section.writeTo(s);
-            }
-        }
-        InlineWriter w(*this, story, index, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
-        w.part = storyPart;
-        OpenWrappers inlineWrappers(story, index.inlineWrappers, p, nextInlineWrapper);
-        inlineWrappers.beforeChange = [&w] {
-            w.closeRun();
-            w.link = 0;
-        };
-        if (!index.inlineWrappers.empty()) {
-            w.wrappers = &inlineWrappers;
-            for (size_t i : inlineCarry)
-                if (story.wrappers()[i].end > pos)
-                    inlineWrappers.push(i);
-        }
-        w.write(pos, e);
-        if (w.wrappers) {
-            // Empty wrappers at the paragraph's end go in it; the others begin in the next one.
-            inlineWrappers.closeEnded(e);
-            while (nextInlineWrapper < index.inlineWrappers.size() &&
-                   index.inlineWrappers[nextInlineWrapper].first <= e &&
-                   story.wrappers()[index.inlineWrappers[nextInlineWrapper].second].end <= e) {
-                inlineWrappers.push(index.inlineWrappers[nextInlineWrapper++].second);
-                inlineWrappers.pop();
-            }
-            inlineCarry.clear();
-            for (const auto& [i, node] : inlineWrappers.open)
-                inlineCarry.push_back(i);
-            w.closeRun();
-            w.wrappers = nullptr;
-        }
-        return p;
-    };
-    auto isMark = [&](int i, Special::Kind kind) {
-        if (story.at(i) != QChar(ch::CellMark))
-            return false;
-        const Special* s = object(story.attr(i).obj);
-        return s && s->kind == kind;
-    };
-    auto writeAttrs = [](pugi::xml_node n, const std::vector<std::pair<QByteArray, QString>>& attrs) {
-        for (const auto& [name, v] : attrs)
-            n.append_attribute(name.constData()) = v.toUtf8().constData();
-    };
-    std::function<pugi::xml_node(int, int, pugi::xml_node, bool, bool)> writeBlocks;
-    auto writeTable = [&](int pos, pugi::xml_node parent) {
-        pugi::xml_node tbl = parent.append_child("w:tbl");
-        bool firstRow = true;
-        while (pos < to && story.attr(pos).inTable) {
-            int rowEnd = pos;
-            while (rowEnd < to && !isMark(rowEnd, Special::Row))
-                ++rowEnd;
-            if (rowEnd >= to)
-                break;
-            const Special* row = object(story.attr(rowEnd).obj);
-            if (!firstRow && row->tableStart)
-                break;
-            if (firstRow) {
-                row->tableProps.writeTo(tbl.append_child("w:tblPr"));
-                if (!row->grid.isEmpty())
-                    xml::appendRaw(tbl, row->grid);
-                else
-                    tbl.append_child("w:tblGrid");
-                if (!row->xml.isEmpty())
-                    appendKept(tbl, row->xml, storyPart);
-            }
-            pugi::xml_node tr = tbl.append_child("w:tr");
-            writeAttrs(tr, row->sectionAttrs);
-            if (!row->extraXml.isEmpty())
-                xml::appendRaw(tr, row->extraXml);
-            if (!row->props.isEmpty())
-                row->props.writeTo(tr.append_child("w:trPr"));
-            int p = pos;
-            while (p < rowEnd) {
-                int cellEnd = p;
-                while (cellEnd < rowEnd && !isMark(cellEnd, Special::Cell))
-                    ++cellEnd;
-                // Kept XML among the row's cells stands before the cell it preceded.
-                for (size_t i : PositionIndex::between(index.rowMarkers, p, std::min(cellEnd, rowEnd - 1)))
-                    appendKept(tr, story.markers()[i].xml, storyPart);
-                pugi::xml_node tc = tr.append_child("w:tc");
-                const Special* cell = cellEnd < rowEnd ? object(story.attr(cellEnd).obj) : nullptr;
-                if (cell) {
-                    writeAttrs(tc, cell->sectionAttrs);
-                    if (!cell->props.isEmpty())
-                        cell->props.writeTo(tc.append_child("w:tcPr"));
-                }
-                const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
-                writeBlocks(p, last, tc, true, false);
-                // A cell holds a paragraph, if only inside a block wrapper.
-                const bool holdsParagraph = tc.child("w:p") || [&] {
-                    for (pugi::xml_node k : tc.children())
-                        if ((is(k, "w:sdt") || is(k, "w:customXml")) &&
-                            k.find_node([](const pugi::xml_node& n) { return is(n, "w:p"); }))
-                            return true;
-                    return false;
-                }();
-                if (!holdsParagraph)
-                    tc.append_child("w:p");
-                if (cell)
-                    for (size_t i : PositionIndex::between(index.cellEndMarkers, p, cellEnd))
-                        appendKept(tc, story.markers()[i].xml, storyPart);
-                p = cellEnd + 1;
-            }
-            for (size_t i : PositionIndex::at(index.rowMarkers, rowEnd))
-                appendKept(tr, story.markers()[i].xml, storyPart);
-            if (!tr.child("w:tc"))
-                tr.append_child("w:tc").append_child("w:p");
-            pos = rowEnd + 1;
-            firstRow = false;
-        }
-        return pos;
-    };
+    const std::map<quint32, QString> noteIds = &story == &main_ ? numberNoteReferences() : std::map<quint32, QString>();
+    StoryWriter writer(*this, story, index, storyPart, from, to, nextBookmarkId_, noteIds);
+    writer.closeBookmarksAfter(writer.writeBlocks(from, to - 1, container, false, to == story.length()));
+}
 
-    // The paragraphs and tables of [pos, last] (the last paragraph's mark)
-    // into base, in the block wrappers (of a table cell, when inCell) they
-    // stand in; at the story's end (tail) the kept XML and the wrappers that
-    // follow its last paragraph too.
-    writeBlocks = [&](int pos, int last, pugi::xml_node base, bool inCell, bool tail) {
-        size_t nextWrapper = OpenWrappers::firstAt(inCell ? index.cellWrappers : index.blockWrappers, pos);
-        OpenWrappers ws(story, inCell ? index.cellWrappers : index.blockWrappers, base, nextWrapper);
-        // Kept block-level XML goes before the paragraph it stood before.
-        auto kept = [&](int from, int to) {
-            if (index.blockMarkers.empty())
-                return;
-            for (size_t i : PositionIndex::between(index.blockMarkers, from, to)) {
-                ws.fit(from, story.markers()[i].depth);
-                appendKept(ws.container(), story.markers()[i].xml, storyPart);
-            }
-        };
-        pugi::xml_node lastP;
-        while (pos <= last) {
-            if (!inCell && story.attr(pos).inTable) {
-                ws.settle(pos);
-                const int next = writeTable(pos, ws.container());
-                pos = next > pos ? next : pos + 1;
-                continue;
-            }
-            const int e = std::min(story.paragraphEnd(pos), last);
-            kept(pos, e);
-            ws.settle(pos);
-            lastP = writeParagraph(pos, e, ws.container());
-            pos = e + 1;
+std::map<quint32, QString> DocumentModel::numberNoteReferences()
+{
+    // Note references are numbered by their order in the main text, after
+    // the ids the notes' separators take.
+    std::map<quint32, QString> noteIds;
+    int nextId[2] = {1, 1};
+    for (int k = 0; k < 2; ++k) {
+        const std::unique_ptr<NoteStory>& ns = k ? endnotes_ : footnotes_;
+        if (!ns)
+            continue;
+        for (const QByteArray& sep : ns->separators) {
+            pugi::xml_document d;
+            xml::parse(d, sep);
+            nextId[k] = std::max(nextId[k], xml::attr(d.document_element(), "w:id").toInt() + 1);
         }
-        if (tail) {
-            kept(last + 1, std::numeric_limits<int>::max());
-            ws.settle(std::numeric_limits<int>::max());
-        }
-        ws.closeAll();
-        return lastP;
-    };
-    pugi::xml_node lastParagraph = writeBlocks(from, to - 1, container, false, to == story.length());
-    // Bookmarks that end after the story's last mark close in its last
-    // paragraph (the ids are keyed by address, so in the story's order).
-    if (lastParagraph) {
-        for (const auto& [b, id] : bookmarkIds)
-            if (b->end >= to)
-                lastParagraph.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
     }
+    for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0;
+         i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
+        const Special* s = object(main_.attr(i).obj);
+        if (s && s->kind == Special::NoteReference)
+            noteIds[main_.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
+    }
+    // References in kept XML are numbered on as they are written (appendKept).
+    for (int k = 0; k < 2; ++k) {
+        keptNoteIds_[k].clear();
+        nextKeptNoteId_[k] = nextId[k];
+    }
+    return noteIds;
 }
 
 void DocumentModel::writeNotes(bool endnote)

@@ -5,7 +5,7 @@
 #include "platform/host/DocumentWindow.h"
 
 #include "platform/host/HostApplication.h"
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/om/Range.h"

@@ -415,6 +415,9 @@ TEST(Package, ASaveRemovesWhatAKilledSaveOfItsTargetLeftAndNothingElse)
         try {
             Package::saveBytes(path, bytes);
         } catch (...) {
+            // The parent reads the signal the size limit sends; a save that
+            // throws instead ends the child with the exit below, and the
+            // test fails on that.
         }
         ::_exit(0);
     }

@@ -91,16 +91,13 @@ public:
 class SlotInserter : public reference::IReferenceImplementor {
 public:
     explicit SlotInserter(QStringList& log, qint32 slot) : log_(log), slot_(slot) {}
-    void InsertReference(word::RangePtr&, reference::TargetPhrases&) override
+    void InsertReference(word::RangePtr&, reference::Insertion&) override
     {
         log_ << QStringLiteral("insert %1").arg(slot_);
     }
     bool NeedToInsertBibliographicEntry(reference::FormattedString&, word::RangePtr&) override { return true; }
     bool FindListedEntry(reference::FormattedString&, word::RangePtr&) override { return false; }
-    bool isInsertionPointFirstEntry(word::RangePtr&, reference::TargetPhrases&, const QString&, bool&) override
-    {
-        return true;
-    }
+    bool isInsertionPointFirstEntry(word::RangePtr&, reference::Insertion&, bool&) override { return true; }
     qint32 splitterToGetAuthor(const QString&, QString& yearStr) override
     {
         yearStr.clear();

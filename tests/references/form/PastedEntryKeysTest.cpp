@@ -60,8 +60,8 @@ TEST_F(PastedEntryKeys, FieldsOfThePastedTextAndTheKeysReadBackFromTheEntry)
          "Slow Rivers of the North", "Chicago", "Lakeside Press", "1998", "25", "Lindqvist, Ada"},
     };
     realForm().ShowForm(false);
-    auto& v = RI::variables();
-    v.mImplementor = std::make_shared<reference::InserterFootnoteEndnote>();
+    reference::Insertion insertion;
+    insertion.implementor = std::make_shared<reference::InserterFootnoteEndnote>();
     for (const EntryKeyRow& row : rows) {
         SCOPED_TRACE(row.text);
         reference::KwRefModel& model = pasteAndModel(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
@@ -83,10 +83,9 @@ TEST_F(PastedEntryKeys, FieldsOfThePastedTextAndTheKeysReadBackFromTheEntry)
         auto* text = dynamic_cast<reference::FormattedString*>(rendered.get());
         ASSERT_NE(text, nullptr);
         text->insertAtRange(doc->Range(0, 0), QString());
-        EXPECT_EQ(RI::ComparisonWord(0, doc->Paragraphs()->Item(1)->Range()).toStdString(), row.sortKey)
+        EXPECT_EQ(RI::ComparisonWord(insertion, 0, doc->Paragraphs()->Item(1)->Range()).toStdString(), row.sortKey)
             << doc->Content()->Text().toStdString();
     }
-    v.mImplementor.reset();
     EXPECT_TRUE(errors->questions.isEmpty());
     EXPECT_TRUE(boxes.empty());
 }
@@ -105,16 +104,16 @@ TEST_F(PastedEntryKeys, KeysOfAnUnchangedEntryAreReadOnceUntilTheStyleIsAppliedA
     ASSERT_NE(text, nullptr);
     text->insertAtRange(doc->Range(0, 0), QString());
     auto& v = RI::variables();
-    v.mImplementor = std::make_shared<reference::InserterFootnoteEndnote>();
+    reference::Insertion insertion;
+    insertion.implementor = std::make_shared<reference::InserterFootnoteEndnote>();
     auto entry = [&] { return doc->Paragraphs()->Item(1)->Range(); };
     const qint64 first = v.mSortKeys.reads;
-    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
-    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(RI::ComparisonWord(insertion, 0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(RI::ComparisonWord(insertion, 0, entry()).toStdString(), "Abbott, Ann");
     EXPECT_EQ(v.mSortKeys.reads - first, 1);
     controller()->ChangeFormatTypeImpl(0);
-    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(RI::ComparisonWord(insertion, 0, entry()).toStdString(), "Abbott, Ann");
     EXPECT_EQ(v.mSortKeys.reads - first, 2);
-    v.mImplementor.reset();
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

@@ -199,16 +199,16 @@ TEST_F(BibliographyRange, TrimLeavesOneEmptyParagraphAfterTheLastEntry)
 {
     // Three empty paragraphs, then more text: one stays.
     auto doc = document({QStringLiteral("Adams. A."), QString(), QString(), QString(), QStringLiteral("Appendix")});
-    RI::variables().mWorkingRange = doc->Range(paragraph(doc, 1)->End() - 1, paragraph(doc, 4)->End());
-    RI::SetWorkingRangeToEnd();
-    RI::trimTrailingCarriageReturns();
+    word::RangePtr workingRange = doc->Range(paragraph(doc, 1)->End() - 1, paragraph(doc, 4)->End());
+    RI::SetWorkingRangeToEnd(workingRange);
+    RI::trimTrailingCarriageReturns(workingRange);
     EXPECT_EQ(paragraphsOf(doc), (QStringList{QStringLiteral("Adams. A."), QString(), QStringLiteral("Appendix")}));
 
     // The last entry ends the document: nothing goes.
     auto last = document({QStringLiteral("Adams. A.")});
-    RI::variables().mWorkingRange = last->Range(0, last->Content()->End());
-    RI::SetWorkingRangeToEnd();
-    RI::trimTrailingCarriageReturns();
+    workingRange = last->Range(0, last->Content()->End());
+    RI::SetWorkingRangeToEnd(workingRange);
+    RI::trimTrailingCarriageReturns(workingRange);
     EXPECT_EQ(paragraphsOf(last), QStringList{QStringLiteral("Adams. A.")});
     EXPECT_TRUE(errors->questions.isEmpty());
 }

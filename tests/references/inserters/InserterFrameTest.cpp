@@ -52,8 +52,6 @@ TEST_F(InserterFrame, FootnoteInsertionWritesTheSortedEntryAndHandsTheRangeAsFou
     EXPECT_TRUE(notes[0]->handedText.startsWith(QStringLiteral("\rAdams")));
     EXPECT_EQ(notes[0]->handedPhrases[0], QStringLiteral("Baker, Bob"));
     EXPECT_EQ(word->Browser()->Target(), 1);
-    EXPECT_EQ(RI::variables().mWorkingRange, nullptr);
-    EXPECT_EQ(RI::variables().mImplementor, nullptr);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -113,9 +111,11 @@ TEST_F(InserterFrame, AReferenceWithoutAuthorIsPlacedByItsTitleWithoutTheArticle
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
                                       QStringLiteral("Zorn, Zed. Lions. Chicago: Press, 1991.")});
     source->set(QString(), QStringLiteral("The  Moon"), QString());
+    reference::Insertion insertion;
+    RI::Initialize(insertion);
+    EXPECT_EQ(insertion.target.author, QStringLiteral("Moon"));
+    EXPECT_EQ(insertion.target.title, QStringLiteral("Moon"));
     RI::InsertReference(kTurabian, 0, true);
-    EXPECT_EQ(RI::variables().mTargetPhrase[0], QStringLiteral("Moon"));
-    EXPECT_EQ(RI::variables().mTargetPhrase[2], QStringLiteral("Moon"));
     EXPECT_EQ(bibliography(doc).at(1), QStringLiteral("The  Moon. Chicago: Press, 1999."));
 }
 

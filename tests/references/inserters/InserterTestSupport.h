@@ -118,11 +118,11 @@ public:
 // What every stand-in inserter records.
 class RecordingInserter : public reference::IReferenceImplementor {
 public:
-    void InsertReference(word::RangePtr& bibliographyRange, reference::TargetPhrases& targetPhrase) override
+    void InsertReference(word::RangePtr& bibliographyRange, reference::Insertion& insertion) override
     {
         handedRange = bibliographyRange;
         handedText = bibliographyRange ? bibliographyRange->Text() : QString();
-        handedPhrases = targetPhrase;
+        handedPhrases = insertion.target;
         ++references;
     }
     void insertBibliographicEntryFinalProcessing(reference::FormattedString&) override { ++finalTouches; }
@@ -139,12 +139,11 @@ public:
 // Notes: author then title; no year in an entry.
 class NoteStandIn : public RecordingInserter {
 public:
-    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, reference::TargetPhrases&, const QString&,
-                                    bool&) override
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, reference::Insertion& insertion, bool&) override
     {
         qint32 first = 0, second = 2;
         bool both = false;
-        const bool result = RI::FindInsertionPoint(workingRange, first, second, both);
+        const bool result = RI::FindInsertionPoint(insertion, workingRange, first, second, both);
         lastBothEqual = both;
         return result;
     }
@@ -160,12 +159,11 @@ public:
 // entry, without a trailing letter.
 class CitationStandIn : public RecordingInserter {
 public:
-    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, reference::TargetPhrases&, const QString&,
-                                    bool&) override
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, reference::Insertion& insertion, bool&) override
     {
         qint32 first = 0, second = 1;
         bool both = false;
-        const bool result = RI::FindInsertionPoint(workingRange, first, second, both);
+        const bool result = RI::FindInsertionPoint(insertion, workingRange, first, second, both);
         lastBothEqual = both;
         return result;
     }
@@ -240,8 +238,6 @@ protected:
     void TearDown() override
     {
         RI::Terminate();
-        RI::variables().mWorkingRange.reset();
-        RI::variables().mImplementor.reset();
         for (int slot = 1; slot <= 4; ++slot)
             RI::setImplementorFactory(slot, nullptr);
         RI::setBibliographySource(nullptr);

@@ -244,8 +244,8 @@ protected:
         if (!inserter)
             inserter = std::make_shared<reference::InserterFootnoteEndnote>();
         word::RangePtr none;
-        reference::TargetPhrases phrases;
-        inserter->InsertReference(none, phrases);
+        reference::Insertion insertion;
+        inserter->InsertReference(none, insertion);
     }
     static word::FootnotesPtr notesOf(const word::DocumentPtr& doc, bool endnote)
     {

@@ -50,8 +50,8 @@ TEST_F(NumberedCitation, WithoutAMatchingItemNothingGoesIn)
     auto doc = threeEntryPaper();
     doc->selection()->SetRange(endOfParagraph(doc, 1), endOfParagraph(doc, 1));
     word::RangePtr behind = doc->Range(doc->Content()->End() - 1, doc->Content()->End() - 1);
-    reference::TargetPhrases phrases;
-    inserter().InsertReference(behind, phrases);
+    reference::Insertion insertion;
+    inserter().InsertReference(behind, insertion);
     EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha beta."));
     EXPECT_EQ(doc->Fields()->Count(), 0);
     EXPECT_EQ(doc->selection()->Start(), endOfParagraph(doc, 1));
@@ -59,7 +59,7 @@ TEST_F(NumberedCitation, WithoutAMatchingItemNothingGoesIn)
     auto plain = document({QStringLiteral("No list."), QString()});
     plain->selection()->SetRange(8, 8);
     word::RangePtr all = plain->Content();
-    inserter().InsertReference(all, phrases);
+    inserter().InsertReference(all, insertion);
     EXPECT_EQ(paragraphsOf(plain).value(0), QStringLiteral("No list."));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
@@ -71,8 +71,8 @@ TEST_F(NumberedCitation, ASelectionGetsTheCitationInFront)
     auto doc = threeEntryPaper();
     doc->selection()->SetRange(6, 10);  // "beta"
     word::RangePtr range = entry(doc, 2);
-    reference::TargetPhrases phrases;
-    inserter().InsertReference(range, phrases);
+    reference::Insertion insertion;
+    inserter().InsertReference(range, insertion);
     EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha 2beta."));
     const int fieldEnd = doc->Fields()->Item(1)->end();
     EXPECT_EQ(doc->selection()->Start(), fieldEnd + 1);

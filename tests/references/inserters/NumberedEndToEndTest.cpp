@@ -75,8 +75,8 @@ TEST_F(NumberedEndToEnd, AnUntakenLocatorIsDropped)
     EXPECT_EQ(moduleState(inserter())[QStringLiteral("mAddPageNumberToFootnote")], QStringLiteral("345-350"));
     doc->selection()->SetRange(endOfParagraph(doc, 1), endOfParagraph(doc, 1));
     word::RangePtr behind = doc->Range(doc->Content()->End() - 1, doc->Content()->End() - 1);
-    reference::TargetPhrases phrases;
-    inserter().InsertReference(behind, phrases);  // no item matches
+    reference::Insertion insertion;
+    inserter().InsertReference(behind, insertion);  // no item matches
     EXPECT_EQ(moduleState(inserter())[QStringLiteral("mAddPageNumberToFootnote")], QString());
     citeEntry(doc, endOfParagraph(doc, 2), 1);
     EXPECT_EQ(body(doc).value(1), QStringLiteral("Second claim.1"));

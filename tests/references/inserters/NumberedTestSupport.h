@@ -147,8 +147,8 @@ protected:
     {
         doc->selection()->SetRange(pos, pos);
         word::RangePtr range = entry(doc, k);
-        reference::TargetPhrases phrases;
-        inserter().InsertReference(range, phrases);
+        reference::Insertion insertion;
+        inserter().InsertReference(range, insertion);
     }
     // The shown numbers of the REF fields, in document order.
     static QStringList citationNumbers(const word::DocumentPtr& doc)

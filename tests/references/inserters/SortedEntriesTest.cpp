@@ -93,7 +93,7 @@ TEST_F(SortedEntries, WholeEntryTestSkipsInitialsAndNeverCutsATextWithoutABreak)
 {
     const QString longText = QString(300, QLatin1Char('x'));
     auto doc = document({QStringLiteral("Smith, J. R. Title here. Chicago: Press."), longText});
-    auto& v = RI::variables();
+    word::RangePtr workingRange;
     struct Case {
         QString entry;
         bool present;
@@ -106,14 +106,14 @@ TEST_F(SortedEntries, WholeEntryTestSkipsInitialsAndNeverCutsATextWithoutABreak)
         {QString(), false},
     };
     for (const Case& c : cases) {
-        v.mWorkingRange = doc->Content();
-        EXPECT_EQ(RI::WholeEntryIsTheSame(c.entry), c.present) << c.entry.left(40).toStdString();
+        workingRange = doc->Content();
+        EXPECT_EQ(RI::WholeEntryIsTheSame(workingRange, c.entry), c.present) << c.entry.left(40).toStdString();
     }
-    v.mWorkingRange = doc->Content();
-    EXPECT_TRUE(RI::strIsInWorkingRange(QStringLiteral("title HERE")));  // case ignored
-    EXPECT_EQ(v.mWorkingRange->Start(), 13);                             // the range starts there
-    EXPECT_EQ(v.mWorkingRange->End(), doc->Content()->End());
-    EXPECT_FALSE(RI::strIsInWorkingRange(QStringLiteral("^p")));  // literal text, no codes
+    workingRange = doc->Content();
+    EXPECT_TRUE(RI::strIsInWorkingRange(workingRange, QStringLiteral("title HERE")));  // case ignored
+    EXPECT_EQ(workingRange->Start(), 13);                                            // the range starts there
+    EXPECT_EQ(workingRange->End(), doc->Content()->End());
+    EXPECT_FALSE(RI::strIsInWorkingRange(workingRange, QStringLiteral("^p")));  // literal text, no codes
 }
 
 TEST_F(SortedEntries, SameAuthorPrefixReplacesTheLaterAuthor)
@@ -169,9 +169,9 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
     // Both years empty: the titles decide, and the caller's second key
     // becomes the title.
     auto undated = document({QStringLiteral("Baker, Bob. Lions. Press."), QStringLiteral("Baker, Bob. Owls. Press.")});
-    auto& v = RI::variables();
-    v.mImplementor = std::make_shared<NoteStandIn>();  // entries without years
-    v.mTargetPhrase = {QStringLiteral("Baker, Bob"), QString(), QStringLiteral("Mice")};
+    reference::Insertion insertion;
+    insertion.implementor = std::make_shared<NoteStandIn>();  // entries without years
+    insertion.target = {QStringLiteral("Baker, Bob"), QString(), QStringLiteral("Mice")};
     struct Case {
         QString title;
         bool bothEqual;
@@ -179,18 +179,16 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
     };
     for (const Case& c : {Case{QStringLiteral("Mice"), false, 2}, Case{QStringLiteral("Owls"), true, 2},
                           Case{QStringLiteral("Apes"), false, 1}}) {
-        v.mTargetPhrase[2] = c.title;
+        insertion.target.title = c.title;
         word::RangePtr r = undated->Content();
         qint32 first = 0, second = 1;
         bool both = false;
-        const bool isFirst = RI::FindInsertionPoint(r, first, second, both);
+        const bool isFirst = RI::FindInsertionPoint(insertion, r, first, second, both);
         EXPECT_EQ(second, 2) << c.title.toStdString();
         EXPECT_EQ(both, c.bothEqual) << c.title.toStdString();
         EXPECT_EQ(isFirst, c.stopsAt == 1) << c.title.toStdString();
         EXPECT_EQ(r->Start(), paragraph(undated, c.stopsAt)->Start()) << c.title.toStdString();
     }
-    v.mImplementor.reset();
-    v.mWorkingRange.reset();
 }
 
 // Reads an entry's title as the style does, by the titles it knows (an
@@ -233,7 +231,7 @@ TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
     auto keys = document({QStringLiteral("The Glass House. Chicago: Press, 1999."),
                           QStringLiteral("The Glass House. 1990. Chicago: Press."),
                           QStringLiteral("Baker, Bob. 1995. Lions. Press.")});
-    auto& v = RI::variables();
+    reference::Insertion insertion;
     struct Case {
         std::shared_ptr<reference::IReferenceImplementor> inserter;
         int paragraph;
@@ -242,10 +240,9 @@ TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
     for (const Case& c : {Case{std::make_shared<NoteStandIn>(), 1, QStringLiteral("Glass House")},
                           Case{std::make_shared<CitationStandIn>(), 2, QStringLiteral("Glass House")},
                           Case{std::make_shared<CitationStandIn>(), 3, QStringLiteral("Baker, Bob")}}) {
-        v.mImplementor = c.inserter;
-        EXPECT_EQ(RI::ComparisonWord(0, paragraph(keys, c.paragraph)), c.author) << c.paragraph;
+        insertion.implementor = c.inserter;
+        EXPECT_EQ(RI::ComparisonWord(insertion, 0, paragraph(keys, c.paragraph)), c.author) << c.paragraph;
     }
-    v.mImplementor.reset();
 }
 
 // A source whose answers hold under one scope, counting the readings.
@@ -276,7 +273,8 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
     RI::setBibliographySource(source);
     auto doc = document({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
     auto& v = RI::variables();
-    v.mImplementor = std::make_shared<NoteStandIn>();
+    reference::Insertion insertion;
+    insertion.implementor = std::make_shared<NoteStandIn>();
     auto entry = [&] { return paragraph(doc, 1); };
     auto italicTitle = [&] {
         word::RangePtr title = entry()->Duplicate();
@@ -297,7 +295,7 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
         {"its title made italic, the text as it was", italicTitle, true, QStringLiteral("Baker, Ann")},
         {"another scope (style or model)", [&] { scoped->scope = QStringLiteral("MLA|books"); }, true,
          QStringLiteral("Baker, Ann")},
-        {"another kind of inserter", [&] { v.mImplementor = std::make_shared<CitationStandIn>(); }, true,
+        {"another kind of inserter", [&] { insertion.implementor = std::make_shared<CitationStandIn>(); }, true,
          QStringLiteral("Baker, Ann. Zebras. Chicago: Press,")},
         {"no scope: nothing is kept", [&] { scoped->scope.clear(); }, true,
          QStringLiteral("Baker, Ann. Zebras. Chicago: Press,")},
@@ -307,10 +305,10 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
         SCOPED_TRACE(step.name);
         step.change();
         const qint64 before = v.mSortKeys.reads;
-        EXPECT_EQ(RI::ComparisonWord(0, entry()), step.author);
+        EXPECT_EQ(RI::ComparisonWord(insertion, 0, entry()), step.author);
         EXPECT_EQ(v.mSortKeys.reads - before, step.readAgain ? 1 : 0);
         // A kept entry gives all its keys, as a fresh reading does.
-        EXPECT_EQ(RI::ComparisonWord(2), QStringLiteral("Zebras"));
+        EXPECT_EQ(RI::ComparisonWord(insertion, 2), QStringLiteral("Zebras"));
     }
     // The title was read once per scoped reading but for the change of
     // inserter kind, which keeps it (the author is read again), with the
@@ -318,7 +316,6 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
     EXPECT_EQ(scoped->titleReads, 4);
     EXPECT_EQ(scoped->lastDecorated, QStringLiteral("Zebras"));
     EXPECT_TRUE(errors->questions.isEmpty());
-    v.mImplementor.reset();
 }
 
 // Insertions that walk entries whose keys are kept place each new entry as a
@@ -420,25 +417,25 @@ TEST_F(SortedEntries, AWalkAnswersForEachParagraphAsTheParagraphAlone)
 TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
 {
     auto doc = document({QStringLiteral("The Baker, Bob (1999b). A Tale. Press.")});
-    auto& v = RI::variables();
-    auto citation = std::make_shared<CitationStandIn>();
-    v.mImplementor = citation;
-    v.mTargetPhrase = {QStringLiteral("baker, bob"), QStringLiteral("2000"), QStringLiteral("Tale")};
-    EXPECT_EQ(RI::ComparisonWord(0, paragraph(doc, 1)), QStringLiteral("Baker, Bob"));
-    EXPECT_EQ(RI::ComparisonWord(1), QStringLiteral("1999"));
-    EXPECT_EQ(RI::ComparisonWord(2), QStringLiteral("Tale"));
-    EXPECT_TRUE(RI::Equals(0));
-    EXPECT_TRUE(RI::GreaterThan(1));
-    EXPECT_FALSE(RI::LessThan(1));
-    EXPECT_TRUE(RI::Equals(2));
+    reference::Insertion insertion;
+    insertion.implementor = std::make_shared<CitationStandIn>();
+    insertion.target = {QStringLiteral("baker, bob"), QStringLiteral("2000"), QStringLiteral("Tale")};
+    EXPECT_EQ(RI::ComparisonWord(insertion, 0, paragraph(doc, 1)), QStringLiteral("Baker, Bob"));
+    EXPECT_EQ(RI::ComparisonWord(insertion, 1), QStringLiteral("1999"));
+    EXPECT_EQ(RI::ComparisonWord(insertion, 2), QStringLiteral("Tale"));
+    EXPECT_EQ(insertion.compared, (reference::TargetPhrases{QStringLiteral("Baker, Bob"), QStringLiteral("1999"),
+                                                            QStringLiteral("Tale")}));
+    EXPECT_TRUE(RI::Equals(insertion, 0));
+    EXPECT_TRUE(RI::GreaterThan(insertion, 1));
+    EXPECT_FALSE(RI::LessThan(insertion, 1));
+    EXPECT_TRUE(RI::Equals(insertion, 2));
     EXPECT_TRUE(RI::LessThanOrEqual(QStringLiteral("abc"), QStringLiteral("ABC")));
     EXPECT_FALSE(RI::LessThanOrEqual(QStringLiteral("abd"), QStringLiteral("ABC")));
 
     // A key index outside 0 to 2 is a subscript failure.
-    EXPECT_EQ(RI::ComparisonWord(3), QString());
+    EXPECT_EQ(RI::ComparisonWord(insertion, 3), QString());
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 9);
-    v.mImplementor.reset();
 }
 
 TEST_F(SortedEntries, ArticlesAndElidedAuthors)
@@ -457,12 +454,10 @@ TEST_F(SortedEntries, ArticlesAndElidedAuthors)
         RI::RemoveArticleFromTitle(t);
         EXPECT_EQ(t, c.want) << c.title.toStdString();
     }
-    auto& v = RI::variables();
-    v.mSameAuthorStr = kUnderscores;
-    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores));
-    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores + QLatin1Char('.')));
-    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores + QStringLiteral("..")));
-    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores.left(7) + QLatin1Char('-')));
+    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores, kUnderscores));
+    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores + QLatin1Char('.'), kUnderscores));
+    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores + QStringLiteral(".."), kUnderscores));
+    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores.left(7) + QLatin1Char('-'), kUnderscores));
 }
 
 // The author part is cut in place; the string library's cuts, applied one

@@ -40,8 +40,8 @@ TEST_F(ModelTurabianNotes, ABookCitedThreeTimesGivesTheFullNoteThenIbidNotes)
         const int at = int(doc->Content()->Text().indexOf(after) + after.size());
         doc->Range(at, at)->Select();
         word::RangePtr none;
-        TargetPhrases phrases;
-        inserter->InsertReference(none, phrases);
+        Insertion insertion;
+        inserter->InsertReference(none, insertion);
     }
     auto footnotes = doc->Footnotes();
     ASSERT_EQ(footnotes->Count(), 3);

@@ -1,6 +1,6 @@
 // Prefix and postfix cuts, cuts at markers, delimiters and trimming.
-#include "services/string/Engines.h"
 #include "services/string/Main2.h"
+#include "services/string/SplitAndCompress.h"
 #include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/builder/Main2.h"
 #include "paper/params/PaperParams.h"
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/PageNumbers.h"

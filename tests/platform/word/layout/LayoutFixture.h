@@ -1,7 +1,7 @@
 #pragma once
 // Documents for the pagination tests, written as WordprocessingML so that the
 // same files can be opened by other word processors for comparison.
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/package/Package.h"
 

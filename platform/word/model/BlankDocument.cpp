@@ -1,4 +1,4 @@
-#include "platform/word/model/Blank.h"
+#include "platform/word/model/BlankDocument.h"
 
 namespace quillo::word::model::blank {
 

@@ -1,6 +1,6 @@
 // Character views, fastEquals, the splitter and the compressor.
 #include "services/string/CharView.h"
-#include "services/string/Engines.h"
+#include "services/string/SplitAndCompress.h"
 #include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "services/string/Engines.h"
+#include "services/string/SplitAndCompress.h"
 
 #include "services/string/Modules.h"
 

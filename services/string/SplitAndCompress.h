@@ -1,7 +1,7 @@
 #pragma once
 // The splitter and the compressor: whole-string engines behind parseString
 // and trimSpaces.
-#include "services/string/Types.h"
+#include "services/string/Arrays.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "paper/params/Services.h"
+#include "paper/params/WordAndDocumentValues.h"
 
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
