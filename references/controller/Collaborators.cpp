@@ -14,7 +14,10 @@ struct FormState {
 
 FormState& formState(LibraryContext& ctx) { return ctx.state<FormState>(); }
 
-void dumpForm(LibraryContext& ctx, DumpVariables& d) { d(QStringLiteral("mFootnoteForm"), formState(ctx).mFootnoteForm); }
+void dumpForm(LibraryContext& ctx, DumpVariables& d)
+{
+    d(QStringLiteral("mFootnoteForm"), formState(ctx).mFootnoteForm);
+}
 
 // The module name the library's error reports have always given the form's
 // accessor.

@@ -30,10 +30,7 @@ IImportController& importController()
     return *s.live;
 }
 
-void setImportController(std::shared_ptr<IImportController> controller)
-{
-    seams().installed = std::move(controller);
-}
+void setImportController(std::shared_ptr<IImportController> controller) { seams().installed = std::move(controller); }
 
 void connectLiveImportController(std::shared_ptr<IImportController> live) { seams().live = std::move(live); }
 
