@@ -35,7 +35,7 @@
 // line. Locals that a dump should show are named once they
 // exist: `f.locals({{"progId", progId}, {"path", path}})`. Where failures are
 // to be skipped without asking anybody, `resumeNext([&]{ ... })` runs a
-// statement and drops its failure.
+// statement and drops its failure (platform/automation/ResumeNext.h).
 //
 // A class or form whose member variables make its module dump passes itself
 // (a ModuleVariables) after the parameters: `Frame f(ctx, kModule, "Paint",
@@ -56,6 +56,7 @@
 #include "common/errortrap/StateDump.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
+#include "platform/automation/ResumeNext.h"
 
 #include <QString>
 #include <QStringList>
@@ -218,19 +219,6 @@ struct Failure {
 // The failure being handled in a catch block (quillo::Error, out of memory,
 // or any other standard exception as an internal error).
 Failure currentFailure();
-
-// Runs a statement whose failure is skipped without asking (VB's
-// "On Error Resume Next" for one statement); false when it failed.
-template <class F>
-bool resumeNext(F&& statement)
-{
-    try {
-        std::forward<F>(statement)();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // ---- The frame ----------------------------------------------------------
 

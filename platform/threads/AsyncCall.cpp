@@ -253,4 +253,14 @@ void AsyncCall::cancelAllAndWait()
     loop.exec();
 }
 
+void letGoOfCall(const std::shared_ptr<AsyncCall>& call, bool running)
+{
+    if (!call)
+        return;
+    call->setCancelRequested(true);
+    call->setDetached(true);
+    if (!running)
+        call->release(true);
+}
+
 }  // namespace quillo::threads

@@ -107,4 +107,54 @@ private:
     bool detached_ = false;
 };
 
+// The three ends of a call as members of the object that made it.
+template <class Owner>
+struct CallEnds {
+    void (Owner::*finished)(const QString& name);
+    void (Owner::*cancelled)(const QString& name);
+    void (Owner::*failed)(const QString& name, qint32 number, const QString& source, const QString& description);
+};
+
+// A new call in the place of `current`, for an owner that runs one call at a
+// time: the call it replaces is detached and released, so that its end,
+// should it still come, reaches nobody; the new call's ends reach the
+// owner's members while the owner lives. Each handler holds the owner while
+// it runs: a member may let go of the last reference to it.
+//
+//     auto call = threads::replaceCall(mCall, weak_from_this(), {&Main2::onFinish, &Main2::onCancel, &Main2::onError});
+//     call->createObject(kWorkerProgId);
+//     call->begin(kJob, {...});
+template <class Owner>
+std::shared_ptr<AsyncCall> replaceCall(std::shared_ptr<AsyncCall>& current, const std::weak_ptr<Owner>& owner,
+                                       const CallEnds<Owner>& ends)
+{
+    auto call = AsyncCall::create();
+    if (current) {
+        current->setDetached(true);
+        current->release(true);
+    }
+    current = call;
+    auto* context = call.get();
+    QObject::connect(context, &AsyncCall::finished, context, [owner, ends](const QString& name) {
+        if (auto me = owner.lock())
+            ((*me).*ends.finished)(name);
+    });
+    QObject::connect(context, &AsyncCall::cancelled, context, [owner, ends](const QString& name) {
+        if (auto me = owner.lock())
+            ((*me).*ends.cancelled)(name);
+    });
+    QObject::connect(
+        context, &AsyncCall::failed, context,
+        [owner, ends](const QString& name, qint32 number, const QString& source, const QString& description) {
+            if (auto me = owner.lock())
+                ((*me).*ends.failed)(name, number, source, description);
+        });
+    return call;
+}
+
+// The owner's call as the owner goes: a call is asked to cancel and its end
+// reaches nobody; one that is not `running` frees what it holds at once.
+// Nothing when there is no call.
+void letGoOfCall(const std::shared_ptr<AsyncCall>& call, bool running);
+
 }  // namespace quillo::threads

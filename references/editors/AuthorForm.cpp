@@ -203,7 +203,8 @@ void AuthorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IAuthorTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
         const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
         // Parse leaves the residue in its text: the field's own text stays as it came.
         QString text = parentText;
@@ -345,32 +346,30 @@ void AuthorForm::TextBox_LostFocus(int index)
 void AuthorForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
-            if (!t)
-                throw Error::objectNotSet(kModule.name());
-            if (PseudoOption()->isChecked()) {
-                const QString trueName = Pseudoname()->text();
-                t->setPseudoname(trueName.isEmpty() ? kUnnamedPseudonym : trueName);
-                t->setAuthorType(reference::kPseudonym);
-            } else if (AnonymousOption()->isChecked()) {
-                t->setAuthorType(reference::kAnonymousAuthorSupplied);
-            } else {
-                t->setAuthorType(reference::kNormalAuthor);
-            }
-            // The template takes the names up to the first empty box.
-            t->setAuthors(names_.texts());
-            t->setMoreThanSevenAuthors(moreThanSeven_->isEnabled() && moreThanSeven_->isChecked());
-            // After the names: assigning them clears the role flags.
-            for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)
-                t->setAnthologies(i, checkBox_(i)->isChecked());
-            // Nothing changed: the field keeps the text it held.
-            QString parentVal = unchangedField().value_or(t->toString(false));
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
+        if (!t)
+            throw Error::objectNotSet(kModule.name());
+        if (PseudoOption()->isChecked()) {
+            const QString trueName = Pseudoname()->text();
+            t->setPseudoname(trueName.isEmpty() ? kUnnamedPseudonym : trueName);
+            t->setAuthorType(reference::kPseudonym);
+        } else if (AnonymousOption()->isChecked()) {
+            t->setAuthorType(reference::kAnonymousAuthorSupplied);
+        } else {
+            t->setAuthorType(reference::kNormalAuthor);
+        }
+        // The template takes the names up to the first empty box.
+        t->setAuthors(names_.texts());
+        t->setMoreThanSevenAuthors(moreThanSeven_->isEnabled() && moreThanSeven_->isChecked());
+        // After the names: assigning them clears the role flags.
+        for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)
+            t->setAnthologies(i, checkBox_(i)->isChecked());
+        // Nothing changed: the field keeps the text it held.
+        acceptField(unchangedField().value_or(t->toString(false)));
     });
 }
 

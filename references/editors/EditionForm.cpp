@@ -266,9 +266,12 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
             }
         });
     };
-    const auto model = [&] { return templateAs<reference::IEditionTemplate>(modelOutputTemplate, kModule.name()); };
+    const auto model = [&] {
+        return requiredAs<reference::IEditionTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+    };
     step([&] {
-        mDefaultOutputTemplate = templateAs<reference::IEditionTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IEditionTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
     });
     step([&] {
         const reference::EditionFields& m = model()->fields();
@@ -642,12 +645,9 @@ void EditionForm::OkButton_Click()
     trap(context(), kModule, "OkButton_Click", {}, this, [&] {
         leaveOutput();
         QString parentVal = output_->text();
-        QString secondaryVal;
         if (withoutSpaces(parentVal) == kEd)
             parentVal.clear();
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(parentVal, secondaryVal);
-        Unload();
+        acceptField(parentVal);
     });
 }
 

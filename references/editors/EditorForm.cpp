@@ -174,9 +174,11 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate = templateAs<reference::IAuthorTemplate>(DefaultOutputTemplate, kModule.name());
+             mDefaultOutputTemplate =
+                 requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
              SetFormName(secondaryText);
-             const auto model = templateAs<reference::IAuthorTemplate>(modelOutputTemplate, kModule.name());
+             const auto model =
+                 requiredAs<reference::IAuthorTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
              separateSeriesVolumeEditor_->setEnabled(model->supportsSeparateSeriesVolumeEditor());
              // Parse leaves the residue in its text: the field's own text stays as it came.
              QString text = parentText;
@@ -296,20 +298,18 @@ void EditorForm::Form_MouseMove(int button, int shift, int x, int y)
 void EditorForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
-            if (!t)
-                throw Error::objectNotSet(kModule.name());
-            // The template takes the names up to the first empty box.
-            t->setAuthors(names_.texts());
-            t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
-            // Nothing changed: the field keeps the text it held.
-            QString parentVal = unchangedField().value_or(t->toString(false));
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
+        if (!t)
+            throw Error::objectNotSet(kModule.name());
+        // The template takes the names up to the first empty box.
+        t->setAuthors(names_.texts());
+        t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
+        // Nothing changed: the field keeps the text it held.
+        acceptField(unchangedField().value_or(t->toString(false)));
     });
 }
 

@@ -134,6 +134,13 @@ bool FieldEditorForm::Unload() { return forms::PopupForm::Unload(); }
 
 Callback* FieldEditorForm::editorCallback() const { return callback_.get(); }
 
+void FieldEditorForm::acceptField(QString parentText, QString secondaryText)
+{
+    if (callback_)
+        callback_->setParentWidgetsValue(parentText, secondaryText);
+    Unload();
+}
+
 void FieldEditorForm::reportTerminate(qint16 code)
 {
     if (callback_)

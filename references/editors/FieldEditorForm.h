@@ -5,21 +5,22 @@
 // name, the frame's place in twips, showing and unloading. An editor adds
 // its controls, ParentWidgetChanged, and its two reports:
 //
-//     void okClicked()   { QString a = main->text(), b = second->text();
-//                          editorCallback()->setParentWidgetsValue(a, b); Unload(); }
+//     void okClicked()   { acceptField(main->text(), second->text()); }
 //     void Form_Unload(bool&) override { reportTerminate(11); }
 //
 // The frame the editors share: setupEditorWindow gives the window style
 // (modeless, fixed single border, close box, no minimise or maximise,
 // Tahoma 8.25 pt, the client area in twips); addOkCancel builds the OK and
 // Cancel button array (tags "OkButton" and "CancelButton"; Enter presses OK,
-// Esc and the automatic answer press Cancel); templateAs casts a template
-// handed over by the host to the form's interface, error 91 when it is
-// missing or of another class. An editor is listed among the library's
-// loaded forms from its showing to its unload, and its controls take their
-// own mouse moves (forms::stopMouseMoves) from its showing on.
+// Esc and the automatic answer press Cancel). A template handed over by the
+// host is cast to the form's interface with requiredAs and templateErrors:
+// error 91 when it is missing or of another class. An editor is listed
+// among the library's loaded forms from its showing to its unload, and its
+// controls take their own mouse moves (forms::stopMouseMoves) from its
+// showing on.
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
 #include "references/interfaces/IEditorForm.h"
@@ -37,6 +38,14 @@
 namespace quillo::template_ {
 
 class Callback;
+
+// What an editor throws for a template the host handed over that is missing
+// or of another class than the form's interface: error 91 for both, from
+// the editor's module (`source`).
+inline CastErrors templateErrors(const QString& source)
+{
+    return {.source = source, .otherKind = CastError::ObjectNotSet};
+}
 
 class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm {
 public:
@@ -77,17 +86,10 @@ protected:
     void addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top);
     // Whether a clicked element of the button array is OK (any other tag is Cancel).
     static bool isOkButton(const QPushButton* button);
-
-    // The template as the form's interface; error 91 (source: the form's
-    // module name) when there is none or it is of another class.
-    template <class T>
-    static std::shared_ptr<T> templateAs(const ObjectPtr& object, const QString& source)
-    {
-        auto typed = std::dynamic_pointer_cast<T>(object);
-        if (!typed)
-            throw Error::objectNotSet(source);
-        return typed;
-    }
+    // The end of OK: the field's text and its second text (a multipart work's
+    // "Multi Vol", empty for most fields) go to the callback, which writes
+    // them into the field, and the form unloads. Cancel only unloads.
+    void acceptField(QString parentText, QString secondaryText = QString());
 
     // A caption-less label over `control` that takes the mouse moves only
     // while the control is disabled (a disabled control gets none); while

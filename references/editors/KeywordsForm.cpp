@@ -238,11 +238,7 @@ void KeywordsForm::OkButton_Click()
     trap(context(), kModule, "OkButton_Click", {}, this, [&] {
         if (addKeywordButton_->isEnabled())
             AddKeywordButton_Click();
-        QString result = rows().join(QStringLiteral(", "));
-        QString secondary;
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(result, secondary);
-        Unload();
+        acceptField(rows().join(QStringLiteral(", ")));
     });
 }
 

@@ -208,8 +208,9 @@ void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTempla
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate = templateAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, kModule.name());
-             auto model = templateAs<reference::IMultiVolTemplate>(modelOutputTemplate, kModule.name());
+             mDefaultOutputTemplate =
+                 requiredAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+             auto model = requiredAs<reference::IMultiVolTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
              mSupportSeriesOptions = model->SupportSeriesOptions();
              mSupportMultiVolumeOptions = model->SupportMultiVolumeOptions();
              mSupportYear = mSupportMultiVolumeOptions(kYearFlag);
@@ -486,28 +487,28 @@ void MultipartWorkForm::UpDown_UpClick(int)
 void MultipartWorkForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::IMultiVolTemplate> outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            checkWaitingCount();
-            auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
-            outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
-            outputTemplate->setVolume(enabledText(Volume()));
-            outputTemplate->setNumber(enabledText(Number()));
-            outputTemplate->setTitle(enabledText(title()));
-            outputTemplate->setAuthor(enabledText(Author()));
-            // The whole work, when referenced, whether its boxes are enabled or not.
-            const bool whole = wholeWorkChecked();
-            outputTemplate->setVols(whole ? WholeNum()->text() : QString());
-            outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
-            outputTemplate->setIsCompiler(CompilerOption()->isChecked());
-            QString parentVal = outputTemplate->toString(false);
-            QString secondaryVal = outputTemplate->secondaryOutput();
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::IMultiVolTemplate> outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        checkWaitingCount();
+        auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
+        outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
+        outputTemplate->setVolume(enabledText(Volume()));
+        outputTemplate->setNumber(enabledText(Number()));
+        outputTemplate->setTitle(enabledText(title()));
+        outputTemplate->setAuthor(enabledText(Author()));
+        // The whole work, when referenced, whether its boxes are enabled or not.
+        const bool whole = wholeWorkChecked();
+        outputTemplate->setVols(whole ? WholeNum()->text() : QString());
+        outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
+        outputTemplate->setIsCompiler(CompilerOption()->isChecked());
+        // The field's text first, then the second text, as the template makes them.
+        const QString parentVal = outputTemplate->toString(false);
+        acceptField(parentVal, outputTemplate->secondaryOutput());
     });
 }
 

@@ -176,14 +176,12 @@ void NewspaperTitleForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&,
 void NewspaperTitleForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            // The preview as it stands, even where a rebuild would differ.
-            QString parentVal = Output()->text();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        // The preview as it stands, even where a rebuild would differ.
+        acceptField(Output()->text());
     });
 }
 

@@ -470,13 +470,7 @@ void NotesForm::UndoButton_Click()
 
 void NotesForm::OkButton_Click()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        QString parentVal = notes_->text();
-        QString secondaryVal;
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(parentVal, secondaryVal);
-        Unload();
-    });
+    trap(context(), kModule, "OkButton_Click", {}, this, [&] { acceptField(notes_->text()); });
 }
 
 void NotesForm::CancelButton_Click()

@@ -126,8 +126,9 @@ void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IPageTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IPageTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IPageTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IPageTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -244,19 +245,17 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
 void PageForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
-            outputTemplate->setPage(page_->text());
-            outputTemplate->setNote(note_->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
+        outputTemplate->setPage(page_->text());
+        outputTemplate->setNote(note_->text());
+        acceptField(outputTemplate->toString());
     });
 }
 

@@ -107,8 +107,9 @@ void PublisherForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, 
                                         const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IPublisherTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IPublisherTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IPublisherTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IPublisherTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         enablePublisherOptions(model->SupportAdvancedOptions());
         // Parse rewrites its text: the field's own text stays as it came.
         QString text = parentText;
@@ -216,20 +217,18 @@ void PublisherForm::TextBox_LostFocus(int index)
 void PublisherForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::IPublisherTemplate> outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            // Both names go back whatever the kind and the imprint's state.
-            outputTemplate->setPublisherType(PublisherType());
-            outputTemplate->setPublisher(Publisher()->text());
-            outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::IPublisherTemplate> outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        // Both names go back whatever the kind and the imprint's state.
+        outputTemplate->setPublisherType(PublisherType());
+        outputTemplate->setPublisher(Publisher()->text());
+        outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
+        acceptField(outputTemplate->toString());
     });
 }
 

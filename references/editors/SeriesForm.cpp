@@ -105,7 +105,8 @@ void SeriesForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::ISeriesTemplate>(DefaultOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::ISeriesTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
         QString text = parentText;
         mDefaultOutputTemplate->Parse(text);
         switch (mDefaultOutputTemplate->SeriesType()) {
@@ -236,26 +237,24 @@ void SeriesForm::UpDown_UpClick(int index)
 void SeriesForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const std::shared_ptr<reference::ISeriesTemplate> outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            checkWaitingNumber();
-            if (NumberedOption()->isChecked()) {
-                // The number as it stands: not trimmed, maybe empty.
-                outputTemplate->setSeriesType(reference::SeriesNumbered);
-                outputTemplate->setSeriesNumber(NumSeries()->text());
-            } else if (OldOption()->isChecked()) {
-                outputTemplate->setSeriesType(reference::SeriesOld);
-            } else if (NewOption()->isChecked()) {
-                outputTemplate->setSeriesType(reference::SeriesNew);
-            }
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const std::shared_ptr<reference::ISeriesTemplate> outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        checkWaitingNumber();
+        if (NumberedOption()->isChecked()) {
+            // The number as it stands: not trimmed, maybe empty.
+            outputTemplate->setSeriesType(reference::SeriesNumbered);
+            outputTemplate->setSeriesNumber(NumSeries()->text());
+        } else if (OldOption()->isChecked()) {
+            outputTemplate->setSeriesType(reference::SeriesOld);
+        } else if (NewOption()->isChecked()) {
+            outputTemplate->setSeriesType(reference::SeriesNew);
+        }
+        acceptField(outputTemplate->toString());
     });
 }
 

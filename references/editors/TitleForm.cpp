@@ -178,8 +178,9 @@ void TitleForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, cons
                                     const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        auto defaultTemplate = templateAs<reference::ITitleTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::ITitleTemplate>(modelOutputTemplate, kModule.name());
+        auto defaultTemplate =
+            requiredAs<reference::ITitleTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::ITitleTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         ruleLabel_->setText(model->BookAndArticleRule());
         mDefaultOutputTemplate = defaultTemplate;
         mModelOutputTemplate = model;
@@ -447,11 +448,7 @@ void TitleForm::OkButton_Click()
             outputTemplate->setTranslation(richTextBox_(2)->Text());
         else
             outputTemplate->setTitleType(bracketCombo_->currentText());
-        QString parentVal = outputTemplate->toString();
-        QString secondaryVal;
-        if (Callback* cb = editorCallback())
-            cb->setParentWidgetsValue(parentVal, secondaryVal);
-        Unload();
+        acceptField(outputTemplate->toString());
     });
 }
 

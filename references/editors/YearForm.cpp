@@ -122,8 +122,9 @@ void YearForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate = templateAs<reference::IYearTemplate>(DefaultOutputTemplate, kModule.name());
-        auto model = templateAs<reference::IYearTemplate>(modelOutputTemplate, kModule.name());
+        mDefaultOutputTemplate =
+            requiredAs<reference::IYearTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        auto model = requiredAs<reference::IYearTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -268,18 +269,16 @@ void YearForm::Year_LostFocus()
 void YearForm::CommandButton_Click(int index)
 {
     trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (isOkButton(commandButton_(index))) {
-            const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
-            if (!outputTemplate)
-                throw Error::objectNotSet(kModule.name());
-            outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
-            outputTemplate->setYear(year_->text());
-            QString parentVal = outputTemplate->toString();
-            QString secondaryVal;
-            if (Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
+        if (!isOkButton(commandButton_(index))) {
+            Unload();
+            return;
         }
-        Unload();
+        const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
+        if (!outputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
+        outputTemplate->setYear(year_->text());
+        acceptField(outputTemplate->toString());
     });
 }
 

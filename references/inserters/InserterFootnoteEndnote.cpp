@@ -257,29 +257,23 @@ void InserterFootnoteEndnote::insertBibliographicEntryFinalProcessing(FormattedS
 
 void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::RangePtr& insertionRange)
 {
-    // Every step is tried on its own; a failing one is skipped silently.
-    auto attempt = [](auto&& step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-            // A step that fails leaves the numeral as far as the steps before it took
-            // it: the note is already inserted, and the steps after it still run.
-        }
-    };
+    // Every step is tried on its own (resumeNext): one that fails leaves the
+    // numeral as far as the steps before it took it, since the note is
+    // already inserted, and the steps after it still run.
     Frame f(context(), kModule, "MakeFootnoteNumeralNonSuperscript", {}, this);
     f.run([&] {
-        attempt([&] { Log(context(), QStringLiteral("MakeFootnoteNumeralNonSuperscript"), 0, false, -1); });
-        attempt([&] { insertionRange->setEnd(insertionRange->Start()); });
-        attempt([&] { insertionRange->setStart(insertionRange->Start() - 1); });
-        attempt([&] { insertionRange->Expand(2); });
-        attempt([&] {
+        resumeNext([&] { Log(context(), QStringLiteral("MakeFootnoteNumeralNonSuperscript"), 0, false, -1); });
+        resumeNext([&] { insertionRange->setEnd(insertionRange->Start()); });
+        resumeNext([&] { insertionRange->setStart(insertionRange->Start() - 1); });
+        resumeNext([&] { insertionRange->Expand(2); });
+        resumeNext([&] {
             while (insertionRange->End() > insertionRange->Start() && !isStartOfText(insertionRange->Text().right(1)))
                 insertionRange->setEnd(insertionRange->End() - 1);
         });
-        attempt([&] { insertionRange->Font()->setSuperscript(0); });
+        resumeNext([&] { insertionRange->Font()->setSuperscript(0); });
         // The note's separator blank already follows the mark: the full stop
         // before it makes the ". " of a full-size numeral.
-        attempt([&] {
+        resumeNext([&] {
             const int after = insertionRange->End();
             const auto& story = insertionRange->story();
             if (after < story.length() && story.at(after) == QLatin1Char(' '))
@@ -287,8 +281,8 @@ void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::Rang
             else
                 insertionRange->InsertAfter(QStringLiteral(". "));
         });
-        attempt([&] { fullSizeNoteNumbers(insertionRange); });
-        attempt([&] { levelNoteNumberStyle(insertionRange); });
+        resumeNext([&] { fullSizeNoteNumbers(insertionRange); });
+        resumeNext([&] { levelNoteNumberStyle(insertionRange); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/interfaces/IPartTemplateFactory.h"
@@ -11,6 +12,13 @@ namespace quillo::reference {
 
 namespace {
 
+// A template the controller resets that is missing or of another class:
+// error 438 for both, naming Reset.
+const CastErrors kResetErrors{.source = "KwRefController",
+                              .member = "Reset",
+                              .missing = CastError::NotSupported,
+                              .otherKind = CastError::NotSupported};
+
 struct ControllerState {
     std::shared_ptr<IKwRefController> controller;
 };
@@ -18,15 +26,6 @@ struct ControllerState {
 const QString kDefaultTitleRule = QStringLiteral(
     "In titles of books and articles in reference lists, capitalize only the first word, the first word after a "
     "colon or dash, and proper nouns.  Do not capitalize the second word of a hyphenated compound. (APA 3.13)");
-
-template <class T>
-std::shared_ptr<T> as(const ObjectPtr& object)
-{
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("Reset"), QStringLiteral("KwRefController"));
-    return typed;
-}
 
 Array<bool> allSix()
 {
@@ -41,7 +40,7 @@ Array<bool> allSix()
 void initDefaultTitleTemplate(const ObjectPtr& titleTemplate, bool forceHeadingCapitalization,
                               bool supportPeriodicalTypes)
 {
-    as<IOutputTemplateTitle>(titleTemplate)
+    requiredAs<IOutputTemplateTitle>(titleTemplate, kResetErrors)
         ->Reset({.useItalicFont = true,
                  .squareBracketsForTranslation = true,
                  .sentenceCapitalization = !forceHeadingCapitalization,
@@ -58,7 +57,7 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
 
     switch (i) {
     case 0:
-        as<IOutputTemplateAuthor>(templates[0])
+        requiredAs<IOutputTemplateAuthor>(templates[0], kResetErrors)
             ->Reset({.supportAnonAndPseudoAuthors = true,
                      .editorTags = QStringLiteral("comp.,ed.,trans."),
                      .andSeparator = QStringLiteral("and"),
@@ -88,7 +87,7 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
         initDefaultTitleTemplate(templates[i], i == 3, i == 2);
         break;
     case 4:
-        as<IOutputTemplatePublisher>(templates[4])
+        requiredAs<IOutputTemplatePublisher>(templates[4], kResetErrors)
             ->Reset({.useAdvancedOptions = true,
                      .usePublisherUnknown = false,
                      .repeatLocationIfInPublisherName = true,
@@ -96,7 +95,7 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
                      .shortenUniversityAndPress = false});
         break;
     case 5:
-        as<IOutputTemplateYear>(templates[5])
+        requiredAs<IOutputTemplateYear>(templates[5], kResetErrors)
             ->Reset({.supportForthcoming = true,
                      .supportYearGuess = true,
                      .circa = QStringLiteral("c."),
@@ -104,7 +103,7 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
                      .useDefaultNoDate = true});
         break;
     case 6:
-        as<IOutputTemplatePage>(templates[6])
+        requiredAs<IOutputTemplatePage>(templates[6], kResetErrors)
             ->Reset({.shortenedPage = false,
                      .supportsDOI = true,
                      .supportsNotes = true,
@@ -117,7 +116,7 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
                      .addDotToAdvancedPrefix = false});
         break;
     case 7:
-        as<IOutputTemplateEdition>(templates[7])
+        requiredAs<IOutputTemplateEdition>(templates[7], kResetErrors)
             ->Reset({.yearFirst = true,
                      .yearPrefix = QString(),
                      .newTag = QStringLiteral("New"),
@@ -133,12 +132,12 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
         templates[8] = templates[0];  // the editor template is the author template
         break;
     case 9:
-        as<IOutputTemplateMultiVol>(templates[9])
+        requiredAs<IOutputTemplateMultiVol>(templates[9], kResetErrors)
             ->Reset(QStringLiteral(". "), allSix(), allSix(), QStringLiteral(". "), 1, QStringLiteral("no."),
                     QStringLiteral("vol."), QStringLiteral("by"), QStringLiteral("by"), false);
         break;
     case 10:
-        as<IOutputTemplateSeries>(templates[10])->Reset(true, false);
+        requiredAs<IOutputTemplateSeries>(templates[10], kResetErrors)->Reset(true, false);
         break;
     default:
         break;  // the keywords template keeps its own defaults

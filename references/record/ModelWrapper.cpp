@@ -231,9 +231,9 @@ QString ModelWrapper::parseCommon(qint16 whichType, QString& str, QString* secon
         const QString result = model->formatStr(whichType, str, false, QString(), false);
         // Only the multi-part work template has a secondary output.
         if (secondaryOutput)
-            *secondaryOutput =
-                record::templateAs<IMultiVolTemplate>(model->outputTemplate(whichType), "secondaryOutput")
-                    ->secondaryOutput();
+            *secondaryOutput = requiredAs<IMultiVolTemplate>(model->outputTemplate(whichType),
+                                                             record::kTemplateErrors.naming("secondaryOutput"))
+                                   ->secondaryOutput();
         return result;
     });
 }

@@ -5,6 +5,7 @@
 // interface the property needs. A template of the wrong class is error 438
 // under the property's own frame.
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/record/Controller.h"
 
 #include <QString>
@@ -13,27 +14,23 @@
 
 namespace quillo::reference::record {
 
-template <class T>
-std::shared_ptr<T> templateAs(const ObjectPtr& object, const char* member)
-{
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QString::fromLatin1(member), QStringLiteral("ModelWrapper"));
-    return typed;
-}
+// A template that is missing or of another class than a property needs:
+// error 438 for both, from "ModelWrapper" and the property's member.
+inline const CastErrors kTemplateErrors{
+    .source = "ModelWrapper", .missing = CastError::NotSupported, .otherKind = CastError::NotSupported};
 
 // The current style's template of a field type; error 91 without a model.
 template <class T>
 std::shared_ptr<T> currentTemplate(qint16 whichType, const char* member)
 {
-    return templateAs<T>(currentModel()->outputTemplate(whichType), member);
+    return requiredAs<T>(currentModel()->outputTemplate(whichType), kTemplateErrors.naming(member));
 }
 
 // The controller's own template of a field type (fixed options).
 template <class T>
 std::shared_ptr<T> controllerTemplate(qint16 whichType, const char* member)
 {
-    return templateAs<T>(defaultTemplate(whichType), member);
+    return requiredAs<T>(defaultTemplate(whichType), kTemplateErrors.naming(member));
 }
 
 // The marker that stands for "no argument" in the field tests.

@@ -6,6 +6,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/Variant.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/ActiveWindow.h"
@@ -36,6 +37,8 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("SubformUtilities");
+// A missing object and one of another class are both error 91 from this module.
+const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastError::ObjectNotSet};
 
 constexpr qint16 kAuthor = 0;
 constexpr qint16 kTitle = 1;
@@ -86,19 +89,7 @@ std::shared_ptr<IKwRefController> subformLiveController()
 
 std::shared_ptr<addin::IProductInfo> product()
 {
-    auto info = productInfo();
-    if (!info)
-        throw Error::objectNotSet(kModule.name());
-    return info;
-}
-
-template <class T>
-std::shared_ptr<T> required(const ObjectPtr& object)
-{
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::objectNotSet(kModule.name());
-    return typed;
+    return requiredAs<addin::IProductInfo>(productObject(), kObjectErrors);
 }
 
 // The reference form's window, found by its handle.
@@ -124,7 +115,7 @@ SubformUtilities::SubformUtilities()
         mCallbackToMe->attach(this);
         auto templates = ObjectFactory::instance().require<IPartTemplateFactory>(
             QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName), kModule.name());
-        mSubformProxy = required<ISubFormProxy>(templates->buildSubformProxy());
+        mSubformProxy = requiredAs<ISubFormProxy>(templates->buildSubformProxy(), kObjectErrors);
         mSubformProxy->Initialize(mCallbackToMe, footnoteForm()->Height());
     });
 }
@@ -284,22 +275,23 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
             forms::setDefaultValue(field, str);
         } else if (whichType != fieldtype::None) {
             ObjectPtr templateObject = subformLiveController()->DefaultOutputTemplate(whichType);
-            const auto part = required<IPartTemplate>(templateObject);
+            const auto part = requiredAs<IPartTemplate>(templateObject, kObjectErrors);
             if (whichType == kAuthor || whichType == kSubformEditor) {
-                required<IAuthorTemplate>(templateObject)->Parse(str, QString(), true);
+                requiredAs<IAuthorTemplate>(templateObject, kObjectErrors)->Parse(str, QString(), true);
             } else {
                 part->Parse(str);
                 if (whichType == kTitle)
-                    forms::setForeColor(field, required<ITitleTemplate>(templateObject)->InHeadingCapitalization()
-                                                   ? kSubformHeadingCapitalizationColor
-                                                   : forms::syscolor::WindowText);
+                    forms::setForeColor(
+                        field, requiredAs<ITitleTemplate>(templateObject, kObjectErrors)->InHeadingCapitalization()
+                                   ? kSubformHeadingCapitalizationColor
+                                   : forms::syscolor::WindowText);
                 else if (whichType == kSubformMultiVol)
-                    required<IMultiVolTemplate>(templateObject)->setIsMultiVol(secondaryText == kMultiVolEntry);
+                    requiredAs<IMultiVolTemplate>(templateObject, kObjectErrors)
+                        ->setIsMultiVol(secondaryText == kMultiVolEntry);
             }
             if (whichType == kPublisher && !secondaryText.isEmpty())
-                forms::setDefaultValue(
-                    field,
-                    required<IPublisherTemplate>(templateObject)->Place(forms::controlText(field), secondaryText));
+                forms::setDefaultValue(field, requiredAs<IPublisherTemplate>(templateObject, kObjectErrors)
+                                                  ->Place(forms::controlText(field), secondaryText));
             else
                 forms::setDefaultValue(field, part->toString(false, false));
         }
@@ -392,14 +384,15 @@ void SubformUtilities::TooltipShow(QString& str)
     trap(context(), kModule, "mCallbackToMe_TooltipShow", {{"str", str}}, this, [&] {
         if (kwstring::instanceFor(context()).startsWith(str, QStringLiteral("<!--")))
             return;
-        required<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()))->Show(host().hwnd(), str, true);
+        requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)
+            ->Show(host().hwnd(), str, true);
     });
 }
 
 void SubformUtilities::TooltipHide()
 {
     trap(context(), kModule, "mCallbackToMe_TooltipHide", {}, this,
-         [&] { required<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()))->Hide(); });
+         [&] { requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Hide(); });
 }
 
 void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
@@ -450,7 +443,8 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
-        const auto author = required<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor));
+        const auto author =
+            requiredAs<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor), kObjectErrors);
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;

@@ -5,6 +5,7 @@
 #include "helpers/word/CommonConstants.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/ResumeNext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
 #include "references/template/Library.h"
@@ -22,17 +23,9 @@ const QString kCitationSource = QStringLiteral("OutputTemplateCitation");
 const QString kNoDateCitation = QStringLiteral("(n.d.)");
 const QString kCitationEtAlTag = QStringLiteral("et al.");
 
-// Runs a step whose failure leaves the value reached so far.
-template <class F>
-void ignoringFailure(F&& step)
-{
-    try {
-        step();
-    } catch (const Error&) {
-        // The citation keeps the text built so far: a part that cannot be
-        // written is left out rather than costing the whole citation.
-    }
-}
+// A step of the citation skipped on failure (resumeNext<Error>) leaves the
+// text built so far: a part that cannot be written is left out rather than
+// costing the whole citation.
 
 QString withoutTrailingBlanks(QString str)
 {
@@ -376,22 +369,22 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
     QString result;
     if (mUseTitle) {
         if (hasOtherTitlesByAuthor || !mUseAuthorOrPeriodicalTitle) {
-            ignoringFailure([&] { result = model.title(); });
+            resumeNext<Error>([&] { result = model.title(); });
             mNeedToCapitalizeElement = 1;
         }
         return result;
     }
     auto& ks = kwstring::instanceFor(context());
     QString year;
-    ignoringFailure([&] { year = model.Year(); });
+    resumeNext<Error>([&] { year = model.Year(); });
     if (!mEmailVersion)
-        ignoringFailure([&] { year = yearOfDate(yearTemplate(), year); });
+        resumeNext<Error>([&] { year = yearOfDate(yearTemplate(), year); });
     if (year.isEmpty() && mUseNoDate)
         year = QStringLiteral("n.d.");
     result = year;
     // A year with its same-author letter, set through Year, stays.
     if (hasOtherTitlesByAuthor)
-        ignoringFailure([&] {
+        resumeNext<Error>([&] {
             if (ks.startsWith(mTitleOrYear, year))
                 result = mTitleOrYear;
         });
@@ -404,17 +397,17 @@ QString OutputTemplateCitation::getVolumeString(IReferenceRecord& model)
     if (mVolPrefix.isEmpty())
         return volume;
     if (mJournalCentric) {
-        ignoringFailure([&] { volume = model.Volume(); });
+        resumeNext<Error>([&] { volume = model.Volume(); });
         return volume;
     }
     if (mUseMultiPartWork)
-        ignoringFailure([&] {
+        resumeNext<Error>([&] {
             IMultiVolTemplate& multiVol = multiVolTemplate();
             QString text = model.MultiPartWork();
             multiVol.Parse(text);
             volume = multiVol.Volume();
         });
-    ignoringFailure([&] {
+    resumeNext<Error>([&] {
         if (model.Page().isEmpty() && !volume.isEmpty())
             volume = mVolPrefix + QStringLiteral(" ") + volume;
     });

@@ -38,6 +38,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IEditorCallback.h"
 #include "search/sources/ILibraryComboBox.h"
 #include "search/sources/ISearchSource.h"
@@ -192,10 +193,9 @@ std::shared_ptr<T> KwLibraryInterface::partTemplate(qint16 whichType)
 {
     if (!mCallbackToSubformProxy)
         throw Error::objectNotSet();
-    auto found = std::dynamic_pointer_cast<T>(mCallbackToSubformProxy->DefaultOutputTemplate(whichType));
-    if (!found)
-        throw Error::objectNotSet();
-    return found;
+    // A missing template and one of another class are both error 91.
+    return requiredAs<T>(mCallbackToSubformProxy->DefaultOutputTemplate(whichType),
+                         {.otherKind = CastError::ObjectNotSet});
 }
 
 }  // namespace quillo::search

@@ -1,6 +1,7 @@
 #include "search/worker/Main2.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/ResumeNext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/threads/AsyncCall.h"
 #include "search/worker/ThreadFactoryWorker.h"
@@ -12,18 +13,10 @@ namespace {
 constexpr qint32 kReportLibraryName = 5;
 constexpr qsizetype kMessageArgument = 3;
 
-// A statement whose failure is skipped: the library has no error layer.
-template <class F>
-void skipFailure(F&& statement)
-{
-    try {
-        statement();
-    } catch (...) {
-        // The statements run in the worker's event handlers, which must return
-        // to the thread's loop: a reply that cannot be read leaves its message
-        // empty, which the search form is told as a failed search.
-    }
-}
+// The statements skipped on failure (resumeNext) run in the worker's event
+// handlers, which must return to the thread's loop: a reply that cannot be
+// read leaves its message empty, which the search form is told as a failed
+// search. The library has no error layer to report through.
 
 }  // namespace
 
@@ -34,12 +27,7 @@ QString Main2::unsupportedSearchText()
 
 Main2::~Main2()
 {
-    if (!m_oAsyncObject)
-        return;
-    m_oAsyncObject->setCancelRequested(true);
-    m_oAsyncObject->setDetached(true);
-    if (!mIsWorking)
-        m_oAsyncObject->release(true);
+    threads::letGoOfCall(m_oAsyncObject, mIsWorking);
     m_oAsyncObject.reset();
 }
 
@@ -54,31 +42,12 @@ void Main2::SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload
     mIsWorking = true;
     mStartIndex = startIndex;
 
-    auto call = threads::AsyncCall::create();
-    if (m_oAsyncObject) {
-        // The previous call's end, should it still come, reaches nobody.
-        m_oAsyncObject->setDetached(true);
-        m_oAsyncObject->release(true);
-    }
-    m_oAsyncObject = call;
-    // The handlers hold this object while they run: a callback may let go of
-    // the last reference to it.
-    std::weak_ptr<Main2> self = weak_from_this();
-    auto* context = call.get();
-    QObject::connect(context, &threads::AsyncCall::finished, context, [self](const QString& sName) {
-        if (auto me = self.lock())
-            me->m_oAsyncObject_OnFinish(sName);
-    });
-    QObject::connect(context, &threads::AsyncCall::cancelled, context, [self](const QString& sName) {
-        if (auto me = self.lock())
-            me->m_oAsyncObject_OnCancel(sName);
-    });
-    QObject::connect(context, &threads::AsyncCall::failed, context,
-                     [self](const QString& sName, qint32 number, const QString& source, const QString& description) {
-                         if (auto me = self.lock())
-                             me->m_oAsyncObject_OnError(sName, number, source, description);
-                     });
-
+    // The previous call's end, should it still come, reaches nobody; the
+    // handlers hold this object while they run: a callback may let go of the
+    // last reference to it.
+    auto call = threads::replaceCall(
+        m_oAsyncObject, weak_from_this(),
+        {&Main2::m_oAsyncObject_OnFinish, &Main2::m_oAsyncObject_OnCancel, &Main2::m_oAsyncObject_OnError});
     call->createObject(kThreadFactoryWorkerProgId);
     call->begin(kSearchJob,
                 {Variant(mSearchParameters), startIndex, numRecsToDownload, QString(), call->cancelHandle()});
@@ -89,7 +58,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
     if (sName == kSearchJob) {
         StringArray results;
         QString message;
-        skipFailure([&] {
+        resumeNext<AnyException>([&] {
             QList<Variant> arguments;
             const Variant value = m_oAsyncObject->finish(arguments);
             message = vb::CStr(arguments.value(kMessageArgument));
@@ -97,7 +66,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
                 results = value.toArray<QString>();
         });
         if (vb::IsNumeric(Variant(message))) {
-            skipFailure([&] { ReportFinished(results, vb::CInt(Variant(message))); });
+            resumeNext<AnyException>([&] { ReportFinished(results, vb::CInt(Variant(message))); });
         } else {
             if (message == QLatin1String("Unsupported Use attribute"))
                 message = unsupportedSearchText();
@@ -109,7 +78,7 @@ void Main2::m_oAsyncObject_OnFinish(const QString& sName)
 
 void Main2::m_oAsyncObject_OnCancel(const QString&)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QList<Variant> scratch;
         m_oAsyncObject->finish(scratch);
     });
@@ -119,7 +88,7 @@ void Main2::m_oAsyncObject_OnCancel(const QString&)
 void Main2::m_oAsyncObject_OnError(const QString& sName, qint32, const QString&, const QString& sErrDescription)
 {
     if (sName == kSearchJob) {
-        skipFailure([&] {
+        resumeNext<AnyException>([&] {
             QList<Variant> scratch;
             m_oAsyncObject->finish(scratch);
         });
@@ -130,7 +99,7 @@ void Main2::m_oAsyncObject_OnError(const QString& sName, qint32, const QString&,
 
 void Main2::ReportFinished(StringArray& results, qint16 total)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QString library = libraryName();
         qint16 start = mStartIndex;
         if (mCallback)
@@ -140,7 +109,7 @@ void Main2::ReportFinished(StringArray& results, qint16 total)
 
 void Main2::ReportFailed(QString message)
 {
-    skipFailure([&] {
+    resumeNext<AnyException>([&] {
         QString library = libraryName();
         if (mCallback)
             mCallback->FailedSearching(message, library);

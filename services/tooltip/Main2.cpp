@@ -4,6 +4,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 
@@ -31,10 +32,11 @@ Error controlNotSet()
 
 std::shared_ptr<IHoverListener> asHoverListener(const ObjectPtr& listener, const char* member)
 {
-    auto target = std::dynamic_pointer_cast<IHoverListener>(listener);
-    if (!target)
-        throw Error::notSupported(QLatin1String(member), QStringLiteral("Tooltip.Main2"));
-    return target;
+    // A missing listener and one of another class are both 438 naming the member.
+    return requiredAs<IHoverListener>(listener, {.source = "Tooltip.Main2",
+                                                 .member = member,
+                                                 .missing = CastError::NotSupported,
+                                                 .otherKind = CastError::NotSupported});
 }
 
 // The subclasser, created by its class identifier; the library registers

@@ -129,7 +129,8 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         FormatterImplementation::InitializeFormatterSettings(formatterSettings);
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "accessDateFormat");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("accessDateFormat"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         // The style has no citation template for books: without this the
@@ -141,7 +142,7 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
         options.blankFootnote = QString();
         options.blankBibliography = QStringLiteral("(n.d.).");
         options.pageKey = -1;
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         model->Reset(options);
         styles::addRows(*model, bookRows());
     });
@@ -323,8 +324,8 @@ bool Book::isLabelledVolume()
         QString work = super().MultiPartWork();
         if (work.isEmpty())
             return false;
-        auto multiPart =
-            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate), "Parse");
+        auto multiPart = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate),
+                                                                  kObjectErrors.naming("Parse"));
         multiPart->Parse(work);
         return !multiPart->title().isEmpty();
     });
@@ -341,8 +342,8 @@ void Book::getMultiPartString(reference::IFormattedString& formattedStr)
     trap(context(), kModule, "getMultiPartString", {}, this, [&] {
         if (!isLabelledVolume())
             return;
-        auto multiPart =
-            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate), "Parse");
+        auto multiPart = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate),
+                                                                  kObjectErrors.naming("Parse"));
         QString work = super().MultiPartWork();
         multiPart->Parse(work);
         multiPart->ToFormattedString(formattedStr, false);
@@ -368,8 +369,8 @@ void Book::getPublisherString(reference::IFormattedString& formattedStr)
             // The item comes in empty, so its clone is an empty text that
             // keeps whatever formatting the publisher template gives.
             rendered = formattedStr.clone();
-            auto publisherTemplate =
-                requiredAs<reference::IPublisherTemplate>(super().outputTemplate(kBookPublisherTemplate), "Parse");
+            auto publisherTemplate = requiredAs<reference::IPublisherTemplate>(
+                super().outputTemplate(kBookPublisherTemplate), kObjectErrors.naming("Parse"));
             publisherTemplate->Parse(publisher);
             publisherTemplate->ToFormattedString(*rendered, false);
         }

@@ -83,7 +83,8 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         setupDisablePanes(formatterSettings);
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "publishDateFormat");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("publishDateFormat"));
         settings->setPublishDateFormat(kMailDateFormat);
         // The entry pane: the address in the subject field, labelled "Email".
         settings->setEnableSubject(true);
@@ -94,11 +95,11 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
         settings->setEnableAccessDate(false);
         settings->setOutputTypeOverride(QStringLiteral("citation"));
         settings->setUseDefaultTemplate(true);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(kMailDateItem));
         styles::addRows(*model, mailRows());
         // Names with initials and periods, never reversed.
-        requiredAs<styles::IOutputTemplateAuthor>(settings->OutputTemplates(kMailNameTemplate))
+        requiredAs<styles::IOutputTemplateAuthor>(settings->OutputTemplates(kMailNameTemplate), kObjectErrors)
             ->Reset({
                 .supportAnonAndPseudoAuthors = false,
                 .editorTags = QStringLiteral("comp.,ed.,trans."),
@@ -127,7 +128,8 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
 void Email::setupDisablePanes(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "setupDisablePanes", {}, this, [&] {
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "DisableKey");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("DisableKey"));
         const QString reason = QStringLiteral("References to e-mail messages, as to other forms of personal "
                                               "communication should be listed parenthetically in the text");
         settings->DisableKey(0, QStringLiteral("outputType=numbered reference"));

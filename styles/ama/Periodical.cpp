@@ -95,7 +95,8 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         setupDisablePanes(formatterSettings);
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "OutputTypeOverride");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("OutputTypeOverride"));
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         // A magazine's or newspaper's date, month first ("April 9, 2003");
@@ -103,11 +104,12 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setAlwaysEnableVolume(true);
         settings->setHasPeriodicalPageNumbers(false);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(kArticleOnlineItem));
         styles::addRows(*model, articleRows());
         // "(Journal. Year:Page)": the journal in italics, no volume.
-        auto citation = requiredAs<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate(), "Reset");
+        auto citation =
+            requiredAs<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate(), kObjectErrors);
         citation->Reset({.SEPAR = QString(),
                          .useNoDate = false,
                          .volPrefix = QString(),
@@ -123,7 +125,8 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
 void Periodical::setupDisablePanes(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "setupDisablePanes", {}, this, [&] {
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "DisableKey");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("DisableKey"));
         settings->DisableKey(kArticleNotePane, QStringLiteral("outputType=numbered reference"));
         FormatterImplementation::InitializeFormatterSettings(formatterSettings);
         settings->DisableKey(kArticleListPane, QStringLiteral("outputType=citation"));

@@ -24,7 +24,7 @@ void Reference::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Reference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "supported");
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("supported"));
         settings->setSupported(false);
         FormatterImplementation::InitializeFormatterSettings(formatterSettings);
         // The same reason in both panes, with no section after it.
@@ -35,7 +35,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
         }
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(0));
         // No citation template of its own: never the previous style's.
         settings->setUseDefaultTemplate(true);

@@ -20,7 +20,7 @@ constexpr qint16 kEditorsNeverCut = 99;
 
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings, const char* member)
 {
-    return requiredAs<reference::IFormatterSettings>(formatterSettings, member);
+    return requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming(member));
 }
 
 // Initials without periods after the surname and no "and" ("Smith J,
@@ -163,7 +163,7 @@ void reverseEditorNames(const ObjectPtr& formatterSettings)
     Frame f(context(), kModule, "reverseEditorNames");
     f.run([&] {
         auto editors = requiredAs<reference::IOutputTemplateAuthor>(
-            settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(kEditorTemplate), "Reset");
+            settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(kEditorTemplate), kObjectErrors);
         reference::AuthorTemplateOptions options = amaPartTemplates().author;
         options.numAuthorsToTriggerEtAl = kEditorsNeverCut;
         options.etAlInReferenceList = false;

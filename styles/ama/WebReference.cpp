@@ -94,14 +94,15 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
         FormatterImplementation::InitializeFormatterSettings(formatterSettings);
-        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "accessDateFormat");
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, kObjectErrors.naming("accessDateFormat"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         // The site is named with or without an author ("Privacy Policy.
         // Google. http://...").
         settings->setOwnerTiedToAuthor(false);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         reference::ModelResetOptions options = styles::lastItem(kWebAccessItem);
         options.blankFootnote = QString();
         options.blankBibliography = QString();

@@ -96,7 +96,7 @@ void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Book::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, bookSource());
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(bookSource()));
         // A book's access date is not written: its statement reads
         // "Retrieved from ...".
         settings->setAccessDateFormat(QString());
@@ -327,8 +327,8 @@ bool Book::labelledVolume(const QString& work)
         if (work.isEmpty())
             return false;
         QString text = work;
-        auto multiVol = styles::typedObject<reference::IMultiVolTemplate>(
-            super().outputTemplate(kBookMultiVolTemplate), bookSource());
+        auto multiVol = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiVolTemplate),
+                                                                 styles::typedErrors(bookSource()));
         multiVol->Parse(text);
         return !multiVol->title().isEmpty();
     });

@@ -97,7 +97,9 @@ void Email::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Email::getMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getMetaData", {}, this);
-    auto settings = [&] { return styles::typedObject<reference::IFormatterSettings>(formatterSettings, emailSource()); };
+    auto settings = [&] {
+        return requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(emailSource()));
+    };
     f.run([&] {
         settings()->setAccessDateFormat(QStringLiteral("yyyy, mmmm d"));
         settings()->setPublishDateFormat(QStringLiteral("yyyy, mmmm d"));
@@ -115,11 +117,12 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
         settings()->setEnableAccessDate(false);
     });
     f.run([&] {
-        styles::typedObject<reference::IOutputTemplateModel>(settings()->outputTemplate(), emailSource())
+        requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(), styles::typedErrors(emailSource()))
             ->Reset({.maxElementIndex = kEmailArchiveItem});
     });
     f.run([&] {
-        auto model = styles::typedObject<reference::IOutputTemplateModel>(settings()->outputTemplate(), emailSource());
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(),
+                                                                 styles::typedErrors(emailSource()));
         styles::addRows(*model, emailRows());
     });
     f.run([&] {

@@ -115,7 +115,8 @@ void Periodical::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Periodical::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, periodicalSource());
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(periodicalSource()));
         // With no access-date form the record reads its access date as "":
         // a retrieval statement never carries one.
         settings->setAccessDateFormat(QString());

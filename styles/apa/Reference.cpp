@@ -31,7 +31,8 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getMetaData", {}, this);
     auto settings = [&] {
-        return styles::typedObject<reference::IFormatterSettings>(formatterSettings, QString::fromLatin1(kLibraryName));
+        return requiredAs<reference::IFormatterSettings>(formatterSettings,
+                                                         styles::typedErrors(QString::fromLatin1(kLibraryName)));
     };
     f.run([&] { settings()->setSupported(false); });
     for (qint16 pane : kReferenceWorkPanes) {
@@ -40,8 +41,8 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
     }
     f.run([&] { settings()->setAccessDateFormat(QStringLiteral("mmmm d, yyyy")); });
     f.run([&] {
-        styles::typedObject<reference::IOutputTemplateModel>(settings()->outputTemplate(),
-                                                             QString::fromLatin1(kLibraryName))
+        requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(),
+                                                    styles::typedErrors(QString::fromLatin1(kLibraryName)))
             ->Reset({.maxElementIndex = 0});
     });
     f.run([&] {

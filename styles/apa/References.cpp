@@ -1,6 +1,7 @@
 #include "styles/apa/References.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "styles/apa/Library.h"
@@ -24,11 +25,9 @@ constexpr qint16 kReferenceWorkKind = 2;
 constexpr qint16 kWebPageKind = 3;
 constexpr qint16 kEmailKind = 4;
 
-template <class T>
-std::shared_ptr<T> apaTyped(const ObjectPtr& object)
-{
-    return styles::typedObject<T>(object, QString::fromLatin1(kLibraryName));
-}
+// A template or settings object that is missing is error 91, one of another
+// class the type mismatch 13, from the APA library.
+const CastErrors kTemplateErrors{.source = kLibraryName, .otherKind = CastError::TypeMismatch};
 
 // Surname first with initials and periods for every author, "&" before
 // the last with a comma even after the first of two in the list; a
@@ -157,7 +156,7 @@ namespace FormatterImplementation {
 void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
-    auto settings = [&] { return apaTyped<reference::IFormatterSettings>(formatterSettings); };
+    auto settings = [&] { return requiredAs<reference::IFormatterSettings>(formatterSettings, kTemplateErrors); };
     auto templ = [&](qint16 index) { return settings()->OutputTemplates(index); };
     f.run([&] { settings()->setIsSeasonFirst(false); });
     f.run([&] { settings()->setJournalFormat(QStringLiteral("yyyy")); });
@@ -181,7 +180,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, cons
          {{"emailKey", emailKey}, {"useWebsiteWhenNoAuthorAndDateFlag", useWebsiteWhenNoAuthorAndDateFlag}}, [&] {
              // journalCentric and PSEPR keep their defaults: an empty PSEPR
              // falls back to the separator.
-             apaTyped<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kTemplateErrors)
                  ->Reset({
                      .SEPAR = QStringLiteral(", "),
                      // A work without a date is cited "(Collins, n.d.)".

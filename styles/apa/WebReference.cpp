@@ -82,7 +82,9 @@ void WebReference::setDataSource(const reference::IReferenceRecordPtr& superClas
 void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getMetaData", {}, this);
-    auto settings = [&] { return styles::typedObject<reference::IFormatterSettings>(formatterSettings, webSource()); };
+    auto settings = [&] {
+        return requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(webSource()));
+    };
     // With no access-date form the record reads its access date as "".
     f.run([&] { settings()->setAccessDateFormat(QString()); });
     f.run([&] {

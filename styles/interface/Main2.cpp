@@ -1,6 +1,7 @@
 #include "styles/interface/Main2.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/automation/RequiredAs.h"
 #include "styles/interface/ReferenceSettings.h"
 
 namespace quillo::styles {
@@ -9,17 +10,8 @@ namespace {
 
 void dumpNothing(LibraryContext&, DumpVariables&) {}
 const Module kModule("Main2", dumpNothing);
-
-template <class T>
-std::shared_ptr<T> objectAs(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet();
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("member"));
-    return typed;
-}
+// A missing object is error 91, one of another class 438 naming "member".
+const CastErrors kObjectErrors{.member = "member"};
 
 }  // namespace
 
@@ -83,22 +75,22 @@ ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSe
     Frame f(ctx_, kModule, "ReferenceBuilder[Get]", {{"whichType", whichType}}, this);
     ObjectPtr result;
     f.run([&] { result = modules_->createReferenceKind(whichType); });
-    f.run([&] { objectAs<IReferenceKind>(result)->getMetaData(formatterSettings); });
+    f.run([&] { requiredAs<IReferenceKind>(result, kObjectErrors)->getMetaData(formatterSettings); });
     f.run([&] { modules_->getKwRefMetaData(formatterSettings); });
     f.run([&] {
-        auto settings = objectAs<IKwRefFormatterSettings>(formatterSettings);
+        auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
         // Template 2 keeps its own settings: it copies them onto itself.
-        objectAs<ITitleTemplateClone>(settings->OutputTemplates(2))
+        requiredAs<ITitleTemplateClone>(settings->OutputTemplates(2), kObjectErrors)
             ->CloneForHeadingCapitalization(settings->OutputTemplates(2));
     });
     f.run([&] {
-        auto settings = objectAs<IKwRefFormatterSettings>(formatterSettings);
-        objectAs<ITitleTemplateClone>(settings->OutputTemplates(1))
+        auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
+        requiredAs<ITitleTemplateClone>(settings->OutputTemplates(1), kObjectErrors)
             ->CloneForHeadingCapitalization(settings->OutputTemplates(3));
     });
     f.run([&] {
-        auto settings = objectAs<IKwRefFormatterSettings>(formatterSettings);
-        objectAs<IAuthorTemplateClone>(settings->OutputTemplates(0))
+        auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
+        requiredAs<IAuthorTemplateClone>(settings->OutputTemplates(0), kObjectErrors)
             ->CloneForEditorsNotReversed(settings->OutputTemplates(8), settings->twoEditorsIsOnlyCaseHaveNoComma());
     });
     return result;

@@ -11,6 +11,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/Variant.h"
 #include "styles/interface/PartTemplates.h"
 
@@ -76,19 +77,13 @@ struct PartTemplateErrors {
     OtherKindError otherKind = OtherKindError::ResetNotSupported;
 };
 
-// The part template `object` as the interface a step needs, or the error
-// `errors` names.
-template <class T>
-std::shared_ptr<T> partTemplateAs(const ObjectPtr& object, const PartTemplateErrors& errors)
+// The same errors as requiredAs throws them, 438 naming Reset.
+inline CastErrors castErrors(const PartTemplateErrors& errors)
 {
-    if (!object)
-        throw Error::objectNotSet(errors.source);
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw errors.otherKind == OtherKindError::TypeMismatch
-            ? Error::typeMismatch(errors.source)
-            : Error::notSupported(QStringLiteral("Reset"), errors.source);
-    return typed;
+    return {.source = errors.source,
+            .member = "Reset",
+            .otherKind =
+                errors.otherKind == OtherKindError::TypeMismatch ? CastError::TypeMismatch : CastError::NotSupported};
 }
 
 // Resets the eight templates in the order above, each in its own step of

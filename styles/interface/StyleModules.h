@@ -11,6 +11,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/Variant.h"
 #include "styles/interface/PaperSkeleton.h"
 
@@ -49,14 +50,7 @@ public:
     // it was handed an object of another kind.
     std::shared_ptr<T> required(const QString& source, const char* member = nullptr) const
     {
-        if (!object_)
-            throw Error::objectNotSet(source);
-        auto typed = std::dynamic_pointer_cast<T>(object_);
-        if (!typed && member)
-            throw Error::notSupported(QString::fromLatin1(member), source);
-        if (!typed)
-            throw Error(438, QStringLiteral("Object doesn't support this property or method"), source);
-        return typed;
+        return requiredAs<T>(object_, {.source = source, .member = member ? QAnyStringView(member) : QAnyStringView()});
     }
     // The parameter as a T, or nothing.
     std::shared_ptr<T> get() const { return std::dynamic_pointer_cast<T>(object_); }

@@ -1,6 +1,7 @@
 #include "styles/interface/TableSteps.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 
 namespace quillo::styles {
 
@@ -53,12 +54,7 @@ void playSteps(ITableGenerator& generator, const TableRowSteps& steps)
 
 std::shared_ptr<ITableGenerator> tableGenerator(const ObjectPtr& Table, const QString& source)
 {
-    if (!Table)
-        throw Error::objectNotSet(source);
-    auto g = std::dynamic_pointer_cast<ITableGenerator>(Table);
-    if (!g)
-        throw Error::notSupported(QStringLiteral("TypeIntoSelectedCell"), source);
-    return g;
+    return requiredAs<ITableGenerator>(Table, {.source = source, .member = "TypeIntoSelectedCell"});
 }
 
 }  // namespace quillo::styles

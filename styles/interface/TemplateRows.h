@@ -18,6 +18,7 @@
 // checking key: unchecked then checked) or, with a checking key, four.
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 
@@ -29,6 +30,13 @@
 #include <vector>
 
 namespace quillo::styles {
+
+// What a style throws for a template or settings object that is missing (91)
+// or of another class (the type mismatch 13), from `source`.
+inline CastErrors typedErrors(const QString& source)
+{
+    return {.source = source, .otherKind = CastError::TypeMismatch};
+}
 
 struct ItemRows {
     int index;
@@ -44,19 +52,6 @@ inline QStringList rows(std::initializer_list<QStringList> list)
     for (const QStringList& row : list)
         all += row;
     return all;
-}
-
-// The object as the interface the caller needs: a missing object is error
-// 91, one of another class the type mismatch 13.
-template <class T>
-std::shared_ptr<T> typedObject(const ObjectPtr& object, const QString& source)
-{
-    if (!object)
-        throw Error::objectNotSet(source);
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::typeMismatch(source);
-    return typed;
 }
 
 // Reset's options with the last item index and the defaults otherwise (no
@@ -79,7 +74,7 @@ inline void addRows(reference::IOutputTemplateModel& model, const std::vector<It
 inline void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options,
                     const std::vector<ItemRows>& items, const QString& source)
 {
-    auto model = typedObject<reference::IOutputTemplateModel>(templ, source);
+    auto model = requiredAs<reference::IOutputTemplateModel>(templ, typedErrors(source));
     model->Reset(options);
     addRows(*model, items);
 }

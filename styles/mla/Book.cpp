@@ -258,7 +258,7 @@ void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Book::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, source());
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(source()));
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         // A rendering that is only the text of an empty book is dropped.
         reference::ModelResetOptions whole;

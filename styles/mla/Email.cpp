@@ -137,7 +137,8 @@ void Email::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Email::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, emailSource());
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(emailSource()));
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         // The pane offers a subject, the personal-communication option and an

@@ -7,6 +7,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 
 #include <memory>
 
@@ -27,17 +28,9 @@ inline constexpr const char* kClassId = "{7DF855D3-049A-480D-8298-EE2EFDE1DBD9}"
 // caption are "QuilloFormatMLA".
 LibraryContext& context();
 
-// An object the style configures as the interface the step needs: error 91
-// when there is none, 438 (naming `member`) when it is of another kind.
-template <class T>
-std::shared_ptr<T> requiredAs(const ObjectPtr& object, const char* member = "Reset")
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
-    return typed;
-}
+// What an object the style configures throws when the step cannot use it:
+// error 91 when there is none, 438 naming Reset (or the member of
+// kObjectErrors.naming) when it is of another kind.
+inline const CastErrors kObjectErrors{.source = kLibraryName, .member = "Reset"};
 
 }  // namespace quillo::mla

@@ -174,7 +174,8 @@ void Periodical::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Periodical::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, periodicalSource());
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(periodicalSource()));
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         // A journal's date renders as its year.

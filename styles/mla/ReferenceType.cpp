@@ -71,7 +71,7 @@ std::shared_ptr<reference::IPageTemplate> pageTemplate(const QList<ObjectPtr>& o
 {
     if (kPageTemplate >= outputTemplates.size())
         throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), "isPage");
+    return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), kObjectErrors.naming("isPage"));
 }
 
 // An MLA date at the end of a text ("3 Mar. 2009", "19 July 2010").
@@ -148,7 +148,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
          {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}, {"titleInItsOwnPlace", titleInItsOwnPlace}}, [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
-             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kObjectErrors)
                  ->Reset({
                      .SEPAR = QStringLiteral(" "),
                      .useNoDate = false,

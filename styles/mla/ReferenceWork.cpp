@@ -91,7 +91,8 @@ void Reference::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Reference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, referenceSource());
+        auto settings =
+            requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(referenceSource()));
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         // The entry pane offers the publication date and the website owner.
         settings->setEnablePublishDate(true);

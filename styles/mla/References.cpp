@@ -117,10 +117,10 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
     auto templ = [&](qint16 index) {
-        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
+        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings, kObjectErrors)->OutputTemplates(index);
     };
     f.run([&] {
-        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings);
+        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings, kObjectErrors);
         switches->setIsSeasonFirst(true);
         switches->setSameAuthorPrefixInReferenceList(QStringLiteral("---"));
     });

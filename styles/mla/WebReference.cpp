@@ -170,7 +170,7 @@ void WebReference::setDataSource(const reference::IReferenceRecordPtr& superClas
 void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, webSource());
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(webSource()));
         // A web page is cited in the text as every other kind is, by what
         // its entry leads with: its author ("(Lee)"), or without one its
         // title, italic as there ("(Garden Birds)").

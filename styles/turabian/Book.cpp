@@ -166,7 +166,7 @@ void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
 void Book::getMetaData(const ObjectPtr& formatterSettings)
 {
     trap(context(), kModule, "getMetaData", {}, this, [&] {
-        auto settings = typedObject<reference::IFormatterSettings>(formatterSettings);
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, kTemplateErrors);
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
         // A book read online may cite a section name ("under") for its page.
         settings->setUnderForOnline(true);
@@ -362,7 +362,10 @@ void Book::getMultiPartString(bool isFootnote, reference::IFormattedString& form
         return;
     }
     std::shared_ptr<reference::IMultiVolTemplate> formatter;
-    f.run([&] { formatter = typedObject<reference::IMultiVolTemplate>(super().outputTemplate(kMultiVolTemplate)); });
+    f.run([&] {
+        formatter =
+            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kMultiVolTemplate), kTemplateErrors);
+    });
     // Without its template (the failure reported and ignored) the item
     // stays empty.
     if (!formatter)
@@ -446,7 +449,8 @@ bool Book::hasOriginalPublisher()
     // The edition template holds the edition field as this rendering's
     // edition and reprint getters last parsed it.
     return trap(context(), kModule, "hasOriginalPublisher", {}, this, [&] {
-        auto edition = typedObject<reference::IEditionTemplate>(super().outputTemplate(kEditionTemplate));
+        auto edition =
+            requiredAs<reference::IEditionTemplate>(super().outputTemplate(kEditionTemplate), kTemplateErrors);
         return !edition->fields().Publisher.isEmpty();
     });
 }
@@ -468,7 +472,7 @@ void Book::initChecking(QList<bool>& checkingArray)
 bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
-        auto authors = typedObject<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate));
+        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
         QString names = author;
         authors->Parse(names);
         // Notes write the first author in normal order.

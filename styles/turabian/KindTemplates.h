@@ -18,6 +18,7 @@
 // (bibliography, note, checked bibliography, checked note).
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "styles/interface/TemplateRows.h"
@@ -37,15 +38,13 @@ using styles::ItemRows;
 using styles::lastItem;
 using styles::rows;
 
-template <class T>
-std::shared_ptr<T> typedObject(const ObjectPtr& object)
-{
-    return styles::typedObject<T>(object, QString::fromLatin1(kLibraryName));
-}
+// A template or settings object that is missing is error 91, one of another
+// class the type mismatch 13, from the Turabian library.
+inline const CastErrors kTemplateErrors{.source = kLibraryName, .otherKind = CastError::TypeMismatch};
 
 inline std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings)
 {
-    return typedObject<reference::IFormatterSettings>(formatterSettings);
+    return requiredAs<reference::IFormatterSettings>(formatterSettings, kTemplateErrors);
 }
 
 inline void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options,

@@ -156,7 +156,8 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
         if (mCallbackToMe)
             mCallbackToMe->detach();
         mCallbackToMe = std::make_shared<Callback>(this);
-        auto citation = typedObject<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
+        auto citation =
+            requiredAs<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate(), kTemplateErrors);
         auto inner = citation->ResetLikeModelTemplate(kAccessDateItem, mCallbackToMe);
         if (!inner)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));

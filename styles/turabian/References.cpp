@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -19,17 +20,9 @@ namespace quillo::turabian {
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-template <class T>
-std::shared_ptr<T> required(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
-    return typed;
-}
+// An object the style configures that is missing is error 91, one of
+// another kind 438 naming Reset.
+const CastErrors kObjectErrors{.source = kLibraryName, .member = "Reset"};
 
 // The kinds the style makes, by number (0 book, 1 periodical, 2 reference
 // work, 3 web page, 4 e-mail message).
@@ -159,10 +152,10 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
     auto templ = [&](qint16 index) {
-        return required<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
+        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings, kObjectErrors)->OutputTemplates(index);
     };
     f.run([&] {
-        auto switches = required<styles::IKwRefStyleSwitches>(formatterSettings);
+        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings, kObjectErrors);
         switches->setIsSeasonFirst(true);
         switches->setSameAuthorPrefixInReferenceList(QStringLiteral("________"));
         switches->setUsesIbid(true);
@@ -177,7 +170,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate)
     trap(context(), kModule, "InitializeCitationTemplate", {}, [&] {
         // The same citation settings for every reference kind of the style;
         // useWebsiteWhenNoAuthorAndDate and journalCentric keep their defaults.
-        required<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+        requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kObjectErrors)
             ->Reset({
                 .SEPAR = QStringLiteral(" "),
                 .useNoDate = true,

@@ -274,7 +274,7 @@ bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
                                                   QRegularExpression::CaseInsensitiveOption);
         if (entry.contains(QStringLiteral("(accessed")) || statement.match(entry).hasMatch())
             return !closesTitleWithPeriod(entry);
-        auto authors = typedObject<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate));
+        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
         QString names = author;
         authors->Parse(names);
         // A bibliography entry writes its first author last name first.

@@ -33,14 +33,7 @@ bool finishCheck(const threads::AsyncCall& call, bool& flag)
 Main2::~Main2()
 {
     Frame f(context(), kModule, "Class_Terminate", {}, this);
-    f.run([&] {
-        if (auto call = m_oAsyncObject) {
-            call->setCancelRequested(true);
-            call->setDetached(true);
-            if (!mIsRunning)
-                call->release(true);
-        }
-    });
+    f.run([&] { threads::letGoOfCall(m_oAsyncObject, mIsRunning); });
     f.run([&] {
         mCallback.reset();
         m_oAsyncObject.reset();
@@ -59,31 +52,12 @@ void Main2::CheckForNewAdvertisements(std::shared_ptr<INewAdvertisementsClient>&
     trap(context(), kModule, "CheckForNewAdvertisements",
          {{"downloadUrl", downloadUrl}, {"destFileName", destFileName}, {"abortAfterFiveSecs", abortAfterFiveSecs}},
          this, [&] {
-             auto call = threads::AsyncCall::create();
-             if (m_oAsyncObject) {
-                 // The replaced check's end, should it still come, reaches nobody.
-                 m_oAsyncObject->setDetached(true);
-                 m_oAsyncObject->release(true);
-             }
-             m_oAsyncObject = call;
-             // The handlers hold this object while they run: the client may
+             // The replaced check's end, should it still come, reaches nobody;
+             // the handlers hold this object while they run: the client may
              // let go of the last reference to it.
-             std::weak_ptr<Main2> self = weak_from_this();
-             auto* context = call.get();
-             QObject::connect(context, &threads::AsyncCall::finished, context, [self](const QString& sName) {
-                 if (auto me = self.lock())
-                     me->m_oAsyncObject_OnFinish(sName);
-             });
-             QObject::connect(context, &threads::AsyncCall::cancelled, context, [self](const QString& sName) {
-                 if (auto me = self.lock())
-                     me->m_oAsyncObject_OnCancel(sName);
-             });
-             QObject::connect(context, &threads::AsyncCall::failed, context,
-                              [self](const QString& sName, qint32 number, const QString& source,
-                                     const QString& description) {
-                                  if (auto me = self.lock())
-                                      me->m_oAsyncObject_OnError(sName, number, source, description);
-                              });
+             auto call = threads::replaceCall(
+                 m_oAsyncObject, weak_from_this(),
+                 {&Main2::m_oAsyncObject_OnFinish, &Main2::m_oAsyncObject_OnCancel, &Main2::m_oAsyncObject_OnError});
              call->createObject(kDownloadWorkerProgId);
              mCallback = callback;
              mIsRunning = true;

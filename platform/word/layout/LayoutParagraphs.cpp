@@ -164,18 +164,22 @@ void fitOwnAdvances(const QTextLayout& layout, QTextLine& line, double width)
 
 // Qt counts the last glyph's overhang, rounded up to a whole point at the
 // layout's resolution, as part of a line; LibreOffice fits a line by the
-// advance of its text alone. The line takes the point more where the text
-// it then holds still ends within the width; answers the room it took.
-double fitByAdvance(QTextLayout& layout, QTextLine& line, double width, const std::vector<int>& breaks)
+// advance of its text alone. Lays the line out at width, or at the point
+// more where that takes more text and the text it then holds still ends
+// within the width; answers the room it took. The wider try comes first: a
+// line is then laid out twice, and a third time only where the point helps.
+double breakByAdvance(QTextLayout& layout, QTextLine& line, double width, const std::vector<int>& breaks)
 {
-    const int before = line.textLength();
     breakLine(layout, line, width + 1.0, breaks);
+    const int wider = line.textLength();
     const int end = textEnd(layout, line);
-    if (line.textLength() > before &&
-        ownAdvance(line, end, line.cursorToX(end) - line.cursorToX(line.textStart()), width) <= width + 0.01)
-        return 1.0;
+    const bool fits =
+        ownAdvance(line, end, line.cursorToX(end) - line.cursorToX(line.textStart()), width) <= width + 0.01;
     breakLine(layout, line, width, breaks);
-    return 0.0;
+    if (wider <= line.textLength() || !fits)
+        return 0.0;
+    breakLine(layout, line, width + 1.0, breaks);
+    return 1.0;
 }
 
 // A right or centred tab whose text cannot fit between where the tab starts
@@ -645,11 +649,12 @@ void DocumentLayout::Impl::breakLines(Para& para, const ParaText& t, const FontL
         const double lineEnd = para.width - pp.right;
         const double overhang = tabs.rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
         const double lineWidth = std::max(1.0, lineEnd - x + overhang);
-        breakLine(*para.tl, line, lineWidth, breaks);
         // A line takes the point of the last glyph's overhang where its text
         // still fits by advance, and is aligned within its width all the
         // same (a justified one spreads over the point).
-        if (overhang == 0 && fitByAdvance(*para.tl, line, lineWidth, breaks) > 0) {
+        if (overhang > 0)
+            breakLine(*para.tl, line, lineWidth, breaks);
+        if (overhang == 0 && breakByAdvance(*para.tl, line, lineWidth, breaks) > 0) {
             const Qt::Alignment h = pp.align & Qt::AlignHorizontal_Mask;
             const double back = h == Qt::AlignRight ? 1.0 : h == Qt::AlignHCenter ? 0.5 : 0.0;
             line.setPosition(QPointF(x - back, 0));

@@ -6,6 +6,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -132,6 +133,25 @@ BookmarkPtr Bookmarks::Add(const QString& name, const RangePtr& range)
     story->bookmarks().push_back(model::Bookmark{name, s, e});
     story->touchBookmarks();
     return std::make_shared<Bookmark>(doc_, story, name);
+}
+
+QString hiddenBookmark(model::Story& story, QLatin1StringView prefix, int start, int end, HiddenBookmarkChange change)
+{
+    for (const model::Bookmark& b : story.bookmarks())
+        if (b.name.startsWith(prefix) && b.start == start && b.end == end)
+            return b.name;
+    auto taken = [&](const QString& n) {
+        return std::any_of(story.bookmarks().begin(), story.bookmarks().end(),
+                           [&](const model::Bookmark& b) { return b.name == n; });
+    };
+    QString name;
+    do {
+        name = prefix + QString::number(QRandomGenerator::global()->bounded(100000000, 999999999));
+    } while (taken(name));
+    story.bookmarks().push_back(model::Bookmark{name, start, end});
+    if (change == HiddenBookmarkChange::TouchesFormatting)
+        story.touchFormatting();
+    return name;
 }
 
 }  // namespace quillo::word

@@ -56,4 +56,15 @@ private:
     bool wholeDocument_;
 };
 
+// Whether making a hidden bookmark also counts as a change of the story's
+// formatting: a cross-reference's target does, so that what was read of the
+// story is read again; a table of contents' heading target does not, as
+// the table's update goes on to rewrite its result in the same story.
+enum class HiddenBookmarkChange { BookmarksOnly, TouchesFormatting };
+
+// The hidden bookmark over exactly [start, end) of `story` whose name starts
+// with `prefix` ("_Ref", "_Toc"), made when there is none: the prefix and
+// nine random digits not yet taken in the story ("_Ref482915337").
+QString hiddenBookmark(model::Story& story, QLatin1StringView prefix, int start, int end, HiddenBookmarkChange change);
+
 }  // namespace quillo::word

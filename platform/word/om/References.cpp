@@ -16,8 +16,6 @@
 #include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Targets.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 
 namespace quillo::word {
@@ -268,6 +266,9 @@ HyperlinksPtr Range::Hyperlinks()
 
 namespace {
 
+// The prefix of the hidden bookmarks a cross-reference points at.
+constexpr QLatin1StringView kRefPrefix{"_Ref"};
+
 // What an item of GetCrossReferenceItems stands for.
 struct RefItem {
     QString text;
@@ -344,25 +345,6 @@ StringArray toArray(const std::vector<RefItem>& items)
     for (const RefItem& i : items)
         texts << i.text;
     return StringArray::fromList(texts, 1);
-}
-
-// The hidden "_Ref" bookmark over [start, end), made when missing.
-QString refBookmark(model::Story& st, int start, int end)
-{
-    for (const model::Bookmark& b : st.bookmarks())
-        if (b.name.startsWith(QLatin1String("_Ref")) && b.start == start && b.end == end)
-            return b.name;
-    QString name;
-    auto taken = [&](const QString& n) {
-        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(),
-                           [&](const model::Bookmark& b) { return b.name == n; });
-    };
-    do {
-        name = QStringLiteral("_Ref%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-    } while (taken(name));
-    st.bookmarks().push_back(model::Bookmark{name, start, end});
-    st.touchFormatting();
-    return name;
 }
 
 }  // namespace
@@ -469,7 +451,9 @@ void Range::InsertCrossReference(int referenceType, int referenceKind, int refer
                         QStringLiteral("InsertCrossReference"));
     const RefItem& item = items[size_t(referenceItem - 1)];
     model::Story& main = doc->model().main();
-    const QString target = item.bookmark.isEmpty() ? refBookmark(main, item.start, item.end) : item.bookmark;
+    const QString target = item.bookmark.isEmpty() ? hiddenBookmark(main, kRefPrefix, item.start, item.end,
+                                                                    HiddenBookmarkChange::TouchesFormatting)
+                                                   : item.bookmark;
     QString code;
     switch (referenceKind) {
     case wdContentText:
@@ -536,7 +520,7 @@ void Range::InsertCrossReference(const QString& captionLabel, int referenceKind,
         throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
                         QStringLiteral("InsertCrossReference"));
     }
-    code += QLatin1Char(' ') + refBookmark(main, from, to);
+    code += QLatin1Char(' ') + hiddenBookmark(main, kRefPrefix, from, to, HiddenBookmarkChange::TouchesFormatting);
     if (insertAsHyperlink)
         code += QStringLiteral(" \\h");
     auto field = doc->Fields()->Add(shared_from_this(), wdFieldEmpty, code, false);

@@ -4,6 +4,7 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"
 #include "platform/word/model/StyleSheet.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
@@ -13,7 +14,6 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Targets.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -40,6 +40,8 @@ int outlineLevel(Document& doc, const model::Story& story, int mark)
 
 namespace {
 
+// The prefix of the hidden bookmarks a linked table entry points at.
+constexpr QLatin1StringView kTocPrefix{"_Toc"};
 const char* const kTocLeaders[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
 
 std::optional<model::FieldSpan> tocFieldAt(const model::Story& story, int begin)
@@ -121,23 +123,6 @@ struct Entry {
     QString bookmark;
 };
 
-QString hiddenBookmark(model::Story& st, int start, int end)
-{
-    for (const model::Bookmark& b : st.bookmarks())
-        if (b.name.startsWith(QLatin1String("_Toc")) && b.start == start && b.end == end)
-            return b.name;
-    QString name;
-    auto taken = [&](const QString& n) {
-        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(),
-                           [&](const model::Bookmark& b) { return b.name == n; });
-    };
-    do {
-        name = QStringLiteral("_Toc%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-    } while (taken(name));
-    st.bookmarks().push_back(model::Bookmark{name, start, end});
-    return name;
-}
-
 }  // namespace
 
 namespace toc {
@@ -208,7 +193,7 @@ bool updateField(Document& doc, model::Story& st, int begin)
         e.level = level;
         e.text = text;
         if (links)
-            e.bookmark = hiddenBookmark(st, start, mark);
+            e.bookmark = hiddenBookmark(st, kTocPrefix, start, mark, HiddenBookmarkChange::BookmarksOnly);
         e.para = st.track(start, mark);
         entries.push_back(std::move(e));
     }

@@ -173,8 +173,8 @@ TEST_F(PartTemplateSettings, AFailingStepRaisesTheStylesErrorAndTheOthersAreStil
             continue;
         // The error itself names the style's library (and Reset, for 438).
         try {
-            partTemplateAs<IOutputTemplateYear>(c.yearTemplate,
-                                                {QStringLiteral("QuilloFormatPartsStandIn"), c.otherKind});
+            requiredAs<IOutputTemplateYear>(c.yearTemplate,
+                                            castErrors({QStringLiteral("QuilloFormatPartsStandIn"), c.otherKind}));
             ADD_FAILURE() << "no error";
         } catch (const Error& e) {
             EXPECT_EQ(e.number(), c.number);
