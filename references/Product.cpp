@@ -1,13 +1,14 @@
 #include "references/Product.h"
 
 #include "common/errortrap/rirProtector.h"
-#include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/Library.h"
 
 namespace quillo::reference {
 
 namespace {
 
+// The module name the library's error reports have always given these reads.
 const Module kModule("GlobalVariables");
 
 struct ProductState {
@@ -16,13 +17,10 @@ struct ProductState {
 
 ProductState& state() { return context().state<ProductState>(); }
 
-addin::IProductInfo& requiredInfo()
-{
-    const auto info = productInfo();
-    if (!info)
-        throw Error::objectNotSet(QStringLiteral("GlobalVariables"));
-    return *info;
-}
+// No product object and one of another class are both error 91.
+const CastErrors kProductErrors{.source = "GlobalVariables", .otherKind = CastError::ObjectNotSet};
+
+addin::IProductInfo& requiredInfo() { return *requiredAs<addin::IProductInfo>(state().productObject, kProductErrors); }
 
 }  // namespace
 
