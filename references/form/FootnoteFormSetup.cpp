@@ -17,10 +17,10 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
+#include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/subforms/PaneControls.h"
 #include "references/subforms/RTFBoxWrapper.h"
@@ -46,14 +46,6 @@ const Module kModule("FootnoteForm");
 constexpr int kContainerLeftPixels = 8;
 constexpr int kContainerTopPixels = 56;
 constexpr int kContainerTabIndex = 6;
-
-std::shared_ptr<KwRefController> requiredController()
-{
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 }  // namespace
 
@@ -176,8 +168,8 @@ void FootnoteForm::initializeKwDbOptions()
     f.run([&] {
         // While an earlier session's synchroniser still sends, the link says
         // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database = GlobalVariables::controller()
-                                                        ? GlobalVariables::controller()->revizeRodeziroSerializer()
+        const IRevizeRodeziroAdapterPtr& database = installedController()
+                                                        ? installedController()->revizeRodeziroSerializer()
                                                         : IRevizeRodeziroAdapterPtr();
         UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
                                                ? QString::fromLatin1(kSynchroniserStillRunningText)
@@ -215,7 +207,7 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
         // previews suppressed until their end.
         const bool wasSuppressing = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
-        const qint16 kind = qint16(requiredController()->currentModelType());
+        const qint16 kind = qint16(formController()->currentModelType());
         try {
             mFrameContainer->SynchronizeFieldsWithModel(kind, values.values());
         } catch (...) {
