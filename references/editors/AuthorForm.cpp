@@ -85,7 +85,7 @@ constexpr AnthologyCheck kAnthologyChecks[reference::MAX_ANTHOLOGY] = {
 
 }  // namespace
 
-AuthorForm::AuthorForm() : FieldEditorForm(QStringLiteral("AuthorForm"))
+AuthorForm::AuthorForm() : FieldEditorForm(QStringLiteral("AuthorForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Author Information"), 4185, 6945);
 
@@ -373,17 +373,9 @@ void AuthorForm::CommandButton_Click(int index)
     });
 }
 
-void AuthorForm::Form_QueryUnload(bool&, UnloadMode)
+void AuthorForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void AuthorForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
 }
 
 void AuthorForm::dumpModuleVariables(DumpVariables& d) const

@@ -74,7 +74,7 @@ private:
     bool& flag_;
 };
 
-EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
+EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Edition Information"), kWidthTwips, 6825);
 
@@ -656,14 +656,9 @@ void EditionForm::CancelButton_Click()
     trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
 }
 
-void EditionForm::Form_Unload(bool&)
+void EditionForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        Suppress guard(mSuppressChanging);
-        reportTerminate(kFieldType);
-        mDefaultOutputTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
 }
 
 void EditionForm::dumpModuleVariables(DumpVariables& d) const

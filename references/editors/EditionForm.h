@@ -86,7 +86,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void Form_Unload(bool& cancel) override;
+    void releaseTemplates() override;
 
 private:
     // The re-entry guard: on for the life of the object, off again on every

@@ -49,7 +49,7 @@ constexpr int kRowHeight = 480;
 
 }  // namespace
 
-EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"))
+EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Editor Information"), 4410, 4455);
 
@@ -313,17 +313,9 @@ void EditorForm::CommandButton_Click(int index)
     });
 }
 
-void EditorForm::Form_QueryUnload(bool&, UnloadMode)
+void EditorForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void EditorForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
 }
 
 void EditorForm::dumpModuleVariables(DumpVariables& d) const

@@ -16,7 +16,8 @@
 
 namespace quillo::template_ {
 
-FieldEditorForm::FieldEditorForm(const QString& name, QWidget* parent) : forms::PopupForm(parent)
+FieldEditorForm::FieldEditorForm(const QString& name, const Module& module, qint16 fieldType, QWidget* parent)
+    : forms::PopupForm(parent), module_(module), fieldType_(fieldType)
 {
     setObjectName(name);
 }
@@ -141,10 +142,23 @@ void FieldEditorForm::acceptField(QString parentText, QString secondaryText)
     Unload();
 }
 
-void FieldEditorForm::reportTerminate(qint16 code)
+// The editor's own variables make the trap's module dump.
+void FieldEditorForm::Form_QueryUnload(bool&, UnloadMode)
 {
-    if (callback_)
-        callback_->Terminate(code);
+    trap(context(), module_, "Form_QueryUnload", {}, dynamic_cast<const ModuleVariables*>(this), [&] {
+        silenceChanges();
+        qint16 code = fieldType_;
+        if (callback_)
+            callback_->Terminate(code);
+    });
+}
+
+void FieldEditorForm::Form_Unload(bool&)
+{
+    trap(context(), module_, "Form_Unload", {}, dynamic_cast<const ModuleVariables*>(this), [&] {
+        releaseTemplates();
+        callback_.reset();
+    });
 }
 
 QString FieldEditorForm::stateOf(const QObject* control)

@@ -3,10 +3,17 @@
 // It gives the editor contract's common part on the popup form base: the
 // kept callback, the window icon, the product name, the window handle, the
 // name, the frame's place in twips, showing and unloading. An editor adds
-// its controls, ParentWidgetChanged, and its two reports:
+// its controls, ParentWidgetChanged, OK's report and what it lets go of:
 //
+//     PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFieldType) {}
 //     void okClicked()   { acceptField(main->text(), second->text()); }
-//     void Form_Unload(bool&) override { reportTerminate(11); }
+//     void releaseTemplates() override { mDefaultOutputTemplate.reset(); }
+//
+// Every editor ends the same way, whichever way it is closed: as it is asked
+// to unload it silences its change handlers (silenceChanges) and reports
+// Terminate with its field type code to the callback;
+// as it unloads it lets go of its templates (releaseTemplates), then of the
+// callback. Both steps run under the editor's module in the error trap.
 //
 // The frame the editors share: setupEditorWindow gives the window style
 // (modeless, fixed single border, close box, no minimise or maximise,
@@ -18,6 +25,7 @@
 // among the library's loaded forms from its showing to its unload, and its
 // controls take their own mouse moves (forms::stopMouseMoves) from its
 // showing on.
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/RequiredAs.h"
@@ -49,7 +57,9 @@ inline CastErrors templateErrors(const QString& source)
 
 class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm {
 public:
-    explicit FieldEditorForm(const QString& name, QWidget* parent = nullptr);
+    // `module` names the editor in its unload's error trap (a static object
+    // of the editor's file); `fieldType` is the code its Terminate reports.
+    FieldEditorForm(const QString& name, const Module& module, qint16 fieldType, QWidget* parent = nullptr);
     ~FieldEditorForm() override;
 
     void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
@@ -69,10 +79,16 @@ protected:
     // Initialize, or when it is not this library's Callback).
     Callback* editorCallback() const;
     const QString& productName() const { return productName_; }
-    // Reports the end of the editor with its field type code.
-    void reportTerminate(qint16 code);
-    // Lets go of the callback as the form unloads.
-    void releaseCallback() { callback_.reset(); }
+    // Runs first as the editor is asked to unload, before Terminate: an
+    // editor whose change handlers run while it is not loaded stops them
+    // here, for good (a box changed after the end reads nothing).
+    virtual void silenceChanges() {}
+    // What the editor lets go of as it unloads, before the callback goes:
+    // its templates and what it built from them.
+    virtual void releaseTemplates() {}
+    // The editors' one ending (see above).
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
+    void Form_Unload(bool& cancel) override;
     // Control handlers run only while the form is loaded: hiding an
     // unloading form moves the focus out of its boxes, and their handlers
     // must not reach released templates.
@@ -121,6 +137,8 @@ private:
     QHash<const QObject*, QString> shownStates_;
     bool shown_ = false;
 
+    const Module& module_;
+    qint16 fieldType_;
     std::shared_ptr<Callback> callback_;
     QString productName_;
 };

@@ -28,7 +28,7 @@ constexpr qint32 kWhite = forms::rgb(255, 255, 255);
 
 }  // namespace
 
-KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"))
+KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"), kModule, kFieldType)
 {
     setWindowTitle(QStringLiteral("Enter this reference entry's search keywords"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -247,14 +247,11 @@ void KeywordsForm::CancelButton_Click()
     trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
 }
 
-void KeywordsForm::Form_Unload(bool&)
+void KeywordsForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        reportTerminate(kFieldType);
-        mOutputTemplateKeywords.reset();
-        if (mWordSet)
-            mWordSet->RemoveAll();
-    });
+    mOutputTemplateKeywords.reset();
+    if (mWordSet)
+        mWordSet->RemoveAll();
 }
 
 void KeywordsForm::dumpModuleVariables(DumpVariables& d) const

@@ -59,7 +59,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void Form_Unload(bool& cancel) override;
+    void releaseTemplates() override;
 
 private:
     void AddItem(const QString& str);

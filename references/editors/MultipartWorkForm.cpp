@@ -64,7 +64,7 @@ constexpr PartRow kRows[] = {
 
 }  // namespace
 
-MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("MultipartWorkForm"))
+MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("MultipartWorkForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Multi-part Work Information"), 5640, 5325);
 
@@ -512,17 +512,9 @@ void MultipartWorkForm::CommandButton_Click(int index)
     });
 }
 
-void MultipartWorkForm::Form_QueryUnload(bool&, UnloadMode)
+void MultipartWorkForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void MultipartWorkForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
 }
 
 void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const

@@ -104,8 +104,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
-    void Form_Unload(bool& cancel) override;
+    void releaseTemplates() override;
 
 private:
     void CommandButton_Click(int index);

@@ -42,7 +42,7 @@ constexpr qsizetype kShortCityWord = 3;
 
 }  // namespace
 
-NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("NewspaperTitleForm"))
+NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("NewspaperTitleForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Newspaper Title Information"), 5910, 2850);
 
@@ -223,18 +223,10 @@ void NewspaperTitleForm::OptionButton_Click(int index)
     });
 }
 
-void NewspaperTitleForm::Form_QueryUnload(bool&, UnloadMode)
+void NewspaperTitleForm::silenceChanges()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] {
-        // Nothing reads or builds from here on; unloading is never refused.
-        mSuppressChanging = true;
-        reportTerminate(kFieldType);
-    });
-}
-
-void NewspaperTitleForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] { releaseCallback(); });
+    // Nothing reads or builds from here on; unloading is never refused.
+    mSuppressChanging = true;
 }
 
 // ---- Reading the preview ----------------------------------------------------------

@@ -313,7 +313,7 @@ void NotesTextBox::insertFromMimeData(const QMimeData* source)
 
 // ---- NotesForm ------------------------------------------------------------
 
-NotesForm::NotesForm() : FieldEditorForm(QStringLiteral("NotesForm"))
+NotesForm::NotesForm() : FieldEditorForm(QStringLiteral("NotesForm"), kModule, kFieldType)
 {
     setWindowTitle(QStringLiteral("Enter your Personal Notes for this reference entry"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -476,11 +476,6 @@ void NotesForm::OkButton_Click()
 void NotesForm::CancelButton_Click()
 {
     trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
-
-void NotesForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] { reportTerminate(kFieldType); });
 }
 
 void NotesForm::dumpModuleVariables(DumpVariables& d) const

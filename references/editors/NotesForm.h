@@ -99,9 +99,6 @@ public:
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
-protected:
-    void Form_Unload(bool& cancel) override;
-
 private:
     enum class EditMessage { Cut, Copy, Paste };
     void Form_Load();

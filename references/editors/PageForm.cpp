@@ -50,7 +50,7 @@ static_assert(std::size(kOptions) == reference::MAX_PAGE_TYPE + 1);
 
 }  // namespace
 
-PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"))
+PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Locator Information"), 3735, 3135);
 
@@ -259,18 +259,10 @@ void PageForm::CommandButton_Click(int index)
     });
 }
 
-void PageForm::Form_QueryUnload(bool&, UnloadMode)
+void PageForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void PageForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        mOutputPreviewTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
+    mOutputPreviewTemplate.reset();
 }
 
 void PageForm::dumpModuleVariables(DumpVariables& d) const

@@ -43,7 +43,7 @@ static_assert(std::size(kPublisherOptions) == reference::MAX_PUBLISHER_TYPE + 1)
 
 }  // namespace
 
-PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm"))
+PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Publisher Information"), 5610, 3135);
 
@@ -232,17 +232,9 @@ void PublisherForm::CommandButton_Click(int index)
     });
 }
 
-void PublisherForm::Form_QueryUnload(bool&, UnloadMode)
+void PublisherForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void PublisherForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
 }
 
 void PublisherForm::dumpModuleVariables(DumpVariables& d) const

@@ -40,7 +40,7 @@ constexpr SeriesOption kSeriesOptions[] = {
 
 }  // namespace
 
-SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"))
+SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Series Information"), 2970, 1935);
 
@@ -258,18 +258,9 @@ void SeriesForm::CommandButton_Click(int index)
     });
 }
 
-void SeriesForm::Form_QueryUnload(bool&, UnloadMode)
+void SeriesForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] {
-        reportTerminate(kFieldType);
-        releaseCallback();
-        mDefaultOutputTemplate.reset();
-    });
-}
-
-void SeriesForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] { mDefaultOutputTemplate.reset(); });
+    mDefaultOutputTemplate.reset();
 }
 
 void SeriesForm::dumpModuleVariables(DumpVariables& d) const

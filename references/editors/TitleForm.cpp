@@ -50,7 +50,7 @@ qint32 twipsToWholePixels(double twips)
 
 }  // namespace
 
-TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"))
+TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Title Information"), 5775, 5775);
 
@@ -457,16 +457,10 @@ void TitleForm::CancelButton_Click()
     trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
 }
 
-void TitleForm::Form_Unload(bool&)
+void TitleForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mSuppressChanging = true;
-        reportTerminate(kFieldType);
-        releaseCallback();
-        mDefaultOutputTemplate.reset();
-        mModelOutputTemplate.reset();
-        mSuppressChanging = false;
-    });
+    mDefaultOutputTemplate.reset();
+    mModelOutputTemplate.reset();
 }
 
 void TitleForm::dumpModuleVariables(DumpVariables& d) const

@@ -96,7 +96,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void Form_Unload(bool& cancel) override;
+    void releaseTemplates() override;
 
 private:
     void initBracketComboList(reference::ITitleTemplate& DefaultOutputTemplate, bool supportBookTypes);

@@ -27,7 +27,7 @@ const QString kPublisherOption = QStringLiteral("PublisherOption");
 
 }  // namespace
 
-YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"))
+YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Year Information"), 4200, 3480);
 
@@ -282,18 +282,10 @@ void YearForm::CommandButton_Click(int index)
     });
 }
 
-void YearForm::Form_QueryUnload(bool&, UnloadMode)
+void YearForm::releaseTemplates()
 {
-    trap(context(), kModule, "Form_QueryUnload", {}, this, [&] { reportTerminate(kFieldType); });
-}
-
-void YearForm::Form_Unload(bool&)
-{
-    trap(context(), kModule, "Form_Unload", {}, this, [&] {
-        mDefaultOutputTemplate.reset();
-        mOutputPreviewTemplate.reset();
-        releaseCallback();
-    });
+    mDefaultOutputTemplate.reset();
+    mOutputPreviewTemplate.reset();
 }
 
 void YearForm::dumpModuleVariables(DumpVariables& d) const

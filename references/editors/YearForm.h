@@ -68,8 +68,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
-    void Form_Unload(bool& cancel) override;
+    void releaseTemplates() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -157,11 +157,14 @@ private:
     QPointer<QWidget> referenceForm_;
 };
 
+inline const Module kFixtureEditorModule("FixtureEditor");
+
 // An editor form following the contract: a text box, OK (writes the text
 // and unloads) and Cancel (unloads); every unload reports its code.
 class FixtureEditor : public template_::FieldEditorForm {
 public:
-    explicit FixtureEditor(qint16 code) : template_::FieldEditorForm(QStringLiteral("Fixture%1").arg(code)), code_(code)
+    explicit FixtureEditor(qint16 code)
+        : template_::FieldEditorForm(QStringLiteral("Fixture%1").arg(code), kFixtureEditorModule, code)
     {
         setWindowTitle(QStringLiteral("Field editor %1").arg(code));
         text = new QLineEdit(this);
@@ -216,14 +219,11 @@ public:
     int terminates = 0;
 
 protected:
-    void Form_Unload(bool&) override
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override
     {
         ++terminates;
-        reportTerminate(code_);
+        template_::FieldEditorForm::Form_QueryUnload(cancel, mode);
     }
-
-private:
-    qint16 code_;
 };
 
 // Registers FixtureEditor for a code while it lives; remembers the forms built.
@@ -285,7 +285,8 @@ private:
 // The search library's single form: "SearchForm", designed 6000 x 4500 twips.
 class FixtureSearchForm : public template_::FieldEditorForm {
 public:
-    FixtureSearchForm() : template_::FieldEditorForm(QString::fromLatin1(reference::kSearchFormName))
+    FixtureSearchForm()
+        : template_::FieldEditorForm(QString::fromLatin1(reference::kSearchFormName), kFixtureEditorModule, 16)
     {
         setWindowTitle(QStringLiteral("Library search"));
         resize(forms::twipsSize(6000, 4500));
@@ -312,6 +313,8 @@ public:
     int closes = 0;
 
 protected:
+    // The search form ends its own way: the controller's callback hears it.
+    void Form_QueryUnload(bool&, UnloadMode) override {}
     void Form_Unload(bool&) override
     {
         if (controllerCallback) {

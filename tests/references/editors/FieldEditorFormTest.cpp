@@ -18,9 +18,11 @@ using namespace quillo::test;
 
 namespace {
 
+const Module kLabelledModule("LabelledForm");
+
 class LabelledForm : public template_::FieldEditorForm {
 public:
-    LabelledForm() : template_::FieldEditorForm(QStringLiteral("LabelledForm"))
+    LabelledForm() : template_::FieldEditorForm(QStringLiteral("LabelledForm"), kLabelledModule, 0)
     {
         setupEditorWindow(QStringLiteral("Labelled"), 3000, 1500);
         box = new QCheckBox(QStringLiteral("Reprint"), this);
