@@ -141,16 +141,18 @@ void citationStep(benchmark::State& state)
     auto citation = std::make_shared<InserterCitation>();
     word::RangePtr list = doc->Paragraphs()->Item(3)->Range();
     list->setEnd(doc->Content()->End());
-    citation->Initialize(nullptr, list, {QStringLiteral("Zeta, Z"), QStringLiteral("1999"), QStringLiteral("Owls")},
-                         QStringLiteral("__UNINITIALIZED__"), citation);
+    Insertion insertion;
+    insertion.target = {QStringLiteral("Zeta, Z"), QStringLiteral("1999"), QStringLiteral("Owls")};
+    insertion.sameAuthorStr = QStringLiteral("__UNINITIALIZED__");
+    insertion.implementor = citation;
     CitationBenchModel model;
     auto formatted = std::make_shared<FormattedString>();
     // The first citation builds the author list.
-    citation->rangeLastTextBlock(4);
+    citation->rangeLastTextBlock(4, insertion, list);
     if (citation->mBibliographyAuthors.size() != state.range(0))
         state.SkipWithError("the author list is incomplete");
     for (auto _ : state) {
-        word::RangePtr block = citation->rangeLastTextBlock(4);
+        word::RangePtr block = citation->rangeLastTextBlock(4, insertion, list);
         IFormattedStringPtr rendered = formatted;
         model.ToMinimalFormattedString(rendered, block->Text());
         benchmark::DoNotOptimize(rendered);

@@ -120,27 +120,31 @@ bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, 
     return trap(context(), kModule, "isInsertionPointFirstEntry",
                 {{"sameAuthorStr", insertion.sameAuthorStr}, {"isSameEntry", isSameEntry}}, this, [&] {
                     mTargetYear.clear();
-                    mTargetPhrase = insertion.target;
-                    mSameAuthorStr = insertion.sameAuthorStr;
-                    mOrderedBy = insertion.implementor;
-                    mBibliographyRange = workingRange->Duplicate();
+                    const word::RangePtr bibliographyRange = workingRange->Duplicate();
                     // The other authors are those of the whole list, also
                     // those before the new author's place.
                     bool isBibliography = false;
-                    mAuthorsSource = ReferenceInserter::FindBibliographyRange(isBibliography);
+                    word::RangePtr authors = ReferenceInserter::FindBibliographyRange(isBibliography);
+                    if (!authors)
+                        authors = bibliographyRange;
+                    // The letter step's range is this call's only.
+                    struct WorkingRangeHold {
+                        word::RangePtr& range;
+                        ~WorkingRangeHold() { range.reset(); }
+                    } hold{mWorkingRange};
                     bool bothStrsAreEqual = false;
                     qint32 firstKey = 0, secondKey = 1;
                     const bool result = ReferenceInserter::FindInsertionPoint(insertion, workingRange, firstKey,
                                                                               secondKey, bothStrsAreEqual);
                     if (bothStrsAreEqual) {
                         mYearReplacementMap = std::make_shared<QList<QPair<QString, QString>>>();
-                        workingRange->setEnd(mBibliographyRange->End());
+                        workingRange->setEnd(bibliographyRange->End());
                         mWorkingRange = workingRange;
                         isSameEntry = FindYearInsertionPoint(insertion);
                         workingRange = mWorkingRange->Duplicate();
                         if (!mYearReplacementMap->isEmpty()) {
-                            mWorkingRange = workingRange->Document()->Range(0, mBibliographyRange->Start());
-                            UpdateYearsInDocument();
+                            mWorkingRange = workingRange->Document()->Range(0, bibliographyRange->Start());
+                            UpdateYearsInDocument(insertion, authors);
                         }
                         mYearReplacementMap.reset();
                     }
@@ -177,12 +181,6 @@ QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
 void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
 {
     Frame f(context(), kModule, "InsertReference", {}, this);
-    f.run([&] {
-        mBibliographyRange = bibliographyRange;
-        mAuthorsSource = bibliographyRange;
-        mTargetPhrase = insertion.target;
-        mOrderedBy = insertion.implementor;
-    });
     ICitationSource* model = nullptr;
     f.run([&] { model = &source(); });
     f.run([&] {
@@ -192,7 +190,7 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
     });
     f.run([&] { AddInitialsForAuthorWithSameLastName(); });
     word::RangePtr lastTextBlock;
-    f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations()); });
+    f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations(), insertion, bibliographyRange); });
     f.run([&] {
         if (!model || !lastTextBlock || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
@@ -245,7 +243,8 @@ void InserterCitation::separateFromTheWordBefore()
     });
 }
 
-word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what)
+word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what, const Insertion& insertion,
+                                                    const word::RangePtr& list)
 {
     return trap(context(), kModule, "rangeLastTextBlock", {{"what", what}}, this, [&] {
         word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
@@ -253,7 +252,7 @@ word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what)
         lastTextBlock->Expand(what);
         lastTextBlock->setEnd(selection->Range()->End());
         const qint32 index =
-            InterveningAuthorsIndex(1, lastTextBlock->End() - lastTextBlock->Start(), lastTextBlock->Text(), true);
+            InterveningAuthorsIndex(insertion, list, 1, lastTextBlock->End() - lastTextBlock->Start(), lastTextBlock->Text(), true);
         if (index > 0) {
             lastTextBlock->setStart(lastTextBlock->Start() + index);
             // The other author's parenthesised year, whatever its first
@@ -280,13 +279,14 @@ void InserterCitation::addAuthorForm(const QString& form)
     mLongestAuthor = std::max(mLongestAuthor, int(form.size()));
 }
 
-void InserterCitation::InitializeBibliographyAuthors()
+void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion, const word::RangePtr& list)
 {
     trap(context(), kModule, "InitializeBibliographyAuthors", {}, this, [&] {
-        const word::RangePtr list = mAuthorsSource ? mAuthorsSource : mBibliographyRange;
+        const TargetPhrases& target = insertion.target;
+        const QString& sameAuthorStr = insertion.sameAuthorStr;
         word::DocumentPtr document = list ? list->Document() : nullptr;
         const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document &&
-                             mAuthorsLeftOut == mTargetPhrase.author && mAuthorsSameAuthorStr == mSameAuthorStr;
+                             mAuthorsLeftOut == target.author && mAuthorsSameAuthorStr == sameAuthorStr;
         // Without an edit of the document since, the list's text is the same
         // when its ends are; otherwise the text itself is compared.
         const quint64 edits = list ? list->story().editCount() : 0;
@@ -303,8 +303,8 @@ void InserterCitation::InitializeBibliographyAuthors()
         mAuthorsBuilt = true;
         mAuthorsDocument = document;
         mAuthorsText = text;
-        mAuthorsLeftOut = mTargetPhrase.author;
-        mAuthorsSameAuthorStr = mSameAuthorStr;
+        mAuthorsLeftOut = target.author;
+        mAuthorsSameAuthorStr = sameAuthorStr;
         mBibliographyAuthors.clear();
         mAuthorIndex.clear();
         mLongestAuthor = 0;
@@ -314,7 +314,7 @@ void InserterCitation::InitializeBibliographyAuthors()
         // The entries' authors are read as the ordering inserter reads them;
         // the reading is this walk's own.
         Insertion reading;
-        reading.implementor = mOrderedBy.lock();
+        reading.implementor = insertion.implementor;
         const ReferenceInserter::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = list->Paragraphs();
         const int count = paragraphs->Count();
@@ -339,8 +339,8 @@ void InserterCitation::InitializeBibliographyAuthors()
                 cached = mParsedEntries.insert(entryText, parsed);
             }
             const ParsedEntry& entry = *cached;
-            if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == mTargetPhrase.author ||
-                mSameAuthorStr == entry.authorStr)
+            if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == target.author ||
+                sameAuthorStr == entry.authorStr)
                 continue;
             if (mAuthorIndex.contains(entry.form1))
                 continue;
@@ -350,7 +350,8 @@ void InserterCitation::InitializeBibliographyAuthors()
     });
 }
 
-qint32 InserterCitation::InterveningAuthorsIndex(qint32 startIndex, qint32 endIndex, const QString& str,
+qint32 InserterCitation::InterveningAuthorsIndex(const Insertion& insertion, const word::RangePtr& list,
+                                                 qint32 startIndex, qint32 endIndex, const QString& str,
                                                  bool findLastOne)
 {
     return trap(context(), kModule, "InterveningAuthorsIndex",
@@ -358,7 +359,7 @@ qint32 InserterCitation::InterveningAuthorsIndex(qint32 startIndex, qint32 endIn
                 [&] {
                     if (endIndex - startIndex < 1)
                         return qint32(0);
-                    InitializeBibliographyAuthors();
+                    InitializeBibliographyAuthors(insertion, list);
                     const QString testRange = vb::Mid(str, startIndex, endIndex - startIndex);
                     const qsizetype n = testRange.size();
                     // Each author's first occurrence counts, and only when it
@@ -424,27 +425,9 @@ void InserterCitation::insertBibliographicEntryFinalProcessing(FormattedString& 
     });
 }
 
-void InserterCitation::Initialize(const word::RangePtr& workingRange, const word::RangePtr& bibliographyRange,
-                                  const TargetPhrases& targetPhrase, const QString& sameAuthorStr,
-                                  const IReferenceImplementorPtr& orderedBy)
-{
-    trap(context(), kModule, "Initialize", {{"sameAuthorStr", sameAuthorStr}}, this, [&] {
-        mWorkingRange = workingRange;
-        mBibliographyRange = bibliographyRange;
-        mTargetPhrase = targetPhrase;
-        mSameAuthorStr = sameAuthorStr;
-        mOrderedBy = orderedBy;
-        mAuthorsSource.reset();
-    });
-}
-
 void InserterCitation::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mWorkingRange"), mWorkingRange);
-    d(QStringLiteral("mBibliographyRange"), mBibliographyRange);
-    for (int i = 0; i < 3; ++i)
-        d(QStringLiteral("mTargetPhrase(%1)").arg(i), mTargetPhrase[size_t(i)]);
-    d(QStringLiteral("mSameAuthorStr"), mSameAuthorStr);
     d(QStringLiteral("mTargetYear"), mTargetYear);
     if (mYearReplacementMap)
         for (const auto& pair : *mYearReplacementMap)
@@ -454,7 +437,6 @@ void InserterCitation::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mBibliographyAuthors.Count"), qint32(mBibliographyAuthors.size()));
     d(QStringLiteral("formattedStr"), formattedStr ? formattedStr->toString() : QString());
     d(QStringLiteral("currentIndex"), currentIndex);
-    d(QStringLiteral("mAuthorsSource"), mAuthorsSource);
 }
 
 }  // namespace quillo::reference

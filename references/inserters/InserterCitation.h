@@ -75,25 +75,25 @@ public:
     qint32 splitterToGetAuthor(const QString& Text, QString& yearStr) override;
     void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion) override;
     void insertBibliographicEntryFinalProcessing(FormattedString& formattedStr) override;
-    // Stores its arguments; nothing else. orderedBy: as in mOrderedBy.
-    void Initialize(const word::RangePtr& workingRange, const word::RangePtr& bibliographyRange,
-                    const TargetPhrases& targetPhrase, const QString& sameAuthorStr,
-                    const IReferenceImplementorPtr& orderedBy);
 
     // ---- The citation and the bibliography's authors ----------------------
+    // The other authors are those of `list`, the whole bibliography as the
+    // frame found it, without the insertion's own author (its target and
+    // same-author text), read as the insertion's implementor reads them.
     // Types one blank before the citation where the caret follows a word.
     void separateFromTheWordBefore();
     // The text before the insertion point that belongs to the new citation:
     // the unit `what` around it, up to it, after the last other author named.
-    word::RangePtr rangeLastTextBlock(qint32 what);
+    word::RangePtr rangeLastTextBlock(qint32 what, const Insertion& insertion, const word::RangePtr& list);
     // Authors who share a last name are not told apart: does nothing.
     void AddInitialsForAuthorWithSameLastName();
     // The in-text forms of the bibliography's other authors; read again when
     // the document, the bibliography's text or the new author has changed.
-    void InitializeBibliographyAuthors();
+    void InitializeBibliographyAuthors(const Insertion& insertion, const word::RangePtr& list);
     // 0, or the position just after another bibliography author named as a
     // word in the endIndex - startIndex characters of str from startIndex.
-    qint32 InterveningAuthorsIndex(qint32 startIndex, qint32 endIndex, const QString& str, bool findLastOne);
+    qint32 InterveningAuthorsIndex(const Insertion& insertion, const word::RangePtr& list, qint32 startIndex,
+                                   qint32 endIndex, const QString& str, bool findLastOne);
     // Whether "and" stands at index + length + 1 of str.
     bool isSubsetAuthor(const QString& str, qint16 index, qint16 length);
     static qint32 max(qint32 val, qint32 val2);
@@ -102,17 +102,21 @@ public:
 
     // ---- Same-author years and letters --------------------------------------
     // The entries are compared with the insertion's reference (its target
-    // and the keys of the entry read last).
+    // and the keys of the entry read last); an entry under the insertion's
+    // same-author text is the new author's.
     bool FindYearInsertionPoint(Insertion& insertion);
     bool SetLetterForFirstEntry(Insertion& insertion);
     qint32 SkipGreaterThanTitles(Insertion& insertion, qint16& currentLetter);
     void IncrementRestOfLetters(Insertion& insertion, qint16& currentLetter);
     void SetLetter(const word::RangePtr& theRange, const QString& letter);
-    void UpdateYearsInDocument();
+    // The new author's citations in mWorkingRange follow the changed years;
+    // the other authors are those of list.
+    void UpdateYearsInDocument(const Insertion& insertion, const word::RangePtr& list);
     // The two in-text forms of the new author in turn, across calls.
     QString citationAuthor();
     bool workingRangeContainsAuthor(const QString& theAuthor);
-    void ReplaceYearInSameSentence(const QString& oldYear, const QString& newYear);
+    void ReplaceYearInSameSentence(const Insertion& insertion, const word::RangePtr& list, const QString& oldYear,
+                                   const QString& newYear);
     bool isSameYear(const QString& oldYear, const QString& containerString, qint32 index);
     void MoveStartIndexPassInterveningYears(qint32& startIndex, qint32 endIndex, const QString& str);
     void ReplaceYear(const QString& oldYear, const QString& newYear);
@@ -120,10 +124,8 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
     // ---- State (read by the tests) ----------------------------------------
+    // The range the letter step walks; set only during it.
     word::RangePtr mWorkingRange;
-    word::RangePtr mBibliographyRange;
-    TargetPhrases mTargetPhrase;
-    QString mSameAuthorStr;
     QString mTargetYear;
     // Old year text to new, in the order of the first changes; present only
     // during the letter step.
@@ -143,14 +145,8 @@ private:
     };
     void addAuthorForm(const QString& form);
 
-    // The list the other authors are read from: the whole bibliography as
-    // the frame found it (mBibliographyRange when none is known).
-    word::RangePtr mAuthorsSource;
-    // The inserter that orders the bibliography of the insertion served
-    // last (its Insertion::implementor, which may be this one): the other
-    // authors are read from the entries as it reads them.
-    std::weak_ptr<IReferenceImplementor> mOrderedBy;
-    // When and for what the author list was built.
+    // When and for what the author list was built: the list is kept across
+    // insertions and read again only when one of these differs.
     bool mAuthorsBuilt = false;
     std::weak_ptr<word::Document> mAuthorsDocument;
     QString mAuthorsText, mAuthorsLeftOut, mAuthorsSameAuthorStr;

@@ -53,7 +53,7 @@ bool InserterCitation::FindYearInsertionPoint(Insertion& insertion)
             return false;
         qint16 currentLetter = kFirstLetter;
         const qint32 newStartIndex = SkipGreaterThanTitles(insertion, currentLetter);
-        mTargetYear = mTargetPhrase.year + QChar(ushort(currentLetter));
+        mTargetYear = insertion.target.year + QChar(ushort(currentLetter));
         source().setModelYear(mTargetYear);
         if (newStartIndex < 0) {
             mTargetYear.clear();
@@ -89,13 +89,14 @@ qint32 InserterCitation::SkipGreaterThanTitles(Insertion& insertion, qint16& cur
         const RI::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = mWorkingRange->Paragraphs();
         const qint16 count = paragraphCount(paragraphs);
-        const QString elidedMark = mSameAuthorStr + QLatin1Char('.');
+        const QString& sameAuthorStr = insertion.sameAuthorStr;
+        const QString elidedMark = sameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
             if (GlobalVariables::isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
-            if (!isElided(entryAuthor, elidedMark, mSameAuthorStr) && RI::LessThan(insertion, 0))
+            if (!isElided(entryAuthor, elidedMark, sameAuthorStr) && RI::LessThan(insertion, 0))
                 return qint32(entryRange->Start());
             if (RI::LessThan(insertion, 1) || RI::LessThan(insertion, 2))
                 return qint32(entryRange->Start());
@@ -114,13 +115,14 @@ void InserterCitation::IncrementRestOfLetters(Insertion& insertion, qint16& curr
         const RI::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = mWorkingRange->Paragraphs();
         const qint16 count = paragraphCount(paragraphs);
-        const QString elidedMark = mSameAuthorStr + QLatin1Char('.');
+        const QString& sameAuthorStr = insertion.sameAuthorStr;
+        const QString elidedMark = sameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
             if (GlobalVariables::isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
-            if (!isElided(entryAuthor, elidedMark, mSameAuthorStr) && RI::LessThan(insertion, 0))
+            if (!isElided(entryAuthor, elidedMark, sameAuthorStr) && RI::LessThan(insertion, 0))
                 return;
             if (RI::LessThan(insertion, 1))
                 return;
@@ -161,13 +163,13 @@ void InserterCitation::SetLetter(const word::RangePtr& theRange, const QString& 
     });
 }
 
-void InserterCitation::UpdateYearsInDocument()
+void InserterCitation::UpdateYearsInDocument(const Insertion& insertion, const word::RangePtr& list)
 {
     trap(context(), kLettersModule, "UpdateYearsInDocument", {}, this, [&] {
         if (!mYearReplacementMap || !mWorkingRange)
             return;
         ICitationSource& authors = source();
-        authors.parseAuthor(mTargetPhrase.author);
+        authors.parseAuthor(insertion.target.author);
         authors.toCitationFormat(mAuthorForm[0], mAuthorForm[1]);
         QString theAuthor = citationAuthor();
         // One find object for the whole walk: each Execute goes on after the
@@ -199,7 +201,7 @@ void InserterCitation::UpdateYearsInDocument()
             if (pairs.size() > 32767)
                 throw Error::overflow(QStringLiteral("InserterCitation.UpdateYearsInDocument"));
             for (const auto& pair : pairs)
-                ReplaceYearInSameSentence(pair.first, pair.second);
+                ReplaceYearInSameSentence(insertion, list, pair.first, pair.second);
         }
     });
 }
@@ -221,7 +223,8 @@ bool InserterCitation::workingRangeContainsAuthor(const QString& theAuthor)
     });
 }
 
-void InserterCitation::ReplaceYearInSameSentence(const QString& oldYear, const QString& newYear)
+void InserterCitation::ReplaceYearInSameSentence(const Insertion& insertion, const word::RangePtr& list,
+                                                 const QString& oldYear, const QString& newYear)
 {
     trap(context(), kLettersModule, "ReplaceYearInSameSentence", {{"oldYear", oldYear}, {"newYear", newYear}}, this,
          [&] {
@@ -236,7 +239,7 @@ void InserterCitation::ReplaceYearInSameSentence(const QString& oldYear, const Q
                      return;
                  if (isSameYear(oldYear, str, index)) {
                      MoveStartIndexPassInterveningYears(oldIndex, index, str);
-                     if (InterveningAuthorsIndex(oldIndex, index, str, false) == 0) {
+                     if (InterveningAuthorsIndex(insertion, list, oldIndex, index, str, false) == 0) {
                          mWorkingRange->setStart(mWorkingRange->Start() + index - 1);
                          ReplaceYear(oldYear, newYear);
                          mWorkingRange->setStart(mWorkingRange->Start() + 1);
