@@ -11,8 +11,16 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
+#include "references/Product.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/ImportAdapter.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteForm.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "references/paste/DragDropHandler.h"
+#include "references/record/Controller.h"
 
 namespace quillo::reference {
 
@@ -41,12 +49,88 @@ constexpr Entry kCommands[] = {
     {"KeyvantClick", &Main2::KeyvantClick},       {"QuilloXRayToggled", &Main2::QuilloXRayToggled},
 };
 
-KwRefControllerPtr liveController() { return required(GlobalVariables::controller()); }
+KwRefControllerPtr liveController() { return required(installedController()); }
 
 // A document's name for the log; empty for no document.
 QString nameOf(const word::DocumentPtr& doc) { return doc ? doc->Name() : QString(); }
 
+// The module name the library's error reports have always given its start
+// and end.
+const Module kWiringModule("GlobalVariables");
+
+// The year test of the live controller's default year template, for the
+// library's formatted text.
+class ControllerYearTest : public IYearTest {
+public:
+    explicit ControllerYearTest(std::shared_ptr<IYearTemplate> year) : year_(std::move(year)) {}
+    bool isYear(const QString& possibleYear) override { return year_->isYear(possibleYear); }
+
+private:
+    std::shared_ptr<IYearTemplate> year_;
+};
+
 }  // namespace
+
+// ---- The library's start and end ------------------------------------------------
+
+void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product)
+{
+    trap(context(), kWiringModule, "globalInitialize", {}, [&] {
+        CommonPropertyFunctions::setProperties(context(), theProperties);
+        setProductObject(product);
+        // The holder's old controller is released here: its Class_Terminate
+        // runs unless someone else still holds it.
+        setController(std::make_shared<KwRefController>());
+        setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
+            const KwRefControllerPtr c = installedController();
+            auto year = c ? std::dynamic_pointer_cast<IYearTemplate>(c->DefaultOutputTemplate(5)) : nullptr;
+            return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
+        });
+        wordx::Initialize(context(), word);
+        // The drop and paste import: each reference frame proxy makes its
+        // own, the controller one for the hover display's range questions
+        // (unless factories are installed already), and the note inserters
+        // share one for reading earlier notes back.
+        ControllerCollaborators& c = collaborators();
+        if (!c.dragDropHandler)
+            c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
+        if (!c.rangeHandler)
+            c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
+        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
+        // The import reaches the live controller and the form through its
+        // own interfaces; the form is made on its first use.
+        connectLiveImportController(makeLiveImportController());
+        connectImportForm([]() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); });
+        installFootnoteEndnoteInserter();
+        installFootnoteForm();
+    });
+}
+
+void reinitializeController()
+{
+    trap(context(), kWiringModule, "globalReInitialize", {}, [&] {
+        // The new controller exists before the old one is let go.
+        auto fresh = std::make_shared<KwRefController>();
+        setController(fresh);
+        fresh->Initialize();
+    });
+}
+
+void terminateLibrary()
+{
+    trap(context(), kWiringModule, "globalTerminate", {}, [&] {
+        loadedForms(context()).unloadAll();
+        releaseFootnoteForm();
+        InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
+        setController(nullptr);
+        setDefaultYearTemplateSource({});
+        setProductObject(nullptr);
+        CommonPropertyFunctions::Terminate(context());
+        wordx::Terminate(context());
+    });
+}
+
+// ---- The entry class ------------------------------------------------------------
 
 Main2::Main2()
 {
@@ -75,8 +159,8 @@ void Main2::Initialize(addin::WordApplication word, const addin::PropertiesPtr& 
 {
     Frame f(context(), kModule, "Initialize", {}, this);
     f.run([&] {
-        GlobalVariables::globalInitialize(word, std::dynamic_pointer_cast<Object>(PropertyEventsStub),
-                                          std::dynamic_pointer_cast<Object>(productInfo));
+        initializeLibrary(word, std::dynamic_pointer_cast<Object>(PropertyEventsStub),
+                          std::dynamic_pointer_cast<Object>(productInfo));
     });
 }
 
@@ -97,7 +181,7 @@ QString Main2::Execute(const QString& command, Variant& retValue)
             const Failure failure = currentFailure();
             host::msgBox(QStringLiteral("Error in ") + failure.source + QStringLiteral(". ") + failure.description,
                          host::vbOKOnly, QString::fromLatin1(kLibraryName));
-            GlobalVariables::globalReInitialize();
+            reinitializeController();
         }
     });
     return QString();
@@ -143,7 +227,7 @@ void Main2::InsertReference()
 {
     trap(context(), kModule, "InsertReference", {}, this, [&] {
         if (checkFootnotePrerequisites())
-            required(GlobalVariables::FootnoteForm())->ShowForm(false);
+            required(footnoteForm())->ShowForm(false);
     });
 }
 
@@ -151,7 +235,7 @@ void Main2::ToolbarPasteReference()
 {
     trap(context(), kModule, "ToolbarPasteReference", {}, this, [&] {
         if (checkFootnotePrerequisites())
-            required(GlobalVariables::FootnoteForm())->PasteReference();
+            required(footnoteForm())->PasteReference();
     });
 }
 
@@ -159,7 +243,7 @@ void Main2::QuilloHunt()
 {
     trap(context(), kModule, "QuilloHunt", {}, this, [&] {
         if (checkFootnotePrerequisites())
-            required(GlobalVariables::FootnoteForm())->ShowForm(true);
+            required(footnoteForm())->ShowForm(true);
     });
 }
 
@@ -197,7 +281,7 @@ void Main2::FileSaveAs()
                 const KwRefControllerPtr controller = liveController();
                 const QString extensions = controller->DatabaseCanBeSerialized(name);
                 if (!extensions.isEmpty() && controller->hasReferenceDatabase()) {
-                    const QString product = GlobalVariables::productName();
+                    const QString product = productName();
                     const QString cr(QChar(13));
                     if (host::msgBox(QStringLiteral("You will lose your ") + product +
                                          QStringLiteral(" reference database if you do not save it in the ") +
@@ -227,7 +311,7 @@ void Main2::HandleCreateDocument()
         if (wordx::Documents(context())->Count() < 1)
             return;
         Log(context(), QStringLiteral("HandleCreateDocument for ") + nameOf(wordx::ActiveDocument(context())));
-        if (const KwRefControllerPtr controller = GlobalVariables::controller())
+        if (const KwRefControllerPtr controller = installedController())
             controller->HandleCreateDocument();
     });
 }
@@ -246,7 +330,7 @@ void Main2::Document_Close(const word::DocumentPtr& doc)
 {
     Frame f(context(), kModule, "Document_Close", {}, this);
     f.run([&] { Log(context(), QStringLiteral("Document_Close for ") + nameOf(doc)); }) && f.run([&] {
-        if (const KwRefControllerPtr controller = GlobalVariables::controller())
+        if (const KwRefControllerPtr controller = installedController())
             controller->closeDocument(doc);
     }) &&
         f.run([&] { Log(context(), QStringLiteral("Document_Close end for ") + nameOf(doc)); });
@@ -258,7 +342,7 @@ void Main2::Quit()
     if (sQuitting)
         return;
     sQuitting = true;
-    f.run([&] { GlobalVariables::globalTerminate(); }) && f.run([&] { CloseLog(context(), -1); });
+    f.run([&] { terminateLibrary(); }) && f.run([&] { CloseLog(context(), -1); });
 }
 
 }  // namespace quillo::reference

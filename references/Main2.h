@@ -1,8 +1,8 @@
 #pragma once
 // The reference library's entry class, "QuilloReference.Main2": the one way
 // the template glue reaches the reference manager. It starts the library
-// (GlobalVariables), runs the six reference commands by name, hands out the
-// library's loaded forms, guards Save As against losing the references
+// (initializeLibrary below), runs the six reference commands by name, hands
+// out the library's loaded forms, guards Save As against losing the references
 // stored in the document, passes Word's document events on to the reference
 // controller and ends the library once.
 //
@@ -20,8 +20,13 @@
 // failure that reaches Execute is told and recovered the same way.
 // "GetFormsReference" is the forms request only when spelt exactly so.
 //
-// The class keeps no state but the once-only flag of Quit; the controller,
-// the form and the product object live in GlobalVariables.
+// The class keeps no state but the once-only flag of Quit; the controller
+// (record/Controller.h), the form (controller/Collaborators.h) and the
+// product object (Product.h) live in the library's context.
+//
+// The library's start and end below are the one place that wires its parts
+// together: each part is made or installed here and handed what it uses, so
+// that no part reaches up to the entry or to a part above its own.
 #include "addin/Implementors.h"
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
@@ -29,7 +34,25 @@
 #include <QString>
 #include <QStringList>
 
+namespace quillo::host {
+class HostApplication;
+}
+
 namespace quillo::reference {
+
+// Library start: the settings store, the product object, a new controller
+// (installed for the records, with the year test of its default year
+// template), then Word (error 12345 "word cannot be nothing" without one,
+// after the controller exists), then the factories of the drop and paste
+// import, the note inserter and the reference form.
+void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product);
+// A fresh controller, made before the old one is released (whose closing
+// synchronisation then runs), then its Initialize.
+void reinitializeController();
+// Library end: unloads the library's forms, releases the form, the
+// controller and the product object, then ends the settings store and Word
+// access of the library.
+void terminateLibrary();
 
 class Main2 final : public Object, public addin::IReferenceImplementor, public ModuleVariables {
 public:
@@ -40,7 +63,7 @@ public:
     Main2(const Main2&) = delete;
     Main2& operator=(const Main2&) = delete;
 
-    // Starts the library (GlobalVariables::globalInitialize); a second call
+    // Starts the library (initializeLibrary); a second call
     // starts it again with a new controller.
     void Initialize(addin::WordApplication word, const addin::PropertiesPtr& PropertyEventsStub,
                     const addin::ProductInfoPtr& productInfo) override;

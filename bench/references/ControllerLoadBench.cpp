@@ -14,8 +14,8 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
@@ -50,13 +50,13 @@ struct Library {
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [style] { return style; });
         collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
-        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+        initializeLibrary(word.get(), store, nullptr);
     }
 
     // The library ends before its context does.
     ~Library()
     {
-        GlobalVariables::globalTerminate();
+        terminateLibrary();
         host::setMessageBoxAnswerer({});
     }
 
@@ -68,7 +68,7 @@ struct Library {
             return doc;
         doc = word->Documents()->Add();
         doc->Activate();
-        auto c = GlobalVariables::controller();
+        auto c = installedController();
         c->clearAllVariables();
         c->Initialize();
         StringArray keys;
@@ -108,7 +108,7 @@ void loadEverything(benchmark::State& state)
     const int n = int(state.range(0));
     const word::DocumentPtr doc = library().document(n);
     doc->Activate();
-    auto c = GlobalVariables::controller();
+    auto c = installedController();
     for (auto _ : state) {
         c->clearAllVariables();
         c->LoadEverything();

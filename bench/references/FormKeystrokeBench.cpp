@@ -17,8 +17,8 @@
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
@@ -111,10 +111,10 @@ struct Form {
         auto style = std::make_shared<KeystrokeStyle>();
         factory.registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(), [style] { return style; });
         collaborators().footnoteForm = [] { return makeFootnoteForm(); };
-        GlobalVariables::globalInitialize(word.get(), store, std::make_shared<KeystrokeProduct>());
+        initializeLibrary(word.get(), store, std::make_shared<KeystrokeProduct>());
         word->Documents()->Add();
 
-        form = dynamic_cast<FootnoteForm*>(GlobalVariables::FootnoteForm().get());
+        form = dynamic_cast<FootnoteForm*>(footnoteForm().get());
         form->ShowForm(false);
         auto* container = dynamic_cast<frames::Main2*>(form->frameContainer()->widget());
         auto* book = container->findChild<frames::Book*>(frames::Main2::frameName(0));

@@ -15,8 +15,8 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/OwnDatabase.h"
 #include "references/model/KwRefModel.h"
@@ -103,9 +103,9 @@ struct Library {
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [style] { return style; });
         collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
-        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+        initializeLibrary(word.get(), store, nullptr);
         word->Documents()->Add()->Activate();
-        auto c = GlobalVariables::controller();
+        auto c = installedController();
         c->clearAllVariables();
         c->Initialize();
     }
@@ -119,7 +119,7 @@ struct Library {
             return ix;
         ix.adapter = std::make_shared<BenchAdapter>();
         ix.adapter->Reset();
-        const KwRefModelPtr books = GlobalVariables::controller()->ModelForReferenceType(QStringLiteral("0"));
+        const KwRefModelPtr books = installedController()->ModelForReferenceType(QStringLiteral("0"));
         const QStringList& words = wordList();
         Draw draw;
         for (int i = 0; i < n; ++i) {

@@ -14,8 +14,8 @@
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
@@ -54,11 +54,11 @@ struct ListPaper {
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [style] { return style; });
         collaborators().footnoteForm = [] { return makeFootnoteForm(); };
-        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+        initializeLibrary(word.get(), store, nullptr);
         doc = word->Documents()->Add();
-        auto c = GlobalVariables::controller();
+        auto c = installedController();
         c->HandleCreateDocument();
-        form = dynamic_cast<FootnoteForm*>(GlobalVariables::FootnoteForm().get());
+        form = dynamic_cast<FootnoteForm*>(footnoteForm().get());
         c->changeModel(0, keys, false);
         const KwRefModelPtr books = c->currentModel();
         // Titles in no order, so that the sort has work to do.

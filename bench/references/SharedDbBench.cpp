@@ -16,8 +16,8 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/ISerializerKwDb.h"
 #include "references/interfaces/IReferenceBuilder.h"
@@ -81,13 +81,13 @@ struct Library {
                                                 [style] { return style; });
         collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
         serializerKwDbFactory() = [] { return std::make_shared<MemoryWorker>(); };
-        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+        initializeLibrary(word.get(), store, nullptr);
     }
 
     // The library ends before its context does.
     ~Library()
     {
-        GlobalVariables::globalTerminate();
+        terminateLibrary();
         host::setMessageBoxAnswerer({});
     }
 
@@ -99,7 +99,7 @@ struct Library {
             return doc;
         doc = word->Documents()->Add();
         doc->Activate();
-        auto c = GlobalVariables::controller();
+        auto c = installedController();
         c->clearAllVariables();
         c->Initialize();
         StringArray keys;
@@ -123,7 +123,7 @@ KwRefModelPtr booksOf(int n)
 {
     const word::DocumentPtr doc = library().document(n);
     doc->Activate();
-    auto c = GlobalVariables::controller();
+    auto c = installedController();
     c->clearAllVariables();
     c->Initialize();
     c->LoadEverything();
@@ -159,7 +159,7 @@ void writeModel(benchmark::State& state)
         state.SkipWithError("the model does not hold every reference");
         return;
     }
-    auto c = GlobalVariables::controller();
+    auto c = installedController();
     for (auto _ : state)
         c->writeModelToRevizeRodeziro(false);
     state.counters["per_record"] =

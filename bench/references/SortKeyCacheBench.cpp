@@ -23,8 +23,8 @@
 #include "platform/word/om/Styles.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ReferenceInserter.h"
@@ -70,16 +70,16 @@ struct Paper {
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [] { return std::make_shared<turabian::Main2>(); });
         collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
-        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+        initializeLibrary(word.get(), store, nullptr);
         installFootnoteEndnoteInserter();
     }
     ~Paper()
     {
-        GlobalVariables::globalTerminate();
+        terminateLibrary();
         host::setMessageBoxAnswerer({});
     }
 
-    static KwRefModel& books() { return *GlobalVariables::controller()->currentModel(); }
+    static KwRefModel& books() { return *installedController()->currentModel(); }
 
     // Book i as the current entry.
     static void cite(int i)
@@ -101,7 +101,7 @@ struct Paper {
     {
         word::DocumentPtr doc = word->Documents()->Add();
         doc->Activate();
-        auto c = GlobalVariables::controller();
+        auto c = installedController();
         c->HandleCreateDocument();
         CommonPropertyFunctions::setFormatType(context(), kStyleName);
         StringArray keys;

@@ -7,6 +7,7 @@
 // stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
+//     reference::footnoteForm()->ShowForm(false);   // made on the first call, then kept
 //
 // While a collaborator is missing: the form accessor raises 429 "The
 // reference form is not available yet"; the controller makes the library's
@@ -15,38 +16,18 @@
 // without an import imports nothing from a drop or a paste.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
-#include "references/controller/IRevizeRodeziroAdapter.h"
+#include "references/paste/IDragDropHandler.h"
+#include "references/shareddb/IRevizeRodeziroAdapter.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QMimeData;
-
 namespace quillo::reference {
 
 class KwRefModel;
 class KwRefController;
-
-// The import of dropped and pasted references, as the reference form and
-// the entry frames hand it a drop or a paste.
-class IDragDropHandler {
-public:
-    virtual ~IDragDropHandler() = default;
-    // Imports the reference in a data object dropped on the entry fields.
-    virtual void HandleDragDrop(const QMimeData* Data) = 0;
-    // Imports the reference on the application clipboard.
-    virtual void ProcessClipboardPaste() = 0;
-};
-
-// What reads a document range as HTML for the hover display: the range's
-// content as an HTML fragment, or its plain text when no HTML can be had.
-class IRangeHtmlSource {
-public:
-    virtual ~IRangeHtmlSource() = default;
-    virtual QString RangeToHTML(const word::RangePtr& Range) = 0;
-};
 
 struct ControllerCollaborators {
     // A new reference form, loaded and hidden.
@@ -63,5 +44,14 @@ struct ControllerCollaborators {
 
 // The reference library's collaborators (kept in its context).
 ControllerCollaborators& collaborators();
+
+// The library's reference form: made hidden by the installed factory on the
+// first call (error 429 "The reference form is not available yet" while
+// none is installed), then the same form until releaseFootnoteForm.
+IFootnoteFormPtr footnoteForm();
+// Whether the library holds a reference form now (without making one).
+bool hasFootnoteForm();
+// Lets go of the form (the library's end).
+void releaseFootnoteForm();
 
 }  // namespace quillo::reference

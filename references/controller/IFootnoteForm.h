@@ -1,13 +1,15 @@
 #pragma once
 // IFootnoteForm: the reference form ("FootnoteForm") as the reference
-// controller and the library's other classes reach it. The form is made by
+// controller and the library's other classes reach it; the drop and paste
+// import sees only its IImportForm part. The form is made by
 // the factory the form's own code installs (Collaborators.h); the library's
-// globals create it on first use, hidden (GlobalVariables::FootnoteForm).
+// form accessor there makes it on first use, hidden (footnoteForm).
 //
-//     GlobalVariables::FootnoteForm()->FrameSettings(0, settings, displayIndex, keyIndex, slots, keyToIndex);
-//     GlobalVariables::FootnoteForm()->HideForm(kHideFormCommand);
+//     footnoteForm()->FrameSettings(0, settings, displayIndex, keyIndex, slots, keyToIndex);
+//     footnoteForm()->HideForm(kHideFormCommand);
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
+#include "references/paste/IImportController.h"
 
 #include <QString>
 
@@ -26,7 +28,7 @@ class KwRefFormatterSettings;
 // the local database file and hide the form, each step failing alone.
 inline constexpr qint16 kHideFormCommand = 1;
 
-class IFootnoteForm {
+class IFootnoteForm : public IImportForm {
 public:
     virtual ~IFootnoteForm() = default;
 
@@ -59,12 +61,12 @@ public:
 
     // ---- What the subform utilities call (geometry in twips)
     // The outer frame's height, left, top and width; the window is the one
-    // the handle table names by hWnd (the subform utilities move it there).
+    // the handle table names by hWnd (IImportForm's; the subform utilities
+    // move it there).
     virtual float Height() const = 0;
     virtual float Left() const = 0;
     virtual float Top() const = 0;
     virtual float Width() const = 0;
-    virtual qint32 hWnd() const = 0;
     // Stores the entry being edited as the Update button does; false when it
     // was not stored.
     virtual bool clickUpdate() = 0;
@@ -78,17 +80,8 @@ public:
     // Opens the service's help page of that number in the browser.
     virtual void ShowHelp(qint32 whichHelp) = 0;
 
-    // ---- What the drop and paste import calls
-    // Fills the form's entry of kind referenceIndex from a pasted reference
-    // (the fields refreshed when synchronizeGUI); with addToDatabase the
-    // entry is stored as the Update button stores it once its key fields
-    // are complete.
-    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
-                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
-    // Enables and disables the entry fields for the current kind and style.
-    virtual void ToggleFormatDependentWidgets() = 0;
-    // Renders the note and bibliography preview panes again.
-    virtual void updatePreviewPanes(bool updateFootnote, bool updateBibliography) = 0;
+    // ---- What the drop and paste import calls: the members of IImportForm
+    // (paste/IImportController.h), which the form implements with these.
 
     // ---- What the reference frame proxy calls
     // An entry field changed: slot `index` of the current entry now holds

@@ -15,8 +15,8 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IQuilloXRay.h"
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/model/KwRefModel.h"
@@ -41,7 +41,7 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 }  // namespace
 
-ControllerCollaborators& collaborators() { return context().state<ControllerCollaborators>(); }
+KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
 
 KwRefController::KwRefController()
 {
@@ -119,7 +119,7 @@ void KwRefController::UnloadFootnoteForm()
     Frame f(context(), kModule, "UnloadFootnoteForm", {}, this);
     f.run([&] {
         if (FootnoteFormIsLoaded())
-            required(GlobalVariables::FootnoteForm())->HideForm(kHideFormCommand);
+            required(footnoteForm())->HideForm(kHideFormCommand);
     }) &&
         f.run([&] { clearAllVariables(); });
 }
@@ -185,8 +185,8 @@ void KwRefController::HandleCreateDocument()
         return;
     f.run([&] { mDocId = 0; }) && f.run([&] { Initialize(); }) && f.run([&] { upgradeDatabase(kUseOldLocation); }) &&
         f.run([&] {
-            const QString N = GlobalVariables::productName();
-            const QString C = GlobalVariables::toCaption();
+            const QString N = productName();
+            const QString C = toCaption();
             host::msgBox(
                 QStringLiteral("Your ") + N + QStringLiteral(" database has been upgraded to be compatible with ") + C +
                     QStringLiteral(".  You will no longer be able to access your reference database on previous ") +
@@ -271,7 +271,7 @@ void KwRefController::KeyvantClick()
 void KwRefController::QuilloXRayToggled()
 {
     trap(context(), kModule, "QuilloXRayToggled", {}, this, [&] {
-        auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        auto product = productInfo();
         if (!product)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
         const bool enabled = product->QuilloXRayEnabled();

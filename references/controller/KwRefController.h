@@ -8,8 +8,8 @@
 // templates, and links the reference form, the local reference database,
 // the search controller and the hover display.
 //
-//     GlobalVariables::globalInitialize(word, properties, product);   // makes the controller
-//     auto c = GlobalVariables::controller();
+//     reference::initializeLibrary(word, properties, product);   // makes the controller (Main2.h)
+//     auto c = reference::installedController();
 //     c->HandleCreateDocument();          // Word opened a document: registered on it
 //     c->Initialize();                    // before a reference command: loads its references
 //     c->changeModel(0, keyValues, true); // the form works on books: "In use"
@@ -32,10 +32,12 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
-#include "references/controller/IRevizeRodeziroAdapter.h"
 #include "references/controller/QuilloXRayCallbackStub.h"
+#include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/ISearchControllerProxy.h"
+#include "references/shareddb/IRevizeRodeziroAdapter.h"
+#include "references/shareddb/ISharedDbController.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +56,8 @@ inline const QString kCurrentFileFormat = QStringLiteral("4.1");
 
 class KwRefController : public Object,
                         public IKwRefModelController,
+                        public IInserterController,
+                        public ISharedDbController,
                         public IQuilloXRayCallbackReceiver,
                         public ModuleVariables {
 public:
@@ -90,7 +94,7 @@ public:
     ObjectPtr DefaultOutputTemplate(qint16 whichType) override;
     // The current model as the records reach it (null until a kind is current).
     std::shared_ptr<IKwRefModel> model() override;
-    const KwRefModelPtr& currentModel() const { return mCurrentModel; }
+    const KwRefModelPtr& currentModel() const override { return mCurrentModel; }
     qint32 currentModelType() override { return mCurrentModelType; }
     bool isLoaded() const;
     bool exists(const QString& key);
@@ -98,10 +102,10 @@ public:
     void changeModel(qint32 theModelType, StringArray& keyValues, bool guiSync);
     void ResetModel(bool guiSync, bool keepOldValues);
     void SynchGui();
-    QString bookmarkName();
+    QString bookmarkName() override;
     void SynchronizeFieldsWithModel(const StringArray& values) override;
     KwRefModelPtr models(qint32 whichType);
-    KwRefModelPtr ModelForReferenceType(const QString& referenceType);
+    KwRefModelPtr ModelForReferenceType(const QString& referenceType) override;
     qint32 ModelTypeForKey(const QString& key) const;
     KwRefModelPtr ModelForKey(const QString& key);
     void LoadEverything();
@@ -119,10 +123,11 @@ public:
     void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override;
     void ChangeFormatType(qint32 specificIndex);
     void ChangeFormatTypeImpl(qint32 whichType);
-    QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange) override;
     // The same from the paragraph's text and the italic or underlined parts
     // the engine found in it (FindDecoratedComponent: decorated, subTitle).
-    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle);
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated,
+                                        const QString& subTitle) override;
 
     // ---- Default part templates
     void ResetTemplate(qint32 i);
@@ -146,9 +151,9 @@ public:
     bool hasDeferredRevizeRodeziroUpdates();
     void RevizeRodeziroExecuteDeferredUpdates();
     // The current model's identity (KwRefModel::modelId), -1 without one.
-    qint32 deferRevizeRodeziroUpdatesForThisModelId();
-    void RevizeRodeziroPostComplete(const QString& statusMessage);
-    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords);
+    qint32 deferRevizeRodeziroUpdatesForThisModelId() override;
+    void RevizeRodeziroPostComplete(const QString& statusMessage) override;
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) override;
     const IRevizeRodeziroAdapterPtr& revizeRodeziroSerializer() const { return mRevizeRodeziroSerializer; }
     std::shared_ptr<ISearchControllerProxy> SearchController() const { return mSearchController; }
     void setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj);
@@ -195,6 +200,12 @@ private:
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;
+
+// The library's live controller: the one installed for the records
+// (record/Controller.h) when it is a KwRefController; null before the
+// library starts, after it ends, and while a test's own controller is
+// installed.
+KwRefControllerPtr installedController();
 
 // The module of the controller's members, shared by its source files.
 extern const Module kKwRefControllerModule;

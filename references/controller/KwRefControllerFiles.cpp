@@ -11,8 +11,8 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/model/KwRefModel.h"
 #include "services/string/KwString.h"
 
@@ -133,8 +133,8 @@ bool KwRefController::needToUpgradeDatabase()
 bool KwRefController::QueryUpgrade()
 {
     return trap(context(), kModule, "QueryUpgrade", {}, this, [&] {
-        const QString N = GlobalVariables::productName();
-        const QString C = GlobalVariables::toCaption();
+        const QString N = productName();
+        const QString C = toCaption();
         return host::msgBox(QStringLiteral("You are about to upgrade your reference database to ") + C +
                                 QStringLiteral(". You will no longer be able to access your reference database on "
                                                "previous versions of ") +
@@ -259,7 +259,7 @@ void KwRefController::RevizeRodeziroPostComplete(const QString& statusMessage)
     trap(context(), kModule, "RevizeRodeziroPostComplete", {{"statusMessage", statusMessage}}, this, [&] {
         // The status is dropped rather than the form created for it.
         if (formIsLoaded(QStringLiteral("FootnoteForm")))
-            GlobalVariables::FootnoteForm()->RevizeRodeziroPostComplete(statusMessage);
+            footnoteForm()->RevizeRodeziroPostComplete(statusMessage);
     });
 }
 
@@ -268,7 +268,7 @@ void KwRefController::RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords)
     trap(context(), kModule, "RevizeRodeziroNotifyDeferredUpdates", {{"numRecords", numRecords}}, this, [&] {
         if (!FootnoteFormIsLoaded())
             return;
-        const IFootnoteFormPtr form = GlobalVariables::FootnoteForm();
+        const IFootnoteFormPtr form = footnoteForm();
         if (form->Visible())
             form->RevizeRodeziroNotifyDeferredUpdates(numRecords);
     });

@@ -12,7 +12,6 @@
 #include "platform/word/om/Variables.h"
 #include "references/Library.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/model/KwRefModel.h"
 
 namespace quillo::reference {
@@ -44,7 +43,7 @@ KwRefModelPtr KwRefController::models(qint32 whichType)
             qint16 keyIndex = 0;
             Array<qint16> controlIndicies;
             std::shared_ptr<Dictionary> keyToInternalIndex;
-            required(GlobalVariables::FootnoteForm())
+            required(footnoteForm())
                 ->FrameSettings(whichType, settings, ReferenceFormDisplayIndex, keyIndex, controlIndicies,
                                 keyToInternalIndex);
             auto made = std::make_shared<KwRefModel>();
@@ -100,7 +99,7 @@ QString KwRefController::bookmarkName()
 {
     return trap(context(), kModule, "bookmarkName", {}, this, [&] {
         StringArray values;
-        required(GlobalVariables::FootnoteForm())->SelectedKeyValues(values);
+        required(footnoteForm())->SelectedKeyValues(values);
         return required(mCurrentModel)->bookmarkName(values);
     });
 }
@@ -124,7 +123,7 @@ void KwRefController::ResetModel(bool guiSync, bool keepOldValues)
 {
     trap(context(), kModule, "ResetModel", {{"guiSync", guiSync}, {"keepOldValues", keepOldValues}}, this, [&] {
         StringArray values;
-        required(GlobalVariables::FootnoteForm())->SelectedKeyValues(values);
+        required(footnoteForm())->SelectedKeyValues(values);
         required(mCurrentModel)->ResetModelToThisKey(values, keepOldValues);
         if (guiSync)
             SynchGui();
@@ -145,7 +144,7 @@ void KwRefController::SynchGui()
 void KwRefController::SynchronizeFieldsWithModel(const StringArray& values)
 {
     trap(context(), kModule, "SynchronizeFieldsWithModel", {}, this,
-         [&] { required(GlobalVariables::FootnoteForm())->SynchronizeFieldsWithModel(values); });
+         [&] { required(footnoteForm())->SynchronizeFieldsWithModel(values); });
 }
 
 QString KwRefController::UpdateModel(bool& isExistingEntry)

@@ -9,7 +9,6 @@
 #include "platform/word/om/Range.h"
 #include "references/Library.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IStyleRecognition.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
@@ -77,7 +76,7 @@ bool KwRefController::readsAuthorOrTitle(const QString& displayName, const QStri
         qint16 keyIndex = 0;
         Array<qint16> controlIndicies;
         std::shared_ptr<Dictionary> keyToInternalIndex;
-        required(GlobalVariables::FootnoteForm())
+        required(footnoteForm())
             ->FrameSettings(kind, settings, displayIndex, keyIndex, controlIndicies, keyToInternalIndex);
         auto trial = std::make_shared<KwRefModel>();
         trial->Initialize(kind, required(CurrentDocument())->Variables(), nullptr, settings, displayIndex, keyIndex,
@@ -165,7 +164,7 @@ void KwRefController::ChangeFormatTypeImpl(qint32 whichType)
             if (!settings)
                 throw settingsFailed();
         }
-        required(GlobalVariables::FootnoteForm())->initializeFormatDependentWidgetToggler(whichType, settings);
+        required(footnoteForm())->initializeFormatDependentWidgetToggler(whichType, settings);
     });
 }
 

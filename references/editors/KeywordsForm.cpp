@@ -7,7 +7,6 @@
 #include "platform/forms/Twips.h"
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/template/Library.h"
-#include "references/template/Main2.h"
 #include "references/editors/Callback.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"

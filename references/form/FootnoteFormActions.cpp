@@ -9,7 +9,6 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Undo.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
@@ -25,7 +24,7 @@ namespace {
 
 std::shared_ptr<KwRefController> storeController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

@@ -9,7 +9,6 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
@@ -29,7 +28,7 @@ const Module kModule("FootnoteForm");
 
 std::shared_ptr<KwRefController> formController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

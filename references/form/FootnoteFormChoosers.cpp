@@ -9,7 +9,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/dialogs/Dialogs.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
@@ -35,7 +35,7 @@ const Module kModule("FootnoteForm");
 
 std::shared_ptr<KwRefController> chooserController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
@@ -239,7 +239,7 @@ void FootnoteForm::RefuseReferenceType(qint32 whichType)
                          QStringLiteral(" format cannot make references of the kind \"") +
                          kinds->itemText(int(whichType)) +
                          QStringLiteral("\" yet. Please choose another kind of reference."),
-                     host::vbOKOnly | host::vbExclamation, GlobalVariables::productName());
+                     host::vbOKOnly | host::vbExclamation, productName());
     }) &&
         f.run([&] {
             const QScopedValueRollback<bool> refusing(mRefusingReferenceType, true);

@@ -7,7 +7,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ControlEvents.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
@@ -27,7 +27,7 @@ constexpr qint32 kReferenceFormHelp = 3;
 
 std::shared_ptr<KwRefController> linkController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
@@ -94,7 +94,7 @@ void FootnoteForm::ShowHelp(qint32 whichHelp)
     Frame f(context(), kModule, "ShowHelp", {{"whichHelp", whichHelp}}, this);
     f.run([&] {
         auto browser = ObjectFactory::instance().createAs<http::IHttp>(QString::fromLatin1(http::kProgId));
-        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        auto info = productInfo();
         if (!browser || !info)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         QString address =

@@ -11,7 +11,6 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
@@ -35,7 +34,7 @@ constexpr qint16 kKeyDelete = 46;
 
 std::shared_ptr<KwRefController> listController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

@@ -9,7 +9,6 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
@@ -38,7 +37,7 @@ const QString kNewButtonTip = QStringLiteral("Click to start a new reference ent
 
 std::shared_ptr<KwRefController> searchController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;

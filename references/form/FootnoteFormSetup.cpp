@@ -17,7 +17,6 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
@@ -49,7 +48,7 @@ constexpr int kContainerTabIndex = 6;
 
 std::shared_ptr<KwRefController> requiredController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
@@ -176,8 +175,8 @@ void FootnoteForm::initializeKwDbOptions()
     f.run([&] {
         // While an earlier session's synchroniser still sends, the link says
         // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database = GlobalVariables::controller()
-                                                        ? GlobalVariables::controller()->revizeRodeziroSerializer()
+        const IRevizeRodeziroAdapterPtr& database = installedController()
+                                                        ? installedController()->revizeRodeziroSerializer()
                                                         : IRevizeRodeziroAdapterPtr();
         UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
                                                ? QString::fromLatin1(kSynchroniserStillRunningText)

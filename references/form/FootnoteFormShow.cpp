@@ -11,7 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
@@ -30,7 +30,7 @@ const Module kModule("FootnoteForm");
 
 std::shared_ptr<KwRefController> showController()
 {
-    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    std::shared_ptr<KwRefController> c = installedController();
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
@@ -56,8 +56,8 @@ void FootnoteForm::ShowForm(bool showHuntForm)
 {
     Frame f(context(), kModule, "ShowForm", {{"showHuntForm", showHuntForm}}, this);
     f.run([&] {
-        setWindowTitle(GlobalVariables::toCaption());
-        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        setWindowTitle(toCaption());
+        auto info = productInfo();
         if (!info)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         CommonUIFunctions::SetFormIcon(context(), this, info->TopLeftFormIcon());

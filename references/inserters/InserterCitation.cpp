@@ -12,8 +12,7 @@
 #include "platform/word/om/Selection.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
+#include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/interfaces/IAuthorTemplate.h"
@@ -51,7 +50,7 @@ public:
     }
 
 private:
-    static KwRefController& controllerOrFail() { return ReferenceInserter::currentController(); }
+    static IInserterController& controllerOrFail() { return ReferenceInserter::currentController(); }
     static KwRefModel& model() { return ReferenceInserter::currentModel(); }
     // The model's author template (outputTemplate(0)), the one object the
     // model also parses and renders author fields with.

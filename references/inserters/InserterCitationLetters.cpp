@@ -7,9 +7,9 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/InserterCitationInternal.h"
+#include "references/inserters/ParagraphMark.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -93,7 +93,7 @@ qint32 InserterCitation::SkipGreaterThanTitles(Insertion& insertion, qint16& cur
         const QString elidedMark = sameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
-            if (GlobalVariables::isCR(entryRange->Text()))
+            if (isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
             if (!isElided(entryAuthor, elidedMark, sameAuthorStr) && RI::LessThan(insertion, 0))
@@ -119,7 +119,7 @@ void InserterCitation::IncrementRestOfLetters(Insertion& insertion, qint16& curr
         const QString elidedMark = sameAuthorStr + QLatin1Char('.');
         for (qint16 i = 1; i <= count; ++i) {
             word::RangePtr entryRange = paragraphs->Item(i)->Range();
-            if (GlobalVariables::isCR(entryRange->Text()))
+            if (isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(insertion, 0, entryRange);
             if (!isElided(entryAuthor, elidedMark, sameAuthorStr) && RI::LessThan(insertion, 0))

@@ -14,8 +14,6 @@
 #include "platform/word/om/Styles.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/model/KwRefModel.h"
 #include "services/string/CharView.h"

@@ -12,8 +12,7 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
+#include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
@@ -68,7 +67,7 @@ public:
     }
 
 private:
-    static KwRefController& controllerOrFail() { return currentController(); }
+    static IInserterController& controllerOrFail() { return currentController(); }
     static KwRefModel& model() { return currentModel(); }
 };
 
@@ -98,9 +97,9 @@ ImplementorFactory builtInFactory(qint32 slot)
 
 }  // namespace
 
-KwRefController& currentController()
+IInserterController& currentController()
 {
-    auto c = GlobalVariables::controller();
+    auto c = inserterController();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("controller"));
     return *c;

@@ -43,7 +43,7 @@
 namespace quillo::reference {
 
 class FormattedString;
-class KwRefController;
+class IInserterController;
 class KwRefModel;
 
 // What the frame asks of the library's controller and its current model;
@@ -163,7 +163,7 @@ Variables& variables();
 // none.
 // The library's controller and its current model, read anew at each call;
 // error 91 when either is missing. The inserters' default sources use them.
-KwRefController& currentController();
+IInserterController& currentController();
 std::shared_ptr<KwRefModel> currentModelPtr();
 KwRefModel& currentModel();
 

@@ -9,7 +9,7 @@
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Styles.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/inserters/ParagraphMark.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "services/string/CharView.h"
 #include "services/string/KwString.h"
@@ -243,7 +243,7 @@ void trimTrailingCarriageReturns(const word::RangePtr& workingRange)
         word::ParagraphPtr selectedParagraph = paragraphs->Item(1);
         for (qint16 i = numParagraphs; i >= 1; --i) {
             word::ParagraphPtr p = paragraphs->Item(i);
-            if (!GlobalVariables::isCR(p->Range()->Text())) {
+            if (!isCR(p->Range()->Text())) {
                 selectedParagraph = p;
                 break;
             }
@@ -396,7 +396,7 @@ void AddCRToEndOfTheDocument(word::RangePtr& theRange)
     Variables& v = variables();
     trap(context(), kInserterModule, "AddCRToEndOfTheDocument", {}, &v, [&] {
         theRange->setEnd(theRange->End() + 1);
-        if (!GlobalVariables::isCR(theRange->Text())) {
+        if (!isCR(theRange->Text())) {
             theRange->InsertBefore(QString(kCR));
             theRange->Collapse(kCollapseEnd);
         }

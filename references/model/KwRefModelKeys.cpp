@@ -7,13 +7,13 @@
 #include "platform/word/om/Document.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
+#include "services/checksum/Crc32.h"
 
 #include <QStringList>
 
@@ -66,7 +66,7 @@ QByteArray KwRefModel::StringToByteArray(const QString& strInput)
 
 QString KwRefModel::checksum(const QString& text)
 {
-    return QString::number(GlobalVariables::Crc32(StringToByteArray(lowerPerCodeUnit(text))));
+    return QString::number(checksum::crc32Signed(StringToByteArray(lowerPerCodeUnit(text))));
 }
 
 QString KwRefModel::encodeKeyStr(const StringArray& values, qint32 encodingType)

@@ -3,8 +3,6 @@
 
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/Collaborators.h"
-#include "references/inserters/InserterFootnoteEndnote.h"
 
 namespace quillo::reference {
 
@@ -29,16 +27,6 @@ void DragDropHandler::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("formattedStr"), formattedStr);
     d(QStringLiteral("oldUserFormatType"), oldUserFormatType.value_or(QString()));
     d(QStringLiteral("tags"), Variant(tags));
-}
-
-void installDragDropHandler()
-{
-    ControllerCollaborators& c = collaborators();
-    if (!c.dragDropHandler)
-        c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
-    if (!c.rangeHandler)
-        c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
-    InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
 }
 
 }  // namespace quillo::reference

@@ -30,15 +30,15 @@
 // Every search and comparison is exact (case-sensitive) and positions count
 // from 1, as the import's other steps count them. Each member runs under the
 // library's error-trapping frame. The import reaches the controller and its
-// model through IImportController.h, the form through the library's globals
-// (GlobalVariables::FootnoteForm). The application clipboard is read only
+// model through IImportController.h, the form through the same header's
+// IImportForm. The application clipboard is read only
 // where the user pastes; a range is read from the document engine itself.
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/cCustomClipboard.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
-#include "references/controller/Collaborators.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/paste/IDragDropHandler.h"
 #include "references/paste/cCustomDragAndDrop.h"
 
 #include <QString>
@@ -253,11 +253,5 @@ private:
     // The tag names removeWordSpecificTags strips, built on its first call.
     StringArray tags;
 };
-
-// Installs the import where the library finds it: each reference frame
-// proxy makes its own, the controller one for the hover display's range
-// questions (unless factories are installed already), and the note
-// inserters share one for reading earlier notes back.
-void installDragDropHandler();
 
 }  // namespace quillo::reference

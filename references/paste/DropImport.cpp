@@ -8,8 +8,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
+#include "references/Product.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/IImportController.h"
 #include "services/properties/Properties.h"
@@ -36,9 +35,6 @@ constexpr qsizetype kRestProbeLength = 20;
 // The tags that may interrupt a reference's last characters in its HTML.
 const QString kDecorationTags[] = {QStringLiteral("<em>"), QStringLiteral("</em>"), QStringLiteral("<i>"),
                                    QStringLiteral("</i>"), QStringLiteral("<u>"),   QStringLiteral("</u>")};
-
-// The reference form (created on first use), or error 91.
-IFootnoteFormPtr form() { return required(GlobalVariables::FootnoteForm()); }
 
 properties::IMain2& settingsStore()
 {
@@ -98,7 +94,7 @@ void DragDropHandler::ProcessClipboardPaste()
 void DragDropHandler::readOpenClipboard(QString& plainText, QString& decoratedStr, qint16& strType)
 {
     trap(context(), kModule, "readOpenClipboard", {}, this, [&] {
-        if (!m_cClip.ClipboardOpen(form()->hWnd(), true))
+        if (!m_cClip.ClipboardOpen(importForm().hWnd(), true))
             return;
         plainText = getClipboardText(m_cClip, kPlainTextFormat, strType);
         decoratedStr = getClipboardText(m_cClip, kHtmlFormat, strType);
@@ -150,7 +146,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
             return;
         if (Text.size() >= kMaxImportLength) {
             host::msgBox(kTooManyReferencesMessage, host::vbOKOnly | host::vbExclamation,
-                         GlobalVariables::productName());
+                         productName());
             return;
         }
         accepted = true;
@@ -190,7 +186,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
                 model->toShortenedReferenceString(shortened, nullptr, noPage, false);
                 result = formattedStr;
             } else {
-                form()->SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex, addToDatabase,
+                importForm().SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex, addToDatabase,
                                           i == last);
             }
         }
@@ -203,7 +199,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
             if (returnShortenedString)
                 importController().ResetModel(false, false);
         }) &&
-        f.run([&] { form()->updatePreviewPanes(true, true); });
+        f.run([&] { importForm().updatePreviewPanes(true, true); });
     return returnShortenedString ? result : nullptr;
 }
 
@@ -288,7 +284,7 @@ void DragDropHandler::ChangeFormatType(qint32 referenceIndex)
 {
     Frame f(context(), kModule, "ChangeFormatType", {{"referenceIndex", referenceIndex}}, this);
     f.run([&] { importController().ChangeFormatType(referenceIndex); }) &&
-        f.run([&] { form()->ToggleFormatDependentWidgets(); });
+        f.run([&] { importForm().ToggleFormatDependentWidgets(); });
 }
 
 void DragDropHandler::RestoreOldFormatType(const QString& oldFormatType, qint32 referenceIndex)

@@ -1,18 +1,22 @@
 #pragma once
 // What the drop and paste import (DragDropHandler) asks of the reference
-// controller and of its current model, and nothing more: the import reaches
-// them only through these two interfaces, so that its tests can record the
-// calls. The library's live controller answers unless a test installs its
+// controller, of its current model and of the reference form, and nothing
+// more: the import reaches them only through these interfaces, so that its
+// tests can record the calls and its folder never includes the controller's
+// or the form's. The library's start connects the live controller and the
+// form (Main2.cpp); the live controller answers unless a test installs its
 // own.
 //
 //     reference::setImportController(recorder);   // a test's stand-in
 //     reference::importController().GetFormatType(entry, 1);
 //     reference::setImportController(nullptr);    // the live controller again
+//     reference::importForm().updatePreviewPanes(true, true);
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::reference {
@@ -53,10 +57,38 @@ public:
     virtual void ResetModel(bool guiSync, bool keepOldValues) = 0;
 };
 
+// The reference form, as the import hands it a pasted reference.
+class IImportForm {
+public:
+    virtual ~IImportForm() = default;
+    // Fills the form's entry of kind referenceIndex from a pasted reference
+    // (the fields refreshed when synchronizeGUI); with addToDatabase the
+    // entry is stored as the Update button stores it once its key fields
+    // are complete.
+    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
+    // Enables and disables the entry fields for the current kind and style.
+    virtual void ToggleFormatDependentWidgets() = 0;
+    // Renders the note and bibliography preview panes again.
+    virtual void updatePreviewPanes(bool updateFootnote, bool updateBibliography) = 0;
+    // The window the clipboard is opened for.
+    virtual qint32 hWnd() const = 0;
+};
+
 // The controller the import uses: the installed one, else the library's
 // live controller (error 91 when there is none).
 IImportController& importController();
 // nullptr: the live controller again.
 void setImportController(std::shared_ptr<IImportController> controller);
+// The library's live controller as the import sees it, read anew on every
+// call (the library's start connects it once).
+void connectLiveImportController(std::shared_ptr<IImportController> live);
+
+// The reference form the import hands its references to, made on first use
+// by the source the library's start connects; error 91 without a source or
+// a form.
+IImportForm& importForm();
+using ImportFormSource = std::function<std::shared_ptr<IImportForm>()>;
+void connectImportForm(ImportFormSource source);
 
 }  // namespace quillo::reference

@@ -1,9 +1,7 @@
-// The import's view of the library's live controller and its current model.
+// Where the import finds the controller and the form: a test's stand-in, or
+// what the library's start connected.
 #include "platform/automation/Error.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
-#include "references/model/KwRefModel.h"
 #include "references/paste/IImportController.h"
 
 namespace quillo::reference {
@@ -12,78 +10,39 @@ namespace {
 
 const QString kSource = QStringLiteral("DragDropHandler");
 
-class LiveImportModel : public IImportModel {
-public:
-    explicit LiveImportModel(KwRefModelPtr model) : model_(std::move(model)) {}
-    QString author() override { return model_->author(); }
-    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
-                           bool synchronizeGUI) override
-    {
-        model_->SynchronizeToText(previousAuthor, Text, title, subTitle, synchronizeGUI);
-    }
-    bool toShortenedReferenceString(IFormattedStringPtr& str, const word::RangePtr& theRange, QString& possiblePage,
-                                    bool ibid) override
-    {
-        return model_->toShortenedReferenceString(str, theRange, possiblePage, ibid);
-    }
-
-private:
-    KwRefModelPtr model_;
-};
-
-class LiveImportController : public IImportController {
-public:
-    std::shared_ptr<IImportModel> model() override
-    {
-        KwRefModelPtr current = live().currentModel();
-        if (!current)
-            throw Error::objectNotSet(kSource);
-        return std::make_shared<LiveImportModel>(std::move(current));
-    }
-    void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override
-    {
-        live().exchangeTitleSubtitle(str, title, subTitle);
-    }
-    qint32 GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
-                            bool changedFormatType) override
-    {
-        return live().GetReferenceType(entry, title, subTitle, changedFormatType);
-    }
-    QString GetFormatType(const QString& str, qint32 decoratedType) override
-    {
-        return live().GetFormatType(str, decoratedType);
-    }
-    void ChangeFormatType(qint32 specificIndex) override { live().ChangeFormatType(specificIndex); }
-    void ResetModel(bool guiSync, bool keepOldValues) override { live().ResetModel(guiSync, keepOldValues); }
-
-private:
-    static KwRefController& live()
-    {
-        const KwRefControllerPtr c = GlobalVariables::controller();
-        if (!c)
-            throw Error::objectNotSet(kSource);
-        return *c;
-    }
-};
-
-struct ImportControllerSeam {
+struct ImportSeams {
     std::shared_ptr<IImportController> installed;
-    LiveImportController live;
+    std::shared_ptr<IImportController> live;
+    ImportFormSource form;
 };
+
+ImportSeams& seams() { return context().state<ImportSeams>(); }
 
 }  // namespace
 
 IImportController& importController()
 {
-    ImportControllerSeam& seam = context().state<ImportControllerSeam>();
-    if (seam.installed)
-        return *seam.installed;
-    return seam.live;
+    ImportSeams& s = seams();
+    if (s.installed)
+        return *s.installed;
+    if (!s.live)
+        throw Error::objectNotSet(kSource);
+    return *s.live;
 }
 
-void setImportController(std::shared_ptr<IImportController> controller)
+void setImportController(std::shared_ptr<IImportController> controller) { seams().installed = std::move(controller); }
+
+void connectLiveImportController(std::shared_ptr<IImportController> live) { seams().live = std::move(live); }
+
+IImportForm& importForm()
 {
-    context().state<ImportControllerSeam>().installed = std::move(controller);
+    const ImportFormSource source = seams().form;
+    const std::shared_ptr<IImportForm> form = source ? source() : nullptr;
+    if (!form)
+        throw Error::objectNotSet(kSource);
+    return *form;
 }
+
+void connectImportForm(ImportFormSource source) { seams().form = std::move(source); }
 
 }  // namespace quillo::reference

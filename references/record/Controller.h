@@ -1,9 +1,9 @@
 #pragma once
 // The reference library's controller, as the records reach it: one per
-// library (kept in the library's context). The library's globals install
-// its KwRefController here when the library starts and replace or clear it
-// with the library (GlobalVariables::controller reads it back); tests of
-// the records install their own.
+// library (kept in the library's context). The library's start installs
+// its KwRefController here and replaces or clears it with the library
+// (installedController in controller/KwRefController.h reads it back);
+// tests of the records install their own.
 //
 //     reference::setController(controller);
 //     auto model = reference::currentModel();     // error 91 without a controller or model

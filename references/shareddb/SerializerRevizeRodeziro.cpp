@@ -8,10 +8,11 @@
 #include "helpers/word/CommonConstants.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
+#include "references/Product.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/Controller.h"
+#include "references/shareddb/ISharedDbController.h"
 
 namespace quillo::reference {
 
@@ -27,19 +28,22 @@ struct WorkerFactory {
     std::function<ISerializerKwDbPtr()> make;
 };
 
-std::shared_ptr<KwRefController> liveController() { return GlobalVariables::controller(); }
-
 // The model of a kind given as decimal text; a kind that is not a number
 // fails in the controller's lookup.
 KwRefModelPtr modelOfKind(const QString& referenceType)
 {
-    const auto c = liveController();
+    const auto c = sharedDbController();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
     return c->ModelForReferenceType(referenceType);
 }
 
 }  // namespace
+
+std::shared_ptr<ISharedDbController> sharedDbController()
+{
+    return std::dynamic_pointer_cast<ISharedDbController>(controller());
+}
 
 std::function<ISerializerKwDbPtr()>& serializerKwDbFactory() { return context().state<WorkerFactory>().make; }
 
@@ -63,7 +67,7 @@ SerializerRevizeRodeziro::~SerializerRevizeRodeziro()
 QString SerializerRevizeRodeziro::httpPrefix()
 {
     return trap(context(), kAdapterModule, "httpPrefix[Get]", {}, this, [&] {
-        const auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        const auto product = productInfo();
         if (!product)
             throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
         return product->WebsiteAddress(true, CommonConstants::kSharedDatabasePage);
@@ -215,7 +219,7 @@ void SerializerRevizeRodeziro::RevizeRodeziroPostComplete(QString& message)
         // Every reply ends with its status, failed ones included: the next
         // reply takes a fresh deferral identifier.
         mModel.reset();
-        if (const auto c = liveController())
+        if (const auto c = sharedDbController())
             c->RevizeRodeziroPostComplete(message);
     });
 }
@@ -224,7 +228,7 @@ void SerializerRevizeRodeziro::getInternalKeyForPayload(QString& referenceType, 
 {
     trap(context(), kAdapterModule, "mCallbackToMe_getInternalKeyForPayload",
          {{"referenceType", referenceType}, {"payload", payload}}, this, [&] {
-             const auto c = liveController();
+             const auto c = sharedDbController();
              const KwRefModelPtr model = c ? c->ModelForReferenceType(referenceType) : nullptr;
              if (!model)
                  return;
@@ -239,7 +243,7 @@ void SerializerRevizeRodeziro::addToModel(QString& internalKey, QString& kwdbKey
     trap(context(), kAdapterModule, "mCallbackToMe_addToModel",
          {{"internalKey", internalKey}, {"kwdbKey", kwdbKey}, {"keywords", keywords}, {"referenceType", referenceType}},
          this, [&] {
-             const auto c = liveController();
+             const auto c = sharedDbController();
              const KwRefModelPtr model = c ? c->ModelForReferenceType(referenceType) : nullptr;
              if (!model)
                  return;
@@ -255,7 +259,7 @@ void SerializerRevizeRodeziro::addToModel(QString& internalKey, QString& kwdbKey
 void SerializerRevizeRodeziro::needToDeferUpdate(QString& referenceType, bool& retValue)
 {
     trap(context(), kAdapterModule, "mCallbackToMe_needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
-        const auto c = liveController();
+        const auto c = sharedDbController();
         if (!c)
             return;
         if (!mModel) {
@@ -326,7 +330,7 @@ void SerializerRevizeRodeziro::endPostCompleteProcessing(qint16& numRecords)
 {
     trap(context(), kAdapterModule, "mCallbackToMe_endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
         mModel.reset();
-        const auto c = liveController();
+        const auto c = sharedDbController();
         if (c && numRecords > 0)
             c->RevizeRodeziroNotifyDeferredUpdates(numRecords);
     });
@@ -355,7 +359,7 @@ void SerializerRevizeRodeziro::UpdateLocation(QString& referenceType, QString& p
 void SerializerRevizeRodeziro::parseKeywords(QString& str, QString& retValue)
 {
     trap(context(), kAdapterModule, "mCallbackToMe_parseKeywords", {{"str", str}}, this, [&] {
-        const auto c = liveController();
+        const auto c = sharedDbController();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
         auto keywords = std::dynamic_pointer_cast<IKeywordsTemplate>(c->DefaultOutputTemplate(11));

@@ -12,7 +12,7 @@
 //     adapter->LoadDatabase();    // every record of the file offered to its model
 //     adapter->callbackStub()->search(term, records);  // answered from the keyword index
 #include "platform/automation/Dictionary.h"
-#include "references/controller/IRevizeRodeziroAdapter.h"
+#include "references/shareddb/IRevizeRodeziroAdapter.h"
 #include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
 

@@ -8,10 +8,9 @@
 // name of the user's own database lists every reference held only there.
 // The index lives in memory only and is rebuilt at every database load.
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
-#include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
 #include "references/interfaces/OwnDatabase.h"
+#include "references/shareddb/ISharedDbController.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -291,7 +290,7 @@ std::optional<QString> SerializerRevizeRodeziro::getKeywordsInTitle(const QStrin
                     const qsizetype at = registration.indexOf(kRegistrationSeparator);
                     const QString kind = registration.left(at);
                     const QString key = at < 0 ? QString() : registration.mid(at + kRegistrationSeparator.size());
-                    const auto c = GlobalVariables::controller();
+                    const auto c = sharedDbController();
                     if (!c)
                         throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
                     const KwRefModelPtr model = c->ModelForReferenceType(kind);

@@ -5,7 +5,6 @@
 #include "platform/forms/Appearance.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
 
@@ -50,7 +49,7 @@ QString rtfBodyOf(const IFormattedStringPtr& text)
 
 IPaneModelPtr controllerPaneModel()
 {
-    const std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    const std::shared_ptr<KwRefController> c = installedController();
     const std::shared_ptr<KwRefModel> model = c ? c->currentModel() : nullptr;
     if (!model)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));

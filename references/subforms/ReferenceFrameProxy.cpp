@@ -6,8 +6,8 @@
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/ITitleTemplate.h"
 #include "references/record/Controller.h"
@@ -48,7 +48,7 @@ QString titleHint()
     if (!title)
         throw Error::objectNotSet(kModule.name());
     return QStringLiteral("Capitalize only the first word and proper nouns of your title. Uncapitalize the rest. ") +
-           GlobalVariables::productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
+           productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
            QStringLiteral("<br><br>") + title->BookAndArticleRule();
 }
 
@@ -83,7 +83,7 @@ void ReferenceFrameProxy::HandleDragDrop(const QMimeData* Data)
 void ReferenceFrameProxy::ShowTooltip(const QString& str)
 {
     trap(context(), kModule, "ShowTooltip", {{"str", str}}, this, [&] {
-        const qint32 hwnd = GlobalVariables::FootnoteForm()->hWnd();
+        const qint32 hwnd = footnoteForm()->hWnd();
         sharedTooltip()->Show(hwnd, kwstring::instanceFor(context()).htmlWordWrap(str));
     });
 }
@@ -123,7 +123,7 @@ void ReferenceFrameProxy::widgetChangeHandler(bool isKeyField, qint16 index, con
         {{"isKeyField", isKeyField}, {"index", index}, {"value", value}, {"suppressShowSubform", suppressShowSubform}},
         this);
     f.run([&] {
-        if (!GlobalVariables::FootnoteForm()->widgetChangeHandler(isKeyField, index, value, theSecondControl))
+        if (!footnoteForm()->widgetChangeHandler(isKeyField, index, value, theSecondControl))
             return;
         if (!suppressShowSubform)
             ShowSubform(theControl, theSecondControl, true);

@@ -10,7 +10,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
+#include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "services/tooltip/Tooltip.h"
 
@@ -130,7 +131,7 @@ void RevizeRodeziroOptionsForm::Form_Activate()
 {
     Frame f(context(), kModule, "Form_Activate", {}, this);
     f.run([&] { forms::setCaption(mStatusLabel, kChooseAnOption); }) && f.run([&] {
-        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        auto info = productInfo();
         if (!info)
             throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
         CommonUIFunctions::SetFormIcon(context(), this, info->TopLeftFormIcon());
@@ -141,14 +142,14 @@ void RevizeRodeziroOptionsForm::Button_Click(qint16 Index)
 {
     Frame f(context(), kModule, "Button_Click", {{"Index", Index}}, this);
     f.run([&] {
-        if (!GlobalVariables::FootnoteForm()->clickUpdate())
+        if (!footnoteForm()->clickUpdate())
             return;
         bool rebuild = Index != 0;
         bool isClosing = false;
         // The caption comes first: a status that arrives during the call wins.
         forms::setCaption(mStatusLabel, rebuild ? QStringLiteral("Rebuilding database...")
                                                 : QStringLiteral("Synchronizing with server..."));
-        const std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+        const std::shared_ptr<KwRefController> c = installedController();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
         c->synchronizeRevizeRodeziroToServer(rebuild, isClosing);
@@ -171,9 +172,9 @@ void RevizeRodeziroOptionsForm::Button_MouseMove(qint16 Index, qint16 Button, qi
     Frame f(context(), kModule, "Button_MouseMove",
             {{"Index", Index}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}}, this);
     f.run([&] {
-        const QString productName = GlobalVariables::productName();
+        const QString product = productName();
         optionsTooltip()->Show(forms::handleOf(this),
-                              Index == 0 ? synchronizeTooltip(productName) : rebuildTooltip(productName));
+                              Index == 0 ? synchronizeTooltip(product) : rebuildTooltip(product));
     });
 }
 

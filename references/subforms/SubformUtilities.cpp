@@ -16,7 +16,8 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/graphics/Picture.h"
 #include "references/Library.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Product.h"
+#include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IMultiVolTemplate.h"
@@ -88,13 +89,13 @@ std::shared_ptr<IKwRefController> subformLiveController()
 
 std::shared_ptr<addin::IProductInfo> product()
 {
-    return requiredAs<addin::IProductInfo>(GlobalVariables::productObject(), kObjectErrors);
+    return requiredAs<addin::IProductInfo>(productObject(), kObjectErrors);
 }
 
 // The reference form's window, found by its handle.
 QWidget* footnoteFormWindow()
 {
-    QWidget* window = forms::widgetOf(GlobalVariables::FootnoteForm()->hWnd());
+    QWidget* window = forms::widgetOf(footnoteForm()->hWnd());
     if (!window)
         throw Error::objectNotSet(kModule.name());
     return window;
@@ -115,7 +116,7 @@ SubformUtilities::SubformUtilities()
         auto templates = ObjectFactory::instance().require<IPartTemplateFactory>(
             QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName), kModule.name());
         mSubformProxy = requiredAs<ISubFormProxy>(templates->buildSubformProxy(), kObjectErrors);
-        mSubformProxy->Initialize(mCallbackToMe, GlobalVariables::FootnoteForm()->Height());
+        mSubformProxy->Initialize(mCallbackToMe, footnoteForm()->Height());
     });
 }
 
@@ -311,7 +312,7 @@ void SubformUtilities::SetFormPosition(bool& subFormMoved, IEditorForm* subForm)
     trap(context(), kModule, "mCallbackToMe_SetFormPosition", {{"subFormMoved", subFormMoved}}, this, [&] {
         if (!subForm)
             throw Error::objectNotSet(kModule.name());
-        const IFootnoteFormPtr form = GlobalVariables::FootnoteForm();
+        const IFootnoteFormPtr form = footnoteForm();
         // One move per window: a Left and then a Top would each move a
         // watched window, whose move places the other window again in
         // between from a half-updated position.
@@ -429,7 +430,7 @@ void SubformUtilities::setPersistentValue(QString& key, QString& value)
 void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_myRevizeRodeziroStub", {}, this, [&] {
-        const auto c = GlobalVariables::controller();
+        const auto c = installedController();
         if (!c)
             throw Error::objectNotSet(kModule.name());
         const auto adapter = std::dynamic_pointer_cast<SerializerRevizeRodeziro>(c->revizeRodeziroSerializer());
@@ -456,20 +457,20 @@ void SubformUtilities::SynchronizeToValues(qint16& referenceIndex, QStringList& 
 {
     trap(context(), kModule, "mCallbackToMe_SynchronizeToValues", {{"referenceIndex", referenceIndex}}, this, [&] {
         StringArray taken = StringArray::fromList(values);
-        GlobalVariables::FootnoteForm()->SynchronizeToValues(qint32(referenceIndex), taken);
+        footnoteForm()->SynchronizeToValues(qint32(referenceIndex), taken);
     });
 }
 
 void SubformUtilities::AddReferenceToMyRevizeRodeziro()
 {
     trap(context(), kModule, "mCallbackToMe_AddReferenceToMyRevizeRodeziro", {}, this,
-         [&] { GlobalVariables::FootnoteForm()->AddReferenceToMyRevizeRodeziro(); });
+         [&] { footnoteForm()->AddReferenceToMyRevizeRodeziro(); });
 }
 
 void SubformUtilities::ShowHelp()
 {
     trap(context(), kModule, "mCallbackToMe_ShowHelp", {}, this,
-         [&] { GlobalVariables::FootnoteForm()->ShowHelp(kSearchHelpPage); });
+         [&] { footnoteForm()->ShowHelp(kSearchHelpPage); });
 }
 
 void SubformUtilities::dumpModuleVariables(DumpVariables& d) const

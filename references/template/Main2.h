@@ -8,13 +8,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/interfaces/IPartTemplateFactory.h"
-
-namespace quillo {
-class ObjectFactory;
-
-// Registers "QuilloTemplate.Main2" (the library's registration function).
-void registerQuilloTemplate(ObjectFactory& factory);
-}  // namespace quillo
+#include "references/template/Library.h"
 
 namespace quillo::template_ {
 

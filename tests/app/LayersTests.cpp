@@ -2,16 +2,20 @@
 // source file may point only along an arrow the table below allows. From the
 // bottom: the platform (the stand-ins for Word and Windows), the common
 // run-time modules, the services, the Word and form helpers, the libraries,
-// and the program on top. A new library adds one row.
+// and the program on top. A new library adds one row. Inside the reference
+// library a second table holds the layers of its folders, with no cycle
+// among them (docs/DEVELOPING.md says why each sits where it does).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -26,7 +30,22 @@ struct LayerRow {
 const std::vector<LayerRow>& layerTable()
 {
     static const std::vector<LayerRow> table{
+        // A platform module not named below may include the rest of the
+        // platform.
         {"platform/", {"platform/"}},
+        {"platform/automation/", {}},
+        {"platform/resources/", {}},
+        {"platform/graphics/", {"platform/automation/"}},
+        {"platform/registry/", {"platform/automation/"}},
+        {"platform/threads/", {"platform/automation/"}},
+        {"platform/wordnet/", {"platform/automation/"}},
+        // The document engine never includes the window that shows it.
+        {"platform/word/", {"platform/automation/"}},
+        {"platform/forms/", {"platform/automation/", "platform/graphics/", "platform/word/"}},
+        {"platform/dialogs/", {"platform/automation/", "platform/graphics/", "platform/forms/"}},
+        // The host (the document window and the application) sits on all of
+        // the platform.
+        {"platform/host/", {"platform/"}},
         {"common/", {"common/", "platform/"}},
         {"services/", {"services/", "common/", "platform/"}},
         {"helpers/", kBelowLibraries},
@@ -113,6 +132,95 @@ bool isProjectPath(const QString& include)
     return false;
 }
 
+// ---- The layers inside the reference library --------------------------------
+
+// One layer inside a library: a folder, or for an entry the files whose path
+// starts so, and the layers of the same library it may include.
+struct InnerRow {
+    QString node;
+    QStringList mayInclude;
+};
+
+const QString kRefInterfaces = QStringLiteral("references/interfaces/");
+// The files at the library's top: its context (Library.h), the formatted
+// text and the product information; its entry (Main2, Library.cpp) has rows
+// of its own.
+const QString kRefCore = QStringLiteral("references/");
+
+const std::vector<InnerRow>& innerTable()
+{
+    static const std::vector<InnerRow> table = [] {
+        const QStringList core{kRefCore, kRefInterfaces};
+        const QStringList record = QStringList{"references/record/"} + core;
+        const QStringList store = QStringList{"references/store/"} + record;
+        const QStringList model = QStringList{"references/model/"} + store;
+        const QStringList inserters = QStringList{"references/inserters/"} + model;
+        const QStringList controller =
+            QStringList{"references/controller/", "references/paste/", "references/shareddb/"} + inserters;
+        const QStringList subforms = QStringList{"references/subforms/", "references/frames/"} + controller;
+        const QStringList form = QStringList{"references/form/"} + subforms;
+        const QStringList templates{"references/template/", kRefInterfaces};
+        return std::vector<InnerRow>{
+            // The interfaces other libraries call the library by: nothing of it.
+            {kRefInterfaces, {}},
+            {kRefCore, {kRefInterfaces}},
+            // The record and its formatter settings, the stored form, and the
+            // model of one kind, each on the ones before.
+            {"references/record/", core},
+            {"references/store/", record},
+            {"references/model/", store},
+            // The local-database adapter and the inserters work on the models
+            // and reach the controller through their own small interfaces.
+            {"references/shareddb/", model},
+            {"references/inserters/", model},
+            // The drop and paste import hands references to the inserters;
+            // it reaches the controller and the form through IImportController.h.
+            {"references/paste/", inserters},
+            // The controller holds the models, the adapter and the import; it
+            // reaches the form through IFootnoteForm.h.
+            {"references/controller/", QStringList{"references/paste/", "references/shareddb/"} + inserters},
+            // The entry-frame controls, a library of their own.
+            {"references/frames/", {kRefInterfaces}},
+            // What stands between the form and its popups, then the form.
+            {"references/subforms/", QStringList{"references/frames/"} + controller},
+            {"references/form/", subforms},
+            // The template library: the templates, the field editors they
+            // open, and its entry, which makes both.
+            {"references/template/", {kRefInterfaces}},
+            {"references/editors/", templates},
+            {"references/template/Main2.", QStringList{"references/editors/"} + templates},
+            // The library's entry wires all of it together.
+            {"references/Main2.", form},
+            {"references/Library.cpp", QStringList{"references/Main2."} + form},
+        };
+    }();
+    return table;
+}
+
+// The libraries whose layers the inner table holds.
+const QStringList kLayeredLibraries{kRefCore};
+
+const InnerRow* innerRowOf(const QString& path)
+{
+    const InnerRow* best = nullptr;
+    for (const InnerRow& row : innerTable())
+        if (path.startsWith(row.node) && (!best || row.node.size() > best->node.size()))
+            best = &row;
+    return best;
+}
+
+// Whether an include inside one library crosses its layers the wrong way.
+bool wrongInnerArrow(const QString& path, const QString& target)
+{
+    if (!kLayeredLibraries.contains(libraryOf(path)))
+        return false;
+    const InnerRow* from = innerRowOf(path);
+    const InnerRow* to = innerRowOf(target);
+    if (!from || !to || from == to)
+        return false;
+    return !from->mayInclude.contains(to->node);
+}
+
 // The arrows of one file's text that the table does not allow, as
 // "from -> to" lines.
 QStringList wrongArrows(const QString& path, const QString& text)
@@ -125,8 +233,13 @@ QStringList wrongArrows(const QString& path, const QString& text)
         return {path + QStringLiteral(": no row of the layer table holds its folder")};
     for (auto it = include.globalMatch(text); it.hasNext();) {
         const QString target = it.next().captured(1);
-        if (!isProjectPath(target) || libraryOf(target) == libraryOf(path))
+        if (!isProjectPath(target))
             continue;
+        if (libraryOf(target) == libraryOf(path)) {
+            if (wrongInnerArrow(path, target))
+                wrong.append(path + QStringLiteral(" -> ") + target);
+            continue;
+        }
         bool allowed = false;
         for (const QString& folder : row->mayInclude)
             allowed = allowed || target.startsWith(folder);
@@ -198,12 +311,85 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"typing/keyvant/dictionary/X.cpp", "helpers/word/CommonWordWindowFunctions.h", true},
         {"typing/keyvant/X.cpp", "references/Main2.h", false},
         {"helpers/word/X.cpp", "typing/keyvant/dictionary/DictionaryModel.h", false},
+        // The platform's own layers.
+        {"platform/word/model/X.cpp", "platform/host/DocumentWindow.h", false},
+        {"platform/word/om/X.cpp", "platform/forms/Control.h", false},
+        {"platform/word/om/X.cpp", "platform/automation/Object.h", true},
+        {"platform/automation/X.cpp", "platform/word/om/Range.h", false},
+        {"platform/host/X.cpp", "platform/word/om/Range.h", true},
+        {"platform/forms/X.cpp", "platform/word/om/Range.h", true},
+        // The reference library's layers.
+        {"references/model/X.cpp", "references/controller/KwRefController.h", false},
+        {"references/model/X.cpp", "references/store/Serializer.h", true},
+        {"references/record/X.cpp", "references/model/KwRefModel.h", false},
+        {"references/interfaces/X.h", "references/Library.h", false},
+        {"references/FormattedString.cpp", "references/controller/KwRefController.h", false},
+        {"references/Product.cpp", "references/Library.h", true},
+        {"references/inserters/X.cpp", "references/controller/KwRefController.h", false},
+        {"references/inserters/X.cpp", "references/paste/DragDropHandler.h", false},
+        {"references/shareddb/X.cpp", "references/controller/Collaborators.h", false},
+        {"references/shareddb/X.cpp", "references/inserters/IInserterController.h", false},
+        {"references/paste/X.cpp", "references/controller/KwRefController.h", false},
+        {"references/paste/X.cpp", "references/form/FootnoteForm.h", false},
+        {"references/paste/X.cpp", "references/inserters/InserterFootnoteEndnote.h", true},
+        {"references/controller/X.cpp", "references/form/FootnoteForm.h", false},
+        {"references/controller/X.cpp", "references/subforms/SubformUtilities.h", false},
+        {"references/controller/X.cpp", "references/shareddb/SerializerRevizeRodeziro.h", true},
+        {"references/subforms/X.cpp", "references/form/FootnoteForm.h", false},
+        {"references/subforms/X.cpp", "references/controller/IFootnoteForm.h", true},
+        {"references/form/X.cpp", "references/subforms/SubformUtilities.h", true},
+        {"references/form/X.cpp", "references/Main2.h", false},
+        {"references/frames/X.cpp", "references/model/KwRefModel.h", false},
+        {"references/editors/X.cpp", "references/template/Main2.h", false},
+        {"references/editors/X.cpp", "references/template/Library.h", true},
+        {"references/template/OutputTemplate.cpp", "references/editors/AuthorForm.h", false},
+        {"references/template/Main2.cpp", "references/editors/AuthorForm.h", true},
+        {"references/Main2.cpp", "references/form/FootnoteForm.h", true},
+        {"references/Library.cpp", "references/Main2.h", true},
+        {"references/Library.h", "references/Main2.h", false},
+        // The local database is a library of its own, held by the outer table.
+        {"references/database/X.cpp", "references/database/Y.h", true},
     };
     for (const Case& c : cases) {
         const QString text = QStringLiteral("#include \"%1\"\n").arg(QLatin1String(c.include));
         EXPECT_EQ(wrongArrows(QLatin1String(c.path), text).isEmpty(), c.allowed) << c.path << " -> " << c.include;
     }
     EXPECT_EQ(wrongArrows(QStringLiteral("newlibrary/X.cpp"), QString()).size(), 1);
+}
+
+TEST(Layers, TheReferenceLibrarysLayersHaveNoCycle)
+{
+    // Every layer named in an arrow has a row, and following the arrows
+    // never comes back to where it started.
+    QHash<QString, const InnerRow*> rows;
+    for (const InnerRow& row : innerTable())
+        rows.insert(row.node, &row);
+    for (const InnerRow& row : innerTable())
+        for (const QString& to : row.mayInclude)
+            EXPECT_TRUE(rows.contains(to)) << qPrintable(row.node) << " -> " << qPrintable(to);
+    enum class Mark { none, open, done };
+    QHash<QString, Mark> marks;
+    QStringList cycle;
+    std::function<bool(const QString&)> reachesOpen = [&](const QString& node) {
+        marks[node] = Mark::open;
+        for (const QString& to : rows.value(node)->mayInclude) {
+            if (!rows.contains(to))
+                continue;
+            if (marks.value(to) == Mark::open || (marks.value(to) == Mark::none && reachesOpen(to))) {
+                cycle.prepend(to);
+                return true;
+            }
+        }
+        marks[node] = Mark::done;
+        return false;
+    };
+    for (const InnerRow& row : innerTable()) {
+        if (marks.value(row.node) == Mark::none && reachesOpen(row.node)) {
+            cycle.prepend(row.node);
+            break;
+        }
+    }
+    EXPECT_TRUE(cycle.isEmpty()) << qPrintable(cycle.join(QStringLiteral(" -> ")));
 }
 
 }  // namespace

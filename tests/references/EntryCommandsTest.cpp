@@ -8,6 +8,9 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
+#include "references/Main2.h"
+#include "references/Product.h"
+#include "references/controller/Collaborators.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "tests/references/EntryTestSupport.h"
 
@@ -183,7 +186,7 @@ TEST_F(EntryCommands, DocumentEventsLogAndReachTheControllerOnlyWithADocument)
                            "command = KeyvantClick", "Document_Close for " + name, "Document_Close end for " + name}));
 
     // Without a controller (after the end) the events only log.
-    reference::GlobalVariables::globalTerminate();
+    reference::terminateLibrary();
     CommonWordInteractionFunctions::Initialize(reference::context(), word.get());
     ASSERT_FALSE(controller());
     entry->HandleCreateDocument();
@@ -203,19 +206,19 @@ TEST_F(EntryCommands, QuitEndsTheLibraryOnceAndClosesTheLogOnce)
 
     entry->Quit();
     EXPECT_FALSE(controller());
-    EXPECT_FALSE(reference::GlobalVariables::hasFootnoteForm());
-    EXPECT_FALSE(reference::GlobalVariables::productObject());
+    EXPECT_FALSE(reference::hasFootnoteForm());
+    EXPECT_FALSE(reference::productObject());
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
     EXPECT_EQ(traced.logCloses(), 1);
 
     // Started again by someone else: neither a second Quit nor the release
     // of this instance ends it.
-    reference::GlobalVariables::globalInitialize(word.get(), store, product);
+    reference::initializeLibrary(word.get(), store, product);
     const auto restarted = controller();
     entry->Quit();
     entry.reset();
     EXPECT_EQ(controller(), restarted);
-    EXPECT_TRUE(reference::GlobalVariables::productObject());
+    EXPECT_TRUE(reference::productObject());
     EXPECT_EQ(traced.logCloses(), 1);
 
     // A fresh instance released without an explicit Quit ends it, once.
@@ -232,11 +235,11 @@ TEST_F(EntryCommands, ASecondInitializeStartsTheLibraryWithANewController)
 {
     const auto first = controller();
     ASSERT_TRUE(first);
-    EXPECT_EQ(reference::GlobalVariables::productObject(), product);
+    EXPECT_EQ(reference::productObject(), product);
     auto otherProduct = std::make_shared<StandInProduct>();
     entry->Initialize(word.get(), store, otherProduct);
     EXPECT_NE(controller(), first);
-    EXPECT_EQ(reference::GlobalVariables::productObject(), otherProduct);
+    EXPECT_EQ(reference::productObject(), otherProduct);
     // The class lists no module variables of its own.
     DumpVariables d;
     entry->dumpModuleVariables(d);

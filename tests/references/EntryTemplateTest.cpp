@@ -11,6 +11,7 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "references/Product.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
 #include "services/properties/Properties.h"
@@ -73,7 +74,7 @@ TEST_F(EntryThroughTemplate, TheTemplatesReferenceMacrosReachTheReferenceForm)
     ASSERT_TRUE(glue);
     // The glue started the library with its own settings store and product.
     ASSERT_TRUE(controller());
-    EXPECT_EQ(reference::GlobalVariables::productName(), QStringLiteral("QuilloPaper"));
+    EXPECT_EQ(reference::productName(), QStringLiteral("QuilloPaper"));
 
     word->Run(QStringLiteral("InsertReference"));
     word->Run(QStringLiteral("QuilloHunt"));

@@ -8,7 +8,6 @@
 //     const Hands hands{click, type, key};   // QTest events or xdotool
 //     typeEveryList(hands, form);             // each list of kTypedNames, then Tab
 //     typeIntoTheAuthorEditor(hands, form);   // a third name typed into the editor, then OK
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
@@ -72,7 +71,7 @@ inline const TypedNames kTypedNames[] = {
 // writes.
 inline QString entryValue(const QString& tag)
 {
-    const auto controller = reference::GlobalVariables::controller();
+    const auto controller = reference::installedController();
     if (!controller)
         return QStringLiteral("<no controller>");
     const auto model = std::dynamic_pointer_cast<reference::KwRefModel>(controller->model());

@@ -2,6 +2,7 @@
 // written through the store loads every one of them into its kind's model;
 // a paper stored in the version-2 layout is upgraded when it opens, with one
 // notice, and the file reads "4.1" afterwards.
+#include "references/Main2.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -14,7 +15,7 @@ public:
     {
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close();
-        GlobalVariables::globalReInitialize();
+        reinitializeController();
         boxes.clear();
     }
     // Opens the file in the document window as Word's open command does; the

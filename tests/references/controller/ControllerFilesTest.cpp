@@ -3,6 +3,7 @@
 // to the search controller.
 #include "platform/registry/VbSettings.h"
 #include "platform/host/WordDialogs.h"
+#include "references/Main2.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -104,7 +105,7 @@ TEST_F(ControllerFiles, TheFileTypeWarningIsShownOncePerController)
     // A controller made later warns again.
     for (int i = word->Documents()->Count(); i >= 1; --i)
         word->Documents()->Item(i)->Close();
-    GlobalVariables::globalReInitialize();
+    reinitializeController();
     word->Documents()->Open(dir.file(QStringLiteral("notes.rtf")));
     controller()->HandleCreateDocument();
     answers = {host::vbNo};
@@ -159,7 +160,7 @@ TEST_F(ControllerFiles, ChangeFileNameUpgradesAnOlderDocumentUnderTheCleanedName
         SCOPED_TRACE(c.name);
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close();
-        GlobalVariables::globalReInitialize();
+        reinitializeController();
         const word::DocumentPtr doc = word->Documents()->Add();
         doc->Range()->InsertAfter(QStringLiteral("text"));
         test::writeVersion2Reference(

@@ -1,6 +1,9 @@
 // The library's globals: start, replacement and end of the controller, the
-// reference form made on first use, the carriage-return test, and the dump
-// of the controller's variables.
+// reference form made on first use, and the dump of the controller's
+// variables.
+#include "references/Product.h"
+#include "references/Main2.h"
+#include "references/controller/Collaborators.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -8,22 +11,11 @@ using namespace quillo::reference;
 
 class ControllerGlobals : public test::ControllerFixture {};
 
-TEST(GlobalVariablesIsCR, LeadingBlanksThenACarriageReturn)
-{
-    const struct {
-        const char* str;
-        bool expected;
-    } cases[] = {{"", false},     {"   ", false}, {"\r", true},  {"   \rx", true},
-                 {"\t\r", false}, {"x\r", false}, {" \n", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(GlobalVariables::isCR(QString::fromLatin1(c.str)), c.expected) << c.str;
-}
-
 TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
 {
     ASSERT_TRUE(controller());
     EXPECT_EQ(std::dynamic_pointer_cast<KwRefController>(reference::controller()), controller());
-    EXPECT_EQ(GlobalVariables::productObject(), product);
+    EXPECT_EQ(productObject(), product);
     EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
     EXPECT_EQ(controller()->currentModelType(), 0);
     EXPECT_TRUE(reference::defaultYearTemplate()->isYear(QStringLiteral("1999")));
@@ -32,8 +24,8 @@ TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
 
 TEST_F(ControllerGlobals, AMissingWordIsReportedAfterTheControllerExists)
 {
-    GlobalVariables::globalTerminate();
-    GlobalVariables::globalInitialize(nullptr, store, product);
+    terminateLibrary();
+    initializeLibrary(nullptr, store, product);
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 12345);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("word cannot be nothing"));
@@ -47,7 +39,7 @@ TEST_F(ControllerGlobals, ReplacementMakesTheNewControllerFirstAndRunsTheOldOnes
     makeInUse();
     std::weak_ptr<KwRefController> old = controller();
     adapter->calls.clear();
-    GlobalVariables::globalReInitialize();
+    reinitializeController();
     EXPECT_TRUE(old.expired());
     EXPECT_NE(controller(), nullptr);
     // The new controller's creation comes first, then the old one's end, then
@@ -63,9 +55,9 @@ TEST_F(ControllerGlobals, ReplacementMakesTheNewControllerFirstAndRunsTheOldOnes
 TEST_F(ControllerGlobals, TheFormIsMadeOnceAndOnlyWhenAsked)
 {
     EXPECT_EQ(formsMade, 0);
-    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
-    const IFootnoteFormPtr first = GlobalVariables::FootnoteForm();
-    EXPECT_EQ(GlobalVariables::FootnoteForm(), first);
+    EXPECT_FALSE(hasFootnoteForm());
+    const IFootnoteFormPtr first = footnoteForm();
+    EXPECT_EQ(footnoteForm(), first);
     EXPECT_EQ(formsMade, 1);
     EXPECT_FALSE(first->Visible());
 }
@@ -73,7 +65,7 @@ TEST_F(ControllerGlobals, TheFormIsMadeOnceAndOnlyWhenAsked)
 TEST_F(ControllerGlobals, WithoutAFormTheAccessorReportsIt)
 {
     reference::collaborators().footnoteForm = nullptr;
-    EXPECT_EQ(GlobalVariables::FootnoteForm(), nullptr);
+    EXPECT_EQ(footnoteForm(), nullptr);
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 429);
 }
@@ -81,15 +73,15 @@ TEST_F(ControllerGlobals, WithoutAFormTheAccessorReportsIt)
 TEST_F(ControllerGlobals, EndUnloadsTheFormsAndReleasesEverything)
 {
     word->Documents()->Add();
-    GlobalVariables::FootnoteForm();
+    footnoteForm();
     form->window->show();
     adapter->calls.clear();
-    GlobalVariables::globalTerminate();
+    terminateLibrary();
     EXPECT_FALSE(form->window->isVisible());
     EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
-    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
+    EXPECT_FALSE(hasFootnoteForm());
     EXPECT_EQ(controller(), nullptr);
-    EXPECT_EQ(GlobalVariables::productObject(), nullptr);
+    EXPECT_EQ(productObject(), nullptr);
     EXPECT_EQ(adapter->calls, QStringList{QStringLiteral("synchronize 0 1")});
     EXPECT_EQ(CommonWordInteractionFunctions::Application(reference::context()), nullptr);
     EXPECT_EQ(CommonPropertyFunctions::properties(reference::context()), nullptr);

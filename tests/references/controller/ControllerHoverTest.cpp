@@ -5,6 +5,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
+#include "references/Main2.h"
 #include "references/interfaces/IQuilloXRay.h"
 #include "references/model/KwRefModel.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -149,7 +150,7 @@ TEST_F(ControllerHover, ARangeIsAnsweredPastALeadingFullStopByOneReaderPerContro
 
     // Without a reader the range's plain text is the answer.
     reference::collaborators().rangeHandler = nullptr;
-    reference::GlobalVariables::globalReInitialize();
+    reference::reinitializeController();
     word::RangePtr again = doc->Range(20, 31);
     EXPECT_EQ(controller()->quilloXRayCallbackStub()->RangeToHTML(again), QStringLiteral("Plain text."));
     EXPECT_TRUE(errors->questions.isEmpty());

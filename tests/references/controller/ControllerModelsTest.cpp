@@ -2,6 +2,7 @@
 // loading a document's references, the file version, storing the current
 // entry into older documents, and keeping the current kind and the form in
 // step.
+#include "references/Main2.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -102,7 +103,7 @@ TEST_F(ControllerModels, StoringIntoAnOlderDocument)
         SCOPED_TRACE(c.name);
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close();
-        GlobalVariables::globalReInitialize();
+        reinitializeController();
         boxes.clear();
         answers = c.answers;
         const word::DocumentPtr doc = registeredDocument();

@@ -1,6 +1,8 @@
 // The controller's life with Word's documents: its three states and their
 // transitions, the work-around for a start-up document that goes away
 // unannounced, the blank-document test, and how it sees the reference form.
+#include "references/Main2.h"
+#include "references/controller/Collaborators.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 using namespace quillo;
@@ -73,7 +75,7 @@ TEST_F(ControllerState, TransitionTable)
         SCOPED_TRACE(row.name);
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close();
-        reference::GlobalVariables::globalReInitialize();  // a fresh, Empty controller per row
+        reference::reinitializeController();  // a fresh, Empty controller per row
         const word::DocumentPtr first = word->Documents()->Add();
         // Typed in, so that the work-around for a blank start-up document stays out.
         first->Range()->InsertAfter(QStringLiteral("Notes"));
@@ -165,7 +167,7 @@ TEST_F(ControllerState, BlankStartUpDocumentIsClosedAtTheSecondCreation)
         SCOPED_TRACE(c.name);
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close();
-        reference::GlobalVariables::globalReInitialize();
+        reference::reinitializeController();
         const word::DocumentPtr startUp = word->Documents()->Add();
         controller()->HandleCreateDocument();
         c.touch(startUp);
@@ -211,7 +213,7 @@ TEST_F(ControllerState, TheFormCountsAsInUseExactlyWithACurrentModel)
 TEST_F(ControllerState, FormIsLoadedComparesTheExactName)
 {
     EXPECT_FALSE(controller()->formIsLoaded(QStringLiteral("FootnoteForm")));
-    GlobalVariables::FootnoteForm();
+    footnoteForm();
     EXPECT_TRUE(controller()->formIsLoaded(QStringLiteral("FootnoteForm")));
     EXPECT_FALSE(controller()->formIsLoaded(QStringLiteral("footnoteform")));
 }

@@ -20,8 +20,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/interfaces/IStyleRecognition.h"
 #include "references/store/Serializer.h"
@@ -287,11 +287,11 @@ public:
             return form;
         };
         c.revizeRodeziroSerializer = [this] { return adapter; };
-        reference::GlobalVariables::globalInitialize(word.get(), store, product);
+        reference::initializeLibrary(word.get(), store, product);
     }
     void TearDown() override
     {
-        reference::GlobalVariables::globalTerminate();
+        reference::terminateLibrary();
         reference::collaborators() = {};
         form.reset();
         for (const QString& progId : kStyleProgIds)
@@ -309,7 +309,7 @@ public:
     }
     ScriptedStyle& styleNamed(const QString& name) { return *styles[size_t(kStyleNames.indexOf(name))]; }
 
-    static std::shared_ptr<reference::KwRefController> controller() { return reference::GlobalVariables::controller(); }
+    static std::shared_ptr<reference::KwRefController> controller() { return reference::installedController(); }
 
     // "Empty", "Registered" or "In use", from the controller's variables.
     static QString stateOf()

@@ -8,6 +8,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/forms/ListView.h"
 #include "references/Library.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "references/model/KwRefModel.h"
@@ -42,7 +43,7 @@ public:
         useLibraryForm();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
-        listForm = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+        listForm = dynamic_cast<FootnoteForm*>(reference::footnoteForm().get());
         ASSERT_NE(listForm, nullptr);
         list = listForm->ReferenceListView();
     }
@@ -175,7 +176,7 @@ TEST_F(FootnoteFormListTest, AReopenedPapersReferencesAreWhereThePaperIsNow)
     doc = word->Documents()->Open(path);
     controller()->HandleCreateDocument();
     controller()->HandleDocumentChange();
-    listForm = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+    listForm = dynamic_cast<FootnoteForm*>(reference::footnoteForm().get());
     ASSERT_NE(listForm, nullptr);
     list = listForm->ReferenceListView();
 

@@ -10,7 +10,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/dialogs/FormAnswers.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Main2.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "references/model/KwRefModel.h"
@@ -48,7 +49,7 @@ public:
 
     FootnoteForm& realForm()
     {
-        auto* f = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+        auto* f = dynamic_cast<FootnoteForm*>(reference::footnoteForm().get());
         if (!f)
             throw std::runtime_error("no reference form");
         return *f;
@@ -185,14 +186,14 @@ TEST_F(FootnoteFormShowTest, TheLibrarysEndUnloadsTheFormItMade)
     QPointer<FootnoteForm> guard(&realForm());
     guard->ShowForm(false);
 
-    reference::GlobalVariables::globalTerminate();
+    reference::terminateLibrary();
 
     ASSERT_TRUE(guard);
     EXPECT_FALSE(guard->isLoaded());
     EXPECT_FALSE(guard->isVisible());
-    EXPECT_FALSE(reference::GlobalVariables::hasFootnoteForm());
+    EXPECT_FALSE(reference::hasFootnoteForm());
     // The fixture's own end runs the library's end again.
-    reference::GlobalVariables::globalInitialize(word.get(), store, product);
+    reference::initializeLibrary(word.get(), store, product);
 }
 
 TEST_F(FootnoteFormShowTest, TheOuterFrameIsGivenInTwipsAndTheHandleNamesTheForm)

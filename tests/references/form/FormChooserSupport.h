@@ -18,6 +18,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/RichTextBox.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "services/properties/Properties.h"
@@ -127,7 +128,7 @@ public:
     // The library's reference form (made on first use).
     static reference::FootnoteForm& libraryForm()
     {
-        auto* form = dynamic_cast<reference::FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+        auto* form = dynamic_cast<reference::FootnoteForm*>(reference::footnoteForm().get());
         if (!form)
             throw Error::objectNotSet(QStringLiteral("FootnoteForm"));
         return *form;

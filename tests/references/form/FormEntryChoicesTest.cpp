@@ -5,7 +5,7 @@
 // a field's hint lets the next click through to the field beneath it.
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/word/om/Variables.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "services/tooltip/Main2.h"
@@ -275,7 +275,7 @@ public:
 // Title, click Title at once and type: the text goes to Title.
 TEST_F(FormWithHints, AClickOnTheFieldUnderTheHintGoesToThatField)
 {
-    auto* f = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+    auto* f = dynamic_cast<FootnoteForm*>(reference::footnoteForm().get());
     ASSERT_NE(f, nullptr);
     f->ShowForm(false);
     f->activateWindow();

@@ -4,6 +4,7 @@
 // What another computer changes reaches the paper's models; changes of the
 // kind on show wait for the form's link.
 #include "references/database/DatabaseSettings.h"
+#include "references/Main2.h"
 #include "references/database/SerializerKwDb.h"
 #include "references/interfaces/OwnDatabase.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
@@ -63,7 +64,7 @@ protected:
         FootnoteFormFixture::SetUp();
         // The library again, on the real adapter over the real store, with
         // the HTTP client in the settings store.
-        reference::GlobalVariables::globalTerminate();
+        reference::terminateLibrary();
         store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, client, templateSignaller);
         reference::serializerKwDbFactory() = [this]() -> reference::ISerializerKwDbPtr {
             auto s = std::make_shared<SerializerKwDb>(reference::context());
@@ -74,7 +75,7 @@ protected:
             realAdapter = std::make_shared<reference::SerializerRevizeRodeziro>();
             return realAdapter;
         };
-        reference::GlobalVariables::globalInitialize(word.get(), store, product);
+        reference::initializeLibrary(word.get(), store, product);
         controller()->HandleCreateDocument();
         // The hand-off at the end starts no program.
         reference::synchroniserStarter(reference::context()) = [](const QString&, const QString&) { return true; };

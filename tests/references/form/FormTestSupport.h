@@ -28,7 +28,7 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
@@ -241,7 +241,7 @@ public:
     // The reference form the library made (hidden until shown).
     reference::FootnoteForm& form()
     {
-        auto* f = dynamic_cast<reference::FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+        auto* f = dynamic_cast<reference::FootnoteForm*>(reference::footnoteForm().get());
         if (!f)
             throw std::runtime_error("no reference form");
         return *f;

@@ -8,7 +8,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/word/om/Variables.h"
 #include "references/FormattedString.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/Main2.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
@@ -176,7 +176,7 @@ TEST_F(PastedPublicationFacts, StoredReprintStatementsReadBackAfterSavingAndOpen
     for (int i = word->Documents()->Count(); i >= 1; --i)
         word->Documents()->Item(i)->Close();
     doc.reset();
-    reference::GlobalVariables::globalReInitialize();
+    reference::reinitializeController();
 
     doc = word->Documents()->Open(path);
     controller()->HandleCreateDocument();

@@ -4,7 +4,6 @@
 // being edited, and what the entry renders as.
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/FormattedString.h"
-#include "references/controller/GlobalVariables.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"

@@ -7,7 +7,7 @@
 //     class PastedBooks : public test::TurabianFormFixture {};
 //     TEST_F(PastedBooks, ...) { paste(text); EXPECT_EQ(entryField(*entry, "Place"), ...); }
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "references/controller/GlobalVariables.h"
+#include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
@@ -68,7 +68,7 @@ public:
     // The form the library's globals made.
     reference::FootnoteForm& realForm()
     {
-        auto* f = dynamic_cast<reference::FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+        auto* f = dynamic_cast<reference::FootnoteForm*>(reference::footnoteForm().get());
         if (!f)
             throw std::runtime_error("no reference form");
         return *f;

@@ -8,6 +8,7 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
 #include "references/FormattedString.h"
+#include "references/controller/Collaborators.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/IImportController.h"
 #include "tests/references/controller/ControllerTestSupport.h"
@@ -295,7 +296,7 @@ TEST_F(DropImport, APasteInAnotherStyleIsParsedInItAndTheOldStyleComesBackEvenWh
     ASSERT_EQ(CommonPropertyFunctions::formatType(reference::context()), QStringLiteral("AMA"));
     recorder->formatAnswer = QStringLiteral("MLA");
     recorder->kind = 1;
-    reference::GlobalVariables::FootnoteForm();
+    reference::footnoteForm();
     form->failSynchronizeOn = QStringLiteral("Doe, B. Two.");
 
     QGuiApplication::clipboard()->setMimeData(

@@ -10,6 +10,7 @@
 //         worker->reply = {{"1", changed(...)}};
 //         controller()->synchronizeRevizeRodeziroToServer(false, false);
 //     }
+#include "references/Main2.h"
 #include "references/database/ISerializerKwDb.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "tests/references/controller/ControllerTestSupport.h"
@@ -198,7 +199,7 @@ public:
     {
         ControllerFixture::SetUp();
         // Start the library again, its controller now on the real adapter.
-        reference::GlobalVariables::globalTerminate();
+        reference::terminateLibrary();
         reference::serializerKwDbFactory() = [this]() -> reference::ISerializerKwDbPtr {
             return makeWorker ? makeWorker() : worker;
         };
@@ -206,7 +207,7 @@ public:
             realAdapter = std::make_shared<IndexRecordingAdapter>();
             return realAdapter;
         };
-        reference::GlobalVariables::globalInitialize(word.get(), store, product);
+        reference::initializeLibrary(word.get(), store, product);
         word->Documents()->Add();
         controller()->HandleCreateDocument();
         controller()->ReInitialize();  // Reset, the document's references, LoadDatabase

@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/dialogs/FormAnswers.h"
+#include "references/controller/KwRefController.h"
 #include "tests/references/subforms/OptionsFormTestSupport.h"
 
 #include <QDir>
@@ -235,7 +236,7 @@ TEST_F(OptionsFormTest, AStatusThatArrivesDuringTheSynchronisationStaysInTheLabe
 {
     RevizeRodeziroOptionsForm* d = open();
     answering->onSynchronize = [] {
-        reference::GlobalVariables::controller()->RevizeRodeziroPostComplete(
+        reference::installedController()->RevizeRodeziroPostComplete(
             QStringLiteral("Complete: 3 records updated"));
     };
     d->Button(0)->click();

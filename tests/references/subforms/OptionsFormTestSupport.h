@@ -12,6 +12,8 @@
 //         dialog->Button_Click(0);
 //     }
 #include "platform/graphics/Picture.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/KwRefController.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 #include "tests/support/RecordingTooltip.h"
@@ -83,7 +85,7 @@ public:
             this->form = owner;
             return owner;
         };
-        reference::GlobalVariables::FootnoteForm();
+        reference::footnoteForm();
         owner->window->setWindowTitle(QStringLiteral("Reference form"));
         owner->window->setGeometry(100, 100, 600, 400);
         owner->window->show();
@@ -109,7 +111,7 @@ public:
     QString caption() const { return dialog->StatusLabel()->text(); }
     static bool loaded()
     {
-        return reference::GlobalVariables::controller()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm"));
+        return reference::installedController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm"));
     }
     // Whether the window becomes the program's focus window (a dialog
     // counts as active in Qt's sense while its owner is, so that test

@@ -4,10 +4,10 @@
 // model.
 #include "tests/references/subforms/PaneTestSupport.h"
 
+#include "references/controller/KwRefController.h"
 #include "tests/support/ErrorOf.h"
 #include "common/errortrap/StateDump.h"
 #include "platform/forms/Appearance.h"
-#include "references/controller/GlobalVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +332,7 @@ TEST(RTFBoxWrapperPane, ModelIsAskedForAtEveryUse)
 
 TEST(RTFBoxWrapperPane, WithoutAControllerThereIsNoModel)
 {
-    if (reference::GlobalVariables::controller())
+    if (reference::installedController())
         GTEST_SKIP() << "a controller is installed";
     EXPECT_EQ(errorOf([] { reference::controllerPaneModel(); }), 91);
 }

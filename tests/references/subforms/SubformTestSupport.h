@@ -20,6 +20,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
+#include "references/controller/Collaborators.h"
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
 #include "references/frames/Periodical.h"
@@ -146,7 +147,7 @@ public:
         controller()->HandleCreateDocument();
         makeInUse(0);
         resetTitleTemplates();
-        reference::GlobalVariables::FootnoteForm();
+        reference::footnoteForm();
         ASSERT_TRUE(form);
         window = form->window.get();
         window->move(forms::twipsPoint(1200, 600));

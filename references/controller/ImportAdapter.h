@@ -1,0 +1,16 @@
+#pragma once
+// The live controller as the drop and paste import reaches it
+// (paste/IImportController.h): an adapter that asks the library's installed
+// controller on every call, error 91 "DragDropHandler" while there is none.
+// The library's start connects it.
+//
+//     connectLiveImportController(makeLiveImportController());
+#include "references/paste/IImportController.h"
+
+#include <memory>
+
+namespace quillo::reference {
+
+std::shared_ptr<IImportController> makeLiveImportController();
+
+}  // namespace quillo::reference

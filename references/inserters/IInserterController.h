@@ -1,0 +1,39 @@
+#pragma once
+// What the inserters ask of the reference controller, and nothing more: the
+// current model (the reference being inserted), the bookmark name a citation
+// carries, and where a title stands in the bibliography. The controller
+// implements it; the inserters read the library's live controller through
+// it, so that their folder never includes the controller's.
+//
+//     const auto c = inserterController();   // null without a live controller
+//     c->FindTitleInBibliographyRange(range);
+#include "platform/word/om/Word.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+class KwRefModel;
+
+class IInserterController {
+public:
+    virtual ~IInserterController() = default;
+    // The model of the current reference kind; null while none is current.
+    virtual const std::shared_ptr<KwRefModel>& currentModel() const = 0;
+    // The name of the bookmark the next citation goes under.
+    virtual QString bookmarkName() = 0;
+    // The title of the bibliography entry in the range, as the current style
+    // decorates titles; empty when the range holds none.
+    virtual QString FindTitleInBibliographyRange(const word::RangePtr& theRange) = 0;
+    virtual QString FindTitleInBibliographyText(const QString& text, const QString& decorated,
+                                                const QString& subTitle) = 0;
+};
+
+// The library's live controller as the inserters see it (record/Controller.h's
+// holder); null before the library starts, after it ends, and while a
+// controller of another class is installed.
+std::shared_ptr<IInserterController> inserterController();
+
+}  // namespace quillo::reference
