@@ -2,9 +2,10 @@
 
 namespace quillo::metadata {
 
-QString flagText(const std::shared_ptr<Dictionary>& meta, Flag flag)
+QString flagText(const std::shared_ptr<Dictionary>& meta, Flag flag) { return entryText(meta, Variant(qint32(flag))); }
+
+QString entryText(const std::shared_ptr<Dictionary>& meta, const Variant& key)
 {
-    const Variant key = Variant(qint32(flag));
     if (!meta || !meta->Exists(key))
         return {};
     const Variant v = meta->Item(key);

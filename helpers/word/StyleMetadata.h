@@ -34,8 +34,11 @@ enum Flag : qint32 {
     kDoubleSpaceTableNotes = 16,      // table notes double spaced
 };
 
-// The flag's entry as text; empty without metadata, without the entry, or
-// when the entry is Empty, Null, an array or an object.
+// An entry as text, by any key (a flag's number or a named entry such as
+// "LeftMargin"); empty without metadata, without the entry, or when the
+// entry is Empty, Null, an array or an object.
+QString entryText(const std::shared_ptr<Dictionary>& meta, const Variant& key);
+// The flag's entry as text, as entryText reads it.
 QString flagText(const std::shared_ptr<Dictionary>& meta, Flag flag);
 // Whether the entry is exactly "True" (or exactly "False"): case counts.
 bool isTrue(const std::shared_ptr<Dictionary>& meta, Flag flag);

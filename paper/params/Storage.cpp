@@ -16,20 +16,9 @@ namespace {
 
 const Module kModule("PaperParams");
 
-// A metadata value as text; missing values read as the empty text.
-QString metaText(const std::shared_ptr<Dictionary>& meta, const Variant& key)
-{
-    if (!meta || !meta->Exists(key))
-        return {};
-    const Variant v = meta->Item(key);
-    if (v.isEmpty() || v.isNull() || v.isArray() || v.isObject())
-        return {};
-    return v.toString();
-}
-
 float metaMargin(const std::shared_ptr<Dictionary>& meta, const char* key)
 {
-    return marginFromText(metaText(meta, Variant(QString::fromLatin1(key))));
+    return marginFromText(metadata::entryText(meta, Variant(QString::fromLatin1(key))));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
+#include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/model/KwRefModel.h"
@@ -22,62 +23,46 @@ namespace quillo::reference {
 
 namespace {
 
-std::shared_ptr<KwRefController> storeController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
-
-KwRefModel& storeModel()
-{
-    const KwRefModelPtr& model = storeController()->currentModel();
-    if (!model)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *model;
-}
-
 // The library's controller and its current model, read anew at each call.
 class LibraryEntryStore : public IEntryStore {
 public:
     QString storeCurrentEntry(bool& isExistingEntry) override
     {
-        return storeController()->UpdateModel(isExistingEntry);
+        return formController()->UpdateModel(isExistingEntry);
     }
-    void clearUnsavedEntry() override { storeModel().clearUnsavedEntry(); }
-    void markDocumentChanged() override { storeController()->setSaved(false); }
+    void clearUnsavedEntry() override { formModel().clearUnsavedEntry(); }
+    void markDocumentChanged() override { formController()->setSaved(false); }
     QStringList currentKeyTexts() override
     {
-        const StringArray current = storeModel().sameEntryTexts(0, 2);
+        const StringArray current = formModel().sameEntryTexts(0, 2);
         return {current(0), current(1), current(2)};
     }
-    bool isCurrentEntry(const QStringList& keyValues) override { return storeModel().isSameEntry(keyArray(keyValues)); }
+    bool isCurrentEntry(const QStringList& keyValues) override { return formModel().isSameEntry(keyArray(keyValues)); }
     bool isStoredInPaper(const QStringList& keyValues) override
     {
-        return storeModel().isStoredInPaper(keyArray(keyValues));
+        return formModel().isStoredInPaper(keyArray(keyValues));
     }
     std::optional<QString> paperLocation() override
     {
-        const std::shared_ptr<KwRefController> controller = storeController();
+        const std::shared_ptr<KwRefController> controller = formController();
         const word::DocumentPtr document = controller->CurrentDocument();
         if (!document)
             return std::nullopt;
         return controller->RemoveFileExtension(document->Name());
     }
-    int titleColumn() override { return storeModel().referenceListitemIndex(); }
+    int titleColumn() override { return formModel().referenceListitemIndex(); }
     void takeFieldChange(qint16 index, const QString& value) override
     {
-        storeModel().widgetChangeHandler(index, value);
+        formModel().widgetChangeHandler(index, value);
     }
-    void resetToKey(bool keepOldValues) override { storeController()->ResetModel(false, keepOldValues); }
+    void resetToKey(bool keepOldValues) override { formController()->ResetModel(false, keepOldValues); }
     void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
                   bool synchronizeGUI) override
     {
-        storeModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
+        formModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
     }
-    void takeValues(const StringArray& values) override { storeModel().SynchronizeToValues(values); }
-    bool removeCurrentEntry() override { return storeModel().RemoveCurrentEntry(); }
+    void takeValues(const StringArray& values) override { formModel().SynchronizeToValues(values); }
+    bool removeCurrentEntry() override { return formModel().RemoveCurrentEntry(); }
 
 private:
     static StringArray keyArray(const QStringList& keyValues)

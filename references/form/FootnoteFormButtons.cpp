@@ -11,6 +11,7 @@
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
+#include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/model/KwRefModel.h"
 #include "references/subforms/RTFBoxWrapper.h"
@@ -25,22 +26,6 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("FootnoteForm");
-
-std::shared_ptr<KwRefController> formController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
-
-KwRefModel& formModel()
-{
-    const KwRefModelPtr& model = formController()->currentModel();
-    if (!model)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *model;
-}
 
 std::shared_ptr<tooltip::IMain2> buttonTooltip()
 {

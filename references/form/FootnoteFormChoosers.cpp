@@ -12,6 +12,7 @@
 #include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
+#include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
 #include "references/model/KwRefModel.h"
@@ -32,22 +33,6 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("FootnoteForm");
-
-std::shared_ptr<KwRefController> chooserController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
-
-KwRefModel& chooserModel()
-{
-    const KwRefModelPtr& model = chooserController()->currentModel();
-    if (!model)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *model;
-}
 
 frames::IEntryFrameContainer& chooserContainer(const std::shared_ptr<frames::IEntryFrameContainer>& container)
 {
@@ -176,9 +161,9 @@ void FootnoteForm::ChooseFormatComboBox_Change()
             CommonPropertyFunctions::setFormatType(context(), ChooseFormatComboBox()->currentText());
             // A kind the old style did not support starts over with a
             // clear entry.
-            if (!chooserModel().supported())
+            if (!formModel().supported())
                 NewButton_ClickImpl(true);
-            chooserController()->ChangeFormatType(-1);
+            formController()->ChangeFormatType(-1);
             HandleFormatTypeChange(true);
             HandleUnsupportedReferenceType();
         } catch (...) {
@@ -234,7 +219,7 @@ void FootnoteForm::RefuseReferenceType(qint32 whichType)
     // the buttons show that entry's state again.
     f.run([&] {
         kinds = ReferenceTypeComboBox();
-        previous = chooserController()->currentModelType();
+        previous = formController()->currentModelType();
         host::msgBox(QStringLiteral("The ") + CommonPropertyFunctions::formatType(context()) +
                          QStringLiteral(" format cannot make references of the kind \"") +
                          kinds->itemText(int(whichType)) +
@@ -252,7 +237,7 @@ void FootnoteForm::SyncModelToReferenceType(bool ResetModel)
 {
     Frame f(context(), kModule, "SyncModelToReferenceType", {{"ResetModel", ResetModel}}, this);
     f.run([&] {
-        const std::shared_ptr<KwRefController> controller = chooserController();
+        const std::shared_ptr<KwRefController> controller = formController();
         controller->RevizeRodeziroExecuteDeferredUpdates();
         initializeKwDbOptions();
         const qint32 whichType = forms::listIndex(ReferenceTypeComboBox());
@@ -310,7 +295,7 @@ void FootnoteForm::ReinitializeChooseOutputTypeComboBox(bool formatChanged)
         forms::clear(list);
         const QString formatText = ChooseFormatComboBox()->currentText();
         const QString theOutputType = CommonPropertyFunctions::outputType(context());
-        const QString overrideOutputType = chooserModel().OutputTypeOverride();
+        const QString overrideOutputType = formModel().OutputTypeOverride();
         bool hasOutputType = false;
         bool hasOverrideOutputType = false;
         for (const QString& item : CommonPropertyFunctions::outputTypes(context(), formatText)) {
@@ -346,7 +331,7 @@ void FootnoteForm::ToggleFormatDependentWidgets()
     Frame f(context(), kModule, "ToggleFormatDependentWidgets", {}, this);
     f.run([&] {
         chooserContainer(mFrameContainer)
-            .ToggleFormatDependentWidgets(qint16(chooserController()->currentModelType()),
+            .ToggleFormatDependentWidgets(qint16(formController()->currentModelType()),
                                           CommonPropertyFunctions::outputType(context()));
     });
 }
@@ -356,8 +341,8 @@ void FootnoteForm::HandleUnsupportedReferenceType()
     Frame f(context(), kModule, "HandleUnsupportedReferenceType", {}, this);
     f.run([&] {
         chooserContainer(mFrameContainer)
-            .HandleUnsupportedReferenceType(qint16(chooserController()->currentModelType()),
-                                            chooserModel().supported());
+            .HandleUnsupportedReferenceType(qint16(formController()->currentModelType()),
+                                            formModel().supported());
     });
 }
 
@@ -366,7 +351,7 @@ void FootnoteForm::ExecuteDependentWidgetToggler(qint16 index)
     Frame f(context(), kModule, "ExecuteDependentWidgetToggler", {{"index", index}}, this);
     f.run([&] {
         chooserContainer(mFrameContainer)
-            .ExecuteDependentWidgetToggler(qint16(chooserController()->currentModelType()), index);
+            .ExecuteDependentWidgetToggler(qint16(formController()->currentModelType()), index);
     });
 }
 

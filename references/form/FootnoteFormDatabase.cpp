@@ -11,6 +11,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
+#include "references/form/FormController.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "services/http/IHttp.h"
 
@@ -24,14 +25,6 @@ const Module kModule("FootnoteForm");
 
 // The help chapter of the reference form.
 constexpr qint32 kReferenceFormHelp = 3;
-
-std::shared_ptr<KwRefController> linkController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void FootnoteForm::RevizeRodeziroOptions_Click()
 {
     Frame f(context(), kModule, "RevizeRodeziroOptions_Click", {}, this);
     f.run([&] { setInsertedCaption(false); }) && f.run([&] {
-        if (linkController()->hasDeferredRevizeRodeziroUpdates()) {
+        if (formController()->hasDeferredRevizeRodeziroUpdates()) {
             SyncModelToReferenceType(true);
             return;
         }
@@ -75,7 +68,7 @@ void FootnoteForm::RevizeRodeziroPostComplete(const QString& statusMessage)
         mListViewColumnResizer->enableRefreshs(true);
         if (RevizeRodeziroOptions()->text() == QLatin1String(kSynchroniserStillRunningText))
             initializeKwDbOptions();
-        if (!linkController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
+        if (!formController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
             return;
         RevizeRodeziroOptionsForm* dialog = revizeRodeziroOptionsForm();
         if (dialog && dialog->isVisible())

@@ -13,6 +13,7 @@
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
+#include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "services/tooltip/Tooltip.h"
@@ -31,14 +32,6 @@ const Module kModule("FootnoteForm");
 const QString kCurrentUnsavedEntry = QStringLiteral("<current unsaved entry>");
 // VB's key code of the Delete key.
 constexpr qint16 kKeyDelete = 46;
-
-std::shared_ptr<KwRefController> listController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 frames::IEntryFrameContainer& listContainer(const std::shared_ptr<frames::IEntryFrameContainer>& container)
 {
@@ -214,7 +207,7 @@ void FootnoteForm::ReferenceListView_ItemClickImpl(QTreeWidgetItem* item, bool R
         if (ResetModel) {
             suppressReferenceListViewChange = true;
             try {
-                const std::shared_ptr<KwRefController> controller = listController();
+                const std::shared_ptr<KwRefController> controller = formController();
                 controller->ResetModel(true, false);
                 listContainer(mFrameContainer).Reset(qint16(controller->currentModelType()));
             } catch (...) {

@@ -11,6 +11,7 @@
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
+#include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "services/tooltip/Tooltip.h"
@@ -34,14 +35,6 @@ const QString kSearchBoxTip = QStringLiteral("Search using QuilloHunt by author,
                               QStringLiteral("Use quotes \"like this\" for an exact title match");
 const QString kSearchButtonTip = QStringLiteral("Click to do an QuilloHunt search");
 const QString kNewButtonTip = QStringLiteral("Click to start a new reference entry");
-
-std::shared_ptr<KwRefController> searchController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 void showTip(QWidget* form, const QString& text)
 {
@@ -107,7 +100,7 @@ void FootnoteForm::SearchButtonClickImpl(bool doSearch, bool bringFocusToMainFor
         mReferenceFrameProxy->HideSubform(0);
         const forms::ControlDefaultMember second(mSearchBox);
         mReferenceFrameProxy->ShowSubform(mSearchBox, doSearch ? &second : nullptr, bringFocusToMainForm);
-        searchController()->setSearchController(
+        formController()->setSearchController(
             std::dynamic_pointer_cast<ISearchControllerProxy>(mReferenceFrameProxy->SearchController()));
     });
 }

@@ -20,6 +20,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
+#include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/subforms/PaneControls.h"
 #include "references/subforms/RTFBoxWrapper.h"
@@ -45,14 +46,6 @@ const Module kModule("FootnoteForm");
 constexpr int kContainerLeftPixels = 8;
 constexpr int kContainerTopPixels = 56;
 constexpr int kContainerTabIndex = 6;
-
-std::shared_ptr<KwRefController> requiredController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 }  // namespace
 
@@ -214,7 +207,7 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
         // previews suppressed until their end.
         const bool wasSuppressing = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
-        const qint16 kind = qint16(requiredController()->currentModelType());
+        const qint16 kind = qint16(formController()->currentModelType());
         try {
             mFrameContainer->SynchronizeFieldsWithModel(kind, values.values());
         } catch (...) {

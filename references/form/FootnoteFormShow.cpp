@@ -14,6 +14,7 @@
 #include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
+#include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/record/KwRefFormatterSettings.h"
@@ -27,14 +28,6 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("FootnoteForm");
-
-std::shared_ptr<KwRefController> showController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
 
 ReferenceFrameProxy& requiredProxy(const std::shared_ptr<ReferenceFrameProxy>& proxy)
 {
@@ -103,7 +96,7 @@ void FootnoteForm::HideForm(qint16 command)
     });
     resumeNext([&] { HideSubform(command); });
     resumeNext([&] { HideRevizeRodeziroOptionsForm(); });
-    resumeNext([&] { showController()->writeToPermanentStorage(); });
+    resumeNext([&] { formController()->writeToPermanentStorage(); });
     resumeNext([&] { hide(); });
 }
 
@@ -111,7 +104,7 @@ void FootnoteForm::HideRevizeRodeziroOptionsForm()
 {
     Frame f(context(), kModule, "HideRevizeRodeziroOptionsForm", {}, this);
     f.run([&] {
-        if (showController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
+        if (formController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
             revizeRodeziroOptionsForm()->Unload();
     });
 }

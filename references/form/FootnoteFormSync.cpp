@@ -9,6 +9,7 @@
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
+#include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/model/KwRefModel.h"
@@ -21,22 +22,6 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("FootnoteForm");
-
-std::shared_ptr<KwRefController> syncController()
-{
-    std::shared_ptr<KwRefController> c = installedController();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
-}
-
-KwRefModel& syncModel()
-{
-    const KwRefModelPtr& model = syncController()->currentModel();
-    if (!model)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *model;
-}
 
 // Sets a flag for the length of a call and clears it afterwards, whatever
 // it held before (a plain flag, not a counter).
@@ -122,7 +107,7 @@ void FootnoteForm::SynchronizeToText(const QString& previousAuthor, QString& Tex
             this);
     f.run([&] {
         synchronizeImpl(referenceIndex, StringArray(), previousAuthor, Text, title, subTitle, synchronizeGUI);
-        if (!syncModel().KeyIsCompletelyInitialized())
+        if (!formModel().KeyIsCompletelyInitialized())
             return;
         // The import renders the panes once, after its last reference: the
         // click on the stored reference's new row renders nothing here.
