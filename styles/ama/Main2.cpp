@@ -43,17 +43,5 @@ void AmaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-bool AmaModules::firstItalicizedInBookIsTitle(const QString& str)
-{
-    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
-}
-bool AmaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
-}
-qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
-}
 
 }  // namespace quillo::ama

@@ -10,10 +10,10 @@
 namespace quillo::ama {
 
 // The AMA modules behind the entry class, by job: the metadata
-// members and StartNewChapter are defined in Metadata.cpp; the others
-// forward to the file of their concern (Sequence.h, SampleTables.h,
-// References.h, ReferenceType.h). Of the reference kinds only the book
-// (Book.h) is built: createReferenceKind raises error 429 for the others.
+// members and StartNewChapter are defined in Metadata.cpp, the entry-kind
+// tests in ReferenceType.cpp; the others forward to the file of their
+// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). Of
+// the reference kinds only the book (Book.h) is built: createReferenceKind raises error 429 for the others.
 class AmaModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----
@@ -51,8 +51,23 @@ public:
     ObjectPtr createReferenceKind(qint16 whichType) override;
     bool buildsReferenceKind(qint16 whichType) override;
     void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
+    // ---- The entry's kind (defined in ReferenceType.cpp) ----
+    // True: the first italic run of a pasted book is its title.
     bool firstItalicizedInBookIsTitle(const QString& str) override;
+    // False for an underlined decorated part (decoratedType 2). Otherwise true
+    // for a journal's volume and issue joined by ";" or ":" (every "doi:"
+    // removed first, exactly), an entry ending with a year that no date or
+    // colon accompanies, a year with a supplement or issue in parentheses at
+    // the end, a year after "; ", " Available at: " (any case) or ", e-mail,"
+    // (exactly). The lines of a multi-line entry end each test's "$". The
+    // templates are not read.
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;
+    // In this order: "@" an e-mail; "in: " (any case) a chapter of a book; ": "
+    // after the title followed by no digit, or "; " and a year with a period or
+    // colon, a book; with the access date ("Accessed", exactly, the last one)
+    // cut off, a digit, a comma and a year a web page, any four digits a
+    // periodical; an "http://" or "https://" address (any case) a web page;
+    // else -1. The templates are not read.
     qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) override;
 };
 

@@ -8,6 +8,7 @@
 #include "styles/ama/Book.h"
 #include "styles/ama/Email.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/Main2.h"
 #include "styles/ama/Periodical.h"
 #include "styles/ama/Reference.h"
 #include "styles/ama/WebReference.h"
@@ -82,8 +83,15 @@ bool EndsWithYear(const QString& str)
     });
 }
 
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>&)
+}  // namespace quillo::ama::FormatterImplementation
+
+namespace quillo::ama {
+
+// ---- The entry-kind members of the modules class ----
+
+bool AmaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>&)
 {
+    using namespace FormatterImplementation;
     return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
         if (decoratedType == kUnderlined)
             return false;
@@ -126,8 +134,9 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
     });
 }
 
-qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>&)
+qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>&)
 {
+    using namespace FormatterImplementation;
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
         RegExp re;
         re.Global = false;
@@ -199,6 +208,6 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
     });
 }
 
-bool firstItalicizedInBookIsTitle(const QString&) { return true; }
+bool AmaModules::firstItalicizedInBookIsTitle(const QString&) { return true; }
 
-}  // namespace quillo::ama::FormatterImplementation
+}  // namespace quillo::ama

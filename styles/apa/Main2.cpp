@@ -35,14 +35,6 @@ void ApaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-bool ApaModules::firstItalicizedInBookIsTitle(const QString& str)
-{
-    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
-}
-bool ApaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
-}
 qint16 ApaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
 {
     return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);

@@ -10,11 +10,11 @@
 namespace quillo::apa {
 
 // The APA modules behind the entry class, by job: the metadata
-// members and StartNewChapter are defined in Metadata.cpp; the others
-// forward to the file of their concern (Sequence.h, SampleTables.h,
-// References.h, ReferenceType.h). Of the reference kinds the book (0), the
-// periodical (1) and the reference work (2) are built; the others answer
-// error 429.
+// members and StartNewChapter are defined in Metadata.cpp, the entry-kind
+// tests in ReferenceType.cpp; the others forward to the file of their
+// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). Of
+// the reference kinds the book (0), the periodical (1) and the reference
+// work (2) are built; the others answer error 429.
 class ApaModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----
@@ -51,8 +51,17 @@ public:
     ObjectPtr createReferenceKind(qint16 whichType) override;
     bool buildsReferenceKind(qint16 whichType) override;
     void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
+    // ---- The entry's kind (defined in ReferenceType.cpp) ----
+    // True for every text: the first italic run of a book is its title.
     bool firstItalicizedInBookIsTitle(const QString& str) override;
+    // Quoted matter at the end cut off (from the last U+201C, then the last
+    // U+0022): true when the entry begins "Editorial:", or when a piece between
+    // ")." marks, past the first "(" (and past a second one after an editor
+    // word), holds a possible date once cut after its "(" and before its last
+    // ",". outputTemplates(5) is the year template.
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;
+    // FormatterImplementation::GetReferenceType (ReferenceType.h), which the
+    // parse benchmark also times on its own.
     qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) override;
 };
 

@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/Main2.h"
 
 #include <QRegularExpression>
 
@@ -157,29 +158,6 @@ bool looksLikePage(const QString& str)
 
 }  // namespace
 
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
-{
-    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
-        kwstring::Main2& s = strings();
-        QString text = str;
-        s.removeAfter(text, CommonConstants::leftQuote(), true);
-        s.removeAfter(text, QStringLiteral("\""), true);
-        if (s.startsWith(text, kEditorial))
-            return true;
-        s.removeBefore(text, QStringLiteral("("));
-        if (startsWithEditor(text))
-            s.removeBefore(text, QStringLiteral("("));
-        const kwstring::TextArray pieces = s.parseString(text, QStringLiteral(")."), -1);
-        for (QString piece : pieces.values()) {
-            s.removeBefore(piece, QStringLiteral("("));
-            s.removeAfter(piece, QStringLiteral(","), true);
-            if (isPossibleBookDate(piece, isYearText(outputTemplates, piece)))
-                return true;
-        }
-        return false;
-    });
-}
-
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
 {
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
@@ -229,8 +207,6 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         return kApaWebPage;
     });
 }
-
-bool firstItalicizedInBookIsTitle(const QString&) { return true; }
 
 bool isPossibleBookDate(const QString& str, bool isYear)
 {
@@ -342,3 +318,35 @@ bool hasPeriodicalNumber(const QString& str)
 }
 
 }  // namespace quillo::apa::FormatterImplementation
+
+namespace quillo::apa {
+
+// ---- The entry-kind members of the modules class ----
+
+bool ApaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    using namespace FormatterImplementation;
+    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
+        kwstring::Main2& s = strings();
+        QString text = str;
+        s.removeAfter(text, CommonConstants::leftQuote(), true);
+        s.removeAfter(text, QStringLiteral("\""), true);
+        if (s.startsWith(text, kEditorial))
+            return true;
+        s.removeBefore(text, QStringLiteral("("));
+        if (startsWithEditor(text))
+            s.removeBefore(text, QStringLiteral("("));
+        const kwstring::TextArray pieces = s.parseString(text, QStringLiteral(")."), -1);
+        for (QString piece : pieces.values()) {
+            s.removeBefore(piece, QStringLiteral("("));
+            s.removeAfter(piece, QStringLiteral(","), true);
+            if (isPossibleBookDate(piece, isYearText(outputTemplates, piece)))
+                return true;
+        }
+        return false;
+    });
+}
+
+bool ApaModules::firstItalicizedInBookIsTitle(const QString&) { return true; }
+
+}  // namespace quillo::apa

@@ -4,23 +4,17 @@
 // "(n.d.).", "(in press)."), which reference kind it is (0 book,
 // 1 periodical, 3 web page, 4 e-mail message; never 2 or -1), and the small
 // text tests these answers and the book parser share. Plain text tests, no
-// state.
+// state. The form test and the italic-title answer are ApaModules members,
+// defined in ReferenceType.cpp.
 //
 //     GetReferenceType("Author, A. (2005). Title of work. City: Publisher.", title, templates);   // 0
-//     ReferenceIsInFormatType("Author, A. (2005). Title. Journal, 12(3), 45-67.", 0, templates);   // true
+//     style->ReferenceIsInFormatType("Author, A. (2005). Title. Journal, 12(3), 45-67.", 0, templates);   // true
 #include "platform/automation/Object.h"
 
 #include <QList>
 #include <QString>
 
 namespace quillo::apa::FormatterImplementation {
-
-// Quoted matter at the end cut off (from the last U+201C, then the last
-// U+0022): true when the entry begins "Editorial:", or when a piece between
-// ")." marks, past the first "(" (and past a second one after an editor
-// word), holds a possible date once cut after its "(" and before its last
-// ",". outputTemplates(5) is the year template.
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
 
 // On its own copy, "doi:" and after cut and a final "." removed: the first
 // distinguishing test that holds (features, page, final page, publisher)
@@ -29,9 +23,6 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
 // anything else a web page (3). outputTemplates(5) is the year template,
 // (6) the page template.
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
-
-// True for every text: the first italic run of a book is its title.
-bool firstItalicizedInBookIsTitle(const QString& str);
 
 // A date, a year (the caller's test), a number or exactly "in press".
 bool isPossibleBookDate(const QString& str, bool isYear);

@@ -35,17 +35,5 @@ void MlaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-bool MlaModules::firstItalicizedInBookIsTitle(const QString& str)
-{
-    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
-}
-bool MlaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
-}
-qint16 MlaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
-}
 
 }  // namespace quillo::mla

@@ -10,9 +10,9 @@
 namespace quillo::mla {
 
 // The MLA modules behind the entry class, by job: the metadata
-// members and StartNewChapter are defined in Metadata.cpp; the others
-// forward to the file of their concern (Sequence.h, SampleTables.h,
-// References.h, ReferenceType.h).
+// members and StartNewChapter are defined in Metadata.cpp, the entry-kind
+// tests in ReferenceType.cpp; the others forward to the file of their
+// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h).
 class MlaModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----
@@ -46,8 +46,15 @@ public:
     ObjectPtr createReferenceKind(qint16 whichType) override;
     bool buildsReferenceKind(qint16 whichType) override;
     void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
+    // ---- The entry's kind (defined in ReferenceType.cpp) ----
+    // False: MLA does not take a book's first italic run for its title.
     bool firstItalicizedInBookIsTitle(const QString& str) override;
+    // True for an underlined run (decoratedType 2), or a text holding ". Print."
+    // or ". Web." (exactly), an online entry's close or a message's words.
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;
+    // The kind of an entry by its markers, the text after its first colon (the
+    // page template, element 6 of outputTemplates, tells a page), its dates and
+    // what follows its decorated title; -1 when nothing decides.
     qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) override;
 };
 

@@ -10,6 +10,7 @@
 #include "styles/mla/Book.h"
 #include "styles/mla/Email.h"
 #include "styles/mla/Library.h"
+#include "styles/mla/Main2.h"
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
 #include "styles/mla/WebReference.h"
@@ -162,54 +163,6 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
          });
 }
 
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>&)
-{
-    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
-        if (decoratedType == kUnderlined)
-            return true;
-        // The medium, the access date and address of an online entry, or a
-        // message's own words.
-        return str.contains(QStringLiteral(". Print.")) || str.contains(QStringLiteral(". Web.")) ||
-               closesAsOnline(str) || str.contains(QStringLiteral(" E-mail to ")) ||
-               str.contains(QStringLiteral(" Online posting."));
-    });
-}
-
-bool firstItalicizedInBookIsTitle(const QString&) { return false; }
-
-qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
-{
-    return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
-        qint16 kind = kBook;
-        // A web page's "Ed." names its editor: the page's own close decides
-        // before the book's markers.
-        if (readsAsWebPage(entry))
-            return kWebPage;
-        // A message in the edition's form: "Message to ...", its date and
-        // the medium "E-mail.".
-        static const QRegularExpression message(QStringLiteral(R"(\bMessage to .+\.\s+E-mail\.?\s*$)"));
-        if (message.match(entry).hasMatch())
-            return kEmail;
-        if (ReferenceTypeHasDistinguisingFeature(entry, kind))
-            return kind;
-        if (distinguishedByColon(outputTemplates, entry, kind))
-            return kind;
-        // An article pasted as plain text, its periodical's name not known.
-        if (title.isEmpty() && carriesPeriodicalPattern(entry))
-            return kPeriodical;
-        // The newer book form without place or medium, its last sentence
-        // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
-        static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
-        if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
-            return kBook;
-        if (isWebsite(entry))
-            return kWebPage;
-        if (distinguishedByPeriodAfterTitle(entry, title, kind))
-            return kind;
-        return kUndecided;
-    });
-}
-
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
 {
     struct MarkerGroup {
@@ -326,3 +279,59 @@ bool distinguishedByPeriodAfterTitle(const QString& str, const QString& decorate
 }
 
 }  // namespace quillo::mla::FormatterImplementation
+
+// ---- The entry-kind members of the modules class ----
+
+namespace quillo::mla {
+
+bool MlaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>&)
+{
+    using namespace FormatterImplementation;
+    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
+        if (decoratedType == kUnderlined)
+            return true;
+        // The medium, the access date and address of an online entry, or a
+        // message's own words.
+        return str.contains(QStringLiteral(". Print.")) || str.contains(QStringLiteral(". Web.")) ||
+               closesAsOnline(str) || str.contains(QStringLiteral(" E-mail to ")) ||
+               str.contains(QStringLiteral(" Online posting."));
+    });
+}
+
+bool MlaModules::firstItalicizedInBookIsTitle(const QString&) { return false; }
+
+qint16 MlaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    using namespace FormatterImplementation;
+    return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        qint16 kind = kBook;
+        // A web page's "Ed." names its editor: the page's own close decides
+        // before the book's markers.
+        if (readsAsWebPage(entry))
+            return kWebPage;
+        // A message in the edition's form: "Message to ...", its date and
+        // the medium "E-mail.".
+        static const QRegularExpression message(QStringLiteral(R"(\bMessage to .+\.\s+E-mail\.?\s*$)"));
+        if (message.match(entry).hasMatch())
+            return kEmail;
+        if (ReferenceTypeHasDistinguisingFeature(entry, kind))
+            return kind;
+        if (distinguishedByColon(outputTemplates, entry, kind))
+            return kind;
+        // An article pasted as plain text, its periodical's name not known.
+        if (title.isEmpty() && carriesPeriodicalPattern(entry))
+            return kPeriodical;
+        // The newer book form without place or medium, its last sentence
+        // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
+        static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
+        if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
+            return kBook;
+        if (isWebsite(entry))
+            return kWebPage;
+        if (distinguishedByPeriodAfterTitle(entry, title, kind))
+            return kind;
+        return kUndecided;
+    });
+}
+
+}  // namespace quillo::mla

@@ -2,10 +2,11 @@
 // The MLA style's answers about a typed or pasted entry: whether it is
 // already written in MLA form, which reference kind it is (0 book,
 // 1 periodical, 2 reference work, 3 web page, 4 e-mail message, -1
-// undecided), and whether a book's first italic run is its title; and the
+// undecided), and whether a book's first italic run is its title (those
+// three are MlaModules members, defined in ReferenceType.cpp); and the
 // set-up of every kind's in-text citation template.
 //
-//     GetReferenceType("Doe, Jane. A Title. New York: Norton, 2001.", "", templates);   // 0, by the colon
+//     style->GetReferenceType("Doe, Jane. A Title. New York: Norton, 2001.", title, templates);   // 0, by the colon
 #include "platform/automation/Object.h"
 
 #include <QList>
@@ -30,17 +31,7 @@ namespace quillo::mla::FormatterImplementation {
 // `titleIsQuoted`.
 void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted,
                                 bool titleInItsOwnPlace = false);
-// True for an underlined run (decoratedType 2), or a text holding ". Print."
-// or ". Web." (exactly).
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
-// The kind of an entry by its markers, the text after its first colon (the
-// page template, element 6 of outputTemplates, tells a page), its dates and
-// what follows its decorated title; -1 when nothing decides.
-qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
-// False: MLA does not take a book's first italic run for its title.
-bool firstItalicizedInBookIsTitle(const QString& str);
-
-// The steps of GetReferenceType, each deciding or not.
+// The steps of MlaModules::GetReferenceType, each deciding or not.
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType);
 bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, qint16& theModelType);
 bool isWebsite(QString str);

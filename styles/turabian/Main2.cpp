@@ -35,15 +35,6 @@ void TurabianModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-bool TurabianModules::firstItalicizedInBookIsTitle(const QString& str)
-{
-    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
-}
-bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
-                                              const QList<ObjectPtr>& outputTemplates)
-{
-    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
-}
 qint16 TurabianModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
 {
     return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);

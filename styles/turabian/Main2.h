@@ -7,9 +7,9 @@
 namespace quillo::turabian {
 
 // The Turabian modules behind the entry class, by job: the metadata
-// members are defined in Metadata.cpp and StartNewChapter in Sequence.cpp;
-// the others forward to the file of their concern (Sequence.h,
-// SampleTables.h, References.h).
+// members are defined in Metadata.cpp, StartNewChapter in Sequence.cpp and
+// the entry-kind tests in References.cpp; the others forward to the file of
+// their concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h).
 class TurabianModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----
@@ -38,8 +38,13 @@ public:
     ObjectPtr createReferenceKind(qint16 whichType) override;
     bool buildsReferenceKind(qint16 whichType) override;
     void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
+    // ---- The entry's kind (the first two defined in References.cpp) ----
+    // False when the text holds "excerpt from" (any case), else true.
     bool firstItalicizedInBookIsTitle(const QString& str) override;
+    // True when str carries one of the wordings only Turabian references use.
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;
+    // FormatterImplementation::GetReferenceType (ReferenceType.h), which the
+    // style's tests and the parse benchmarks also call on their own.
     qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) override;
 };
 

@@ -11,6 +11,7 @@
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Email.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/Main2.h"
 #include "styles/turabian/Periodical.h"
 #include "styles/turabian/Reference.h"
 #include "styles/turabian/WebReference.h"
@@ -184,7 +185,12 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate)
     });
 }
 
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+}  // namespace FormatterImplementation
+
+// ---- The entry-kind members of the modules class ----
+
+bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
+                                              const QList<ObjectPtr>& outputTemplates)
 {
     Q_UNUSED(decoratedType);
     Q_UNUSED(outputTemplates);
@@ -205,11 +211,9 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
     });
 }
 
-bool firstItalicizedInBookIsTitle(const QString& str)
+bool TurabianModules::firstItalicizedInBookIsTitle(const QString& str)
 {
     return !str.contains(QStringLiteral("excerpt from"), Qt::CaseInsensitive);
 }
-
-}  // namespace FormatterImplementation
 
 }  // namespace quillo::turabian

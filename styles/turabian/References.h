@@ -2,7 +2,9 @@
 // The Turabian/Chicago references: the style-wide reference settings it
 // writes into the reference library's formatter settings, and its reference
 // kinds (0 book, 1 periodical, 2 reference work, 3 web page, 4 e-mail
-// message; createReferenceKind answers nothing for any other number).
+// message; createReferenceKind answers nothing for any other number). The
+// style's tests of an entry's form and of a book's italic title are
+// TurabianModules members, defined in References.cpp.
 #include "platform/automation/Object.h"
 
 #include <QList>
@@ -19,12 +21,9 @@ namespace FormatterImplementation {
 // `formatterSettings` is the reference library's settings object
 // (IKwRefStyleSwitches and IKwRefFormatterSettings).
 void getKwRefMetaData(const ObjectPtr& formatterSettings);
-bool firstItalicizedInBookIsTitle(const QString& str);
 // Resets the in-text citation template (an IOutputTemplateCitation) with the
 // style's citation settings; every reference kind calls it from getMetaData.
 void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate);
-// True when str carries one of the wordings only Turabian references use.
-bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
 
 }  // namespace FormatterImplementation
 
