@@ -338,9 +338,8 @@ qint16 Main2::rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, c
     if (mErrorFile.isEmpty())
         throw Error(53, QStringLiteral("File not found"), QStringLiteral("Main2"));
     mDump.rirCloseDumpFile();
-    const QString package = buildReportPackage(mReportFolder, mErrorFile,
-                                               readSetting(SettingsRoot::CurrentUser, QStringLiteral("Author")),
-                                               ErrProject);
+    const QString package = buildReportPackage(
+        mReportFolder, mErrorFile, readSetting(SettingsRoot::CurrentUser, QStringLiteral("Author")), ErrProject);
     mDialog->setReportFile(package);
     removeReportLeftovers(mReportFolder);
     return askInTurn(true, stackCalls, stack);

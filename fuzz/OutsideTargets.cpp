@@ -79,10 +79,7 @@ QTemporaryDir& dataHome()
     return dir;
 }
 
-QString databaseFile()
-{
-    return dataHome().path() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb");
-}
+QString databaseFile() { return dataHome().path() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
 
 // Every file the last input left (the database, a file put aside as
 // unreadable, the lock) goes, so that no input depends on an earlier one.
@@ -100,10 +97,7 @@ public:
     void Browse(QString&) override {}
     QString DownloadFile(QString&) override { return {}; }
     bool ConnectedToInternet() override { return false; }
-    QString post(QString, const ObjectPtr&, const ObjectPtr&, const QString&) override
-    {
-        return http::kReplyPending;
-    }
+    QString post(QString, const ObjectPtr&, const ObjectPtr&, const QString&) override { return http::kReplyPending; }
     void CancelPost() override {}
 };
 
@@ -391,7 +385,8 @@ bool parseIsbn(const std::uint8_t* data, std::size_t size)
     for (qsizetype i = 0; i + 1 < pure.size(); ++i)
         digits = digits && pure[i] >= QLatin1Char('0') && pure[i] <= QLatin1Char('9');
     if (digits && (pure.size() == 10 || pure.size() == 13)) {
-        const qint16 sum = pure.size() == 10 ? isbn::calculateISBNCheckSum10(pure) : isbn::calculateISBNCheckSum13(pure);
+        const qint16 sum =
+            pure.size() == 10 ? isbn::calculateISBNCheckSum10(pure) : isbn::calculateISBNCheckSum13(pure);
         if (valid != (check >= 0 && sum == check))
             fault("an ISBN's check digit and its validity disagree");
     } else if (valid) {

@@ -630,7 +630,8 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
     const QString boxText = asIsbn.isEmpty() ? typed : asIsbn;
     // The catalogue's search key, as the controller prepares it.
     // Made once, as the search form's controller lives with the form.
-    static auto* controller = new std::shared_ptr<search::SearchController>(std::make_shared<search::SearchController>());
+    static auto* controller =
+        new std::shared_ptr<search::SearchController>(std::make_shared<search::SearchController>());
     const QString term = (*controller)->generateSearchKey(boxText, 2);
     return firstStyleThatReads(data, size, [&](std::size_t i) {
         SessionUse use(i, test::kBook);

@@ -27,8 +27,7 @@ void Main2::Initialize(const reference::IEditorCallbackPtr& callbackToSubformCon
                        const reference::ISubformCallbackStubPtr& callbackToSubformUtilities, float parentFormHeight)
 {
     trap(context(), kModule, "Initialize", {{"parentFormHeight", parentFormHeight}}, this, [&] {
-        OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("QuilloHunt"),
-                QStringLiteral("Vendrake"));
+        OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("QuilloHunt"), QStringLiteral("Vendrake"));
         form::SearchForm* dialog = GlobalConstants::SearchForm();
         // The designed outer size, before the parent's height replaces it.
         mMinx = float(forms::windowWidthTwips(dialog)) / float(forms::kTwipsPerPixel);

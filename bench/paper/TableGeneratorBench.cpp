@@ -157,7 +157,8 @@ void baseline(benchmark::State& state, Sample (*make)())
         state.PauseTiming();
         word::DocumentPtr doc = target(int(state.range(0)));
         state.ResumeTiming();
-        const word::TablePtr t = doc->Tables()->Add(library().word->engine()->Selection()->Range(), rows, columns, 1, 1);
+        const word::TablePtr t =
+            doc->Tables()->Add(library().word->engine()->Selection()->Range(), rows, columns, 1, 1);
         for (const TextRecorder::Text& text : recorded->texts)
             t->Cell(text.row, std::min(text.column, columns - 1) + 1)->Range()->InsertBefore(text.text);
         state.PauseTiming();

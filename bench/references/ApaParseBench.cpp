@@ -43,9 +43,9 @@ namespace {
 const QString kApaChapter =
     QStringLiteral("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton.");
 const QString kApaChapterTitle = QStringLiteral("Sleep");
-const QString kApaChapterHtml = QStringLiteral(
-    "<html><body><p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> (pp. 10-20). New York: "
-    "Norton.</p></body></html>");
+const QString kApaChapterHtml =
+    QStringLiteral("<html><body><p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> (pp. 10-20). New York: "
+                   "Norton.</p></body></html>");
 const QString kApaBook = QStringLiteral("Smith, J. (2005). A history of sleep (2nd ed.). New York: Norton.");
 const QString kApaBookTitle = QStringLiteral("A history of sleep");
 const QString kApaBookHtml = QStringLiteral(
@@ -63,22 +63,21 @@ const QString kTurabianTitle = QStringLiteral("A History of Maps");
 
 const QString kApaJournal = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
 const QString kApaJournalName = QStringLiteral("Journal of Studies");
-const QString kApaWebPage = QStringLiteral(
-    "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
+const QString kApaWebPage =
+    QStringLiteral("Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
 const QString kApaWebPageTitle = QStringLiteral("Page title");
 const QString kApaWebPageHtml =
     QStringLiteral("<html><body><p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from Owner Web site: "
                    "https://www.example.org/page</p></body></html>");
-const QString kApaJournalHtml = QStringLiteral(
-    "<html><body><p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), "
-    "45-67.</p></body></html>");
-const QString kApaNewspaper =
-    QStringLiteral("Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");
+const QString kApaJournalHtml =
+    QStringLiteral("<html><body><p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), "
+                   "45-67.</p></body></html>");
+const QString kApaNewspaper = QStringLiteral("Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");
 const QString kApaNewspaperName = QStringLiteral("The Daily Courier");
 const QString kApaNewspaperHtml = QStringLiteral(
     "<html><body><p>Smith, J. (2005, March 3). Article title. <i>The Daily Courier</i>, p. A1.</p></body></html>");
-const QString kTurabianJournal = QStringLiteral(
-    "Writer, Ann. \u201CRivers of Ice.\u201D Review of Glacial Studies 12, no. 3 (Spring 1999): 45-67.");
+const QString kTurabianJournal =
+    QStringLiteral("Writer, Ann. \u201CRivers of Ice.\u201D Review of Glacial Studies 12, no. 3 (Spring 1999): 45-67.");
 const QString kTurabianJournalName = QStringLiteral("Review of Glacial Studies");
 const QString kTurabianJournalHtml = QStringLiteral(
     "<html><body><p>Writer, Ann. \u201CRivers of Ice.\u201D <i>Review of Glacial Studies</i> 12, no. 3 (Spring "
@@ -194,14 +193,12 @@ void render(benchmark::State& state, Style style, const QString& entry, const QS
 
 BENCHMARK_CAPTURE(setHtml, Chapter, kApaChapterHtml)->Name("ApaParse/baseline_setHtml/chapter");
 BENCHMARK_CAPTURE(setHtml, Book, kApaBookHtml)->Name("ApaParse/baseline_setHtml/book");
-BENCHMARK_CAPTURE(setHtml, TurabianChapter, kTurabianChapterHtml)
-    ->Name("ApaParse/baseline_setHtml/turabian_chapter");
+BENCHMARK_CAPTURE(setHtml, TurabianChapter, kTurabianChapterHtml)->Name("ApaParse/baseline_setHtml/turabian_chapter");
 BENCHMARK_CAPTURE(setHtml, TurabianBook, kTurabianBookHtml)->Name("ApaParse/baseline_setHtml/turabian_book");
 BENCHMARK_CAPTURE(setHtml, Journal, kApaJournalHtml)->Name("ApaParse/baseline_setHtml/journal");
 BENCHMARK_CAPTURE(setHtml, Newspaper, kApaNewspaperHtml)->Name("ApaParse/baseline_setHtml/newspaper");
 BENCHMARK_CAPTURE(setHtml, WebPage, kApaWebPageHtml)->Name("ApaParse/baseline_setHtml/webpage");
-BENCHMARK_CAPTURE(setHtml, TurabianJournal, kTurabianJournalHtml)
-    ->Name("ApaParse/baseline_setHtml/turabian_journal");
+BENCHMARK_CAPTURE(setHtml, TurabianJournal, kTurabianJournalHtml)->Name("ApaParse/baseline_setHtml/turabian_journal");
 BENCHMARK_CAPTURE(keystroke, Chapter, Style::Apa, kApaChapter, kApaChapterTitle)->Name("ApaParse/Keystroke/chapter");
 BENCHMARK_CAPTURE(keystroke, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/Keystroke/book");
 BENCHMARK_CAPTURE(keystroke, TurabianChapter, Style::Turabian, kTurabianChapter, kTurabianTitle)

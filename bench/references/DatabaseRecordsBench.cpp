@@ -45,8 +45,8 @@ const QList<Reference>& references(int n)
                         .arg(i)
                         .arg(i % 100, 2, 10, QLatin1Char('0'));
         r.keywords = QStringLiteral("title,book,number;author%1,jane").arg(i);
-        r.record = KwDbRecord::make(r.kwdbKey, QStringLiteral("0"), QStringLiteral("0"), r.payload,
-                                               r.keywords, true, r.internalKey)
+        r.record = KwDbRecord::make(r.kwdbKey, QStringLiteral("0"), QStringLiteral("0"), r.payload, r.keywords, true,
+                                    r.internalKey)
                        .text();
         list.append(r);
     }

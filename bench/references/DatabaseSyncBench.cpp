@@ -76,8 +76,8 @@ void joinAlone(benchmark::State& state)
         values << record.toSyncValue(sortValue);
     }
     for (auto _ : state) {
-        const QString payload = QStringLiteral("http://127.0.0.1/db.duz?cmd=sync&payload=") +
-                                values.join(QStringLiteral("~~~"));
+        const QString payload =
+            QStringLiteral("http://127.0.0.1/db.duz?cmd=sync&payload=") + values.join(QStringLiteral("~~~"));
         benchmark::DoNotOptimize(payload.size());
     }
 }

@@ -47,8 +47,8 @@ class MemoryWorker : public ISerializerKwDb {
 public:
     void Initialize(const QString&, const KwDbCallbackStubPtr&, const ObjectPtr&) override { records.clear(); }
     void LoadDatabase(bool, bool) override {}
-    QString add(const QString&, const QString& kwdbKey, const QString& payload, qint32, QString& keywords, bool,
-                bool, bool) override
+    QString add(const QString&, const QString& kwdbKey, const QString& payload, qint32, QString& keywords, bool, bool,
+                bool) override
     {
         QString& stored = records[kwdbKey];
         QString old = std::exchange(stored, keywords);

@@ -114,8 +114,8 @@ void bareEditorDialog(benchmark::State& state, BareControls c)
             text->setText(QStringLiteral("1999"));
         }
         for (int i = 0; i < c.options; ++i)
-            forms::setGeometryTwips(new QRadioButton(QStringLiteral("Year is taken"), dialog), 240, 480 + 360 * i,
-                                    3090, 360);
+            forms::setGeometryTwips(new QRadioButton(QStringLiteral("Year is taken"), dialog), 240, 480 + 360 * i, 3090,
+                                    360);
         auto* frame = new QGroupBox(dialog);
         forms::setGeometryTwips(frame, 120, 1200, 3495, 1725);
         for (int i = 0; i < c.framedOptions; ++i)
@@ -209,14 +209,16 @@ BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. 
 BENCHMARK_CAPTURE(bareEditorDialog, title, BareControls{16, 3, 0, 0, 5775, 5775})->Name("TitleEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, title, qint16(1), QStringLiteral("The Prince: A Study (Il principe)"))
     ->Name("TitleEditor/SubFormProxy");
-BENCHMARK_CAPTURE(bareEditorDialog, publisher, BareControls{1, 2, 0, 4, 5610, 3135})->Name("PublisherEditor/BareDialog");
+BENCHMARK_CAPTURE(bareEditorDialog, publisher, BareControls{1, 2, 0, 4, 5610, 3135})
+    ->Name("PublisherEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, publisher, qint16(4), QStringLiteral("Anchor-Doubleday"))
     ->Name("PublisherEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, series, BareControls{0, 1, 0, 3, 2970, 1935})->Name("SeriesEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, series, qint16(10), QStringLiteral("4"))->Name("SeriesEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, multipart, BareControls{6, 6, 0, 4, 5640, 5325})
     ->Name("MultipartWorkEditor/BareDialog");
-BENCHMARK_CAPTURE(hostEditor, multipart, qint16(9), QStringLiteral("4 vols."))->Name("MultipartWorkEditor/SubFormProxy");
+BENCHMARK_CAPTURE(hostEditor, multipart, qint16(9), QStringLiteral("4 vols."))
+    ->Name("MultipartWorkEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
     ->Name("AuthorEditor/SubFormProxy");

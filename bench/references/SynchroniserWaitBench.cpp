@@ -59,7 +59,10 @@ public:
                                   QStringLiteral("--exit")});
     }
     QString paper() const { return dir.file(QStringLiteral("paper.docx")); }
-    QString database() const { return dir.file(QStringLiteral("data")) + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
+    QString database() const
+    {
+        return dir.file(QStringLiteral("data")) + QStringLiteral("/Vendrake/QuilloPaper/database.qdb");
+    }
     void writeChangedRecord()
     {
         const QString text = QStringLiteral("ver 1~~~12^^^0^^^0^^^") + kPayload + QStringLiteral("^^^mills^^^1^^^");
@@ -138,8 +141,9 @@ const bool registered = [] {
     for (const char* operation : {"Exit", "FormOpen"}) {
         const bool earlier = std::string(operation) == "FormOpen";
         for (const bool silent : {false, true})
-            benchmark::RegisterBenchmark((std::string(operation) + (silent ? "/SilentService" : "/AnsweringService")).c_str(),
-                                         [silent, earlier](benchmark::State& state) { quilloRun(state, silent, earlier); })
+            benchmark::RegisterBenchmark(
+                (std::string(operation) + (silent ? "/SilentService" : "/AnsweringService")).c_str(),
+                [silent, earlier](benchmark::State& state) { quilloRun(state, silent, earlier); })
                 ->Iterations(3)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();

@@ -24,10 +24,7 @@ quillo::test::ZTestServer& server()
     return running;
 }
 
-QByteArray queryFor(int count)
-{
-    return "@attr 1=4 " + QByteArray::number(count);
-}
+QByteArray queryFor(int count) { return "@attr 1=4 " + QByteArray::number(count); }
 
 void chunkThroughZoomC(benchmark::State& state)
 {
@@ -81,4 +78,9 @@ void chunkThroughSearcher(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(chunkThroughZoomC)->Name("Chunk/ZoomC")->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(chunkThroughSearcher)->Name("Chunk/SearcherLibrary")->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(chunkThroughSearcher)
+    ->Name("Chunk/SearcherLibrary")
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);

@@ -15,8 +15,7 @@
 
 namespace quillo::bench {
 
-inline void startReferenceHost(std::unique_ptr<host::HostApplication>& word,
-                               std::shared_ptr<properties::Main2>& store)
+inline void startReferenceHost(std::unique_ptr<host::HostApplication>& word, std::shared_ptr<properties::Main2>& store)
 {
     ensureApplication<QApplication>();
     host::setMessageBoxAnswerer(

@@ -72,4 +72,9 @@ void listOfChildren(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(plainWalk)->Name("Leaves/walk")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(listOfChildren)->Name("Leaves/GetListOfChildren")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(listOfChildren)
+    ->Name("Leaves/GetListOfChildren")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);

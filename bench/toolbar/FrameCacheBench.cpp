@@ -67,7 +67,7 @@ public:
     }
     void removeUpdatedWindow(gdi::Handle) override {}
     std::vector<std::shared_ptr<IAdvertisement>> ads{std::make_shared<BlockAd>(qRgb(200, 30, 30)),
-                                                      std::make_shared<BlockAd>(qRgb(30, 30, 200))};
+                                                     std::make_shared<BlockAd>(qRgb(30, 30, 200))};
 };
 
 // The library started with the two advertisements as its factory.

@@ -31,8 +31,8 @@ using namespace quillo;
 
 namespace {
 
-const QStringList kWords{"large", "happy", "run",   "house", "good",  "time",  "make",  "small", "work",  "great",
-                         "light", "right", "place", "clear", "hard",  "open",  "free",  "close", "strong", "quick"};
+const QStringList kWords{"large", "happy", "run",   "house", "good", "time", "make", "small", "work",   "great",
+                         "light", "right", "place", "clear", "hard", "open", "free", "close", "strong", "quick"};
 
 struct KeptWord {
     KeptWord()

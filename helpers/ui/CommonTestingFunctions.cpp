@@ -215,7 +215,8 @@ void FormatForMLA(QString& str, const QString& formatString)
 bool isPartPageRange(const QString& page)
 {
     static const QRegularExpression range(
-        QStringLiteral("(^|[^0-9A-Za-z])([0-9]+|[ivxlcdm]+|[IVXLCDM]+)\\s*[-\u2013\u2014]+\\s*([0-9]+|[ivxlcdm]+|[IVXLCDM]+)($|[^0-9A-Za-z])"));
+        QStringLiteral("(^|[^0-9A-Za-z])([0-9]+|[ivxlcdm]+|[IVXLCDM]+)\\s*[-\u2013\u2014]+\\s*([0-9]+|[ivxlcdm]+|["
+                       "IVXLCDM]+)($|[^0-9A-Za-z])"));
     return range.match(page).hasMatch();
 }
 

@@ -238,7 +238,7 @@ DecoratedParts searchedParts(const word::RangePtr& theRange)
             return {};
         return {where->Start(), where->End()};
     };
-    auto searchKind = [&](bool italic, word::FormattedStretch (&out)[2]) {
+    auto searchKind = [&](bool italic, word::FormattedStretch(&out)[2]) {
         out[0] = search(theRange->Duplicate(), italic);
         if (out[0].found() && out[0].end < theRange->End()) {
             word::RangePtr rest = theRange->Duplicate();
@@ -280,9 +280,8 @@ DecoratedParts walkedParts(const word::RangePtr& theRange, const QString* readTe
             return QStringView(*readText).sliced(s.start - start, s.end - s.start);
         });
     }
-    return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
-        return word::model::visibleText(story, s.start, s.end);
-    });
+    return partsOf(walked->italic, walked->underlined,
+                   [&](const word::FormattedStretch& s) { return word::model::visibleText(story, s.start, s.end); });
 }
 
 QString resultOf(const DecoratedParts& parts, QString& subTitle)

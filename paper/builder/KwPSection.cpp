@@ -100,7 +100,10 @@ void KwPSection::setFirstPageHeader(const QString& pageHeader)
 
 bool KwPSection::hasFirstPageHeader() const { return !firstPageHeader().isEmpty(); }
 
-QString KwPSection::firstPageHeader() const { return mFirstPageOfSection ? mFirstPageOfSection->mPageHeader : QString(); }
+QString KwPSection::firstPageHeader() const
+{
+    return mFirstPageOfSection ? mFirstPageOfSection->mPageHeader : QString();
+}
 
 std::shared_ptr<styles::IPaperPage> KwPSection::addPage()
 {

@@ -155,8 +155,7 @@ bool PaperParams::isTabbed(const QString& styleName)
 
 void PaperParams::doubleSpaceStyle(const QString& styleName, bool doubleSpace)
 {
-    Frame f(context(), kModule, "doubleSpaceStyle", {{"styleName", styleName}, {"doubleSpace", doubleSpace}},
-            this);
+    Frame f(context(), kModule, "doubleSpaceStyle", {{"styleName", styleName}, {"doubleSpace", doubleSpace}}, this);
     f.run([&] {
         const word::StylePtr style = Style(styleName);
         if (!style)

@@ -3,7 +3,6 @@
 #include "platform/automation/Ansi.h"
 #include "platform/automation/VbConvert.h"
 
-
 namespace quillo::vb {
 
 namespace {

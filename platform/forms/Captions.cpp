@@ -111,7 +111,8 @@ void keepInRow(const QList<QLabel*>& row)
         if (before) {
             const QString previous = before->text();
             const QString next = label->text();
-            const bool touching = !previous.endsWith(QLatin1Char(' ')) && !next.isEmpty() && next.at(0).isLetterOrNumber();
+            const bool touching =
+                !previous.endsWith(QLatin1Char(' ')) && !next.isEmpty() && next.at(0).isLetterOrNumber();
             const int end = before->x() + before->fontMetrics().horizontalAdvance(previous) +
                             (touching ? label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0);
             // Where the caption before it ends, never before nor after it:

@@ -196,8 +196,7 @@ void onClick(QComboBox* list, Handler handler)
 void onItemClick(ListView* list, ItemHandler handler)
 {
     auto shared = std::make_shared<ItemHandler>(std::move(handler));
-    QObject::connect(list, &QTreeWidget::itemClicked, list,
-                     [shared](QTreeWidgetItem* item, int) { (*shared)(item); });
+    QObject::connect(list, &QTreeWidget::itemClicked, list, [shared](QTreeWidgetItem* item, int) { (*shared)(item); });
     // The list handles each key here, so that a row the key selects is told
     // as the list control reported it: the row the user sees selected.
     new EventHook(list, [list, shared](QEvent* event) {

@@ -650,7 +650,8 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
         // WM_MOUSEMOVE: hover tracking starts there without the pointer moving.
         const auto* e = dynamic_cast<QEnterEvent*>(event);
         const QPointF at = e ? e->position() : QPointF(widget->mapFromGlobal(cursorPos()));
-        return WindowMessage{wm::MouseMove, mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+        return WindowMessage{wm::MouseMove,
+                             mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
                              pointParam(at)};
     }
     case QEvent::Wheel: {

@@ -40,8 +40,7 @@ namespace wm {
 constexpr qint32 Null = 0x0000, Move = 0x0003, Size = 0x0005, Activate = 0x0006, SetFocus = 0x0007, KillFocus = 0x0008,
                  Enable = 0x000A, Paint = 0x000F, Close = 0x0010, ShowWindow = 0x0018, GetMinMaxInfo = 0x0024,
                  ContextMenu = 0x007B, KeyDown = 0x0100, KeyUp = 0x0101, SysKeyDown = 0x0104, SysKeyUp = 0x0105,
-                 Timer = 0x0113,
-                 MouseMove = 0x0200, LButtonDown = 0x0201, LButtonUp = 0x0202, LButtonDblClk = 0x0203,
+                 Timer = 0x0113, MouseMove = 0x0200, LButtonDown = 0x0201, LButtonUp = 0x0202, LButtonDblClk = 0x0203,
                  RButtonDown = 0x0204, RButtonUp = 0x0205, RButtonDblClk = 0x0206, MButtonDown = 0x0207,
                  MButtonUp = 0x0208, MButtonDblClk = 0x0209, MouseWheel = 0x020A, MouseHover = 0x02A1,
                  MouseLeave = 0x02A3, Print = 0x0317, User = 0x0400;

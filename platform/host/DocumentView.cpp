@@ -216,8 +216,8 @@ void DocumentView::typed(const QString& text)
     // that was there).
     const int end = std::min(caret_, anchor_);
     const QString before = end >= 2 && burstChars_ >= 2 ? range(end - 2, end)->Text() : QString();
-    const bool sentenceEnds = before.size() == 2 && before.at(1) == QLatin1Char(' ') &&
-                              QStringLiteral(".!?").contains(before.at(0));
+    const bool sentenceEnds =
+        before.size() == 2 && before.at(1) == QLatin1Char(' ') && QStringLiteral(".!?").contains(before.at(0));
     if (sentenceEnds || burstWords_ >= kWordsPerStep)
         burstEnded_ = true;
 }
@@ -281,8 +281,8 @@ void DocumentView::typeQuote(QChar straight)
     }
     // Opening after nothing, a blank, a paragraph, line or page break, a tab,
     // an opening bracket or dash, or the other opening mark.
-    static const QList<QChar> opensAfter = {u'(', u'[', u'{', QChar(0x2013), QChar(0x2014), QChar(0x201C),
-                                            QChar(0x2018)};
+    static const QList<QChar> opensAfter = {u'(',          u'[',          u'{',         QChar(0x2013),
+                                            QChar(0x2014), QChar(0x201C), QChar(0x2018)};
     const bool opening = before.isNull() || before.isSpace() || before == QChar(0x0B) || before == QChar(0x0C) ||
                          before == QChar(0x0D) || opensAfter.contains(before);
     const bool doubleMark = straight == QLatin1Char('"');
@@ -742,8 +742,8 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
         headerPage_ = hit.page;
     const int pos = hit.pos;
     // A third click soon after a double click, where it was, selects the paragraph.
-    const bool third = doubleClickAt_ != 0 && event->timestamp() - doubleClickAt_ <=
-                                                  quint64(QApplication::doubleClickInterval()) &&
+    const bool third = doubleClickAt_ != 0 &&
+                       event->timestamp() - doubleClickAt_ <= quint64(QApplication::doubleClickInterval()) &&
                        (event->position() - doubleClickPoint_).manhattanLength() <= QApplication::startDragDistance();
     doubleClickAt_ = 0;
     if (third && !shift) {
@@ -773,8 +773,8 @@ void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
     const StoryHit hit = storyAt(event->position());
     if (!hit.story || readOnly_)
         return;
-    const bool note = hit.story->type() == word::model::StoryType::Footnotes ||
-                      hit.story->type() == word::model::StoryType::Endnotes;
+    const bool note =
+        hit.story->type() == word::model::StoryType::Footnotes || hit.story->type() == word::model::StoryType::Endnotes;
     if (hit.story != &story()) {
         // A double click on a header or footer opens it for editing, with
         // the caret where it was clicked, or its prompt selected; one in

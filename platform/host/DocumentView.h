@@ -251,10 +251,10 @@ private:
     // The typing or deleting that an undo step holds so far.
     Burst burst_ = Burst::None;
     const word::model::Story* burstStory_ = nullptr;
-    int burstCaret_ = -1;  // where it left the caret
-    int burstFrom_ = -1;   // where its typing began
-    int burstWords_ = 0;   // the blanks typed in it
-    int burstChars_ = 0;   // the characters typed in it
+    int burstCaret_ = -1;      // where it left the caret
+    int burstFrom_ = -1;       // where its typing began
+    int burstWords_ = 0;       // the blanks typed in it
+    int burstChars_ = 0;       // the characters typed in it
     bool burstEnded_ = false;  // a sentence's end or enough words: the next key begins a step
     // Where Up and Down keep their column while they go on (NaN: none).
     double goalColumn_ = std::numeric_limits<double>::quiet_NaN();

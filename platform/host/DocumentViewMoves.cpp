@@ -128,9 +128,8 @@ std::pair<int, int> DocumentView::wordAt(int pos) const
         --pos;
     if (pos == last)
         return {pos, pos};
-    const int start = classOf(story, pos) == CharClass::Blank || fieldMarkedAt(story, pos)
-                          ? pos
-                          : previousWordStart(pos + 1);
+    const int start =
+        classOf(story, pos) == CharClass::Blank || fieldMarkedAt(story, pos) ? pos : previousWordStart(pos + 1);
     return {start, nextWordStart(start)};
 }
 

@@ -376,7 +376,8 @@ QDialog* WordDialog::createWindow()
                    {{QStringLiteral("All"), 0}, {QStringLiteral("Current page"), 2}, {QStringLiteral("Pages"), 4}}));
         form->addRow(QStringLiteral("&Pages:"), line(QStringLiteral("Pages")));
         form->addRow(QStringLiteral("Number of &copies:"), spin(QStringLiteral("NumCopies"), 1, 999));
-        auto* toFile = qobject_cast<QCheckBox*>(check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
+        auto* toFile =
+            qobject_cast<QCheckBox*>(check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
         form->addRow(QString(), toFile);
         // The PDF file's place, typed or chosen with Browse...
         auto* file = qobject_cast<QLineEdit*>(line(QStringLiteral("OutputFileName")));

@@ -110,7 +110,8 @@ std::unique_ptr<Library> parse(const QByteArray& bytes)
     }
     // The tree runs to the end of the section that holds its root.
     for (const Section& s : lib->sections) {
-        if (treeRva >= s.virtualAddress && qint64(treeRva) + kDirectoryHeaderSize <= qint64(s.virtualAddress) + s.rawSize) {
+        if (treeRva >= s.virtualAddress &&
+            qint64(treeRva) + kDirectoryHeaderSize <= qint64(s.virtualAddress) + s.rawSize) {
             lib->treeOffset = qint64(s.rawPointer) + (treeRva - s.virtualAddress);
             lib->treeSize = qint64(s.virtualAddress) + s.rawSize - treeRva;
             return lib;

@@ -164,21 +164,21 @@ QByteArray writeResourceLibrary(const ResourcePackage& package)
     put16(out, coff + 18, kDllCharacteristics);
 
     const quint32 opt = coff + 20;
-    put16(out, opt, 0x10B);                 // PE32
-    put32(out, opt + 8, rawSize);           // size of initialized data
+    put16(out, opt, 0x10B);        // PE32
+    put32(out, opt + 8, rawSize);  // size of initialized data
     put32(out, opt + 28, kImageBase);
     put32(out, opt + 32, kSectionAlignment);
     put32(out, opt + 36, kFileAlignment);
-    put16(out, opt + 40, 4);                // operating system 4.0
-    put16(out, opt + 48, 4);                // subsystem 4.0
+    put16(out, opt + 40, 4);                                                                  // operating system 4.0
+    put16(out, opt + 48, 4);                                                                  // subsystem 4.0
     put32(out, opt + 56, kSectionRva + alignUp(quint32(section.size()), kSectionAlignment));  // image size
     put32(out, opt + 60, headersSize);
-    put16(out, opt + 68, 2);                // Windows GUI subsystem
-    put32(out, opt + 72, 0x100000);         // stack reserve
-    put32(out, opt + 76, 0x1000);           // stack commit
-    put32(out, opt + 80, 0x100000);         // heap reserve
-    put32(out, opt + 84, 0x1000);           // heap commit
-    put32(out, opt + 92, 16);               // data directories
+    put16(out, opt + 68, 2);         // Windows GUI subsystem
+    put32(out, opt + 72, 0x100000);  // stack reserve
+    put32(out, opt + 76, 0x1000);    // stack commit
+    put32(out, opt + 80, 0x100000);  // heap reserve
+    put32(out, opt + 84, 0x1000);    // heap commit
+    put32(out, opt + 92, 16);        // data directories
     put32(out, opt + 96 + 2 * 8, kSectionRva);
     put32(out, opt + 96 + 2 * 8 + 4, quint32(section.size()));
 

@@ -71,8 +71,9 @@ void startWordNet(const QString& path, const QString& folder)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (start.started) {
         if (canonical != start.folder)
-            throw unusable(path, QStringLiteral("WordNet already runs on the folder \"%1\", not \"%2\".")
-                                     .arg(start.folder, folder));
+            throw unusable(
+                path,
+                QStringLiteral("WordNet already runs on the folder \"%1\", not \"%2\".").arg(start.folder, folder));
         return;
     }
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
@@ -202,7 +203,9 @@ QList<WordNetDictionary::Sense> sensesIn(const QByteArray& key, int pos)
     QList<WordNetDictionary::Sense> senses;
     if (!index)
         return senses;
-    const auto asWord = [](const QByteArray& k) { return QString::fromUtf8(k).replace(QLatin1Char('_'), QLatin1Char(' ')); };
+    const auto asWord = [](const QByteArray& k) {
+        return QString::fromUtf8(k).replace(QLatin1Char('_'), QLatin1Char(' '));
+    };
     LookedUp lookedUp{asWord(key)};
     if (found != key)
         lookedUp.append(asWord(found));
@@ -334,8 +337,7 @@ void WordNetDictionary::Lookup(const QString& word, qint16 wordType, qint16 inde
     if (!hasSubject_)
         throw Error(kErrBadIndex, QStringLiteral("Lookup comes before any LookupWord."), kSource);
     readSenses(word);
-    const QList<Sense> senses =
-        wordType >= 0 && wordType < kWordTypes ? cachedSenses_.at(wordType) : QList<Sense>();
+    const QList<Sense> senses = wordType >= 0 && wordType < kWordTypes ? cachedSenses_.at(wordType) : QList<Sense>();
     if (index < 0 || index >= senses.size())
         throw Error(kErrBadIndex,
                     QStringLiteral("\"%1\" has no sense %2 of word type %3.").arg(word).arg(index).arg(wordType),

@@ -373,10 +373,7 @@ void AuthorForm::CommandButton_Click(int index)
     });
 }
 
-void AuthorForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void AuthorForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void AuthorForm::dumpModuleVariables(DumpVariables& d) const
 {
@@ -385,7 +382,8 @@ void AuthorForm::dumpModuleVariables(DumpVariables& d) const
       mDefaultOutputTemplate ? QStringLiteral("OutputTemplateAuthor") : QString());
     d(QStringLiteral("mSecondaryAuthors"),
       Array<qint16>::fromList(QList<qint16>(mSecondaryAuthors.begin(), mSecondaryAuthors.end())));
-    d(QStringLiteral("mAuthorLabels"), Array<qint16>::fromList(QList<qint16>(mAuthorLabels.begin(), mAuthorLabels.end())));
+    d(QStringLiteral("mAuthorLabels"),
+      Array<qint16>::fromList(QList<qint16>(mAuthorLabels.begin(), mAuthorLabels.end())));
 }
 
 }  // namespace quillo::template_

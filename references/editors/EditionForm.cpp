@@ -656,10 +656,7 @@ void EditionForm::CancelButton_Click()
     trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
 }
 
-void EditionForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void EditionForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditionForm::dumpModuleVariables(DumpVariables& d) const
 {

@@ -277,8 +277,7 @@ void EditorForm::SeparateSeriesVolumeEditor_MouseMove(int button, int shift, int
     if (!handlersActive())
         return;
     trap(context(), kModule, "SeparateSeriesVolumeEditor_MouseMove",
-         {{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}, this,
-         [&] { showTooltip(seriesVolumeExample()); });
+         {{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}, this, [&] { showTooltip(seriesVolumeExample()); });
 }
 
 void EditorForm::Form_MouseMove(int button, int shift, int x, int y)
@@ -313,10 +312,7 @@ void EditorForm::CommandButton_Click(int index)
     });
 }
 
-void EditorForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void EditorForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditorForm::dumpModuleVariables(DumpVariables& d) const
 {

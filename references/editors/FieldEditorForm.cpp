@@ -187,10 +187,7 @@ void FieldEditorForm::rememberShownField(const QString& parentText)
     shown_ = true;
 }
 
-bool FieldEditorForm::isAsShown(const QObject* box) const
-{
-    return shown_ && shownStates_.value(box) == stateOf(box);
-}
+bool FieldEditorForm::isAsShown(const QObject* box) const { return shown_ && shownStates_.value(box) == stateOf(box); }
 
 void FieldEditorForm::keepAsShown(const QObject* box)
 {

@@ -512,10 +512,7 @@ void MultipartWorkForm::CommandButton_Click(int index)
     });
 }
 
-void MultipartWorkForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void MultipartWorkForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const
 {

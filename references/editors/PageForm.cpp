@@ -41,10 +41,9 @@ struct LocatorOption {
     int width;
 };
 constexpr LocatorOption kOptions[] = {
-    {"Page", 120, 240, 810},      {"Chapter", 120, 600, 1050}, {"Paragraph", 120, 960, 1050},
-    {"Line", 120, 1320, 1050},    {"Folio", 1320, 240, 1050},  {"Section", 1320, 600, 1050},
-    {"Book", 1320, 960, 1050},    {"Part", 1320, 1320, 1050},  {"Figure", 2400, 240, 930},
-    {"Table", 2400, 600, 930},    {"Map", 2400, 960, 930},     {"Plate", 2400, 1320, 930},
+    {"Page", 120, 240, 810},    {"Chapter", 120, 600, 1050},  {"Paragraph", 120, 960, 1050}, {"Line", 120, 1320, 1050},
+    {"Folio", 1320, 240, 1050}, {"Section", 1320, 600, 1050}, {"Book", 1320, 960, 1050},     {"Part", 1320, 1320, 1050},
+    {"Figure", 2400, 240, 930}, {"Table", 2400, 600, 930},    {"Map", 2400, 960, 930},       {"Plate", 2400, 1320, 930},
 };
 static_assert(std::size(kOptions) == reference::MAX_PAGE_TYPE + 1);
 
@@ -115,8 +114,7 @@ QString PageForm::noteTooltip()
                           "17.1.7, pg 176 for more details.");
 }
 
-void PageForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                          const QIcon& icon)
+void PageForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
 {
     trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
          [&] { FieldEditorForm::Initialize(callback, productName, icon); });

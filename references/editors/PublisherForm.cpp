@@ -232,10 +232,7 @@ void PublisherForm::CommandButton_Click(int index)
     });
 }
 
-void PublisherForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void PublisherForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void PublisherForm::dumpModuleVariables(DumpVariables& d) const
 {

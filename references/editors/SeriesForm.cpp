@@ -258,10 +258,7 @@ void SeriesForm::CommandButton_Click(int index)
     });
 }
 
-void SeriesForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-}
+void SeriesForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void SeriesForm::dumpModuleVariables(DumpVariables& d) const
 {

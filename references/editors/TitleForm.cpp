@@ -43,10 +43,7 @@ void rirReport(DumpVariables& d, const QString& prefix, const POINTAPI& pt, qint
 // A position in twips as whole pixels: rounded to the nearest whole number
 // (a half to the even neighbour), then divided by the whole twips per
 // pixel, dropping the fraction.
-qint32 twipsToWholePixels(double twips)
-{
-    return qint32(std::nearbyint(twips)) / forms::kTwipsPerPixel;
-}
+qint32 twipsToWholePixels(double twips) { return qint32(std::nearbyint(twips)) / forms::kTwipsPerPixel; }
 
 }  // namespace
 
@@ -61,8 +58,8 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, k
         forms::setGeometryTwips(l, left, top, width, height);
         return l;
     };
-    auto indexed = [&](forms::ControlArray<QLabel>& array, int index, const QString& text, int left, int top,
-                       int width, int height = 195) {
+    auto indexed = [&](forms::ControlArray<QLabel>& array, int index, const QString& text, int left, int top, int width,
+                       int height = 195) {
         QLabel* l = label(QStringLiteral("%1(%2)").arg(array.name()).arg(index), text, left, top, width, height);
         array.add(index, l);
         return l;
@@ -158,8 +155,7 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, k
     forms::onMouseMove(this, [this](int button, int shift, int x, int y) { Form_MouseMove(button, shift, x, y); });
 }
 
-void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                           const QIcon& icon)
+void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
 {
     trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
         FieldEditorForm::Initialize(callback, productName, icon);
@@ -303,12 +299,11 @@ void TitleForm::RichTextBox_LostFocus(int Index)
 
 QString TitleForm::capitalize(QString& str, bool doCapitalization)
 {
-    return trap(context(), kModule, "capitalize", {{"str", str}, {"doCapitalization", doCapitalization}}, this,
-                [&] {
-                    if (!mModelOutputTemplate)
-                        throw Error::objectNotSet(kModule.name());
-                    return mModelOutputTemplate->capitalize(str, doCapitalization);
-                });
+    return trap(context(), kModule, "capitalize", {{"str", str}, {"doCapitalization", doCapitalization}}, this, [&] {
+        if (!mModelOutputTemplate)
+            throw Error::objectNotSet(kModule.name());
+        return mModelOutputTemplate->capitalize(str, doCapitalization);
+    });
 }
 
 qint16 TitleForm::categorizeWord(forms::RichTextBox* box, double X, double Y, int& strIndex)
@@ -358,8 +353,7 @@ bool TitleForm::isFirstWord(const QStringList& words, int Index)
     return trap(context(), kModule, "isFirstWord", {{"words", words}, {"Index", Index}}, this, [&] {
         if (Index == 0)
             return true;
-        return titleStrings().endsWith(words.at(Index - 1), QStringLiteral(":")) ||
-               startsWithABracket(words.at(Index));
+        return titleStrings().endsWith(words.at(Index - 1), QStringLiteral(":")) || startsWithABracket(words.at(Index));
     });
 }
 

@@ -44,8 +44,8 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFie
     year_->setObjectName(QStringLiteral("Year"));
     forms::setGeometryTwips(year_, 600, 120, 1080, 315);
 
-    auto option = [](QWidget* parent, int index, const QString& name, const QString& text, const QString& tag,
-                     int left, int top, int width) {
+    auto option = [](QWidget* parent, int index, const QString& name, const QString& text, const QString& tag, int left,
+                     int top, int width) {
         auto* o = new QRadioButton(text, parent);
         o->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
         forms::setTag(o, tag);
@@ -111,8 +111,7 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFie
     forms::onLostFocus(year_, [this] { Year_LostFocus(); });
 }
 
-void YearForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                          const QIcon& icon)
+void YearForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
 {
     trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
          [&] { FieldEditorForm::Initialize(callback, productName, icon); });
@@ -203,7 +202,8 @@ void YearForm::setYearType(qint32 theType)
 QRadioButton* YearForm::ForthcomingOption()
 {
     return trap(context(), kModule, "ForthcomingOption[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(2), QStringLiteral("forthcoming"));
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(2),
+                                                               QStringLiteral("forthcoming"));
     });
 }
 

@@ -221,9 +221,8 @@ void FootnoteForm::buildControls()
     mTakeFocusButton->setFocusPolicy(Qt::StrongFocus);
 
     // The top row: instructions, help, Clear, kind and style.
-    mReferenceInstructionsLabel =
-        makeLabel(this, QStringLiteral("ReferenceInstructionsLabel"),
-                  QString::fromLatin1(kInstructionsCaption), 180, 60, 3195, 195);
+    mReferenceInstructionsLabel = makeLabel(this, QStringLiteral("ReferenceInstructionsLabel"),
+                                            QString::fromLatin1(kInstructionsCaption), 180, 60, 3195, 195);
     mHelpLink = makeLabel(this, QStringLiteral("helpLink"), QStringLiteral("help"), 9030, 60, 330, 195);
     forms::makeHyperlink(mHelpLink);
 

@@ -26,10 +26,7 @@ namespace {
 // The library's controller and its current model, read anew at each call.
 class LibraryEntryStore : public IEntryStore {
 public:
-    QString storeCurrentEntry(bool& isExistingEntry) override
-    {
-        return formController()->UpdateModel(isExistingEntry);
-    }
+    QString storeCurrentEntry(bool& isExistingEntry) override { return formController()->UpdateModel(isExistingEntry); }
     void clearUnsavedEntry() override { formModel().clearUnsavedEntry(); }
     void markDocumentChanged() override { formController()->setSaved(false); }
     QStringList currentKeyTexts() override
@@ -51,10 +48,7 @@ public:
         return controller->RemoveFileExtension(document->Name());
     }
     int titleColumn() override { return formModel().referenceListitemIndex(); }
-    void takeFieldChange(qint16 index, const QString& value) override
-    {
-        formModel().widgetChangeHandler(index, value);
-    }
+    void takeFieldChange(qint16 index, const QString& value) override { formModel().widgetChangeHandler(index, value); }
     void resetToKey(bool keepOldValues) override { formController()->ResetModel(false, keepOldValues); }
     void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
                   bool synchronizeGUI) override

@@ -341,8 +341,7 @@ void FootnoteForm::HandleUnsupportedReferenceType()
     Frame f(context(), kModule, "HandleUnsupportedReferenceType", {}, this);
     f.run([&] {
         chooserContainer(mFrameContainer)
-            .HandleUnsupportedReferenceType(qint16(formController()->currentModelType()),
-                                            formModel().supported());
+            .HandleUnsupportedReferenceType(qint16(formController()->currentModelType()), formModel().supported());
     });
 }
 

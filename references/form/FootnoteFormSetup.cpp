@@ -168,9 +168,8 @@ void FootnoteForm::initializeKwDbOptions()
     f.run([&] {
         // While an earlier session's synchroniser still sends, the link says
         // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database = installedController()
-                                                        ? installedController()->revizeRodeziroSerializer()
-                                                        : IRevizeRodeziroAdapterPtr();
+        const IRevizeRodeziroAdapterPtr& database =
+            installedController() ? installedController()->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
         UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
                                                ? QString::fromLatin1(kSynchroniserStillRunningText)
                                                : QStringLiteral("options"));
@@ -299,8 +298,8 @@ void FootnoteForm::keepClearOfCaretLine(const QRect& work)
         return;
     QScrollBar* bar = scroll->verticalScrollBar();
     // Positive moves the text up: the line above a form in the lower part.
-    const int delta = placed.center().y() > band.center().y() ? band.bottom() - placed.top() + 1
-                                                             : band.top() - placed.bottom() - 1;
+    const int delta =
+        placed.center().y() > band.center().y() ? band.bottom() - placed.top() + 1 : band.top() - placed.bottom() - 1;
     bar->setValue(bar->value() + delta);
 }
 

@@ -242,16 +242,15 @@ void InserterCitation::separateFromTheWordBefore()
     });
 }
 
-word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what, const Insertion& insertion,
-                                                    const word::RangePtr& list)
+word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what, const Insertion& insertion, const word::RangePtr& list)
 {
     return trap(context(), kModule, "rangeLastTextBlock", {{"what", what}}, this, [&] {
         word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
         word::RangePtr lastTextBlock = selection->Range();
         lastTextBlock->Expand(what);
         lastTextBlock->setEnd(selection->Range()->End());
-        const qint32 index =
-            InterveningAuthorsIndex(insertion, list, 1, lastTextBlock->End() - lastTextBlock->Start(), lastTextBlock->Text(), true);
+        const qint32 index = InterveningAuthorsIndex(insertion, list, 1, lastTextBlock->End() - lastTextBlock->Start(),
+                                                     lastTextBlock->Text(), true);
         if (index > 0) {
             lastTextBlock->setStart(lastTextBlock->Start() + index);
             // The other author's parenthesised year, whatever its first
@@ -284,8 +283,8 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
         const TargetPhrases& target = insertion.target;
         const QString& sameAuthorStr = insertion.sameAuthorStr;
         word::DocumentPtr document = list ? list->Document() : nullptr;
-        const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document &&
-                             mAuthorsLeftOut == target.author && mAuthorsSameAuthorStr == sameAuthorStr;
+        const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document && mAuthorsLeftOut == target.author &&
+                             mAuthorsSameAuthorStr == sameAuthorStr;
         // Without an edit of the document since, the list's text is the same
         // when its ends are; otherwise the text itself is compared.
         const quint64 edits = list ? list->story().editCount() : 0;

@@ -145,8 +145,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
         if (Text.isEmpty())
             return;
         if (Text.size() >= kMaxImportLength) {
-            host::msgBox(kTooManyReferencesMessage, host::vbOKOnly | host::vbExclamation,
-                         productName());
+            host::msgBox(kTooManyReferencesMessage, host::vbOKOnly | host::vbExclamation, productName());
             return;
         }
         accepted = true;
@@ -186,8 +185,8 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
                 model->toShortenedReferenceString(shortened, nullptr, noPage, false);
                 result = formattedStr;
             } else {
-                importForm().SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex, addToDatabase,
-                                          i == last);
+                importForm().SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex,
+                                               addToDatabase, i == last);
             }
         }
     }) &&

@@ -39,9 +39,9 @@ void DragDropHandler::removeWordSpecificTags(QString& str)
 {
     trap(context(), kModule, "removeWordSpecificTags", {{"str", str}}, this, [&] {
         if (!tags.hasStorage())
-            cleanupStrings().StringArray(tags,
-                                  vb::MakeArray({QStringLiteral("st1"), QStringLiteral("span"), QStringLiteral("o:p"),
-                                                 QStringLiteral("SPAN"), QStringLiteral("div"), QStringLiteral("a")}));
+            cleanupStrings().StringArray(
+                tags, vb::MakeArray({QStringLiteral("st1"), QStringLiteral("span"), QStringLiteral("o:p"),
+                                     QStringLiteral("SPAN"), QStringLiteral("div"), QStringLiteral("a")}));
         for (const QString& name : tags) {
             while (removeWordSpecificTagsImpl(str, QLatin1Char('<') + name)) {}
             if (name == QLatin1String("div")) {

@@ -285,8 +285,9 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
             return sentences.size() >= 2 ? sentences[authorEnd + 1] : sentences.value(0);
         }
         if (!str.contains(QLatin1Char(',')))
-            return wrapperStrings().endsWith(str, QStringLiteral(".")) ? wrapperStrings().removePostfix(str, QStringLiteral("."))
-                                                                : str;
+            return wrapperStrings().endsWith(str, QStringLiteral("."))
+                       ? wrapperStrings().removePostfix(str, QStringLiteral("."))
+                       : str;
         // A note: the first comma piece that holds a function word.
         const QStringList parts = pieces(str, QStringLiteral(","));
         QString title;

@@ -455,8 +455,7 @@ void Serializer::indexName(const QString& name)
         // The digits after the separator, read greedily: a key that begins
         // with digits only makes the bound larger than the true number.
         qint64 number = 0;
-        for (qsizetype k = kSeparator.size(); k < name.size() && name.at(k).isDigit() && name.at(k) < QChar(0x80);
-             ++k)
+        for (qsizetype k = kSeparator.size(); k < name.size() && name.at(k).isDigit() && name.at(k) < QChar(0x80); ++k)
             number = std::min<qint64>(number * 10 + (name.at(k).unicode() - u'0'), INT32_MAX);
         mHighestContinuation = std::max(mHighestContinuation, qint32(number));
     } else if (name.startsWith(kContinueMarker) && name.size() >= 1 + kHeaderLength) {

@@ -174,7 +174,7 @@ void RevizeRodeziroOptionsForm::Button_MouseMove(qint16 Index, qint16 Button, qi
     f.run([&] {
         const QString product = productName();
         optionsTooltip()->Show(forms::handleOf(this),
-                              Index == 0 ? synchronizeTooltip(product) : rebuildTooltip(product));
+                               Index == 0 ? synchronizeTooltip(product) : rebuildTooltip(product));
     });
 }
 

@@ -469,8 +469,7 @@ void SubformUtilities::AddReferenceToMyRevizeRodeziro()
 
 void SubformUtilities::ShowHelp()
 {
-    trap(context(), kModule, "mCallbackToMe_ShowHelp", {}, this,
-         [&] { footnoteForm()->ShowHelp(kSearchHelpPage); });
+    trap(context(), kModule, "mCallbackToMe_ShowHelp", {}, this, [&] { footnoteForm()->ShowHelp(kSearchHelpPage); });
 }
 
 void SubformUtilities::dumpModuleVariables(DumpVariables& d) const

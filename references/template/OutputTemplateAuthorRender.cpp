@@ -109,7 +109,8 @@ QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& p
 {
     return trap(ctx(), kModule, "addPostFix",
                 {{"author", author}, {"postFix", postFix}, {"forceUseSpace", forceUseSpace}}, this, [&] {
-                    const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
+                    const QString joint =
+                        (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
                     QString suffix = postFix;
                     if (!mInitialsUsePeriods) {
                         suffix.replace(QStringLiteral("Jr."), QStringLiteral("Jr"));
@@ -223,8 +224,8 @@ void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
         return;
     trap(ctx(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
         // The rendered text decides: "Jones M" is a person, "Jones" a group.
-        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !renderStrings().startsWith(str, QStringLiteral("for ")) &&
-            isGroupAuthor(str))
+        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 &&
+            !renderStrings().startsWith(str, QStringLiteral("for ")) && isGroupAuthor(str))
             str = QStringLiteral("and ") + str;
     });
 }

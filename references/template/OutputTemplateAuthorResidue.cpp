@@ -34,10 +34,7 @@ constexpr char16_t kLeftQuoteMark = 0x201C;
 
 kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
-QStringList splitInTwo(const QString& str, const QString& tokenizer)
-{
-    return kwstring::pieces(str, tokenizer, 2);
-}
+QStringList splitInTwo(const QString& str, const QString& tokenizer) { return kwstring::pieces(str, tokenizer, 2); }
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
 
@@ -407,8 +404,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         // middle one of a name written given name first, whose surname is
         // still to come ("Sandra M. Gilbert and Susan Gubar", "Gabriel J.
         // García Márquez"). Cut there, the names after it would be lost.
-        if (opensWithFinalNameConjunction(after) ||
-            (!before.contains(QLatin1Char(',')) && isSurnameAhead(after)))
+        if (opensWithFinalNameConjunction(after) || (!before.contains(QLatin1Char(',')) && isSurnameAhead(after)))
             return QString();
         if (kwstring::holdsText(after, kResidueComma))
             return QString();

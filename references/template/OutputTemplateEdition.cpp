@@ -281,7 +281,8 @@ void OutputTemplateEdition::NormalizeEdString(QString& str, const QString& tag)
         if (at < 0)
             return;
         if (mFields.EdHasPeriod) {
-            if (!editionStrings().hasString(str, QStringLiteral("ed.")) && !(at + 3 < str.size() && str.at(at + 3) == '.'))
+            if (!editionStrings().hasString(str, QStringLiteral("ed.")) &&
+                !(at + 3 < str.size() && str.at(at + 3) == '.'))
                 str.insert(at + 3, QLatin1Char('.'));
         } else if (at + 3 < str.size() && str.at(at + 3) == QLatin1Char('.')) {
             str.remove(at + 3, 1);

@@ -46,8 +46,8 @@ std::optional<bool> plainYear(const QString& possibleYear)
 {
     if (possibleYear.isEmpty())
         return false;  // the original-source type, and nothing to read
-    if (possibleYear.startsWith(QLatin1Char('[')) || hasRangeDash(possibleYear) ||
-        possibleYear == kNoDate || possibleYear == kDateUnknown || possibleYear == kForthcoming)
+    if (possibleYear.startsWith(QLatin1Char('[')) || hasRangeDash(possibleYear) || possibleYear == kNoDate ||
+        possibleYear == kDateUnknown || possibleYear == kForthcoming)
         return std::nullopt;
     if (!kwstring::isTrimmedOfSpaces(possibleYear))
         return std::nullopt;

@@ -28,9 +28,8 @@ class ISearchFormController {
 public:
     virtual ~ISearchFormController() = default;
 
-    virtual void Initialize(const reference::IEditorCallbackPtr& callbackToSubformProxy,
-                            const QString& websiteAddress, const ObjectPtr& callbackToModel,
-                            const ILibraryComboBoxPtr& LibraryComboBox) = 0;
+    virtual void Initialize(const reference::IEditorCallbackPtr& callbackToSubformProxy, const QString& websiteAddress,
+                            const ObjectPtr& callbackToModel, const ILibraryComboBoxPtr& LibraryComboBox) = 0;
     virtual ObjectPtr BuildPublicVersion() = 0;
     virtual void setLastUsedLibraryName(const QString& str) = 0;
     virtual void setSearchTerms(const QString& searchTerm, const QString& libraryServerName) = 0;
@@ -42,8 +41,8 @@ public:
     virtual void FinishedSearching(qint32 SearchType, bool rebuildEverything) = 0;
     virtual std::shared_ptr<search::SearchResults> SearchResults(qint32 SearchType, const QString& searchTerm,
                                                                  const QString& libraryName) = 0;
-    virtual qint16 getRecordValues(qint32 SearchType, qint16 index, StringArray& values,
-                                   const QString& searchTerm, const QString& libraryName) = 0;
+    virtual qint16 getRecordValues(qint32 SearchType, qint16 index, StringArray& values, const QString& searchTerm,
+                                   const QString& libraryName) = 0;
     virtual void Terminate() = 0;
 };
 

@@ -96,8 +96,8 @@ void SearchForm::buildControls()
         int top;
         int width;
     };
-    const Box boxes[] = {{"In My RevizeRodeziro", 580, 1815}, {"In Other RevizeRodeziros", 960, 2100},
-                         {"In the", 1350, 735}};
+    const Box boxes[] = {
+        {"In My RevizeRodeziro", 580, 1815}, {"In Other RevizeRodeziros", 960, 2100}, {"In the", 1350, 735}};
     struct Status {
         int left, top, width, height;
     };
@@ -212,10 +212,18 @@ void SearchForm::buildControls()
     forms::onMouseUp(StopSearchButton, [this](int, int, int, int) { updateStopButton(true); });
 
     // Tab order as designed.
-    QWidget* const order[] = {SearchBox,           SearchCheckBox(0), StatusLabel(0), SearchCheckBox(1),
-                              StatusLabel(1),      SearchCheckBox(2), LibraryComboBoxControl,
-                              StatusLabel(2),      TakeFocusButton,   ReferenceListView,
-                              AddButton,           CloseButton};
+    QWidget* const order[] = {SearchBox,
+                              SearchCheckBox(0),
+                              StatusLabel(0),
+                              SearchCheckBox(1),
+                              StatusLabel(1),
+                              SearchCheckBox(2),
+                              LibraryComboBoxControl,
+                              StatusLabel(2),
+                              TakeFocusButton,
+                              ReferenceListView,
+                              AddButton,
+                              CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -237,8 +245,7 @@ ObjectPtr SearchForm::SearchFormInitialize(const reference::IEditorCallbackPtr& 
                     QString page = CommonConstants::kSharedDatabasePage;
                     const QString websiteAddress = mUtilities->websiteAddress(page);
                     const ObjectPtr callbackToModel = mUtilities->myRevizeRodeziroStub();
-                    mController->Initialize(callbackToSubformProxy, websiteAddress, callbackToModel,
-                                            mLibraryComboBox);
+                    mController->Initialize(callbackToSubformProxy, websiteAddress, callbackToModel, mLibraryComboBox);
                     mLibraryIndex = qint16(forms::listIndex(LibraryComboBoxControl));
                     mOldHeight = float(forms::windowHeightTwips(this));
                     setFormSize(forms::windowWidthTwips(this), int(footnoteFormHeight));

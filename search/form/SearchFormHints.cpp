@@ -78,8 +78,7 @@ void SearchForm::SearchCheckBox_MouseMove(qint16 index, qint16, qint16, float, f
 
 void SearchForm::SearchBoxMouseMoveHack_MouseMove(qint16, qint16, float, float)
 {
-    trap(context(), kModule, "SearchBoxMouseMoveHack_MouseMove", {},
-         [&] { showHint(mUtilities, searchBoxHint()); });
+    trap(context(), kModule, "SearchBoxMouseMoveHack_MouseMove", {}, [&] { showHint(mUtilities, searchBoxHint()); });
 }
 
 void SearchForm::LibraryComboBoxMouseMoveHack_MouseMove(qint16, qint16, float, float)

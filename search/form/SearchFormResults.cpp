@@ -44,21 +44,21 @@ QString SearchForm::setTag(qint32 SearchType, qint16 index)
 
 QTreeWidgetItem* SearchForm::addItemToReferenceList(qint32 SearchType, qint16 index, const StringArray& data)
 {
-    return trap(context(), kModule, "addItemToReferenceList", {{"SearchType", SearchType}, {"index", index}},
-                [&]() -> QTreeWidgetItem* {
-                    QString author = data(0);
-                    const QStringList words{data(1), mUtilities ? mUtilities->formatAuthor(author) : author,
-                                            data(4), data(5)};
-                    if (index == -1)
-                        throw Error(kIndexNotFoundError, QStringLiteral("Cannot add not found index"),
-                                    QString::fromLatin1(kLibraryName));
-                    qint16 position = -1;
-                    qint16 firstRowHeader = 0;
-                    const qint16 at = mListViewColumnResizer->addRow(words, position, firstRowHeader, false);
-                    QTreeWidgetItem* row = ReferenceListView->row(at);
-                    row->setData(0, Qt::UserRole, setTag(SearchType, index));
-                    return row;
-                });
+    return trap(
+        context(), kModule, "addItemToReferenceList", {{"SearchType", SearchType}, {"index", index}},
+        [&]() -> QTreeWidgetItem* {
+            QString author = data(0);
+            const QStringList words{data(1), mUtilities ? mUtilities->formatAuthor(author) : author, data(4), data(5)};
+            if (index == -1)
+                throw Error(kIndexNotFoundError, QStringLiteral("Cannot add not found index"),
+                            QString::fromLatin1(kLibraryName));
+            qint16 position = -1;
+            qint16 firstRowHeader = 0;
+            const qint16 at = mListViewColumnResizer->addRow(words, position, firstRowHeader, false);
+            QTreeWidgetItem* row = ReferenceListView->row(at);
+            row->setData(0, Qt::UserRole, setTag(SearchType, index));
+            return row;
+        });
 }
 
 bool SearchForm::filteredOutByKwDbCheckboxes(qint32 SearchType) const
@@ -107,8 +107,7 @@ void SearchForm::UpdateLocation(qint32 SearchType, StringArray& data, qint16 old
                                 qint32 newSearchType, const QString& oldLocation, const QString& newLocation)
 {
     trap(context(), kModule, "UpdateLocation",
-         {{"SearchType", SearchType}, {"oldIndex", oldIndex}, {"index", index}, {"newSearchType", newSearchType}},
-         [&] {
+         {{"SearchType", SearchType}, {"oldIndex", oldIndex}, {"index", index}, {"newSearchType", newSearchType}}, [&] {
              updateStatus(kResults, 0, nullptr, false);
              updateStatus(kResults, 1, nullptr, false);
              if (forceAdd) {
@@ -192,9 +191,8 @@ void SearchForm::ReferenceListView_ItemClick(QTreeWidgetItem* item)
         if (!splitTag(tagOf(item), location, index))
             return;
         StringArray values;
-        qint16 referenceIndex = mController->getRecordValues(location, qint16(index), values,
-                                                             forms::controlText(SearchBox),
-                                                             item->text(kLocationColumn));
+        qint16 referenceIndex = mController->getRecordValues(
+            location, qint16(index), values, forms::controlText(SearchBox), item->text(kLocationColumn));
         QStringList list = values.hasStorage() ? values.values() : QStringList();
         while (list.size() < 2)
             list << QString();

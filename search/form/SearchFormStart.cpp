@@ -100,27 +100,25 @@ bool SearchForm::hasSearchItem(const QString& Text) const
 
 bool SearchForm::DoSearch(bool theCheckBox, qint32 SearchType)
 {
-    return trap(context(), kModule, "DoSearch", {{"theCheckBox", theCheckBox}, {"SearchType", SearchType}},
-                [&]() -> bool {
-                    if (!theCheckBox) {
-                        StopSearch(SearchType);
-                        return false;
-                    }
-                    if (!mController)
-                        return true;
-                    if (mController->search(SearchType)) {
-                        updateStatus(kHunting, SearchType, nullptr, false);
-                        return true;
-                    }
-                    // The location already held this search: the call resumed it.
-                    std::shared_ptr<SearchResults> results =
-                        mController->SearchResults(SearchType, QString(), QString());
-                    const bool hasSomething = results && (results->numDownloaded() > 0 ||
-                                                          results->AllRecsDownloaded() ||
-                                                          !results->SearchError().isEmpty());
-                    updateStatus(hasSomething ? kResults : kHunting, SearchType, nullptr, false);
-                    return true;
-                });
+    return trap(
+        context(), kModule, "DoSearch", {{"theCheckBox", theCheckBox}, {"SearchType", SearchType}}, [&]() -> bool {
+            if (!theCheckBox) {
+                StopSearch(SearchType);
+                return false;
+            }
+            if (!mController)
+                return true;
+            if (mController->search(SearchType)) {
+                updateStatus(kHunting, SearchType, nullptr, false);
+                return true;
+            }
+            // The location already held this search: the call resumed it.
+            std::shared_ptr<SearchResults> results = mController->SearchResults(SearchType, QString(), QString());
+            const bool hasSomething = results && (results->numDownloaded() > 0 || results->AllRecsDownloaded() ||
+                                                  !results->SearchError().isEmpty());
+            updateStatus(hasSomething ? kResults : kHunting, SearchType, nullptr, false);
+            return true;
+        });
 }
 
 void SearchForm::StopSearchButton_Click()

@@ -28,8 +28,8 @@ public:
             auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat()) {
                 const Qt::KeyboardModifiers m = key->modifiers();
-                const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                  (m & Qt::AltModifier ? 4 : 0);
+                const int shift =
+                    (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
                 const int code = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ? 13 : key->key();
                 mHandler(code, shift);
             }

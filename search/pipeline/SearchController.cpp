@@ -36,9 +36,8 @@ MoveRoute moveRoute(bool isExistingEntry, const QString& location)
     if (isExistingEntry)
         return location == reference::kOwnDatabaseLocation ? MoveRoute{kOwnDatabase, kOwnDatabase, kOwnDatabase}
                                                            : MoveRoute{kOwnDatabase, kSharedDatabase, kOwnDatabase};
-    return location == reference::kSharedDatabaseLocation
-               ? MoveRoute{kOwnDatabase, kSharedDatabase, kSharedDatabase}
-               : MoveRoute{kSharedDatabase, kOwnDatabase, kOwnDatabase};
+    return location == reference::kSharedDatabaseLocation ? MoveRoute{kOwnDatabase, kSharedDatabase, kSharedDatabase}
+                                                          : MoveRoute{kSharedDatabase, kOwnDatabase, kOwnDatabase};
 }
 
 void checkLocation(qint32 SearchType)
@@ -127,8 +126,8 @@ void SearchController::setSearchTerms(const QString& searchTerm, const QString& 
 
 QString SearchController::generateSearchKey(const QString& searchTerm, qint32 SearchType)
 {
-    return trap(context(), kModule, "generateSearchKey", {{"searchTerm", searchTerm}, {"SearchType", SearchType}},
-                this, [&] { return searchKey(searchTerm, SearchType); });
+    return trap(context(), kModule, "generateSearchKey", {{"searchTerm", searchTerm}, {"SearchType", SearchType}}, this,
+                [&] { return searchKey(searchTerm, SearchType); });
 }
 
 QString SearchController::searchKey(const QString& searchTerm, qint32 SearchType)
@@ -191,8 +190,9 @@ void SearchController::DeleteCurrentSearch()
 
 void SearchController::FinishedSearching(qint32 SearchType, bool rebuildEverything)
 {
-    trap(context(), kModule, "FinishedSearching", {{"SearchType", SearchType}, {"rebuildEverything", rebuildEverything}},
-         this, [&] { poolAt(SearchType).FinishedSearching(rebuildEverything); });
+    trap(context(), kModule, "FinishedSearching",
+         {{"SearchType", SearchType}, {"rebuildEverything", rebuildEverything}}, this,
+         [&] { poolAt(SearchType).FinishedSearching(rebuildEverything); });
 }
 
 std::shared_ptr<SearchResults> SearchController::SearchResults(qint32 SearchType, const QString& searchTerm,
@@ -212,17 +212,15 @@ void SearchController::mCallbackToMe_SearchResults(qint32& SearchType, QString& 
 qint16 SearchController::getRecordValues(qint32 SearchType, qint16 index, StringArray& values,
                                          const QString& searchTerm, const QString& libraryName)
 {
-    return trap(context(), kModule, "getRecordValues",
-                {{"SearchType", SearchType},
-                 {"index", index},
-                 {"searchTerm", searchTerm},
-                 {"libraryName", libraryName}},
-                this, [&] {
-                    // The database locations' keys carry no library name.
-                    const QString library = SearchType == kCatalogue ? libraryName : QString();
-                    const QString key = searchKey(searchTerm, SearchType);
-                    return poolAt(SearchType).getRecordValues(index, values, key, library);
-                });
+    return trap(
+        context(), kModule, "getRecordValues",
+        {{"SearchType", SearchType}, {"index", index}, {"searchTerm", searchTerm}, {"libraryName", libraryName}}, this,
+        [&] {
+            // The database locations' keys carry no library name.
+            const QString library = SearchType == kCatalogue ? libraryName : QString();
+            const QString key = searchKey(searchTerm, SearchType);
+            return poolAt(SearchType).getRecordValues(index, values, key, library);
+        });
 }
 
 void SearchController::SelectItem(const QString& author, const QString& title)
@@ -261,12 +259,13 @@ void SearchController::UpdateLocation(StringArray& data, bool& isExistingEntry, 
     qint16 oldIndex = -1;
     bool forceAdd = false;
     f.locals({{"index", index}, {"oldIndex", oldIndex}, {"forceAdd", forceAdd}});
-    f.run([&] { route = moveRoute(isExistingEntry, data(4)); }) &&
+    f.run([&] { route = moveRoute(isExistingEntry, data(4)); }) && f.run([&] {
+        oldLocation = oldLocation.toLower();
+        newLocation = newLocation.toLower();
+    }) &&
         f.run([&] {
-            oldLocation = oldLocation.toLower();
-            newLocation = newLocation.toLower();
+            index = poolAt(route.source).UpdateLocation(data, isExistingEntry, oldIndex, forceAdd, route.dest);
         }) &&
-        f.run([&] { index = poolAt(route.source).UpdateLocation(data, isExistingEntry, oldIndex, forceAdd, route.dest); }) &&
         f.run([&] {
             if (index == -1 && oldIndex == -1)
                 index = poolAt(kOwnDatabase).UpdateLocationSearches(data, oldLocation, newLocation);

@@ -10,24 +10,27 @@ namespace quillo::search {
 
 ISearchForemanPoolPtr SearchControllerFactory::createPool(qint32) { return std::make_shared<SearchForemanPool>(); }
 
-std::shared_ptr<KwDatabaseParser> SearchControllerFactory::createParser(
-    const ObjectPtr& callbackToModel, const std::shared_ptr<InternalCallback>& callbackToMe)
+std::shared_ptr<KwDatabaseParser>
+SearchControllerFactory::createParser(const ObjectPtr& callbackToModel,
+                                      const std::shared_ptr<InternalCallback>& callbackToMe)
 {
     auto parser = std::make_shared<KwDatabaseParser>();
     parser->Initialize(callbackToModel, callbackToMe);
     return parser;
 }
 
-std::shared_ptr<KwDatabaseInterface> SearchControllerFactory::createDatabaseSource(
-    const std::shared_ptr<KwDatabaseParser>& parser, const QString& websiteAddress)
+std::shared_ptr<KwDatabaseInterface>
+SearchControllerFactory::createDatabaseSource(const std::shared_ptr<KwDatabaseParser>& parser,
+                                              const QString& websiteAddress)
 {
     auto source = std::make_shared<KwDatabaseInterface>();
     source->Initialize(parser, websiteAddress);
     return source;
 }
 
-std::shared_ptr<KwLibraryInterface> SearchControllerFactory::createCatalogueSource(
-    const reference::IEditorCallbackPtr& callbackToSubformProxy, const ILibraryComboBoxPtr& LibraryComboBox)
+std::shared_ptr<KwLibraryInterface>
+SearchControllerFactory::createCatalogueSource(const reference::IEditorCallbackPtr& callbackToSubformProxy,
+                                               const ILibraryComboBoxPtr& LibraryComboBox)
 {
     auto source = std::make_shared<KwLibraryInterface>();
     source->Initialize(callbackToSubformProxy, LibraryComboBox);

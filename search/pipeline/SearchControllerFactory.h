@@ -45,8 +45,9 @@ public:
                                                                       const QString& websiteAddress);
     // The catalogue source; it fills `LibraryComboBox` and selects the
     // recommended library.
-    virtual std::shared_ptr<KwLibraryInterface> createCatalogueSource(
-        const reference::IEditorCallbackPtr& callbackToSubformProxy, const ILibraryComboBoxPtr& LibraryComboBox);
+    virtual std::shared_ptr<KwLibraryInterface>
+    createCatalogueSource(const reference::IEditorCallbackPtr& callbackToSubformProxy,
+                          const ILibraryComboBoxPtr& LibraryComboBox);
 };
 
 }  // namespace quillo::search

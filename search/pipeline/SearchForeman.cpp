@@ -128,8 +128,7 @@ std::shared_ptr<SearchWorker> SearchForeman::buildWorker()
 
 bool SearchForeman::SearchIsStopped()
 {
-    return trap(context(), kModule, "SearchIsStopped[Get]", {}, this,
-                [&] { return mSearchState != SEARCH_SEARCHING; });
+    return trap(context(), kModule, "SearchIsStopped[Get]", {}, this, [&] { return mSearchState != SEARCH_SEARCHING; });
 }
 
 bool SearchForeman::RequestStopSearch()
@@ -192,8 +191,8 @@ void SearchForeman::FireFinishedSearching(const QString& libraryName)
     });
 }
 
-void SearchForeman::mCallbackToMe_FinishedSearching(StringArray& results, qint16& totalNumRecords,
-                                                    QString& libraryName, qint16& startIndex)
+void SearchForeman::mCallbackToMe_FinishedSearching(StringArray& results, qint16& totalNumRecords, QString& libraryName,
+                                                    qint16& startIndex)
 {
     trap(context(), kModule, "mCallbackToMe_FinishedSearching",
          {{"results", results},
@@ -239,9 +238,9 @@ void SearchForeman::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mIndex"), mIndex);
     d(QStringLiteral("mSearchForemanPoolCallback"), mSearchForemanPoolCallback);
     d(QStringLiteral("mCallbackToMe"), mCallbackToMe);
-    d(QStringLiteral("mWorkers"), QStringLiteral("%1 %2 %3")
-                                      .arg(mWorkers[0] ? "worker" : "none", mWorkers[1] ? "worker" : "none",
-                                           mWorkers[2] ? "worker" : "none"));
+    d(QStringLiteral("mWorkers"),
+      QStringLiteral("%1 %2 %3")
+          .arg(mWorkers[0] ? "worker" : "none", mWorkers[1] ? "worker" : "none", mWorkers[2] ? "worker" : "none"));
     d(QStringLiteral("mRetirementList"), mRetirementList);
     d(QStringLiteral("mSearchResults"), mSearchResults);
     d(QStringLiteral("mSearchParameters"), mSearchParameters);

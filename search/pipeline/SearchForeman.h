@@ -69,8 +69,7 @@ public:
 
     // Copies the parameters, keeps the pool's callback, makes its own
     // callback and the search's results (location key 0, library key 5).
-    void Initialize(const std::shared_ptr<SearchCallback>& callbackToForemanPool,
-                    const Dictionary& searchParameters);
+    void Initialize(const std::shared_ptr<SearchCallback>& callbackToForemanPool, const Dictionary& searchParameters);
     // Hands the library name to the results.
     void setLibraryName(const QString& library);
 

@@ -73,7 +73,8 @@ public:
     // An empty term: the current search's result list (the library is
     // ignored); otherwise the list of the foreman under that term and
     // library. None when there is none; nothing is created.
-    std::shared_ptr<search::SearchResults> SearchResults(const QString& searchTerm, const QString& libraryName) override;
+    std::shared_ptr<search::SearchResults> SearchResults(const QString& searchTerm,
+                                                         const QString& libraryName) override;
     // The current search's results shown again.
     void FinishedSearching(bool rebuildEverything) override;
     // The values of the record at `index` of that search's list (of the
@@ -97,8 +98,7 @@ public:
                           qint32 dest) override;
     // Moves the record from the search for its old location name to the
     // search for its new one; -1 for equal names.
-    qint16 UpdateLocationSearches(StringArray& data, const QString& oldLocation,
-                                  const QString& newLocation) override;
+    qint16 UpdateLocationSearches(StringArray& data, const QString& oldLocation, const QString& newLocation) override;
 
     // What the pool holds (for tests and dumps).
     bool supportsQuotes() const { return mSupportsQuotes; }

@@ -188,16 +188,15 @@ qint16 SearchResults::totalNumberOfRecords()
 
 QString SearchResults::SearchError()
 {
-    return trap(context(), kModule, "SearchError[Get]", {}, this,
-                [&] { return Implementor(QString()).SearchError(); });
+    return trap(context(), kModule, "SearchError[Get]", {}, this, [&] { return Implementor(QString()).SearchError(); });
 }
 
 qint32 SearchResults::SearchType() { return mSearchType; }
 
 void SearchResults::FinishedSearching(const QString& searchTerm, bool rebuildEverything)
 {
-    trap(context(), kModule, "FinishedSearching", {{"searchTerm", searchTerm}, {"rebuildEverything", rebuildEverything}},
-         this, [&] {
+    trap(context(), kModule, "FinishedSearching",
+         {{"searchTerm", searchTerm}, {"rebuildEverything", rebuildEverything}}, this, [&] {
              SearchResultsForLocation& current = Implementor(QString());
              if (!current.SearchError().isEmpty()) {
                  if (ISearchFormPtr form = SearchForm())
@@ -220,8 +219,7 @@ void SearchResults::FinishedSearching(const QString& searchTerm, bool rebuildEve
                      // Each list starts from an empty array, so that a list
                      // with nothing to report never passes on another's rows.
                      StringArray UICommands;
-                     list->FinishedSearching(rebuildEverything, myKwDbSearchResults.get(), parser().get(),
-                                             UICommands);
+                     list->FinishedSearching(rebuildEverything, myKwDbSearchResults.get(), parser().get(), UICommands);
                      ISearchFormPtr form = SearchForm();
                      if (!form)
                          return;

@@ -221,11 +221,10 @@ QString SearchResultsForLocation::records(qint16 index)
 
 void SearchResultsForLocation::setRecords(qint16 index, const QString& record)
 {
-    trap(context(), kModule, "records[Let]", {{"index", index}, {"record", record}}, this,
-         [&] {
-             mRecords(index) = record;
-             keyChanged(index);
-         });
+    trap(context(), kModule, "records[Let]", {{"index", index}, {"record", record}}, this, [&] {
+        mRecords(index) = record;
+        keyChanged(index);
+    });
 }
 
 void SearchResultsForLocation::remove(qint16 index)

@@ -11,18 +11,16 @@ const Module kModule("SearchWorker");
 
 }  // namespace
 
-void SearchWorker::Initialize(const std::shared_ptr<Dictionary>& searchParameters,
-                              const ISearchCallbackPtr& callback)
+void SearchWorker::Initialize(const std::shared_ptr<Dictionary>& searchParameters, const ISearchCallbackPtr& callback)
 {
-    trap(context(), kModule, "Initialize", {{"searchParameters", searchParameters}, {"callback", callback}}, this,
-         [&] {
-             // A plain creation: the worker library registers itself at the
-             // program's start, and nothing here registers it on demand.
-             mWorker = ObjectFactory::instance().createAs<IQuilloHuntWorker>(kQuilloHuntWorkerProgId);
-             if (!mWorker)
-                 throw Error::cannotCreateObject(QString::fromLatin1(kLibraryName));
-             mWorker->Initialize(searchParameters, callback);
-         });
+    trap(context(), kModule, "Initialize", {{"searchParameters", searchParameters}, {"callback", callback}}, this, [&] {
+        // A plain creation: the worker library registers itself at the
+        // program's start, and nothing here registers it on demand.
+        mWorker = ObjectFactory::instance().createAs<IQuilloHuntWorker>(kQuilloHuntWorkerProgId);
+        if (!mWorker)
+            throw Error::cannotCreateObject(QString::fromLatin1(kLibraryName));
+        mWorker->Initialize(searchParameters, callback);
+    });
 }
 
 void SearchWorker::SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload)

@@ -96,8 +96,9 @@ QString KwLibraryInterface::mergeVotesIntoMyKwDatabaseModel(QString& record)
 
 QString KwLibraryInterface::changeVote(const QString& record, bool incrementVote, QString& vote)
 {
-    return trap(context(), kModule, "changeVote", {{"record", record}, {"incrementVote", incrementVote}, {"vote", vote}},
-                this, [&]() -> QString { throw Error::notSupported(QStringLiteral("changeVote")); });
+    return trap(context(), kModule, "changeVote",
+                {{"record", record}, {"incrementVote", incrementVote}, {"vote", vote}}, this,
+                [&]() -> QString { throw Error::notSupported(QStringLiteral("changeVote")); });
 }
 
 void KwLibraryInterface::UpdateLocation(QString& record, const QString& location)

@@ -33,8 +33,7 @@ SearcherLibrary::SearcherLibrary(QString recordSyntax)
 
 SearcherLibrary::~SearcherLibrary() = default;
 
-void SearcherLibrary::PrepareConnection(const Dictionary& searchParameters, qint16 startIndex,
-                                        qint16 numRecsToDownload)
+void SearcherLibrary::PrepareConnection(const Dictionary& searchParameters, qint16 startIndex, qint16 numRecsToDownload)
 {
     if (!mConnection) {
         const QString host = parameterText(searchParameters, kCatalogueHost);
@@ -94,9 +93,6 @@ QString SearcherLibrary::Record(qint16 index)
     return record.RenderRecord();
 }
 
-void SearcherLibrary::Reset()
-{
-    mConnection.reset();
-}
+void SearcherLibrary::Reset() { mConnection.reset(); }
 
 }  // namespace quillo::huntworker

@@ -53,8 +53,10 @@ const std::vector<styles::ItemRows>& mailRows()
         return std::vector<styles::ItemRows>{
             {kMailSenderItem, false, QString(), {o, c, b, m, e}},
             {kMailRecipientItem, false, QString(), {o, b, m, e}},
-            {kMailAddressItem, false, QString(), {QStringLiteral("["), QStringLiteral("], e-mail, "),
-                                                  QStringLiteral("].")}},
+            {kMailAddressItem,
+             false,
+             QString(),
+             {QStringLiteral("["), QStringLiteral("], e-mail, "), QStringLiteral("].")}},
             {kMailDateItem, false, QString(), {o, e}},
         };
     }();
@@ -189,8 +191,7 @@ bool Email::ToFormattedStringImpl(bool isFootnote, QStringList& items,
 
 void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] { parseAndRemoveDate(str); });
     f.run([&] { ParseAndRemoveAddress(str); });
     f.run([&] { ParseAndRemoveRecipient(str); });

@@ -33,8 +33,7 @@ struct AmaNames {
     QStringList names;
     bool etAl = false;
 };
-std::optional<AmaNames> amaNames(const QString& text, const QString& form,
-                                 const QRegularExpression& name = amaName())
+std::optional<AmaNames> amaNames(const QString& text, const QString& form, const QRegularExpression& name = amaName())
 {
     QStringList pieces = text.split(u',');
     for (QString& p : pieces)

@@ -179,8 +179,8 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
             str = articleStrings().removeDelimiters(str, kwstring::postFixOnly);
             return;
         }
-        const QString pages = articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)),
-                                                                kwstring::postFixOnly);
+        const QString pages =
+            articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)), kwstring::postFixOnly);
         // A newspaper's section pages ("A1", "A1, A4", "B3-B4") are its pages too.
         static const QRegularExpression sectionPages(QStringLiteral("^[A-Z]\\d+(-[A-Z]?\\d+)?(, [A-Z]\\d+)*$"));
         if (sectionPages.match(pages).hasMatch()) {

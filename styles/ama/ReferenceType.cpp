@@ -29,10 +29,7 @@ constexpr qint16 kEmailClassKind = 4;
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType)
-{
-    return whichType >= kBookClassKind && whichType <= kEmailClassKind;
-}
+bool buildsReferenceKind(qint16 whichType) { return whichType >= kBookClassKind && whichType <= kEmailClassKind; }
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {

@@ -192,8 +192,7 @@ QString WebReference::getAccessDateString()
 
 void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     // The edition's own form names the site before its address and dates
     // the page after it: "Title. Site. http://x. Published May 2, 2019.
     // Updated June 1, 2019. Accessed June 3, 2020." No "Available at:"

@@ -52,16 +52,25 @@ QString bookSource() { return QString::fromLatin1(kLibraryName); }
 const std::vector<styles::ItemRows>& bookRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {0, true, QString(),
+        {0,
+         true,
+         QString(),
          {"", ". ", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
-        {1, false, QString(), {"", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {1,
+         false,
+         QString(),
+         {"", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
         {2, false, QString(), {"", " (", ". In ", ". In ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
-        {3, false, QString(),
+        {3,
+         false,
+         QString(),
          {"(", ", Trans.). In ", ", Trans.). In ", "). (", ", Trans.): ", ", Trans.). (", ", Trans.). (",
           ", Trans.). (", ", Trans.). ", ", Trans.). ", ", Trans.). ", ", Trans.)."}},
         {4, false, QString(), {"In ", ", ", ", (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
         {5, true, QString(), {"", " (", ": ", " (", " (", " (", ". ", ". ", ". (", "."}},
-        {6, false, QString(),
+        {6,
+         false,
+         QString(),
          {"(", ", Trans.): ", ", Trans.). (", ", Trans.). (", ", Trans.). (", ", Trans.). ", ", Trans.). ",
           ", Trans.). (", ", Trans.)."}},
         {7, true, QString(), {"", " (", " (", " (", ". ", ". ", " (", "."}},
@@ -396,8 +405,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // ("Wellesley, MA: A. K. Peters, Ltd").
             const qsizetype colon = temp.lastIndexOf(QLatin1Char(':'));
             qsizetype end = colon > 0 ? styles::lastEntryPeriod(temp, colon) : -1;
-            while (end > 0 && FormatterImplementation::isAbbreviation(
-                                  FormatterImplementation::lastWord(temp.left(end))))
+            while (end > 0 &&
+                   FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(temp.left(end))))
                 end = styles::lastEntryPeriod(temp, end);
             if (end < 0) {
                 end = styles::lastEntryPeriod(temp);

@@ -79,8 +79,7 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
     QString website;
     bool gotEditionAlready = false;
     bool hasAuthor = false;
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.locals({{"words(0)", authorPart},
               {"words(1)", afterTitle},
               {"website", website},
@@ -118,8 +117,8 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         record().parseCommon(0, authorPart);
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
-            const bool entryLeads = authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() &&
-                                    !record().PublishDate().isEmpty();
+            const bool entryLeads =
+                authorPart.trimmed() == QLatin1String("In") && !lead.isEmpty() && !record().PublishDate().isEmpty();
             record().setTranslator(QString());
             parseAndRemoveEditor(authorPart);
             if (entryLeads) {

@@ -44,9 +44,13 @@ const QString kInTextOnlyRule =
 const std::vector<styles::ItemRows>& emailRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {kEmailAuthorItem, false, QString(),
+        {kEmailAuthorItem,
+         false,
+         QString(),
          {"", ". (", ". ", ". [Msg ", ". Message posted to ", ". Message posted to ", "."}},
-        {kEmailDateItem, false, QString(),
+        {kEmailDateItem,
+         false,
+         QString(),
          {"(", "). ", "). [Msg ", "). Message posted to ", "). Message posted to ", ")."}},
         {kEmailSubjectItem, false, QString(), {"", ". [Msg ", ". Message posted to ", ". Message posted to ", "."}},
         {kEmailNumberItem, false, QString(), {"[Msg ", "]. Message posted to ", "]. Message posted to ", "]."}},
@@ -107,7 +111,8 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
     // The reference-list pane only: notes are never replaced.
     f.run([&] {
         settings()->DisableKey(kEmailReferenceListPane, kInTextOnlyRule);
-        settings()->DisableReason(kEmailReferenceListPane, QStringLiteral("Cite personal communications in text only."));
+        settings()->DisableReason(kEmailReferenceListPane,
+                                  QStringLiteral("Cite personal communications in text only."));
         settings()->DisableReference(kEmailReferenceListPane, QStringLiteral("APA, 6.20"));
     });
     f.run([&] {
@@ -196,8 +201,7 @@ QString Email::getWebString()
 
 void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] { rec().parseCommon(0, str); });
     f.run([&] { parseAndRemoveDate(str); });
     f.run([&] { parseAndRemoveListArchive(str); });

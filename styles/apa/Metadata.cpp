@@ -58,7 +58,8 @@ QString ApaModules::getMetaData(styles::Main2& super)
         const QString heading1 = super.buildStyle({.center = true, .bold = true, .doubleSpace = true});
         const QString heading2 = super.buildStyle({.bold = true, .doubleSpace = true});
         const QString heading3 = super.buildStyle({.indented = true, .bold = true, .doubleSpace = true});
-        const QString heading4 = super.buildStyle({.indented = true, .bold = true, .italic = true, .doubleSpace = true});
+        const QString heading4 =
+            super.buildStyle({.indented = true, .bold = true, .italic = true, .doubleSpace = true});
         super.addHeadings(chapter, heading1, heading2, heading3, heading4);
     });
     flag(styles::kDoubleSpaceReferences, T);

@@ -53,7 +53,8 @@ const SubSection kResultsSubSections[] = {
     {"Adverse events", "Deatail all events with serious consequences (APA 2.07)", -1},
 };
 
-const QString kIntroductionOpening = QStringLiteral("Click here and type your paper.  In the Introduction, you should:");
+const QString kIntroductionOpening =
+    QStringLiteral("Click here and type your paper.  In the Introduction, you should:");
 const QString kSeparatePage = QStringLiteral("Start each on a separate page (APA 8.03)");
 
 // A term paper or a journal article runs its main-text parts on.
@@ -213,7 +214,8 @@ void AddDiscussionPage(const PagePtr& page)
             page->suppressPageBreak();
         page->AddSection(
             QStringLiteral("Discussion"),
-            QStringLiteral("Examine and interpret the results to draw inferences and conclusions from them (APA 2.08)"));
+            QStringLiteral(
+                "Examine and interpret the results to draw inferences and conclusions from them (APA 2.08)"));
         page->AddEditingHint(12);
     });
 }

@@ -240,8 +240,8 @@ void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
 QString Periodical::getNumberString()
 {
     return trap(context(), kModule, "getNumberString", {}, this, [&] {
-        QString number = rec().PeriodicalIsSupplemental() == QLatin1String("True") ? QStringLiteral("Suppl. ")
-                                                                                    : QString();
+        QString number =
+            rec().PeriodicalIsSupplemental() == QLatin1String("True") ? QStringLiteral("Suppl. ") : QString();
         number += rec().Number();
         qsizetype n = number.size();
         while (n > 0 && number.at(n - 1) == QLatin1Char(' '))
@@ -287,8 +287,7 @@ QString Periodical::getPageString()
 
 void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         FormatterImplementation::spaceEllipsis(str);
         // The author template takes the names off the front: only what stands

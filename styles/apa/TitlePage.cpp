@@ -36,10 +36,11 @@ void AddTitlePage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->addOneClick(QStringLiteral(
-            "DELETE ME: The Running head is an abbreviated title, maximum 50 characters, counting "));
-        page->addOneClick(QStringLiteral("letters, punctuation, and spaces between words (APA 8.03). It is currently ") +
-                          QString::number(vb::Len(runningHead())) + QStringLiteral(" characters."));
+        page->addOneClick(
+            QStringLiteral("DELETE ME: The Running head is an abbreviated title, maximum 50 characters, counting "));
+        page->addOneClick(
+            QStringLiteral("letters, punctuation, and spaces between words (APA 8.03). It is currently ") +
+            QString::number(vb::Len(runningHead())) + QStringLiteral(" characters."));
         page->addStyle(QStringLiteral("Front Matter"));
         page->addCarriageReturns(3);
     });

@@ -38,9 +38,14 @@ const QString kWebHttps = QStringLiteral("https://");
 const std::vector<styles::ItemRows>& webRows()
 {
     static const std::vector<styles::ItemRows> table = {
-        {kWebAuthorItem, true, QString(),
+        {kWebAuthorItem,
+         true,
+         QString(),
          {"", ". (", ". ", ". Retrieved ", ". Retrieved from ", ". Retrieved from ", "."}},
-        {kWebDateItem, false, QString(), {"(", "). ", "). Retrieved ", "). Retrieved from ", "). Retrieved from ", ")."}},
+        {kWebDateItem,
+         false,
+         QString(),
+         {"(", "). ", "). Retrieved ", "). Retrieved from ", "). Retrieved from ", ")."}},
         {kWebTitleItem, true, QString(), {"", ". Retrieved ", ". Retrieved from ", ". Retrieved from ", "."}},
         {kWebAccessDateItem, false, QString(), {"Retrieved ", ", from ", ", from ", "."}},
         {kWebOwnerItem, false, QString(), {"Retrieved from ", " Web site: ", "."}},
@@ -195,8 +200,7 @@ QString WebReference::getWebString()
 
 void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
-            this);
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     // What stands before the date, as it is written: a page without an
     // author leads with its title ("Privacy policy. (2009, March 11).
     // Retrieved ...").

@@ -83,9 +83,12 @@ const std::vector<styles::ItemRows>& wholeReferenceRows()
         };
         for (int item = kPartTranslatorItem; item <= kPageItem; ++item)
             items.push_back({item, item == kTitleItem, QString(), plainRow(item)});
-        items.push_back({kAccessDateItem, false, QString(),
+        items.push_back({kAccessDateItem,
+                         false,
+                         QString(),
                          {QString(), QStringLiteral(" <"), QStringLiteral(". Print. "), QStringLiteral(". Print.")}});
-        items.push_back({kWebItem, false, QString(), {QStringLiteral("<"), QStringLiteral(">. "), QStringLiteral(">.")}});
+        items.push_back(
+            {kWebItem, false, QString(), {QStringLiteral("<"), QStringLiteral(">. "), QStringLiteral(">.")}});
         items.push_back({kReprintItem, false, QString(), {QStringLiteral("Print. "), QStringLiteral(".")}});
         return items;
     }();
@@ -146,10 +149,7 @@ QString trailingBlanksCut(const QString& text)
 
 // Whether a piece of the entry holds the title; an empty title is held by
 // any piece that is not empty.
-bool holdsTitle(const QString& piece, const QString& titleStr)
-{
-    return !piece.isEmpty() && piece.contains(titleStr);
-}
+bool holdsTitle(const QString& piece, const QString& titleStr) { return !piece.isEmpty() && piece.contains(titleStr); }
 
 // Cuts `ending` and the blanks before it off the end of `text`, also when it
 // is the whole text.
@@ -211,7 +211,7 @@ QString namesInReadingOrder(const QString& names)
 bool endsAbbreviatedPlace(const QString& str, qsizetype at)
 {
     static const QStringList words = {QStringLiteral("St"), QStringLiteral("Ste"), QStringLiteral("Ft"),
-                                      QStringLiteral("Mt"), QStringLiteral("Pt"), QStringLiteral("N.p")};
+                                      QStringLiteral("Mt"), QStringLiteral("Pt"),  QStringLiteral("N.p")};
     const qsizetype word = str.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
     return words.contains(str.mid(word, at - word));
 }
@@ -391,9 +391,8 @@ QString Book::getPageString(bool isFootnote)
 
 QString Book::getAccessDateString()
 {
-    return trap(context(), kModule, "getAccessDateString", {}, this, [&] {
-        return super().WebSite().isEmpty() ? QString() : super().AccessDate();
-    });
+    return trap(context(), kModule, "getAccessDateString", {}, this,
+                [&] { return super().WebSite().isEmpty() ? QString() : super().AccessDate(); });
 }
 
 QString Book::getWebString()
@@ -626,9 +625,10 @@ bool Book::leadingEditorsTaken(const QString& before)
 {
     // "Marsh, Elena, and Paul Ortiz, eds." or "Hale, Dorothy J., comp.": the
     // names lead an anthology as its editors or compilers, not its authors.
-    static const QList<std::pair<QString, QString>> marks = {
-        {QStringLiteral(", eds."), kEditor}, {QStringLiteral(", ed."), kEditor},
-        {QStringLiteral(", comps."), kCompiler}, {QStringLiteral(", comp."), kCompiler}};
+    static const QList<std::pair<QString, QString>> marks = {{QStringLiteral(", eds."), kEditor},
+                                                             {QStringLiteral(", ed."), kEditor},
+                                                             {QStringLiteral(", comps."), kCompiler},
+                                                             {QStringLiteral(", comp."), kCompiler}};
     const QString names = trailingBlanksCut(before);
     for (const auto& [mark, role] : marks) {
         if (!names.endsWith(mark) || names.size() == mark.size())

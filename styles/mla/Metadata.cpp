@@ -22,12 +22,16 @@ QStringList titleFields(qint16 paperType)
         return {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Course Code"),
                 QStringLiteral("Instructor")};
     case styles::paperTypes::JournalArticle:
-        return {QStringLiteral("Title"),         QStringLiteral("Research Institution"), QStringLiteral("Department"),
-                QStringLiteral("City, State"),   QStringLiteral("Email address"),        QStringLiteral("Phone Number"),
+        return {QStringLiteral("Title"),       QStringLiteral("Research Institution"), QStringLiteral("Department"),
+                QStringLiteral("City, State"), QStringLiteral("Email address"),        QStringLiteral("Phone Number"),
                 QStringLiteral("Fax Number")};
     default:
-        return {QStringLiteral("Title"),  QStringLiteral("Author"),  QStringLiteral("College"),
-                QStringLiteral("Faculty"), QStringLiteral("Degree"), QStringLiteral("Advisor"),
+        return {QStringLiteral("Title"),
+                QStringLiteral("Author"),
+                QStringLiteral("College"),
+                QStringLiteral("Faculty"),
+                QStringLiteral("Degree"),
+                QStringLiteral("Advisor"),
                 QStringLiteral("Committee members")};
     }
 }

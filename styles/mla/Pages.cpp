@@ -153,7 +153,8 @@ void AddGlossaryPage(const PagePtr& Page)
     f.locals({{"Page", Page}});
     f.run([&] {
         requirePage(Page);
-        Page->AddSection(QStringLiteral("Glossary"), QStringLiteral("Read, and then delete the following instructions:"));
+        Page->AddSection(QStringLiteral("Glossary"),
+                         QStringLiteral("Read, and then delete the following instructions:"));
         Page->addOneClick(QStringLiteral("Define or translate technical or foreign terms and phrases in this part."));
         Page->addCarriageReturns(1);
         Page->addStyle(QStringLiteral("Glossary"));

@@ -46,9 +46,13 @@ const std::vector<styles::ItemRows>& referenceWorkRows()
         const QString PE_RQ = CommonConstants::PE_RQ();
         const QString PE_RA = QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" <");
         return std::vector<styles::ItemRows>{
-            {kEntryAuthorItem, false, QString(),
+            {kEntryAuthorItem,
+             false,
+             QString(),
              {"", CommonConstants::PE_LQ(), ". ", ". ", ". ", ". ", ". ", ". <", ". Print."}},
-            {kEntryTitleItem, false, QString(),
+            {kEntryTitleItem,
+             false,
+             QString(),
              {CommonConstants::leftQuote(), PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RA, CommonConstants::R_END()}},
             {kWorkItem, true, QString(), {"", ". ", ". ", ". ", ". ", ". <", ". Print."}},
             {kWorkEditionItem, false, QString(), {"", " ed. ", " ed. ", " ed. ", " ed. <", " ed."}},

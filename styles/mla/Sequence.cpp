@@ -123,9 +123,9 @@ bool AddBeforeDedicationMetadata(const SkeletonPtr& builder)
     Frame f(context(), kModule, "AddBeforeDedicationMetadata");
     bool made = false;
     f.run([&] {
-        made = addSectionWithPages(builder, parts::TitlePage, parts::CopyrightNotice,
-                                   {.arabic = false, .visible = false}, QString(),
-                                   {AddTitlePage, AddApprovalPage, AddAbstractPage, AddBiographyPage, AddCopyrightPage});
+        made = addSectionWithPages(
+            builder, parts::TitlePage, parts::CopyrightNotice, {.arabic = false, .visible = false}, QString(),
+            {AddTitlePage, AddApprovalPage, AddAbstractPage, AddBiographyPage, AddCopyrightPage});
     });
     return made;
 }

@@ -70,7 +70,8 @@ void TableComprehensive::AddTableNotes(const ObjectPtr& Table)
     Frame f(context(), kModule, "AddTableNotes", {}, this);
     f.run([&] {
         auto t = tableGenerator(Table);
-        t->AddTableNote(QStringLiteral("Source: This table example is from the MLA Handbook 4.5, pg. 119."), true, true);
+        t->AddTableNote(QStringLiteral("Source: This table example is from the MLA Handbook 4.5, pg. 119."), true,
+                        true);
         t->AddTableNote(
             QStringLiteral("\ta. These figures include degrees conferred in a single language or a combination of "
                            "modern foreign languages and exclude degrees in linguistics, Latin, classics, ancient and "

@@ -100,7 +100,8 @@ void AddTitlePage(const PagePtr& Page)
         AddTitlePageLine(Page, QStringLiteral("Title"));
         Page->addCarriageReturns(2);
         if (!journal) {
-            Page->addText(QStringLiteral("A ") + paperTypeWord(paperType) + QStringLiteral(" Submitted to the Faculty of"));
+            Page->addText(QStringLiteral("A ") + paperTypeWord(paperType) +
+                          QStringLiteral(" Submitted to the Faculty of"));
             Page->addCarriageReturns(1);
             AddTitlePageLine(Page, QStringLiteral("Faculty"));
             Page->addText(kLineBreak + QStringLiteral("For the Partial Fulfillment of the Degree Requirements Of a") +

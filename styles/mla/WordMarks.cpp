@@ -23,8 +23,8 @@ QString withCurlyPartQuotes(const QString& str)
         const qsizetype end = str.indexOf(QLatin1Char('"'), at + 1);
         if (end < 0)
             return str;
-        const bool closes = end > at + 1 && ends.contains(str.at(end - 1)) &&
-                            (end + 1 == str.size() || str.at(end + 1).unicode() < 33);
+        const bool closes =
+            end > at + 1 && ends.contains(str.at(end - 1)) && (end + 1 == str.size() || str.at(end + 1).unicode() < 33);
         if (!closes) {
             at = end;
             continue;

@@ -503,9 +503,10 @@ namespace {
 // before another word ("EXP, the Font Development Kit") is the title's.
 const QRegularExpression& afterNoteTitle()
 {
-    static const QRegularExpression after(QStringLiteral(
-        ",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
-        "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the )?(?:foreword|introduction|preface|afterword)\\b)"));
+    static const QRegularExpression after(
+        QStringLiteral(",\\s+(?=\\d+(?:st|nd|rd|th|d) |(?:ed|eds|trans|comp|comps|vol|vols|rev|abr|repr)\\.|"
+                       "(?:edited|translated|compiled) (?:by|and)\\b|with (?:an? |the "
+                       ")?(?:foreword|introduction|preface|afterword)\\b)"));
     return after;
 }
 
@@ -542,15 +543,15 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     // ("J. Stephen."): after a name and its initial ("Hal R. Microeconomia.")
     // the next word begins the title.
     static const QString initialsRun = init + QStringLiteral("(?:[ -]?") + init + QStringLiteral(")*");
-    static const QString given = QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") +
-                                 word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun +
-                                 QStringLiteral("(?: ") + word + QStringLiteral("(?:\\.|(?=,))| ") + word +
-                                 QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
+    static const QString given =
+        QStringLiteral("(?:") + word + QStringLiteral(" ") + initialsRun + QStringLiteral("(?: ") + word +
+        QStringLiteral("(?: ") + init + QStringLiteral(")+)?|") + initialsRun + QStringLiteral("(?: ") + word +
+        QStringLiteral("(?:\\.|(?=,))| ") + word + QStringLiteral("(?: ") + init + QStringLiteral(")+)?)");
     // Later authors' names hold no sentence's end: letters, and initials.
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
-    static const QRegularExpression initials(QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") +
-                                             laterName + QStringLiteral("+)*,? and ") + laterName +
-                                             QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+    static const QRegularExpression initials(
+        QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") + laterName + QStringLiteral("+)*,? and ") +
+        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -569,8 +570,8 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
 // other text.
 QString titleAfterLeadingEditors(const QString& str, bool isFootnote)
 {
-    for (const QString& role : {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
-                                QStringLiteral(", comp.")}) {
+    for (const QString& role :
+         {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."), QStringLiteral(", comp.")}) {
         const QString marker = role + (isFootnote ? QStringLiteral(", ") : QStringLiteral(" "));
         const qsizetype at = str.indexOf(marker);
         if (at <= 0 || str.left(at).contains(QLatin1Char('"')) || str.left(at).contains(CommonConstants::leftQuote()))
@@ -607,8 +608,8 @@ bool nameLike(const QString& segment)
     // The first of four or more authors, and "et al." for the others.
     if (segment.endsWith(QStringLiteral(" et al.")))
         return nameLike(segment.chopped(7));
-    static const QRegularExpression name(QStringLiteral(
-        "^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(?:and )?\\p{Lu}[\\p{L}'.-]*(?: (?:\\p{Lu}[\\p{L}'.-]*|van|von|de|da|du|del|der|la|le))+$"));
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
 }
 
@@ -682,10 +683,12 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
         const bool afterStraight = !strings().removeBefore(rest, QStringLiteral("\" In")).isEmpty();
         const bool afterCurly =
             !strings().removeBefore(rest, CommonConstants::rightQuote() + QStringLiteral(" In")).isEmpty();
-        const bool inNote = !afterStraight && !afterCurly && isFootnote &&
-                            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
-                             !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
-                                                               QStringLiteral(" in ")).isEmpty());
+        const bool inNote =
+            !afterStraight && !afterCurly && isFootnote &&
+            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
+             !strings()
+                  .removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "))
+                  .isEmpty());
         if (afterStraight || afterCurly || inNote) {
             // The book's title runs to its editors, compilers or translator
             // where the entry names them (", edited by", ", ed."), for a

@@ -166,8 +166,8 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
         const QRegularExpressionMatch lead = editorsLead.match(withoutSpaces(before));
         if (lead.hasMatch() && !lead.captured(1).contains(CommonConstants::leftQuote()) &&
             !lead.captured(1).contains(QLatin1Char('"'))) {
-            leadingRole = lead.captured(2).startsWith(QLatin1Char('e')) ? QStringLiteral("Editor")
-                                                                         : QStringLiteral("Compiler");
+            leadingRole =
+                lead.captured(2).startsWith(QLatin1Char('e')) ? QStringLiteral("Editor") : QStringLiteral("Compiler");
             leadingEditors = isFootnote ? lead.captured(1) : firstNameInNormalOrder(lead.captured(1));
             super->setAuthor(QString());
             super->setSubWork(QString());
@@ -184,7 +184,8 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
             const QString chapter = before.mid(quote);
             super->setAuthor(super->parseCommon(0, authors));
             authors = withoutSpaces(authors);
-            before = authors.isEmpty() || authors == QStringLiteral(".") ? chapter : authors + QLatin1Char(' ') + chapter;
+            before =
+                authors.isEmpty() || authors == QStringLiteral(".") ? chapter : authors + QLatin1Char(' ') + chapter;
         } else {
             super->setAuthor(super->parseCommon(0, before));
         }
@@ -222,8 +223,8 @@ void BookEntryParser::parseAndRemoveChapterRange(QString& str, bool isFootnote)
         if (isFootnote || !super->isChapter())
             return;
         // The chapter's pages close the book's part, after its last comma.
-        static const QRegularExpression range(
-            QStringLiteral("(?:^|,)\\s*((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))[.,]?\\s*$"));
+        static const QRegularExpression range(QStringLiteral(
+            "(?:^|,)\\s*((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))[.,]?\\s*$"));
         const QRegularExpressionMatch m = range.match(str);
         if (!m.hasMatch())
             return;
@@ -431,67 +432,68 @@ void BookEntryParser::ParseAndRemoveReprintEdition(QString& str)
 
 QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootnote, QString& volStr)
 {
-    return trap(context(), kModule, "parseAndRemovePageAndWebsite", {{"str", str}, {"isFootnote", isFootnote}}, this,
-                [&]() -> QString {
+    return trap(
+        context(), kModule, "parseAndRemovePageAndWebsite", {{"str", str}, {"isFootnote", isFootnote}}, this,
+        [&]() -> QString {
+            volStr.clear();
+            if (isFootnote) {
+                // The publication facts are the first parentheses
+                // that hold a place's colon or a year, whole with the
+                // parentheses inside them ("URW (Rubow Weber) Verlag");
+                // without such, the first parentheses.
+                const auto [open, close] = publicationFacts(str);
+                QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
+                if (open >= 0) {
+                    atParenthesis = {withoutSpaces(str.left(open)), QString()};
+                    atClose = {withoutSpaces(str.mid(open + 1, close - open - 1)), withoutSpaces(str.mid(close + 1))};
+                }
+                str = atParenthesis[0];
+                const QString result = atClose[0];
+                const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(fullClean(atClose[1]));
+                QString pageStr = atWeb[0];
+                cutSuffix(pageStr, CommonConstants::rightQuote());
+                cutSuffix(pageStr, QStringLiteral("\""));
+                cutSuffix(pageStr, QStringLiteral(","));
+                const bool hasUnder = cutPrefix(pageStr, QStringLiteral("under"));
+                cutPrefix(pageStr, CommonConstants::leftQuote());
+                cutPrefix(pageStr, QStringLiteral("\""));
+                const QStringList atNotes = splitInTwo(atWeb[1], QStringLiteral(". "));
+                super->setNotes(atNotes[1]);
+                const QStringList atAccess = splitInTwo(atNotes[0], QStringLiteral("("));
+                super->setWebSite(atAccess[0]);
+                super->setAccessDate(accessDateOf(atAccess[1]));
+                if (hasUnder) {
                     volStr.clear();
-                    if (isFootnote) {
-                        // The publication facts are the first parentheses
-                        // that hold a place's colon or a year, whole with the
-                        // parentheses inside them ("URW (Rubow Weber) Verlag");
-                        // without such, the first parentheses.
-                        const auto [open, close] = publicationFacts(str);
-                        QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
-                        QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
-                        if (open >= 0) {
-                            atParenthesis = {withoutSpaces(str.left(open)), QString()};
-                            atClose = {withoutSpaces(str.mid(open + 1, close - open - 1)), withoutSpaces(str.mid(close + 1))};
-                        }
-                        str = atParenthesis[0];
-                        const QString result = atClose[0];
-                        const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(fullClean(atClose[1]));
-                        QString pageStr = atWeb[0];
-                        cutSuffix(pageStr, CommonConstants::rightQuote());
-                        cutSuffix(pageStr, QStringLiteral("\""));
-                        cutSuffix(pageStr, QStringLiteral(","));
-                        const bool hasUnder = cutPrefix(pageStr, QStringLiteral("under"));
-                        cutPrefix(pageStr, CommonConstants::leftQuote());
-                        cutPrefix(pageStr, QStringLiteral("\""));
-                        const QStringList atNotes = splitInTwo(atWeb[1], QStringLiteral(". "));
-                        super->setNotes(atNotes[1]);
-                        const QStringList atAccess = splitInTwo(atNotes[0], QStringLiteral("("));
-                        super->setWebSite(atAccess[0]);
-                        super->setAccessDate(accessDateOf(atAccess[1]));
-                        if (hasUnder) {
-                            volStr.clear();
-                            super->setPage(pageStr);
-                        } else {
-                            const QStringList atColon = splitAtEvery(pageStr, QStringLiteral(":"));
-                            if (atColon.size() == 2) {
-                                volStr = withoutTrailingSpaces(atColon[0]);
-                                pageStr = withoutLeadingSpaces(atColon[1]);
-                            }
-                            super->setPage(splitInTwo(pageStr, QStringLiteral("("))[0]);
-                        }
-                        return result;
+                    super->setPage(pageStr);
+                } else {
+                    const QStringList atColon = splitAtEvery(pageStr, QStringLiteral(":"));
+                    if (atColon.size() == 2) {
+                        volStr = withoutTrailingSpaces(atColon[0]);
+                        pageStr = withoutLeadingSpaces(atColon[1]);
                     }
-                    // A bibliography entry cites no page.
-                    super->setPage(QString());
-                    const qsizetype unknown = str.toLower().indexOf(QStringLiteral("n.p."));
-                    if (unknown >= 0) {
-                        const QString result = str.mid(unknown);
-                        str = withoutTrailingSpaces(str.left(unknown));
-                        return result;
-                    }
-                    const qsizetype colon = str.indexOf(QLatin1Char(':'));
-                    if (colon >= 0)
-                        return parseOutPublisher(str, static_cast<qint16>(colon + 1 - 2));
-                    if (str.endsWith(kNoDate))
-                        return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
-                    const QString possibleYear = tailClean(str.right(5));
-                    if (super->isYear(possibleYear))
-                        return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
-                    return QString();
-                });
+                    super->setPage(splitInTwo(pageStr, QStringLiteral("("))[0]);
+                }
+                return result;
+            }
+            // A bibliography entry cites no page.
+            super->setPage(QString());
+            const qsizetype unknown = str.toLower().indexOf(QStringLiteral("n.p."));
+            if (unknown >= 0) {
+                const QString result = str.mid(unknown);
+                str = withoutTrailingSpaces(str.left(unknown));
+                return result;
+            }
+            const qsizetype colon = str.indexOf(QLatin1Char(':'));
+            if (colon >= 0)
+                return parseOutPublisher(str, static_cast<qint16>(colon + 1 - 2));
+            if (str.endsWith(kNoDate))
+                return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
+            const QString possibleYear = tailClean(str.right(5));
+            if (super->isYear(possibleYear))
+                return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
+            return QString();
+        });
 }
 
 QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)

@@ -652,93 +652,94 @@ bool Periodical::isSeasonDate(const QString& str)
 
 QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote)
 {
-    return trap(context(), kModule, "parseAndRemoveMagazineOrNewspaper",
-                {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this, [&] {
-                    auto& rec = record();
-                    QString result = kMagazine;
-                    rec.setPage(QString());
-                    QString copy = inputStr;
-                    strings().removePostfix2(copy, QStringLiteral("."));
-                    const QStringList parts = pieces(copy, QStringLiteral(","));
-                    // A monthly magazine's date is its month and year in one
-                    // piece ("Harper's, March 2004, 35-46").
-                    static const QRegularExpression monthYear(QStringLiteral(
-                        "^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
-                        "December) (\\d{4})\\s*$"));
-                    for (qsizetype i = 1; i < parts.size(); ++i) {
-                        if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
-                            rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
-                            if (i < parts.size() - 1) {
-                                QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
-                                if (isFootnote)
-                                    rec.setPage(page);
-                                else
-                                    rec.setPageRange(page);
-                            }
-                            inputStr = joined(parts, 0, i - 1);
-                            break;
-                        }
-                        if (!rec.isYear(parts[i]))
-                            continue;
-                        QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
-                        strings().removePrefix2(date, kStraightQuote);
-                        strings().removePrefix2(date, CommonConstants::rightQuote());
-                        if (!vb::IsDate(Variant(date)))
-                            return kMagazine;
-                        rec.setPublishDate(date);
-                        if (i < parts.size() - 1) {
-                            QString page = joined(parts, i + 1, parts.size() - 1);
-                            if (strings().removePostfix2(page, QStringLiteral("edition"))) {
-                                mNewspaperEdition = page;
-                                result = kNewspaper;
-                            } else {
-                                strings().removePrefix2(page, QStringLiteral("under"));
-                                strings().removePrefix2(page, kStraightQuote);
-                                strings().removePostfix2(page, kStraightQuote);
-                                strings().removePostfix2(page, QStringLiteral(","));
-                                // A note cites a page; a bibliography entry gives
-                                // the article's pages.
-                                if (isFootnote)
-                                    rec.setPage(page);
-                                else
-                                    rec.setPageRange(page);
-                            }
-                        }
-                        // The date's pieces and all after them go; a year in the
-                        // second piece leaves the text whole.
-                        if (i >= 2)
-                            inputStr = joined(parts, 0, i - 2);
-                        break;
+    return trap(
+        context(), kModule, "parseAndRemoveMagazineOrNewspaper", {{"inputStr", inputStr}, {"isFootnote", isFootnote}},
+        this, [&] {
+            auto& rec = record();
+            QString result = kMagazine;
+            rec.setPage(QString());
+            QString copy = inputStr;
+            strings().removePostfix2(copy, QStringLiteral("."));
+            const QStringList parts = pieces(copy, QStringLiteral(","));
+            // A monthly magazine's date is its month and year in one
+            // piece ("Harper's, March 2004, 35-46").
+            static const QRegularExpression monthYear(
+                QStringLiteral("^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
+                               "December) (\\d{4})\\s*$"));
+            for (qsizetype i = 1; i < parts.size(); ++i) {
+                if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
+                    rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
+                    if (i < parts.size() - 1) {
+                        QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
+                        if (isFootnote)
+                            rec.setPage(page);
+                        else
+                            rec.setPageRange(page);
                     }
-                    // Without a date the text stays whole: its later pieces are the
-                    // issue, series and volume that the next steps read.
-                    if (rec.Page().isEmpty()) {
-                        const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
-                        QString page = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
-                        strings().removePrefix2(page, CommonConstants::leftQuote());
-                        rec.setPage(page);
-                        inputStr = under.value(0);
-                        if (isNewspaperToken(inputStr))
-                            result = kNewspaper;
-                    } else if (result == kMagazine) {
-                        // A dated article with its page: a newspaper by its
-                        // name, or by a page of a lettered section ("A14").
-                        static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
-                        const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
-                        if (isNewspaperToken(inputStr) || sectionPage.match(page).hasMatch())
-                            result = kNewspaper;
+                    inputStr = joined(parts, 0, i - 1);
+                    break;
+                }
+                if (!rec.isYear(parts[i]))
+                    continue;
+                QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
+                strings().removePrefix2(date, kStraightQuote);
+                strings().removePrefix2(date, CommonConstants::rightQuote());
+                if (!vb::IsDate(Variant(date)))
+                    return kMagazine;
+                rec.setPublishDate(date);
+                if (i < parts.size() - 1) {
+                    QString page = joined(parts, i + 1, parts.size() - 1);
+                    if (strings().removePostfix2(page, QStringLiteral("edition"))) {
+                        mNewspaperEdition = page;
+                        result = kNewspaper;
+                    } else {
+                        strings().removePrefix2(page, QStringLiteral("under"));
+                        strings().removePrefix2(page, kStraightQuote);
+                        strings().removePostfix2(page, kStraightQuote);
+                        strings().removePostfix2(page, QStringLiteral(","));
+                        // A note cites a page; a bibliography entry gives
+                        // the article's pages.
+                        if (isFootnote)
+                            rec.setPage(page);
+                        else
+                            rec.setPageRange(page);
                     }
-                    return result;
-                });
+                }
+                // The date's pieces and all after them go; a year in the
+                // second piece leaves the text whole.
+                if (i >= 2)
+                    inputStr = joined(parts, 0, i - 2);
+                break;
+            }
+            // Without a date the text stays whole: its later pieces are the
+            // issue, series and volume that the next steps read.
+            if (rec.Page().isEmpty()) {
+                const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
+                QString page = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
+                strings().removePrefix2(page, CommonConstants::leftQuote());
+                rec.setPage(page);
+                inputStr = under.value(0);
+                if (isNewspaperToken(inputStr))
+                    result = kNewspaper;
+            } else if (result == kMagazine) {
+                // A dated article with its page: a newspaper by its
+                // name, or by a page of a lettered section ("A14").
+                static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
+                const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
+                if (isNewspaperToken(inputStr) || sectionPage.match(page).hasMatch())
+                    result = kNewspaper;
+            }
+            return result;
+        });
 }
 
 bool Periodical::isNewspaperToken(const QString& str)
 {
     return trap(context(), kModule, "isNewspaperToken", {{"str", str}}, this, [&] {
         if (newspaperTokens.isEmpty())
-            newspaperTokens = {QStringLiteral("Times"),     QStringLiteral("Sentinel"),  QStringLiteral("Post"),
-                               QStringLiteral("Globe"),     QStringLiteral("Tribune"),   QStringLiteral("Herald"),
-                               QStringLiteral("Gazette"),   QStringLiteral("Chronicle"), QStringLiteral("Inquirer"),
+            newspaperTokens = {QStringLiteral("Times"),   QStringLiteral("Sentinel"),  QStringLiteral("Post"),
+                               QStringLiteral("Globe"),   QStringLiteral("Tribune"),   QStringLiteral("Herald"),
+                               QStringLiteral("Gazette"), QStringLiteral("Chronicle"), QStringLiteral("Inquirer"),
                                QStringLiteral("Courier")};
         // A newspaper's magazine or review is a magazine ("New York Times
         // Magazine", "New York Times Book Review").

@@ -184,11 +184,17 @@ enum MarkerSet : quint32 {
 // edition, an editorial or obituary, an on-line journal.
 const QStringList& periodicalMarkers()
 {
-    static const QStringList markers{
-        QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
-        QStringLiteral("o.s."),            QStringLiteral("n.s."),             QStringLiteral("ser."),
-        QStringLiteral("suppl."),          QStringLiteral("sec. "),            QStringLiteral("Editorial"),
-        QStringLiteral("edition"),         QStringLiteral("Obituary")};
+    static const QStringList markers{QStringLiteral("journal on-line"),
+                                     QStringLiteral("magazine on-line"),
+                                     QStringLiteral("newspaper on-line"),
+                                     QStringLiteral("o.s."),
+                                     QStringLiteral("n.s."),
+                                     QStringLiteral("ser."),
+                                     QStringLiteral("suppl."),
+                                     QStringLiteral("sec. "),
+                                     QStringLiteral("Editorial"),
+                                     QStringLiteral("edition"),
+                                     QStringLiteral("Obituary")};
     return markers;
 }
 
@@ -327,8 +333,12 @@ bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
     // The groups in the order they are tested; the editor test comes fifth.
     static const std::pair<quint32, qint16> groups[] = {
-        {kReferenceWorkMarkers, kReferenceWork}, {kWebPageMarkers, kWebPage}, {kBookMarkers, kBook},
-        {kPeriodicalMarkers, kPeriodical},       {0, kBook},                  {kEmailMarkers, kEmail},
+        {kReferenceWorkMarkers, kReferenceWork},
+        {kWebPageMarkers, kWebPage},
+        {kBookMarkers, kBook},
+        {kPeriodicalMarkers, kPeriodical},
+        {0, kBook},
+        {kEmailMarkers, kEmail},
     };
     for (const auto& [markers, kind] : groups) {
         const bool found = markers == 0 ? hasBookEditor(entry)
@@ -529,7 +539,8 @@ bool carriesPeriodicalPattern(QStringView afterTitle)
         QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?(?:\s\d+(,\s*no\.\s*\d+)?|,\s*no\.\s*\d+)\s*\()"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression dated(
-        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
+        QStringLiteral(
+            R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     // A site's name and the page's date followed at once by the page's
     // address is a web page ("Nobelprize.org, August 5, 2019, https://...").

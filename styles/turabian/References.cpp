@@ -29,10 +29,8 @@ const CastErrors kObjectErrors{.source = kLibraryName, .member = "Reset"};
 // work, 3 web page, 4 e-mail message).
 using KindMaker = ObjectPtr (*)();
 const KindMaker kKindMakers[] = {
-    [] { return ObjectPtr(std::make_shared<Book>()); },
-    [] { return ObjectPtr(std::make_shared<Periodical>()); },
-    [] { return ObjectPtr(std::make_shared<Reference>()); },
-    [] { return ObjectPtr(std::make_shared<WebReference>()); },
+    [] { return ObjectPtr(std::make_shared<Book>()); },      [] { return ObjectPtr(std::make_shared<Periodical>()); },
+    [] { return ObjectPtr(std::make_shared<Reference>()); }, [] { return ObjectPtr(std::make_shared<WebReference>()); },
     [] { return ObjectPtr(std::make_shared<Email>()); },
 };
 

@@ -100,8 +100,9 @@ bool closesTitleWithPeriod(const QString& entry)
 const QRegularExpression& datedStatement()
 {
     static const QRegularExpression statement(
-        QStringLiteral(R"((?:^|([,.;])\s+)(?:(last modified|accessed)\s+)"
-                       R"(((?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+(?:\d{1,2},\s+)?)?\d{4})\b|n\.d\.))"),
+        QStringLiteral(
+            R"((?:^|([,.;])\s+)(?:(last modified|accessed)\s+)"
+            R"(((?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+(?:\d{1,2},\s+)?)?\d{4})\b|n\.d\.))"),
         QRegularExpression::CaseInsensitiveOption);
     return statement;
 }
@@ -230,10 +231,7 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
 
 // The stored site, with "http://" before it when it names no scheme, a DOI
 // as "doi:"; "" for no site.
-QString WebReference::siteWithScheme()
-{
-    return CommonTestingFunctions::webAddress(super().WebSite());
-}
+QString WebReference::siteWithScheme() { return CommonTestingFunctions::webAddress(super().WebSite()); }
 
 // "http://S (accessed X)", "http://S (accessed X; site now discontinued)",
 // "http://S (site now discontinued)", "http://S"; "" without a site.

@@ -56,12 +56,14 @@ TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
     ASSERT_EQ(answers.size(), 2) << run.standardError.toStdString();
     EXPECT_TRUE(answers[0].contains(QStringLiteral("\"QuilloPaperError\": Report Error"))) << answers[0].toStdString();
     EXPECT_TRUE(answers[1].contains(QStringLiteral("\"QuilloPaperError\""))) << answers[1].toStdString();
-    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for QuilloPaper.zip"))))
+    EXPECT_TRUE(
+        QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for QuilloPaper.zip"))))
         << run.standardError.toStdString();
     // The run went on after the failure to its end, where the document, left
     // empty, closed without a save question (the toolbar library asks only
     // about changed documents).
-    EXPECT_TRUE(run.answers().filter(QStringLiteral("Do you want to save")).isEmpty()) << run.standardError.toStdString();
+    EXPECT_TRUE(run.answers().filter(QStringLiteral("Do you want to save")).isEmpty())
+        << run.standardError.toStdString();
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("refused to close"))) << run.standardError.toStdString();
 }
 
@@ -77,11 +79,10 @@ TEST(HeadlessRun, TheMacrosAreListedByHelpAndForAWrongName)
         EXPECT_TRUE(help.standardOutput.contains(QLatin1String(name))) << name << help.standardOutput.toStdString();
     EXPECT_TRUE(help.standardOutput.contains(QStringLiteral("needs a display"))) << help.standardOutput.toStdString();
 
-    const ProgramRun wrong =
-        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"), QStringLiteral("NoSuchMacro"),
-                    QStringLiteral("--exit")},
-                   30000);
+    const ProgramRun wrong = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                        {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                                         QStringLiteral("NoSuchMacro"), QStringLiteral("--exit")},
+                                        30000);
     ASSERT_TRUE(wrong.finished) << wrong.standardError.toStdString();
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.standardError.contains(QStringLiteral("NoSuchMacro"))) << wrong.standardError.toStdString();
@@ -195,8 +196,9 @@ TEST(HeadlessRun, UnderExitNoDialogWaitsAndAnUnnamedDocumentClosesUnsaved)
     EXPECT_TRUE(named.standardError.contains(QStringLiteral("Start your QuilloPaper")))
         << named.standardError.toStdString();
 
-    const ProgramRun answered = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                           {QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")}, 60000);
+    const ProgramRun answered =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")}, 60000);
     ASSERT_TRUE(answered.finished) << answered.standardError.toStdString();
     EXPECT_EQ(answered.exitCode, 0) << answered.standardError.toStdString();
     EXPECT_FALSE(answered.standardError.contains(QStringLiteral("refused to close")))

@@ -100,8 +100,8 @@ const std::vector<LayerRow>& layerTable()
 // its first folder otherwise.
 QString libraryOf(const QString& path)
 {
-    static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing",
-                                     "toolbar", "search"};
+    static const QStringList grouped{"platform", "common", "services", "helpers", "paper",
+                                     "styles",   "typing", "toolbar",  "search"};
     static const QString database = QStringLiteral("references/database/");
     static const QString synchronizer = QStringLiteral("references/synchronizer/");
     if (path.startsWith(database))

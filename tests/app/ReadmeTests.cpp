@@ -58,8 +58,8 @@ TEST(Readme, NamesOnlyTheOptionsAndMacrosTheHelpLists)
     const QSet<QString> options = matches(text, QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*(?:=[a-z]+)?)"));
     EXPECT_TRUE(options.contains(QStringLiteral("--exit")));
     for (const QString& option : options)
-        EXPECT_TRUE(help.contains(option)) << "the README names the option " << option.toStdString()
-                                           << ", which --help does not list";
+        EXPECT_TRUE(help.contains(option))
+            << "the README names the option " << option.toStdString() << ", which --help does not list";
 }
 
 namespace {
@@ -134,9 +134,9 @@ TEST(Readme, TheCatalogueExampleServesOnThisComputerAtTheAddressItsSettingsName)
     options.userDirectory = settings.path();
     options.machineDirectory = settings.path();
     quillo::registry::RegistryStore store(options);
-    const auto value = store.value(quillo::registry::Hive::CurrentUser,
-                                   QString::fromLatin1(quillo::search::kCatalogueServersKey),
-                                   QStringLiteral("Library of Congress"));
+    const auto value =
+        store.value(quillo::registry::Hive::CurrentUser, QString::fromLatin1(quillo::search::kCatalogueServersKey),
+                    QStringLiteral("Library of Congress"));
     ASSERT_TRUE(value.has_value());
     const QString address = value->toString().value_or(QString());
     EXPECT_EQ(address, QStringLiteral("127.0.0.1:%1/Default").arg(port));

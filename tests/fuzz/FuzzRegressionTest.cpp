@@ -48,7 +48,7 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t), 
         for (const auto& q : errors->questions)
             if (seeds.contains(path) || !allowed.contains(long(q.number)))
                 ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
-                          << q.procedure.toStdString();
+                              << q.procedure.toStdString();
         errors->questions.clear();
     }
 }

@@ -71,8 +71,7 @@ TEST(CatalogueFixtures, ZTestRecordsGiveTheirRows)
     for (const ZTestRecord& r : kZTestRecords) {
         const QString text = fixtureText(r.file);
         ASSERT_FALSE(text.isEmpty()) << r.file;
-        EXPECT_EQ(source->getKeyValues(text + QChar(0x0008) + QStringLiteral("L")), QString::fromUtf8(r.row))
-            << r.file;
+        EXPECT_EQ(source->getKeyValues(text + QChar(0x0008) + QStringLiteral("L")), QString::fromUtf8(r.row)) << r.file;
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }
@@ -112,6 +111,7 @@ TEST(CatalogueFixtures, AMissingServerProgramNamesTheSetUpScript)
     test::ZTestServer server;
     qputenv("PATH", path);
     EXPECT_FALSE(server.isRunning());
-    EXPECT_TRUE(server.startFailure().contains(QStringLiteral("scripts/setup-deps"))) << server.startFailure().toStdString();
+    EXPECT_TRUE(server.startFailure().contains(QStringLiteral("scripts/setup-deps")))
+        << server.startFailure().toStdString();
     EXPECT_EQ(server.serverEntry(), QStringLiteral("127.0.0.1:%1/Default").arg(server.port()));
 }

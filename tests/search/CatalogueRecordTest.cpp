@@ -75,9 +75,15 @@ TEST(CatalogueRecord, AuthorsAndTitlesOfSmallRecords)
          {"245 10 $a Poems / $c by John Smith ; illustrated by Mary Jones."},
          "John Smith",
          "Poems"},
-        {"a real 'and'", {"245 10 $a Letters / $c John Smith and Mary Jones"}, "John Smith , and Mary Jones", "Letters"},
+        {"a real 'and'",
+         {"245 10 $a Letters / $c John Smith and Mary Jones"},
+         "John Smith , and Mary Jones",
+         "Letters"},
         {"dates of a 100 field", {"100 1  $a Smith, John, $d 1950-", "245 10 $a Memoirs"}, "Smith, John", "Memoirs"},
-        {"relator term of a 700 field", {"700 1  $a Brown, Ann, $e editor.", "245 10 $a Essays"}, "Brown, Ann", "Essays"},
+        {"relator term of a 700 field",
+         {"700 1  $a Brown, Ann, $e editor.", "245 10 $a Essays"},
+         "Brown, Ann",
+         "Essays"},
         {"a note naming an editor",
          {"245 00 $a Collected letters", "500    $a Edited by J. Smith."},
          "J. Smith, ed",
@@ -97,22 +103,27 @@ TEST(CatalogueRecord, AuthorsAndTitlesOfSmallRecords)
         {"a field on a last line without a line feed", {}, "Lee, Ann", "Last line"},
         // The sentence after the initials goes; the final period goes too, as
         // "s." is no initial.
-        {"a sentence after initials", {"245 10 $a Notes / $c by A. B. Jones. Sometime professor of law."},
-         "A. B. Jones", "Notes"},
-        {"a name without initials keeps its sentences", {"245 10 $a Notes / $c John Jones. Sometime professor."},
-         "John Jones. Sometime professor", "Notes"},
+        {"a sentence after initials",
+         {"245 10 $a Notes / $c by A. B. Jones. Sometime professor of law."},
+         "A. B. Jones",
+         "Notes"},
+        {"a name without initials keeps its sentences",
+         {"245 10 $a Notes / $c John Jones. Sometime professor."},
+         "John Jones. Sometime professor",
+         "Notes"},
         {"et al. after '...'", {"245 10 $a Works / $c John Smith ... [et al.]"}, "John Smith, et al", "Works"},
         {"an editor in the statement", {"245 10 $a Works / $c edited by Ann Lee."}, "Ann Lee, ed", "Works"},
-        {"a period after an initial stays", {"245 00 $a Works", "500    $a Compiled from notes by A. B."}, "A. B.",
+        {"a period after an initial stays",
+         {"245 00 $a Works", "500    $a Compiled from notes by A. B."},
+         "A. B.",
          "Works"},
         {"a title ending in a period-less mark", {"100 1  $a Lee, Ann", "245 10 $a Why now?"}, "Lee, Ann", "Why now"},
         {"a quoted title keeps its quote", {"100 1  $a Lee, Ann", "245 10 $a The \"Now\""}, "Lee, Ann", "The \"Now\""},
     };
     for (const Case& c : cases) {
         Reader r;
-        const QString record = c.fields.isEmpty()
-                                   ? QStringLiteral("00000nam\n100 1  $a Lee, Ann\n245 10 $a Last line")
-                                   : marc(c.fields);
+        const QString record =
+            c.fields.isEmpty() ? QStringLiteral("00000nam\n100 1  $a Lee, Ann\n245 10 $a Last line") : marc(c.fields);
         EXPECT_EQ(r.author(record), c.author) << c.name;
         EXPECT_EQ(r.title(record), c.title) << c.name;
         EXPECT_TRUE(r.errors().isEmpty()) << c.name;
@@ -141,7 +152,8 @@ TEST(CatalogueRecord, FieldsAndSlots)
     QString line = QStringLiteral("700 1  $a Brown, Ann, $d 1900- $a again");
     r.source->parseRecordEntry(lineMode, line);
     EXPECT_EQ(lineMode, QStringLiteral("700"));
-    EXPECT_EQ(r.subfieldSlots(), (QStringList{QStringLiteral("Brown, Ann,") + kBs + QStringLiteral("again"), "", "", "", ""}));
+    EXPECT_EQ(r.subfieldSlots(),
+              (QStringList{QStringLiteral("Brown, Ann,") + kBs + QStringLiteral("again"), "", "", "", ""}));
     // An empty value still joins a filled slot.
     r.source->addToMarcTitleField(1, QStringLiteral("x"));
     r.source->addToMarcTitleField(1, QString());
@@ -178,11 +190,13 @@ TEST(CatalogueRecord, ResultRowsOfStoredRecords)
          QStringLiteral("Smith, John~~~A history of things~~~~~~~~~A") + kBs + QStringLiteral("B~~~")},
         {"empty", QString(), QString()},
         {"sound recording with an author",
-         marc({"100 1  $a Smith, John", "245 10 $a Songs $h [sound recording]"}) + kBs + QStringLiteral("L"), QString()},
+         marc({"100 1  $a Smith, John", "245 10 $a Songs $h [sound recording]"}) + kBs + QStringLiteral("L"),
+         QString()},
         {"graphic in the title",
          marc({"100 1  $a Smith, John", "245 10 $a Maps [graphic]"}) + kBs + QStringLiteral("L"), QString()},
         {"no author", marc({"245 10 $a A history of things"}) + kBs + QStringLiteral("L"), QString()},
-        {"author equal to the title", marc({"100 1  $a Poems", "245 10 $a Poems"}) + kBs + QStringLiteral("L"), QString()},
+        {"author equal to the title", marc({"100 1  $a Poems", "245 10 $a Poems"}) + kBs + QStringLiteral("L"),
+         QString()},
         {"equal but for letter case", marc({"100 1  $a poems", "245 10 $a Poems"}) + kBs + QStringLiteral("L"),
          "poems~~~Poems~~~~~~~~~L~~~"},
     };
@@ -196,7 +210,7 @@ TEST(CatalogueRecord, ResultRowsOfStoredRecords)
 TEST(CatalogueRecord, WordsOfTheCleanUpCountOnlyWhole)
 {
     const char* names[] = {"Catherine Smith", "Matthew Arnold", "Roland Barthes", "Kirby Jones",
-                           "Clifford Geertz", "John Beckwith", "Roland Smith",   "Theodora Bythe"};
+                           "Clifford Geertz", "John Beckwith",  "Roland Smith",   "Theodora Bythe"};
     for (const char* name : names) {
         Reader r;
         const QString n = QString::fromUtf8(name);
@@ -250,7 +264,8 @@ TEST(CatalogueRecord, HostileRecordsGiveEmptyOrPartialValuesQuietly)
         // parsed for the author keeps them.
         {"CR LF line ends", QStringLiteral("00000nam\r\n100 1  $a Smith, John\r\n245 10 $a Title\r\n"),
          "Smith, John\r~~~Title~~~~~~~~~~~~"},
-        {"control characters", marc({QStringLiteral("100 1  $a Smith,\tJohn\x01"), QStringLiteral("245 10 $a Ti\x02tle\x1f")}),
+        {"control characters",
+         marc({QStringLiteral("100 1  $a Smith,\tJohn\x01"), QStringLiteral("245 10 $a Ti\x02tle\x1f")}),
          QStringLiteral("Smith,\tJohn\x01~~~Ti\x02tle~~~~~~~~~~~~")},
     };
     for (const Case& c : cases) {

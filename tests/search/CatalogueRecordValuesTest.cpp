@@ -320,8 +320,7 @@ TEST(CatalogueRecordValues, ZTestSampleRecordsGiveTheirValues)
     const Sample samples[] = {
         {"01-how-to-program.txt", utf8List({"", "", "", "", "Penguin", ""})},
         {"03-anger-camera-workshop.txt", utf8List({"1974", "", "", "", "New York", "Society of Nuclear Medicine"})},
-        {"04-computer-bible.txt",
-         utf8List({"1973-1980", "", "", "", "Wooster, Ohio", "Biblical Research Associates"})},
+        {"04-computer-bible.txt", utf8List({"1973-1980", "", "", "", "Wooster, Ohio", "Biblical Research Associates"})},
         {"05-puget-sound.txt",
          utf8List({"1974", "", "Series", "Occasional paper - Center for Pacific Northwest Studies ; no. 3",
                    "Bellingham, Wash.", "Center for Pacific Northwest Studies"})},

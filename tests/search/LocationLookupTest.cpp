@@ -60,7 +60,9 @@ TEST(LocationLookup, TheKeyLookupAnswersAsTheWalkThroughEveryChange)
         {"a store over it", [](auto& l, auto&) { l.setRecords(2, dbRecord("", "Other", "Book")); }, -1},
         {"a store that makes one", [&](auto& l, auto&) { l.setRecords(3, smith); }, 3},
         {"a later chunk with a copy",
-         [&](auto& l, auto&) { l.process(10, StringArray::fromList({dbRecord("", "Ab", "Cd"), smith}), QString(), 5); },
+         [&](auto& l, auto&) {
+             l.process(10, StringArray::fromList({dbRecord("", "Ab", "Cd"), smith}), QString(), 5);
+         },
          3},
         {"the own copy appended after removals",
          [&](auto& l, auto& p) {

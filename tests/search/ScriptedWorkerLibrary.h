@@ -96,8 +96,7 @@ private:
                 QString message = chunk.error;
                 callback_->FailedSearching(message, library);
             } else {
-                StringArray records =
-                    chunk.records.isEmpty() ? StringArray() : StringArray::fromList(chunk.records);
+                StringArray records = chunk.records.isEmpty() ? StringArray() : StringArray::fromList(chunk.records);
                 qint16 total = chunk.total;
                 qint16 start = startIndex;
                 callback_->FinishedSearching(records, total, library, start);

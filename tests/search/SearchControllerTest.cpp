@@ -190,8 +190,9 @@ public:
         *log << QStringLiteral("create database source '%1' %2").arg(websiteAddress).arg(p == parser);
         return SearchControllerFactory::createDatabaseSource(p, websiteAddress);
     }
-    std::shared_ptr<KwLibraryInterface> createCatalogueSource(const reference::IEditorCallbackPtr& callbackToSubformProxy,
-                                                              const ILibraryComboBoxPtr& LibraryComboBox) override
+    std::shared_ptr<KwLibraryInterface>
+    createCatalogueSource(const reference::IEditorCallbackPtr& callbackToSubformProxy,
+                          const ILibraryComboBoxPtr& LibraryComboBox) override
     {
         *log << QStringLiteral("create catalogue source");
         return SearchControllerFactory::createCatalogueSource(callbackToSubformProxy, LibraryComboBox);
@@ -297,13 +298,13 @@ TEST(SearchController, SearchKeysFollowEachLocationsRule)
         const char* key;
     } cases[] = {
         {2, "Civil War and Peace", "civil war peace"},
-        {2, "\"Civil War\" AND Peace", "civil war and peace"},        // capitals kept, lower-cased
-        {2, "  War and Peace  ", "  war peace  "},                     // no trimming
-        {2, "War and and Peace", "war and peace"},                     // non-overlapping, one pass
-        {2, "Sand andes", "sand andes"},                               // needs the blanks on both sides
-        {0, "\"Civil War\" AND Peace", "\"civil war\" and peace"},     // own database keeps quotes
-        {1, "\"Civil War\" AND Peace", "civil war and peace"},         // shared database drops them
-        {1, "War and Peace", "war and peace"},                         // " and " stays at 0 and 1
+        {2, "\"Civil War\" AND Peace", "civil war and peace"},      // capitals kept, lower-cased
+        {2, "  War and Peace  ", "  war peace  "},                  // no trimming
+        {2, "War and and Peace", "war and peace"},                  // non-overlapping, one pass
+        {2, "Sand andes", "sand andes"},                            // needs the blanks on both sides
+        {0, "\"Civil War\" AND Peace", "\"civil war\" and peace"},  // own database keeps quotes
+        {1, "\"Civil War\" AND Peace", "civil war and peace"},      // shared database drops them
+        {1, "War and Peace", "war and peace"},                      // " and " stays at 0 and 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(rig.controller->generateSearchKey(QString::fromUtf8(c.term), c.location), QString::fromUtf8(c.key))
@@ -357,14 +358,16 @@ TEST(SearchController, CommandsReachThePoolOfTheirLocation)
     // always has an empty library name.
     rig.clearLog();
     rig.pool(2).results = std::make_shared<SearchResults>();
-    EXPECT_EQ(rig.controller->SearchResults(2, QStringLiteral("Civil War and Peace"), QStringLiteral("Yale University")),
-              rig.pool(2).results);
+    EXPECT_EQ(
+        rig.controller->SearchResults(2, QStringLiteral("Civil War and Peace"), QStringLiteral("Yale University")),
+        rig.pool(2).results);
     qint32 type = 0;
     QString term = QStringLiteral("War");
     ObjectPtr answer;
     rig.controller->mCallbackToMe_SearchResults(type, term, answer);
     EXPECT_EQ(answer, nullptr);
-    EXPECT_EQ(rig.log(), (QStringList{"pool 2 SearchResults Civil War and Peace|Yale University", "pool 0 SearchResults War|"}));
+    EXPECT_EQ(rig.log(),
+              (QStringList{"pool 2 SearchResults Civil War and Peace|Yale University", "pool 0 SearchResults War|"}));
     EXPECT_TRUE(rig.errors().isEmpty());
 
     // A location outside 0 to 2: error 9, no pool asked.
@@ -392,7 +395,8 @@ TEST(SearchController, SearchIsStoppedAsksAllThreePools)
         rig.pool(2).stopped = c.catalogue;
         rig.clearLog();
         EXPECT_EQ(rig.controller->SearchIsStopped(), c.expected);
-        EXPECT_EQ(rig.log(), (QStringList{"pool 0 SearchIsStopped", "pool 1 SearchIsStopped", "pool 2 SearchIsStopped"}));
+        EXPECT_EQ(rig.log(),
+                  (QStringList{"pool 0 SearchIsStopped", "pool 1 SearchIsStopped", "pool 2 SearchIsStopped"}));
     }
 }
 
@@ -411,9 +415,9 @@ TEST(SearchController, RecordValuesComeFromTheKeyOfTheTypedTerm)
     for (const Case& c : cases) {
         rig.clearLog();
         StringArray values;
-        EXPECT_EQ(rig.controller->getRecordValues(c.location, 4, values, QStringLiteral("\"Civil War\" and Peace"),
-                                                  library),
-                  3);
+        EXPECT_EQ(
+            rig.controller->getRecordValues(c.location, 4, values, QStringLiteral("\"Civil War\" and Peace"), library),
+            3);
         EXPECT_EQ(values.values(), QList<QString>{QStringLiteral("filled")});
         EXPECT_EQ(rig.log(), QStringList{QString::fromUtf8(c.expected)});
     }
@@ -430,7 +434,7 @@ TEST(SearchController, SelectItemChoosesTheFirstDatabaseThatHoldsTheRecord)
     const QString ownAsked = QStringLiteral("pool 0 RecordIndex 6 Smith|History");
     const QString sharedAsked = QStringLiteral("pool 1 RecordIndex 6 Smith|History");
     const Case cases[] = {
-        {3, 5, {ownAsked}, {"SelectItem 0 3"}},               // in both: the own row
+        {3, 5, {ownAsked}, {"SelectItem 0 3"}},                // in both: the own row
         {-1, 2, {ownAsked, sharedAsked}, {"SelectItem 1 2"}},  // only shared
         {-1, -1, {ownAsked, sharedAsked}, {}},                 // only in a catalogue, or nowhere
     };
@@ -471,7 +475,8 @@ TEST(SearchController, UpdateLocationFollowsItsTableAndReturnsLowerCasedLocation
         rig.controller->UpdateLocation(data, existing, oldLocation, newLocation);
         EXPECT_EQ(oldLocation, QStringLiteral("essay"));
         EXPECT_EQ(newLocation, QStringLiteral("my revizerodeziro"));
-        EXPECT_EQ(rig.log(), QStringList{QStringLiteral("pool %1 UpdateLocation %2 %3").arg(c.source).arg(c.existing).arg(c.dest)})
+        EXPECT_EQ(rig.log(),
+                  QStringList{QStringLiteral("pool %1 UpdateLocation %2 %3").arg(c.source).arg(c.existing).arg(c.dest)})
             << c.location;
         EXPECT_EQ(rig.form->moves,
                   QStringList{QStringLiteral("%1 1 2 0 %2 essay|my revizerodeziro").arg(c.source).arg(c.newSearchType)})
@@ -579,9 +584,9 @@ TEST(SearchController, EachPublicVersionIsANewProxyToTheSameController)
     EXPECT_EQ(b->getVotesFromSearchResults(QStringLiteral("Jones"), QStringLiteral("Rivers")), 7);
     rig.pool(0).recordIndex = 1;
     b->SelectItem(QStringLiteral("Smith"), QStringLiteral("History"));
-    EXPECT_EQ(rig.log(), (QStringList{"pool 1 getVotesFromSearchResults Smith|History",
-                                      "pool 1 getVotesFromSearchResults Jones|Rivers",
-                                      "pool 0 RecordIndex 6 Smith|History"}));
+    EXPECT_EQ(rig.log(),
+              (QStringList{"pool 1 getVotesFromSearchResults Smith|History",
+                           "pool 1 getVotesFromSearchResults Jones|Rivers", "pool 0 RecordIndex 6 Smith|History"}));
     EXPECT_EQ(rig.form->calls, QStringList{"SelectItem 0 1"});
 
     // The reference controller holds the first proxy it is given and reaches
@@ -642,9 +647,9 @@ TEST(SearchController, BothDatabasesSearchThroughTheRealPipeline)
     const QString smith = QStringLiteral("Smith~~~History~~~~~~~~~My RevizeRodeziro~~~");
     const QString jones = QStringLiteral("Jones~~~Rivers~~~~~~~~~My RevizeRodeziro~~~");
     const QString brown = QStringLiteral("Brown~~~Mountains~~~~~~~~~RevizeRodeziro~~~2");
-    EXPECT_EQ(rig.form->calls, (QStringList{"UpdateUIAfterSearch 0 0", "UpdateUIAfterSearch 0 1",
-                                            "UpdateUIAfterSearch 1 0", "UpdateUIAfterFinalSearch",
-                                            "UpdateUIAfterSearch 1 1", "UpdateUIAfterFinalSearch"}));
+    EXPECT_EQ(rig.form->calls,
+              (QStringList{"UpdateUIAfterSearch 0 0", "UpdateUIAfterSearch 0 1", "UpdateUIAfterSearch 1 0",
+                           "UpdateUIAfterFinalSearch", "UpdateUIAfterSearch 1 1", "UpdateUIAfterFinalSearch"}));
     ASSERT_EQ(rig.form->searchCommands.size(), 4);
     EXPECT_EQ(commandList(rig.form->searchCommands.at(0)), (QStringList{smith, jones}));
     EXPECT_EQ(commandList(rig.form->searchCommands.at(1)), (QStringList{smith, jones}));

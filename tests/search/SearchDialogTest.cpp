@@ -75,10 +75,7 @@ public:
         if (onFinished)
             onFinished(SearchType);
     }
-    std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override
-    {
-        return {};
-    }
+    std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override { return {}; }
     qint16 getRecordValues(qint32 SearchType, qint16 index, StringArray& values, const QString& searchTerm,
                            const QString& libraryName) override
     {
@@ -325,19 +322,19 @@ TEST_F(SearchDialog, MinimumTrackSizeRoundsHalvesToEvenAndLeavesTheOtherPoints)
     Main2 bare;
     forms::MinMaxInfo seen;
     auto watch = [&](Main2& target) {
-        forms::setWindowSubclass(hwnd, 7, [&](forms::Hwnd, const forms::WindowMessage& m,
-                                              const std::function<qint32()>& next) {
-            const qint32 result = next();
-            if (m.uMsg == forms::wm::GetMinMaxInfo) {
-                forms::MinMaxInfo* info = forms::minMaxInfo(m.lParam);
-                info->ptReserved = QPoint(1, 2);
-                info->ptMaxPosition = QPoint(3, 4);
-                info->ptMaxTrackSize = QPoint(5000, 6000);
-                target.EnforceMinimumFormSize(m.lParam);
-                seen = *info;
-            }
-            return result;
-        });
+        forms::setWindowSubclass(hwnd, 7,
+                                 [&](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) {
+                                     const qint32 result = next();
+                                     if (m.uMsg == forms::wm::GetMinMaxInfo) {
+                                         forms::MinMaxInfo* info = forms::minMaxInfo(m.lParam);
+                                         info->ptReserved = QPoint(1, 2);
+                                         info->ptMaxPosition = QPoint(3, 4);
+                                         info->ptMaxTrackSize = QPoint(5000, 6000);
+                                         target.EnforceMinimumFormSize(m.lParam);
+                                         seen = *info;
+                                     }
+                                     return result;
+                                 });
     };
     watch(bare);
     ASSERT_TRUE(forms::askSizeLimits(hwnd));
@@ -452,8 +449,8 @@ TEST_F(SearchDialog, LayoutFollowsTheOuterSize)
         const char* name;
         int dw, dh;
     };
-    for (const Case& c : {Case{"wider", 900, 0}, Case{"narrower", -600, 0}, Case{"taller", 0, 1200},
-                          Case{"both", 450, -300}}) {
+    for (const Case& c :
+         {Case{"wider", 900, 0}, Case{"narrower", -600, 0}, Case{"taller", 0, 1200}, Case{"both", 450, -300}}) {
         f->setFormSize(width, height);
         const Places before = places(f);
         f->setFormSize(width + c.dw, height + c.dh);
@@ -563,7 +560,6 @@ TEST_F(SearchDialog, PipelineReachesTheLibrarysDialog)
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
 }
 
-
 // ---- Statuses, progress, the result list and stopping ----
 
 QStringList labels(const form::SearchForm* f)
@@ -587,8 +583,8 @@ QStringList rowTexts(const form::SearchForm* f)
     QStringList out;
     for (int p = 1; p <= f->ReferenceListView->rowCount(); ++p) {
         const QTreeWidgetItem* row = f->ReferenceListView->row(p);
-        out << QStringList{form::SearchForm::tagOf(row).replace(QChar(8), QLatin1Char(':')), row->text(0),
-                           row->text(1), row->text(2), row->text(3)}
+        out << QStringList{form::SearchForm::tagOf(row).replace(QChar(8), QLatin1Char(':')), row->text(0), row->text(1),
+                           row->text(2), row->text(3)}
                    .join(QLatin1Char('|'));
     }
     return out;
@@ -705,15 +701,16 @@ TEST_F(SearchDialog, ChunksAddRowsTiedToTheirRecordsAndVotesReachOwnRows)
     EXPECT_EQ(f->ReferenceListView->rowCount(), 0);
 
     // Own rows; a shared chunk with new records, a vote, a seven-field entry.
-    StringArray own = StringArray::fromList({command("Tolstoy", "War", "My RevizeRodeziro", ""),
-                                             command("Austen", "Emma", "My RevizeRodeziro", "2")});
+    StringArray own = StringArray::fromList(
+        {command("Tolstoy", "War", "My RevizeRodeziro", ""), command("Austen", "Emma", "My RevizeRodeziro", "2")});
     f->UpdateUIAfterSearch(0, own, results, false);
-    StringArray shared = StringArray::fromList({command("Hugo", "Miserables", "RevizeRodeziro", "4"),
-                                                QStringLiteral("0~~~7"), QString(),
-                                                QStringLiteral("a~~~b~~~c~~~d~~~e~~~f~~~g")});
+    StringArray shared =
+        StringArray::fromList({command("Hugo", "Miserables", "RevizeRodeziro", "4"), QStringLiteral("0~~~7"), QString(),
+                               QStringLiteral("a~~~b~~~c~~~d~~~e~~~f~~~g")});
     f->UpdateUIAfterSearch(1, shared, results, false);
-    EXPECT_EQ(rowTexts(f), (QStringList{"0:1|Emma|A.Austen|My RevizeRodeziro|2", "1:0|Miserables|A.Hugo|RevizeRodeziro|4",
-                                        "0:0|War|A.Tolstoy|My RevizeRodeziro|7"}));
+    EXPECT_EQ(rowTexts(f),
+              (QStringList{"0:1|Emma|A.Austen|My RevizeRodeziro|2", "1:0|Miserables|A.Hugo|RevizeRodeziro|4",
+                           "0:0|War|A.Tolstoy|My RevizeRodeziro|7"}));
     EXPECT_TRUE(fake->questions.isEmpty());
 
     // Unticked boxes: no new shared rows, no votes on own rows. The ticks
@@ -722,8 +719,7 @@ TEST_F(SearchDialog, ChunksAddRowsTiedToTheirRecordsAndVotesReachOwnRows)
         const QSignalBlocker quiet(f->SearchCheckBox(i));
         forms::setCheckValue(f->SearchCheckBox(i), 0);
     }
-    StringArray more = StringArray::fromList({command("Zola", "Nana", "RevizeRodeziro", "1"),
-                                              QStringLiteral("1~~~9")});
+    StringArray more = StringArray::fromList({command("Zola", "Nana", "RevizeRodeziro", "1"), QStringLiteral("1~~~9")});
     f->UpdateUIAfterSearch(1, more, results, false);
     EXPECT_EQ(f->ReferenceListView->rowCount(), 3);
     EXPECT_EQ(f->getItem(0, 1, position)->text(3), QStringLiteral("2"));
@@ -795,8 +791,8 @@ TEST_F(SearchDialog, RowsAndTheHandOverToTheReferenceForm)
     // Add hands the selected row over before the store is asked.
     stub->calls.clear();
     f->AddButton_Click();
-    EXPECT_EQ(stub->calls, (QStringList{"SynchronizeToValues(3,Miserables|A.Hugo|1999)",
-                                        "AddReferenceToMyRevizeRodeziro"}));
+    EXPECT_EQ(stub->calls,
+              (QStringList{"SynchronizeToValues(3,Miserables|A.Hugo|1999)", "AddReferenceToMyRevizeRodeziro"}));
 }
 
 TEST_F(SearchDialog, HeaderClicksSortByText)
@@ -887,14 +883,42 @@ TEST_F(SearchDialog, RecordMovesBetweenLocations)
         QStringList rows;
     };
     const std::vector<Case> cases{
-        {"forced on an unticked location", 1, -1, 8, true, 1, "", "",
+        {"forced on an unticked location",
+         1,
+         -1,
+         8,
+         true,
+         1,
+         "",
+         "",
          {"1:3|Indiana|A.Sand|RevizeRodeziro|3", "0:5|Nana|A.Zola|biology|1", "1:8|Indiana|A.Sand|physics|4"}},
         {"gone from the results", 1, 3, -1, false, 0, "x", "y", {"0:5|Nana|A.Zola|biology|1"}},
-        {"re-tagged", 1, 3, 9, false, 0, "chemistry", "physics",
+        {"re-tagged",
+         1,
+         3,
+         9,
+         false,
+         0,
+         "chemistry",
+         "physics",
          {"0:9|Indiana|A.Sand|physics|4", "0:5|Nana|A.Zola|biology|1"}},
-        {"its old location is the term", 0, 5, 2, false, 1, "biology", "physics",
+        {"its old location is the term",
+         0,
+         5,
+         2,
+         false,
+         1,
+         "biology",
+         "physics",
          {"1:3|Indiana|A.Sand|RevizeRodeziro|3"}},
-        {"its new location is the term", 1, 3, 6, false, 0, "chemistry", "biology",
+        {"its new location is the term",
+         1,
+         3,
+         6,
+         false,
+         0,
+         "chemistry",
+         "biology",
          {"0:6|Indiana|A.Sand|physics|4", "0:6|Indiana|A.Sand|physics|4", "0:5|Nana|A.Zola|biology|1"}},
     };
     forms::setCheckValue(f->SearchCheckBox(1), 0);
@@ -920,8 +944,8 @@ TEST_F(SearchDialog, TermListLookupKeepsTrailingBlanks)
         const char* term;
         QString entry;  // "" none
     };
-    for (const Case& c : {Case{"  tolstoy", "Tolstoy"}, Case{"tolstoy ", ""}, Case{"  WAR ", "war "},
-                          Case{"war", ""}, Case{"peace", "Peace"}}) {
+    for (const Case& c : {Case{"  tolstoy", "Tolstoy"}, Case{"tolstoy ", ""}, Case{"  WAR ", "war "}, Case{"war", ""},
+                          Case{"peace", "Peace"}}) {
         const int i = f->searchListIndex(QString::fromLatin1(c.term));
         EXPECT_EQ(i < 0 ? QString() : f->SearchBox->itemText(i), c.entry) << c.term;
     }
@@ -952,7 +976,6 @@ TEST_F(SearchDialog, StoppingAndTheStopPicturesFaces)
     EXPECT_TRUE(controller().SearchIsStopped());
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
 }
-
 
 // The own database as its callback stub answers a search.
 class OwnRecords : public Object, public reference::IKwDbCallbackStub {

@@ -376,9 +376,9 @@ TEST(SearchForeman, ADumpListsTheNineFieldsInTheirOrder)
     QStringList names;
     for (const auto& e : d.entries())
         names << e.name;
-    EXPECT_EQ(names, (QStringList{"mSearchState", "mLastRecordsFoundLibraryName", "mIndex",
-                                  "mSearchForemanPoolCallback", "mCallbackToMe", "mWorkers", "mRetirementList",
-                                  "mSearchResults", "mSearchParameters"}));
+    EXPECT_EQ(names,
+              (QStringList{"mSearchState", "mLastRecordsFoundLibraryName", "mIndex", "mSearchForemanPoolCallback",
+                           "mCallbackToMe", "mWorkers", "mRetirementList", "mSearchResults", "mSearchParameters"}));
 }
 
 }  // namespace

@@ -227,8 +227,7 @@ public:
     {
         calls << QStringLiteral("RemoveSearchResultsLabel %1").arg(SearchType);
     }
-    void UpdateUIAfterSearch(qint32 SearchType, StringArray& commands, SearchResults&,
-                             bool rebuildEverything) override
+    void UpdateUIAfterSearch(qint32 SearchType, StringArray& commands, SearchResults&, bool rebuildEverything) override
     {
         calls << QStringLiteral("UpdateUIAfterSearch %1 %2").arg(SearchType).arg(rebuildEverything);
         searchCommands << commands;

@@ -19,8 +19,7 @@ const QString kTerm = QStringLiteral("civil war");
 StringArray chunk(const QStringList& records) { return StringArray::fromList(records); }
 
 // Reference values for author and title, new location and votes.
-StringArray referenceValues(const QString& author, const QString& title, const QString& location,
-                            const QString& votes)
+StringArray referenceValues(const QString& author, const QString& title, const QString& location, const QString& votes)
 {
     return StringArray::fromList({author, title, QString(), QString(), location, votes});
 }
@@ -121,10 +120,10 @@ TEST(SearchResults, VotesOfAReferenceAreItsSecondFieldAndZeroWhenMissingOrEmpty)
     DatabaseParser parser;
     Pool pool(parser);
     auto results = resultsFor(SearchResults::kSharedDatabase, pool);
-    ASSERT_TRUE(results->process(
-        3, chunk({dbRecord("", "Smith", "Civil War", "1"), dbRecord("4", "Jones", "Rivers", "1"),
-                  QStringList{"1", "7", "0", "Lee|Roads", "9"}.join("^^^")}),
-        QString(), 0));
+    ASSERT_TRUE(results->process(3,
+                                 chunk({dbRecord("", "Smith", "Civil War", "1"), dbRecord("4", "Jones", "Rivers", "1"),
+                                        QStringList{"1", "7", "0", "Lee|Roads", "9"}.join("^^^")}),
+                                 QString(), 0));
     struct Case {
         const char* author;
         const char* title;
@@ -163,8 +162,10 @@ TEST(SearchResults, RemovingAReferenceMovesItsVotesByLocation)
         const char* newVotes;  // data(5) afterwards; the result's field 1 with changeVote
     };
     const Case cases[] = {
-        {SearchResults::kSharedDatabase, "", true, "1"}, {SearchResults::kSharedDatabase, "4", true, "5"},
-        {SearchResults::kOwnDatabase, "1", true, ""},    {SearchResults::kOwnDatabase, "5", true, "4"},
+        {SearchResults::kSharedDatabase, "", true, "1"},
+        {SearchResults::kSharedDatabase, "4", true, "5"},
+        {SearchResults::kOwnDatabase, "1", true, ""},
+        {SearchResults::kOwnDatabase, "5", true, "4"},
         {SearchResults::kSharedDatabase, "4", false, "untouched"},
         {SearchResults::kOwnDatabase, "5", false, "untouched"},
     };
@@ -179,8 +180,8 @@ TEST(SearchResults, RemovingAReferenceMovesItsVotesByLocation)
             chunk({dbRecord("2", "Jones", "Rivers"), dbRecord(QString::fromLatin1(c.votes), "Smith", "Civil War"),
                    dbRecord("", "Lee", "Roads")}),
             QString(), 0));
-        StringArray data = referenceValues(QStringLiteral("SMITH"), QStringLiteral("civil war"),
-                                           QStringLiteral("Desk"), QStringLiteral("untouched"));
+        StringArray data = referenceValues(QStringLiteral("SMITH"), QStringLiteral("civil war"), QStringLiteral("Desk"),
+                                           QStringLiteral("untouched"));
         qint16 oldIndex = 99;
         const QString removed = results->RemoveSearchResults(data, oldIndex, c.changeVote);
         EXPECT_EQ(oldIndex, 1) << name.toStdString();
@@ -213,8 +214,8 @@ TEST(SearchResults, AddingAReferenceReusesTheIndexOfItsRemovedRecord)
     const QString given = dbRecord("9", "smith", "civil war");
     struct Case {
         qint32 type;
-        qint16 unknownIndex;   // adding a reference never held
-        QString afterReadd;    // index 1 after remove and add
+        qint16 unknownIndex;  // adding a reference never held
+        QString afterReadd;   // index 1 after remove and add
     };
     const Case cases[] = {
         {SearchResults::kSharedDatabase, -1, old + kLibraryMark},
@@ -284,8 +285,7 @@ TEST(SearchResults, ASharedHitTheUserHoldsSetsTheOwnRowToTheSharedCountPlusOne)
     EXPECT_EQ(s.sharedParser.twinRequests, QStringList{"0 " + kTerm});
     EXPECT_EQ(form->calls, (QStringList{"UpdateUIAfterSearch 1 0", "UpdateUIAfterFinalSearch"}));
     ASSERT_EQ(form->searchCommands.size(), 1);
-    EXPECT_EQ(commandList(form->searchCommands.at(0)),
-              (QStringList{"1~~~4", "Other~~~Book~~~~~~~~~~~~2"}));
+    EXPECT_EQ(commandList(form->searchCommands.at(0)), (QStringList{"1~~~4", "Other~~~Book~~~~~~~~~~~~2"}));
     // The own row holds 4 whatever it held; the shared record left its list.
     EXPECT_EQ(DatabaseParser::split(s.own->records(1, QString())).fields.at(1), QStringLiteral("4"));
     EXPECT_EQ(s.shared->records(0, QString()), QString());
@@ -325,24 +325,54 @@ TEST(SearchResults, FinishedSearchingTellsTheFormOnlyWhatTheStepCalls)
         const char* name;
         qint32 type;
         bool twin;
-        bool found;      // the chunk brought a record
-        QString error;   // the list's error text
+        bool found;     // the chunk brought a record
+        QString error;  // the list's error text
         bool rebuild;
         QStringList calls;
         QStringList twinRequests;
     };
     const QStringList askTwin{"0 " + kTerm};
     const Case cases[] = {
-        {"an error text, complete, with a twin", SearchResults::kSharedDatabase, true, true, "Service down", false,
-         {"SearchFailed 1 Service down"}, {}},
-        {"nothing found, with a twin", SearchResults::kSharedDatabase, true, false, {}, false,
-         {"RemoveSearchResultsLabel 1", "UpdateUIAfterFinalSearch"}, askTwin},
-        {"nothing found, rebuilt", SearchResults::kSharedDatabase, true, false, {}, true,
-         {"UpdateUIAfterSearch 1 1", "UpdateUIAfterFinalSearch"}, askTwin},
-        {"a shared search without a twin", SearchResults::kSharedDatabase, false, true, {}, false,
-         {"UpdateUIAfterSearch 1 0"}, askTwin},
-        {"an own search never asks for a twin", SearchResults::kOwnDatabase, true, true, {}, false,
-         {"UpdateUIAfterSearch 0 0"}, {}},
+        {"an error text, complete, with a twin",
+         SearchResults::kSharedDatabase,
+         true,
+         true,
+         "Service down",
+         false,
+         {"SearchFailed 1 Service down"},
+         {}},
+        {"nothing found, with a twin",
+         SearchResults::kSharedDatabase,
+         true,
+         false,
+         {},
+         false,
+         {"RemoveSearchResultsLabel 1", "UpdateUIAfterFinalSearch"},
+         askTwin},
+        {"nothing found, rebuilt",
+         SearchResults::kSharedDatabase,
+         true,
+         false,
+         {},
+         true,
+         {"UpdateUIAfterSearch 1 1", "UpdateUIAfterFinalSearch"},
+         askTwin},
+        {"a shared search without a twin",
+         SearchResults::kSharedDatabase,
+         false,
+         true,
+         {},
+         false,
+         {"UpdateUIAfterSearch 1 0"},
+         askTwin},
+        {"an own search never asks for a twin",
+         SearchResults::kOwnDatabase,
+         true,
+         true,
+         {},
+         false,
+         {"UpdateUIAfterSearch 0 0"},
+         {}},
     };
     for (const Case& c : cases) {
         test::FakeErrorReport::Installation fake;
@@ -365,8 +395,7 @@ TEST(SearchResults, FinishedSearchingTellsTheFormOnlyWhatTheStepCalls)
         EXPECT_EQ(parser.twinRequests, c.twinRequests) << c.name;
         if (c.error.isEmpty() == false || !c.twin || c.type == SearchResults::kOwnDatabase) {
             // No final pass: the own row keeps its empty count.
-            EXPECT_EQ(s.own->getVotesFromSearchResults(QStringLiteral("Jones"), QStringLiteral("Rivers")), 0)
-                << c.name;
+            EXPECT_EQ(s.own->getVotesFromSearchResults(QStringLiteral("Jones"), QStringLiteral("Rivers")), 0) << c.name;
         } else {
             ASSERT_EQ(form->finalCommands.size(), 1) << c.name;
             EXPECT_EQ(commandList(form->finalCommands.at(0)), QStringList{"0~~~1"}) << c.name;
@@ -383,8 +412,8 @@ TEST(SearchResults, ACatalogueListWithNothingToReportGetsAnEmptyCommandArray)
     auto results = resultsFor(SearchResults::kCatalogue, pool, QStringLiteral("A"));
     results->setLibraryName(QStringLiteral("B"));
     results->setLibraryName(QStringLiteral("A"));
-    ASSERT_TRUE(results->process(
-        2, chunk({dbRecord("", "Smith", "Civil War"), dbRecord("", "Jones", "Rivers")}), QStringLiteral("A"), 0));
+    ASSERT_TRUE(results->process(2, chunk({dbRecord("", "Smith", "Civil War"), dbRecord("", "Jones", "Rivers")}),
+                                 QStringLiteral("A"), 0));
     results->FinishedSearching(kTerm, false);
     EXPECT_EQ(form->calls, (QStringList{"UpdateUIAfterSearch 2 0", "UpdateUIAfterSearch 2 0"}));
     ASSERT_EQ(form->searchCommands.size(), 2);

@@ -51,10 +51,10 @@ public:
     QString failOnce;
 
     QList<Question> questions;
-    QStringList calls;      // member names in call order
+    QStringList calls;         // member names in call order
     QList<QThread*> askedOn;   // the thread of each question
     QList<QThread*> dumpedOn;  // the thread of each dump line
-    QStringList dumpLines;  // rirReportToFile texts, and "name|indent" of variables and objects
+    QStringList dumpLines;     // rirReportToFile texts, and "name|indent" of variables and objects
     QList<Variable> variables;
     QList<std::pair<QString, ObjectPtr>> objects;
     QStringList parameters;  // every parameter the entry trace asked about

@@ -325,7 +325,8 @@ struct FakeService::Impl {
                 }
                 const QByteArray& next = *sent < response.body.size() ? response.body : chunk;
                 const qint64 from = *sent < response.body.size() ? *sent : 0;
-                const QByteArray piece = next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
+                const QByteArray piece =
+                    next.mid(from, std::min<qint64>(next.size() - from, response.streamBytes - *sent));
                 socket->write(piece);
                 *sent += piece.size();
                 {

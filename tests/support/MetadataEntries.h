@@ -17,8 +17,8 @@ inline QMap<QString, QString> entriesOf(const Dictionary& m)
     const VariantArray keys = m.Keys();
     for (qint32 i = keys.lBound(); i <= keys.uBound(); ++i) {
         const Variant key = keys(i);
-        const QString name = key.isString() ? QLatin1Char('"') + key.toString() + QLatin1Char('"')
-                                            : QLatin1Char('#') + key.toString();
+        const QString name =
+            key.isString() ? QLatin1Char('"') + key.toString() + QLatin1Char('"') : QLatin1Char('#') + key.toString();
         const Variant value = m.Item(key);
         QString text;
         if (const auto* items = value.arrayOf<QString>()) {

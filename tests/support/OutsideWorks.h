@@ -52,7 +52,10 @@ inline QString acceptedDate(const QString& value)
     const qsizetype number = months.indexOf(month.left(3).toLower());
     if (year.isEmpty() || number < 0)
         return value;
-    return QStringLiteral("%1-%2-%3").arg(year).arg(number + 1, 2, 10, QLatin1Char('0')).arg(day.toInt(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(year)
+        .arg(number + 1, 2, 10, QLatin1Char('0'))
+        .arg(day.toInt(), 2, 10, QLatin1Char('0'));
 }
 
 inline QString acceptedField(QString value)
@@ -146,8 +149,8 @@ public:
                 const QString marked = paste == PasteForm::StraightQuotes ? straightQuoted(text.value()) : text.value();
                 const PasteReading reading = road_.read(marked, paste == PasteForm::Html, work.kind);
                 const bool rightKind = reading.kind == qint16(work.kind);
-                count(outsideCell(text.key(), paste, QStringLiteral("(kind)")), rightKind,
-                      work.label, QStringLiteral("kind %1").arg(reading.kind), QString::number(work.kind), marked);
+                count(outsideCell(text.key(), paste, QStringLiteral("(kind)")), rightKind, work.label,
+                      QStringLiteral("kind %1").arg(reading.kind), QString::number(work.kind), marked);
                 for (auto it = want.begin(); it != want.end(); ++it) {
                     const QString got = rightKind ? recordField(work.kind, it.key())->get(*reading.record) : QString();
                     count(outsideCell(text.key(), paste, it.key()), acceptedField(got) == acceptedField(it.value()),
@@ -266,7 +269,8 @@ inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const
             << " right, under its floor";
     }
     for (auto it = floors.begin(); it != floors.end(); ++it)
-        EXPECT_TRUE(score.tally().contains(it.key())) << "a floor for a cell no work scores: " << it.key().toStdString();
+        EXPECT_TRUE(score.tally().contains(it.key()))
+            << "a floor for a cell no work scores: " << it.key().toStdString();
     for (const auto& q : errors->questions)
         ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
                       << q.procedure.toStdString();

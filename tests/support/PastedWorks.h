@@ -249,7 +249,7 @@ inline QString unmarked(QString marked) { return marked.remove(QLatin1Char('*'))
 // and parses the entry into a fresh record. The record reads through the
 // controller installed for it, so it is read before the next paste.
 struct PasteReading {
-    qint16 kind = -1;  // outside the five kinds: no record
+    qint16 kind = -1;   // outside the five kinds: no record
     bool note = false;  // read as a note, not a bibliography entry
     std::shared_ptr<reference::ModelWrapper> record;
 };

@@ -19,9 +19,9 @@ namespace quillo::test {
 
 struct SavedPiece {
     QString text;
-    int resultDepth = 0;   // how many field results it stands in
-    bool raised = false;   // w:vertAlign superscript
-    QString style;         // w:rStyle, empty for none
+    int resultDepth = 0;  // how many field results it stands in
+    bool raised = false;  // w:vertAlign superscript
+    QString style;        // w:rStyle, empty for none
     bool outside() const { return resultDepth == 0; }
 };
 
@@ -70,8 +70,8 @@ inline void walkSaved(const pugi::xml_node& node, std::vector<bool>& fields, int
             p.text = QString::fromUtf8(c.text().get());
             p.resultDepth = depth;
             const pugi::xml_node rPr = c.parent().child("w:rPr");
-            p.raised = QString::fromUtf8(rPr.child("w:vertAlign").attribute("w:val").value()) ==
-                       QLatin1String("superscript");
+            p.raised =
+                QString::fromUtf8(rPr.child("w:vertAlign").attribute("w:val").value()) == QLatin1String("superscript");
             p.style = QString::fromUtf8(rPr.child("w:rStyle").attribute("w:val").value());
             (depth > 0 ? out.inResults : out.outside) += p.text;
             out.pieces.push_back(p);

@@ -46,21 +46,19 @@ quint16 ZTestServer::freePort()
 ZTestServer::ZTestServer(quint16 port, QString host)
     : host_(std::move(host)), port_(port ? port : freePort()), process_(std::make_unique<QProcess>())
 {
-    logPath_ = QDir::temp().filePath(QStringLiteral("quillo-ztest-%1-%2.log")
-                                         .arg(QCoreApplication::applicationPid())
-                                         .arg(port_));
+    logPath_ = QDir::temp().filePath(
+        QStringLiteral("quillo-ztest-%1-%2.log").arg(QCoreApplication::applicationPid()).arg(port_));
     QFile::remove(logPath_);
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_->start(QStringLiteral("yaz-ztest"),
-                    {QStringLiteral("-S"), QStringLiteral("-l"), logPath_,
-                     QStringLiteral("tcp:%1:%2").arg(host_).arg(port_)});
+    process_->start(QStringLiteral("yaz-ztest"), {QStringLiteral("-S"), QStringLiteral("-l"), logPath_,
+                                                  QStringLiteral("tcp:%1:%2").arg(host_).arg(port_)});
     started_ = process_->waitForStarted(5000);
     if (!started_)
         return;
     // The server writes its listener line as it binds the port, then listens.
     const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && process_->state() == QProcess::Running
-           && !(log().contains("Adding static listener") && listening(port_)))
+    while (!deadline.hasExpired() && process_->state() == QProcess::Running &&
+           !(log().contains("Adding static listener") && listening(port_)))
         QThread::msleep(20);
 }
 
@@ -104,9 +102,6 @@ QByteArray ZTestServer::log() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int ZTestServer::sessions() const
-{
-    return int(log().count("[session] Session - OK"));
-}
+int ZTestServer::sessions() const { return int(log().count("[session] Session - OK")); }
 
 }  // namespace quillo::test

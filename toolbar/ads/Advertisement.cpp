@@ -63,8 +63,7 @@ Advertisement::~Advertisement()
     f.run([&] { Log(context(), QStringLiteral("Advertisement Terminated")); });
 }
 
-bool Advertisement::Initialize(const std::shared_ptr<Picture>& image, const QString& settings,
-                               DateValue currentDate)
+bool Advertisement::Initialize(const std::shared_ptr<Picture>& image, const QString& settings, DateValue currentDate)
 {
     Frame f(context(), kModule, "Initialize", {{"settings", settings}, {"currentDate", currentDate}}, this);
     bool result = false;
@@ -189,12 +188,13 @@ void Advertisement::InitBackBuffer(gdi::Handle hdc, qint16 left, qint16 top, qin
             throw Error::objectNotSet();
         pictureDC = gdi::createCompatibleDC(hdc);
         replaced = gdi::selectObject(pictureDC, mPic->Handle());
-    }) && f.run([&] {
-        // Centred; the halves go to the even neighbour.
-        const auto x = int16::narrow(qint64(vb::roundHalfEven(int16::sub(width, mWidth) / 2.0)));
-        const auto y = int16::narrow(qint64(vb::roundHalfEven(int16::sub(height, mHeight) / 2.0)));
-        ToolbarUtilities::TransparentBlt(mHdc, x, y, mWidth, mHeight, pictureDC, 0, 0);
-    });
+    }) &&
+        f.run([&] {
+            // Centred; the halves go to the even neighbour.
+            const auto x = int16::narrow(qint64(vb::roundHalfEven(int16::sub(width, mWidth) / 2.0)));
+            const auto y = int16::narrow(qint64(vb::roundHalfEven(int16::sub(height, mHeight) / 2.0)));
+            ToolbarUtilities::TransparentBlt(mHdc, x, y, mWidth, mHeight, pictureDC, 0, 0);
+        });
     // The picture's bitmap goes back to the picture, which owns it.
     if (pictureDC) {
         f.run([&] { gdi::selectObject(pictureDC, replaced); });
@@ -286,7 +286,8 @@ QString Advertisement::browserAddress(const QString& address)
     if (const QRegularExpressionMatch m = schemed.match(address); m.hasMatch()) {
         const QString scheme = m.captured(1).toLower();
         const QString rest = m.captured(2);
-        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && rest.startsWith(QLatin1String("//")))
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+            rest.startsWith(QLatin1String("//")))
             return scheme + QLatin1Char(':') + rest;
         return port.match(rest).hasMatch() ? address : QString();
     }

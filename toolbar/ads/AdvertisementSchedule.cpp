@@ -47,32 +47,31 @@ ScheduleDate scheduleDate(DateValue date)
 
 }  // namespace
 
-bool InRepeatTiming(DateValue startDate, DateValue endDate, const QString& repeatStr,
-                    DateValue currentDate)
+bool InRepeatTiming(DateValue startDate, DateValue endDate, const QString& repeatStr, DateValue currentDate)
 {
-    return trap(context(), kModule, "InRepeatTiming",
-                {{"startDate", startDate}, {"endDate", endDate}, {"repeatStr", repeatStr}, {"currentDate", currentDate}},
-                [&] {
-                    if (wholeDay(currentDate) < wholeDay(startDate))
-                        return false;
-                    if (wholeDay(currentDate) > wholeDay(endDate))
-                        return false;
-                    if (repeatStr.isEmpty())
-                        throw Error::invalidProcedureCall();
-                    const QString payload = repeatStr.mid(1);
-                    switch (repeatStr.at(0).unicode()) {
-                    case kDaily:
-                        return InRepeatDaily(payload, startDate, currentDate);
-                    case kWeekly:
-                        return InRepeatWeekly(payload, startDate, currentDate);
-                    case kMonthly:
-                        return InRepeatMonthly(payload, startDate, currentDate);
-                    case kYearly:
-                        return InRepeatYearly(payload, currentDate);
-                    default:
-                        return false;
-                    }
-                });
+    return trap(
+        context(), kModule, "InRepeatTiming",
+        {{"startDate", startDate}, {"endDate", endDate}, {"repeatStr", repeatStr}, {"currentDate", currentDate}}, [&] {
+            if (wholeDay(currentDate) < wholeDay(startDate))
+                return false;
+            if (wholeDay(currentDate) > wholeDay(endDate))
+                return false;
+            if (repeatStr.isEmpty())
+                throw Error::invalidProcedureCall();
+            const QString payload = repeatStr.mid(1);
+            switch (repeatStr.at(0).unicode()) {
+            case kDaily:
+                return InRepeatDaily(payload, startDate, currentDate);
+            case kWeekly:
+                return InRepeatWeekly(payload, startDate, currentDate);
+            case kMonthly:
+                return InRepeatMonthly(payload, startDate, currentDate);
+            case kYearly:
+                return InRepeatYearly(payload, currentDate);
+            default:
+                return false;
+            }
+        });
 }
 
 bool InRepeatDaily(const QString& str, DateValue startDate, DateValue currentDate)
@@ -137,8 +136,8 @@ bool InRepeatEveryOther(const QString& str, DateValue startDate, qint16 dayRange
                             targetDay = int16::add(targetDay, NumberOfDaysInMonth(workingYear, month));
                         for (qint16 year = int16::add(workingYear, 1); year < today.year; ++year) {
                             const qint16 february = NumberOfDaysInMonth(year, 2);
-                            targetDay = int16::add(targetDay, int16::add(kDaysInShortYear,
-                                                                         int16::sub(february, kDaysInShortFebruary)));
+                            targetDay = int16::add(
+                                targetDay, int16::add(kDaysInShortYear, int16::sub(february, kDaysInShortFebruary)));
                         }
                         for (qint16 month = 1; month < today.month; ++month)
                             targetDay = int16::add(targetDay, NumberOfDaysInMonth(today.year, month));
@@ -161,9 +160,8 @@ bool InRepeatEveryOther(const QString& str, DateValue startDate, qint16 dayRange
 qint16 NumberOfDaysInMonth(qint16 workingYear, qint16 workingMonth)
 {
     return trap(context(), kModule, "NumberOfDaysInMonth",
-                {{"workingYear", workingYear}, {"workingMonth", workingMonth}}, [&] {
-                    return int16::narrow(vb::dateParts(vb::DateSerial(workingYear, workingMonth + 1, 0)).day);
-                });
+                {{"workingYear", workingYear}, {"workingMonth", workingMonth}},
+                [&] { return int16::narrow(vb::dateParts(vb::DateSerial(workingYear, workingMonth + 1, 0)).day); });
 }
 
 bool InFilterToken(const QString& compare, const QString& str)

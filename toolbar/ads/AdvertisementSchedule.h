@@ -40,8 +40,7 @@
 namespace quillo::toolbar {
 
 // The date window first (whole days, both ends included), then the rule.
-bool InRepeatTiming(DateValue startDate, DateValue endDate, const QString& repeatStr,
-                    DateValue currentDate);
+bool InRepeatTiming(DateValue startDate, DateValue endDate, const QString& repeatStr, DateValue currentDate);
 // The four forms; `str` is the payload.
 bool InRepeatDaily(const QString& str, DateValue startDate, DateValue currentDate);
 bool InRepeatWeekly(const QString& str, DateValue startDate, DateValue currentDate);

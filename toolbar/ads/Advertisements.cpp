@@ -49,8 +49,8 @@ void Advertisements::Initialize(gdi::Handle hWnd)
         f.run([&] { mHwnd = hWnd; });
     // No active document, or an identifier that is no number: mDocId stays.
     resumeNext([&] {
-        mDocId =
-            vb::CLng(Variant(CommonPropertyFunctions::docId(CommonWordInteractionFunctions::ActiveDocument(context()))));
+        mDocId = vb::CLng(
+            Variant(CommonPropertyFunctions::docId(CommonWordInteractionFunctions::ActiveDocument(context()))));
     });
     // The take-over reports its own failures.
     resumeNext([&] { UpdateToNewAds(); });
@@ -116,7 +116,8 @@ void Advertisements::CopyDC(gdi::Handle& destHdc, gdi::Handle srcHdc)
             // the one of the context's creation.
             gdi::deleteObject(gdi::selectObject(destHdc, gdi::createCompatibleBitmap(srcHdc, mWidth, mHeight)));
         }
-    }) && f.run([&] { gdi::bitBlt(destHdc, 0, 0, mWidth, mHeight, srcHdc, 0, 0, gdi::SRCCOPY); });
+    }) &&
+        f.run([&] { gdi::bitBlt(destHdc, 0, 0, mWidth, mHeight, srcHdc, 0, 0, gdi::SRCCOPY); });
 }
 
 void Advertisements::DeleteMyDC()
@@ -192,10 +193,7 @@ void Advertisements::ReprimeTimerCycle(bool forceRestart)
     f.run([&] { PrimeTimerCycle(mHwnd, forceRestart); });
 }
 
-bool Advertisements::hasAdvertisements() const
-{
-    return mVisibleArray.hasStorage() && mAds_ubound >= 0;
-}
+bool Advertisements::hasAdvertisements() const { return mVisibleArray.hasStorage() && mAds_ubound >= 0; }
 
 void Advertisements::PrimeTimerCycle(gdi::Handle hWnd, bool forceRestart)
 {
@@ -209,14 +207,15 @@ void Advertisements::PrimeTimerCycle(gdi::Handle hWnd, bool forceRestart)
     f.run([&] { forms::killTimer(hWnd, kTimerId); }) && f.run([&] {
         const bool active = ImActiveDocument();
         mCyclingAds = (active && mMoreThanOneAdIsVisible) || forceRestart;
-    }) && f.run([&] {
-        if (!mCyclingAds)
-            return;
-        const auto ad = currentAd();
-        if (!ad)
-            throw Error::objectNotSet();
-        forms::setTimer(hWnd, kTimerId, ad->Duration());
-    });
+    }) &&
+        f.run([&] {
+            if (!mCyclingAds)
+                return;
+            const auto ad = currentAd();
+            if (!ad)
+                throw Error::objectNotSet();
+            forms::setTimer(hWnd, kTimerId, ad->Duration());
+        });
 }
 
 bool Advertisements::ImActiveDocument()

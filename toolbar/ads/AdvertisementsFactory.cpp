@@ -70,8 +70,8 @@ void AdvertisementsFactory::AfterPaint(gdi::Handle hWnd, qint32 left, qint32 top
         f.run([&] { InitializeDefaultAd(); }) && f.run([&] { CheckForNewAds(true); });
 }
 
-std::shared_ptr<IAdvertisements> AdvertisementsFactory::Create(gdi::Handle hWnd, qint32 left, qint32 top,
-                                                               qint32 width, qint32 height)
+std::shared_ptr<IAdvertisements> AdvertisementsFactory::Create(gdi::Handle hWnd, qint32 left, qint32 top, qint32 width,
+                                                               qint32 height)
 {
     Frame f(context(), kModule, "Create",
             {{"hWnd", hWnd}, {"left", left}, {"top", top}, {"width", width}, {"height", height}}, this);
@@ -79,10 +79,11 @@ std::shared_ptr<IAdvertisements> AdvertisementsFactory::Create(gdi::Handle hWnd,
     f.run([&] {
         if (mHdc == 0)
             InitializeDC(hWnd, left, top, width, height);
-    }) && f.run([&] {
-        result = std::make_shared<Advertisements>();
-        result->Initialize(hWnd);
-    });
+    }) &&
+        f.run([&] {
+            result = std::make_shared<Advertisements>();
+            result->Initialize(hWnd);
+        });
     return result;
 }
 
@@ -227,8 +228,7 @@ void AdvertisementsFactory::onValueChanged(QString& key, QString& value)
 
 void AdvertisementsFactory::NewAdvertisementsEvent(bool abortedAfterFiveSeconds)
 {
-    Frame f(context(), kModule, "NewAdvertisementsEvent", {{"abortedAfterFiveSeconds", abortedAfterFiveSeconds}},
-            this);
+    Frame f(context(), kModule, "NewAdvertisementsEvent", {{"abortedAfterFiveSeconds", abortedAfterFiveSeconds}}, this);
     DateValue currentDate;
     QString path;
     resources::Handle hModule = 0;

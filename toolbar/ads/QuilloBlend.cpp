@@ -144,8 +144,7 @@ QString QuilloBlend::hash(qint16 previousIndex, qint16 currentIndex, float perce
 
 void QuilloBlend::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mWidth", mWidth)("mHeight", mHeight)("mQuilloBlend", mQuilloBlend)("mCache", mCache)(
-        "mOldHandles", mOldHandles);
+    d("mWidth", mWidth)("mHeight", mHeight)("mQuilloBlend", mQuilloBlend)("mCache", mCache)("mOldHandles", mOldHandles);
 }
 
 }  // namespace quillo::toolbar

@@ -279,17 +279,17 @@ void DownloadWorker::registerClass(ObjectFactory& factory)
     factory.registerClass(kDownloadWorkerProgId, {}, [] { return std::make_shared<DownloadWorker>(); });
     // The job's arguments: the address, the installed file, the cancel
     // handle and abortAfterFiveSecs (in/out).
-    threads::registerJobs(kDownloadWorkerProgId,
-                          {{kCheckJob, [](Object& object, QList<Variant>& args) {
-                                auto& worker = dynamic_cast<DownloadWorker&>(object);
-                                bool abort = vb::CBool(args.value(3));
-                                const bool result = worker.CheckForNewAdvertisements(
-                                    vb::CStr(args.value(0)), vb::CStr(args.value(1)), vb::CLng(args.value(2)), abort);
-                                if (args.size() < 4)
-                                    args.resize(4);
-                                args[3] = abort;
-                                return Variant(result);
-                            }}});
+    threads::registerJobs(kDownloadWorkerProgId, {{kCheckJob, [](Object& object, QList<Variant>& args) {
+                                                       auto& worker = dynamic_cast<DownloadWorker&>(object);
+                                                       bool abort = vb::CBool(args.value(3));
+                                                       const bool result = worker.CheckForNewAdvertisements(
+                                                           vb::CStr(args.value(0)), vb::CStr(args.value(1)),
+                                                           vb::CLng(args.value(2)), abort);
+                                                       if (args.size() < 4)
+                                                           args.resize(4);
+                                                       args[3] = abort;
+                                                       return Variant(result);
+                                                   }}});
 }
 
 }  // namespace quillo::toolbar::download

@@ -99,9 +99,10 @@ void Main2::m_oAsyncObject_OnCancel(const QString& sName)
 void Main2::m_oAsyncObject_OnError(const QString& sName, qint32 lErrCode, const QString& sErrSource,
                                    const QString& sErrDescription)
 {
-    Frame f(context(), kModule, "m_oAsyncObject_OnError",
-            {{"sName", sName}, {"lErrCode", lErrCode}, {"sErrSource", sErrSource}, {"sErrDescription", sErrDescription}},
-            this);
+    Frame f(
+        context(), kModule, "m_oAsyncObject_OnError",
+        {{"sName", sName}, {"lErrCode", lErrCode}, {"sErrSource", sErrSource}, {"sErrDescription", sErrDescription}},
+        this);
     mIsRunning = false;
     if (sName != kCheckJob)
         return;
@@ -125,9 +126,9 @@ namespace quillo {
 
 void registerQuilloToolbarDownload(ObjectFactory& factory)
 {
-    factory.registerClass(QString::fromLatin1(toolbar::download::kProgId),
-                          QString::fromLatin1(toolbar::download::kClassId),
-                          [] { return std::static_pointer_cast<Object>(std::make_shared<toolbar::download::Main2>()); });
+    factory.registerClass(
+        QString::fromLatin1(toolbar::download::kProgId), QString::fromLatin1(toolbar::download::kClassId),
+        [] { return std::static_pointer_cast<Object>(std::make_shared<toolbar::download::Main2>()); });
     toolbar::download::DownloadWorker::registerClass(factory);
 }
 

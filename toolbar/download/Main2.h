@@ -33,7 +33,10 @@ class AsyncCall;
 
 namespace quillo::toolbar::download {
 
-class Main2 : public Object, public IToolbarDownload, public ModuleVariables, public std::enable_shared_from_this<Main2> {
+class Main2 : public Object,
+              public IToolbarDownload,
+              public ModuleVariables,
+              public std::enable_shared_from_this<Main2> {
 public:
     ~Main2() override;  // Class_Terminate
 

@@ -46,8 +46,8 @@ void Main2::ProcessSlimlineToolbar()
     bool outlook = false;
     bool needsShrinking = false;
     // The toolbars go before the flag is set: later calls leave them alone.
-    f.run([&] { RemoveAllToolbars(); }) && f.run([&] { mSmallToolbar = true; }) &&
-        f.run([&] { bar = compactBar(); }) && f.run([&] { outlook = isOutlookDocument(); });
+    f.run([&] { RemoveAllToolbars(); }) && f.run([&] { mSmallToolbar = true; }) && f.run([&] { bar = compactBar(); }) &&
+        f.run([&] { outlook = isOutlookDocument(); });
     if (f.left())
         return;
     if (outlook) {
@@ -73,15 +73,16 @@ void Main2::ProductNameChangedForWord2003AndEarlier(const QString& productName)
     f.run([&] { ToolbarUtilities::ProductNameChanged(productName); }) && f.run([&] {
         Menu menu;
         menu.ProductNameChanged(productName);
-    }) && f.run([&] { ProcessSlimlineToolbar(); }) && f.run([&] {
-        const std::shared_ptr<Dictionary> toolbars = mRegistry.toolbars();
-        if (!toolbars)
-            return;
-        const VariantArray items = toolbars->Items();
-        for (const Variant& item : items.values())
-            if (item.isObject() && item.object())
-                ToolbarRegistry::castToToolbar(item)->Redraw();
-    });
+    }) &&
+        f.run([&] { ProcessSlimlineToolbar(); }) && f.run([&] {
+            const std::shared_ptr<Dictionary> toolbars = mRegistry.toolbars();
+            if (!toolbars)
+                return;
+            const VariantArray items = toolbars->Items();
+            for (const Variant& item : items.values())
+                if (item.isObject() && item.object())
+                    ToolbarRegistry::castToToolbar(item)->Redraw();
+        });
 }
 
 void Main2::ProcessSlimlineButtons(bool needsShrinking)
@@ -91,31 +92,34 @@ void Main2::ProcessSlimlineButtons(bool needsShrinking)
     f.run([&] { controls = compactBar()->Controls(); }) && f.run([&] {
         if (needsShrinking)
             ShrinkDropDownMenu(controls->Item(kDropDownControl));
-    }) && f.run([&] {
-        const int n = controls->Count();
-        for (int i = 2; i <= n; ++i) {
-            const host::CommandBarControlPtr button = controls->Item(i);
-            if (needsShrinking) {
-                button->setHeight(kCompactButtonSize);
-                button->setWidth(kCompactButtonSize);
-            }
-            button->setTooltipText(ToolbarUtilities::tooltipText(qint16(i), true));
-        }
-    }) && f.run([&] {
-        // A face that cannot be pasted was reported by its own call; the
-        // next position is taken.
-        if (needsShrinking) {
+    }) &&
+        f.run([&] {
             const int n = controls->Count();
-            for (int i = 2; i <= n; ++i)
-                resumeNext([&] { PaintSlimlineToolbarIcon(qint16(i)); });
-        } else {
-            resumeNext([&] { PaintSlimlineToolbarIcon(2); });
-        }
-    }) && f.run([&] {
-        controls.reset();
-        // The changed bar repaints before the caller goes on.
-        QCoreApplication::processEvents();
-    });
+            for (int i = 2; i <= n; ++i) {
+                const host::CommandBarControlPtr button = controls->Item(i);
+                if (needsShrinking) {
+                    button->setHeight(kCompactButtonSize);
+                    button->setWidth(kCompactButtonSize);
+                }
+                button->setTooltipText(ToolbarUtilities::tooltipText(qint16(i), true));
+            }
+        }) &&
+        f.run([&] {
+            // A face that cannot be pasted was reported by its own call; the
+            // next position is taken.
+            if (needsShrinking) {
+                const int n = controls->Count();
+                for (int i = 2; i <= n; ++i)
+                    resumeNext([&] { PaintSlimlineToolbarIcon(qint16(i)); });
+            } else {
+                resumeNext([&] { PaintSlimlineToolbarIcon(2); });
+            }
+        }) &&
+        f.run([&] {
+            controls.reset();
+            // The changed bar repaints before the caller goes on.
+            QCoreApplication::processEvents();
+        });
 }
 
 void Main2::PaintSlimlineToolbarIcon(qint16 index)
@@ -143,7 +147,8 @@ void Main2::ShrinkDropDownMenu(const host::CommandBarControlPtr& Ctrl)
         return;
     // A failure while looking for the item is told, and ends it.
     try {
-        for (const host::CommandBarControlPtr& item : compactBar()->Controls()->Item(kDropDownControl)->Controls()->all())
+        for (const host::CommandBarControlPtr& item :
+             compactBar()->Controls()->Item(kDropDownControl)->Controls()->all())
             if (item->Caption() == kShrinkItemCaption) {
                 item->setVisible(false);
                 return;

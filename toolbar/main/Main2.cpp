@@ -175,9 +175,9 @@ void Main2::initializeSteps(addin::WordApplication word, const addin::Properties
             mRibbonEvents->listen(this);
         });
         f.run([&] {
-            mQuilloRibbon = ObjectFactory::instance().require(QString::fromLatin1(kRibbonHandlerProgId),
-                                                               QString::fromLatin1(kRibbonLibrary),
-                                                               QStringLiteral("QuilloToolbar"));
+            mQuilloRibbon =
+                ObjectFactory::instance().require(QString::fromLatin1(kRibbonHandlerProgId),
+                                                  QString::fromLatin1(kRibbonLibrary), QStringLiteral("QuilloToolbar"));
         });
         f.run([&] { ribbonHandler()->Initialize(mRibbonEvents, productInfoKept()->productName()); });
         f.run([&] { mSmallToolbar = true; });
@@ -201,7 +201,8 @@ QString Main2::Execute(const QString& command)
     f.run([&] {
         if (wordi::Documents(context())->Count() > 0)
             Log(context(), command + QStringLiteral(" for ") + wordi::ActiveDocument(context())->Name());
-    }) && f.run([&] { answer = mCommands.run(command).toString(); });
+    }) &&
+        f.run([&] { answer = mCommands.run(command).toString(); });
     return answer;
 }
 
@@ -213,7 +214,8 @@ void Main2::getToolbarIconBits(qint16& index, Array<quint8>& bits)
     f.run([&] {
         // The number is the resource's own: no mapping.
         if (!QFile::exists(customResourcePath(context().name(), index)))
-            throw Error(326, QStringLiteral("Resource with this identifier not found"), QStringLiteral("QuilloToolbar"));
+            throw Error(326, QStringLiteral("Resource with this identifier not found"),
+                        QStringLiteral("QuilloToolbar"));
         LoadResDataFromModule(context(), context().name(), index, bits);
     });
 }
@@ -345,10 +347,11 @@ void Main2::UpdateQuilloXRayIcon()
                 if (item.isObject() && item.object())
                     ToolbarRegistry::castToToolbar(item)->UpdateQuilloXRayIcon();
         }
-    }) && f.run([&] {
-        QString command = kXRayToggled;
-        run(command);
-    });
+    }) &&
+        f.run([&] {
+            QString command = kXRayToggled;
+            run(command);
+        });
 }
 
 void Main2::EnableGotoQuickBookmark(bool value)
@@ -385,26 +388,28 @@ void Main2::HandleCreateDocument(bool startedFromIcon)
         } else if (startedFromIcon) {
             CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
         }
-    }) && f.run([&] {
-        if (mSmallToolbar)
-            return;
-        if (wordi::ViewingReadingLayout(context())) {
-            Log(context(), QStringLiteral("Cancel HandleDocumentCreate for reading layout"));
-            mRegistry.setToolbarVisible(false);
-            stop = true;
-            return;
-        }
-        const std::shared_ptr<Dictionary> toolbars = mRegistry.toolbars();
-        const int documents = wordi::Documents(context())->Count();
-        if (toolbars && toolbars->Count() == documents) {
-            if (documents == 0) {
-                Log(context(), QStringLiteral("Skip creation event that happened too early"), 1);
+    }) &&
+        f.run([&] {
+            if (mSmallToolbar)
+                return;
+            if (wordi::ViewingReadingLayout(context())) {
+                Log(context(), QStringLiteral("Cancel HandleDocumentCreate for reading layout"));
+                mRegistry.setToolbarVisible(false);
                 stop = true;
                 return;
             }
-            mRegistry.RemoveExtraneousToolbar();
-        }
-    }) && !stop && f.run([&] { HandleDocumentCreateImpl(); });
+            const std::shared_ptr<Dictionary> toolbars = mRegistry.toolbars();
+            const int documents = wordi::Documents(context())->Count();
+            if (toolbars && toolbars->Count() == documents) {
+                if (documents == 0) {
+                    Log(context(), QStringLiteral("Skip creation event that happened too early"), 1);
+                    stop = true;
+                    return;
+                }
+                mRegistry.RemoveExtraneousToolbar();
+            }
+        }) &&
+        !stop && f.run([&] { HandleDocumentCreateImpl(); });
 }
 
 void Main2::HandleDocumentCreateImpl()
@@ -551,15 +556,16 @@ void Main2::ProductNameChanged()
         if (!tip)
             throw Error::objectNotSet(QStringLiteral("ProductNameChanged"));
         tip->setTooltipIconIndex(name == kToolbarProductName ? kProductTooltipIcon : kOtherTooltipIcon);
-    }) && f.run([&] {
-        if (!wordi::isWord2007OrLater(context())) {
-            ProductNameChangedForWord2003AndEarlier(name);
-            return;
-        }
-        if (mQuilloRibbon)
-            ribbonHandler()->productNameChanged(productInfoKept()->productName());
-        UpdateQuilloXRayIcon();
-    });
+    }) &&
+        f.run([&] {
+            if (!wordi::isWord2007OrLater(context())) {
+                ProductNameChangedForWord2003AndEarlier(name);
+                return;
+            }
+            if (mQuilloRibbon)
+                ribbonHandler()->productNameChanged(productInfoKept()->productName());
+            UpdateQuilloXRayIcon();
+        });
 }
 
 void Main2::RemoveAllToolbars()

@@ -43,10 +43,7 @@ ToolbarRegistry::ToolbarRegistry(const bool& smallToolbar, const ModuleVariables
 
 void ToolbarRegistry::create() { mToolbars = std::make_shared<Dictionary>(); }
 
-void ToolbarRegistry::setFactory(ToolbarFactory factory)
-{
-    factory_ = factory ? std::move(factory) : defaultFactory();
-}
+void ToolbarRegistry::setFactory(ToolbarFactory factory) { factory_ = factory ? std::move(factory) : defaultFactory(); }
 
 ToolbarRegistry::ToolbarFactory ToolbarRegistry::defaultFactory()
 {
@@ -87,21 +84,23 @@ void ToolbarRegistry::AddListener(forms::Hwnd parentHwnd)
     f.run([&] {
         Log(context(), QStringLiteral("AddListener for ") + wordi::ActiveDocument(context())->Name() +
                            QStringLiteral(" (") + hexOfHandle(parentHwnd) + QStringLiteral(")"));
-    }) && f.run([&] {
-        toolbar = factory_();
-        toolbar->Initialize(parentHwnd);
-    }) && f.run([&] {
-        // A toolbar whose Initialize failed (its failure already reported)
-        // is not kept.
-        if (!toolbar->initialized())
-            return;
-        auto object = std::dynamic_pointer_cast<Object>(toolbar);
-        if (!object)
-            throw Error::typeMismatch(QStringLiteral("AddListener"));
-        if (!mToolbars)
-            throw Error::objectNotSet(QStringLiteral("AddListener"));
-        mToolbars->Add(Variant(parentHwnd), Variant(object));
-    });
+    }) &&
+        f.run([&] {
+            toolbar = factory_();
+            toolbar->Initialize(parentHwnd);
+        }) &&
+        f.run([&] {
+            // A toolbar whose Initialize failed (its failure already reported)
+            // is not kept.
+            if (!toolbar->initialized())
+                return;
+            auto object = std::dynamic_pointer_cast<Object>(toolbar);
+            if (!object)
+                throw Error::typeMismatch(QStringLiteral("AddListener"));
+            if (!mToolbars)
+                throw Error::objectNotSet(QStringLiteral("AddListener"));
+            mToolbars->Add(Variant(parentHwnd), Variant(object));
+        });
 }
 
 bool ToolbarRegistry::ToolbarExists(forms::Hwnd& out_ParentHwnd)
@@ -132,7 +131,8 @@ void ToolbarRegistry::RemoveToolbarImpl(forms::Hwnd hWnd)
             if (std::shared_ptr<IToolbar> toolbar = Toolbars(hWnd))
                 toolbar->Terminate();
             mToolbars->Remove(Variant(hWnd));
-            Log(context(), QStringLiteral("Removed toolbar, the remaining count ") + QString::number(mToolbars->Count()));
+            Log(context(),
+                QStringLiteral("Removed toolbar, the remaining count ") + QString::number(mToolbars->Count()));
         });
 }
 
@@ -170,7 +170,8 @@ void ToolbarRegistry::RemoveActiveToolbarEntry(bool keepLastDocument)
             return;
         const forms::Hwnd h = activeDocumentHandle();
         if (keepLastDocument && count == 1) {
-            Log(context(), QStringLiteral("RemoveActiveToolbarEntry, calling AfterLastDocumentClose for ") + hexOfHandle(h));
+            Log(context(),
+                QStringLiteral("RemoveActiveToolbarEntry, calling AfterLastDocumentClose for ") + hexOfHandle(h));
             if (Toolbars(h))
                 mMoveToolbarFlag = true;
             return;

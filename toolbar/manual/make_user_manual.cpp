@@ -52,12 +52,11 @@ std::vector<Paragraph> manualText()
     for (const ribbon::ControlRow& row : ribbon::controlRows()) {
         if (!row.text)
             continue;
-        const QString label =
-            row.label ? QString::fromLatin1(row.label) : (row.number == ribbon::kApplyControl
-                                                              ? QStringLiteral("Apply QuilloPaper")
-                                                          : row.number == ribbon::kConfigureControl
-                                                              ? QStringLiteral("Configure QuilloPaper")
-                                                              : QStringLiteral("Use QuilloPaper"));
+        const QString label = row.label
+                                  ? QString::fromLatin1(row.label)
+                                  : (row.number == ribbon::kApplyControl       ? QStringLiteral("Apply QuilloPaper")
+                                     : row.number == ribbon::kConfigureControl ? QStringLiteral("Configure QuilloPaper")
+                                                                               : QStringLiteral("Use QuilloPaper"));
         text.emplace_back(QStringLiteral("Normal Indent"), label + QStringLiteral(": ") + QString::fromUtf8(row.text));
     }
     const std::vector<Paragraph> rest = {

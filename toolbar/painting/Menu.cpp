@@ -60,9 +60,11 @@ void Menu::ProductNameChanged(const QString& productName)
         const host::CommandBarControlPtr popup = menuPopup();
         popup->setCaption(productName.toLower());
         const host::CommandBarControlsPtr items = popup->Controls();
-        setMenuCaption(items->Item(kApplyItem), QStringLiteral("&Apply ") + productName + QStringLiteral(" to this document..."));
+        setMenuCaption(items->Item(kApplyItem),
+                       QStringLiteral("&Apply ") + productName + QStringLiteral(" to this document..."));
         setIconForProduct(items->Item(kApplyItem));
-        setMenuCaption(items->Item(kConfigureItem), QStringLiteral("C&onfigure ") + productName + QStringLiteral("..."));
+        setMenuCaption(items->Item(kConfigureItem),
+                       QStringLiteral("C&onfigure ") + productName + QStringLiteral("..."));
     });
 }
 

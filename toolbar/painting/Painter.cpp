@@ -52,8 +52,7 @@ bool Painter::NeedRepaint(forms::Hwnd activeDocHwnd, forms::Hwnd hWnd)
 
 void Painter::Initialize(forms::Hwnd activeDocHwnd, forms::Hwnd hWnd, gdi::Handle hdc)
 {
-    Frame f(context(), kModule, "Initialize", {{"activeDocHwnd", activeDocHwnd}, {"hWnd", hWnd}, {"hdc", hdc}},
-            this);
+    Frame f(context(), kModule, "Initialize", {{"activeDocHwnd", activeDocHwnd}, {"hWnd", hWnd}, {"hdc", hdc}}, this);
     f.run([&] {
         Log(context(), QStringLiteral("Initialize for ") + QString::number(hWnd, 16).toUpper(), 1, false, -1);
         GetWindowExtents(hWnd, mWidth, mHeight);
@@ -110,9 +109,8 @@ void Painter::PaintToolbarBackground(forms::Hwnd hWnd, gdi::Handle cachedBuffer)
     f.run([&] { forms::sendMessage(hWnd, {forms::wm::Print, cachedBuffer, kPrintFlags}); });
 }
 
-void Painter::PaintDCTransparently(gdi::Handle handle, qint16 destx, qint16 desty, qint16 destWidth,
-                                   qint16 destHeight, qint16 srcWidth, qint16 srcHeight, gdi::Handle destHdc,
-                                   bool forceEraseBackground)
+void Painter::PaintDCTransparently(gdi::Handle handle, qint16 destx, qint16 desty, qint16 destWidth, qint16 destHeight,
+                                   qint16 srcWidth, qint16 srcHeight, gdi::Handle destHdc, bool forceEraseBackground)
 {
     Frame f(context(), kModule, "PaintDCTransparently",
             {{"handle", handle},
@@ -216,8 +214,8 @@ void Painter::PaintIconImpl(gdi::Handle picDC, qint16 destx, qint16 desty, qint1
             // The whole rectangle anew: the background's copy with the
             // picture over it, so borders drawn there before are gone.
             const gdi::Handle DCwithOldBackground = gdi::createCompatibleDC(destHdc);
-            const gdi::Handle oldHandle = gdi::selectObject(
-                DCwithOldBackground, gdi::createCompatibleBitmap(destHdc, destWidth, destHeight));
+            const gdi::Handle oldHandle =
+                gdi::selectObject(DCwithOldBackground, gdi::createCompatibleBitmap(destHdc, destWidth, destHeight));
             gdi::bitBlt(DCwithOldBackground, 0, 0, destWidth, destHeight, mBackground, destx, desty, gdi::SRCCOPY);
             ToolbarUtilities::TransparentBlt(DCwithOldBackground, deltaX, deltaY, srcWidth, srcHeight, picDC, 0, 0);
             gdi::bitBlt(destHdc, destx, desty, destWidth, destHeight, DCwithOldBackground, 0, 0, gdi::SRCCOPY);

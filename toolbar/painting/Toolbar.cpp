@@ -57,8 +57,9 @@ Toolbar::Toolbar(ButtonsSource buttons) : buttonsSource_(std::move(buttons)) {}
 Toolbar::~Toolbar()
 {
     Frame f(context(), kModule, "Class_Terminate", {}, this);
-    f.run([&] { Terminate(); }) &&
-        f.run([&] { toolbarLog(QStringLiteral("Toolbar ") + toolbarHex(mParentHwnd) + QStringLiteral(" terminated")); });
+    f.run([&] { Terminate(); }) && f.run([&] {
+        toolbarLog(QStringLiteral("Toolbar ") + toolbarHex(mParentHwnd) + QStringLiteral(" terminated"));
+    });
 }
 
 void Toolbar::setWaitBoundMs(qint32 ms) { sWaitBoundMs = ms; }
@@ -71,26 +72,29 @@ void Toolbar::Initialize(forms::Hwnd parentHwnd)
         if (wordi::Documents(context())->Count() > 0)
             toolbarLog(QStringLiteral("Toolbar initialize for ") + wordi::ActiveDocument(context())->Name() +
                        QStringLiteral(" ") + toolbarHex(parentHwnd));
-    }) && f.run([&] {
-        const host::CommandBarPtr bar = ToolbarUtilities::CommandBar();
-        if (bar && !bar->Visible())
-            bar->setVisible(true);
-    }) && f.run([&] {
-        mParentHwnd = parentHwnd;
-        mHwnd = ToolbarUtilities::ToolbarWindowHandle(parentHwnd);
-        qint32 time = 0;
-        while (mHwnd == 0) {
-            if (time >= sWaitBoundMs)
-                throw Error(5, QStringLiteral("The QuilloPaper toolbar did not appear in its window."),
-                            QString::fromLatin1(kLibraryName));
-            toolbarLog(QStringLiteral("Waiting for toolbar to show up"));
-            Wait(context(), kWaitStepMs, parentHwnd);
+    }) &&
+        f.run([&] {
+            const host::CommandBarPtr bar = ToolbarUtilities::CommandBar();
+            if (bar && !bar->Visible())
+                bar->setVisible(true);
+        }) &&
+        f.run([&] {
+            mParentHwnd = parentHwnd;
             mHwnd = ToolbarUtilities::ToolbarWindowHandle(parentHwnd);
-            time += kWaitStepMs;
-            if (time == kSlowMessageMs)
-                showSlowMessage();
-        }
-    }) && f.run([&] { mDocId = vb::CLng(Variant(CommonPropertyFunctions::docId(wordi::ActiveDocument(context())))); }) &&
+            qint32 time = 0;
+            while (mHwnd == 0) {
+                if (time >= sWaitBoundMs)
+                    throw Error(5, QStringLiteral("The QuilloPaper toolbar did not appear in its window."),
+                                QString::fromLatin1(kLibraryName));
+                toolbarLog(QStringLiteral("Waiting for toolbar to show up"));
+                Wait(context(), kWaitStepMs, parentHwnd);
+                mHwnd = ToolbarUtilities::ToolbarWindowHandle(parentHwnd);
+                time += kWaitStepMs;
+                if (time == kSlowMessageMs)
+                    showSlowMessage();
+            }
+        }) &&
+        f.run([&] { mDocId = vb::CLng(Variant(CommonPropertyFunctions::docId(wordi::ActiveDocument(context())))); }) &&
         f.run([&] {
             mButtons = buttonsSource_ ? buttonsSource_() : std::make_unique<Buttons>();
             mButtons->Initialize(parentHwnd, mHwnd, true);
@@ -101,12 +105,12 @@ void Toolbar::Initialize(forms::Hwnd parentHwnd)
 void Toolbar::showSlowMessage()
 {
     host::msgBox(QStringLiteral("It appears that Word is taking a long time to show the ") + currentProductName() +
-               QStringLiteral(" toolbar. This usually happens only on the first time after installation. ") +
-               currentProductName() +
-               QStringLiteral(" will resize your window to force Word to display the toolbar. ") +
-               QStringLiteral("Please wait a few seconds after that for the ") + currentProductName() +
-               QStringLiteral(" toolbar to appear."),
-           host::vbOKOnly);
+                     QStringLiteral(" toolbar. This usually happens only on the first time after installation. ") +
+                     currentProductName() +
+                     QStringLiteral(" will resize your window to force Word to display the toolbar. ") +
+                     QStringLiteral("Please wait a few seconds after that for the ") + currentProductName() +
+                     QStringLiteral(" toolbar to appear."),
+                 host::vbOKOnly);
     // Minimising and restoring the frame makes the host lay its bars out
     // again.
     wordi::activeWindow(context());
@@ -181,8 +185,7 @@ bool Toolbar::InSameDockingBar(qint32 lParam) { return lParam == 0; }
 void Toolbar::mHook_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel)
 {
     Frame f(context(), kModule, "mHook_BeforeMessage",
-            {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}, {"retValue", retValue}, {"Cancel", Cancel}},
-            this);
+            {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}, {"retValue", retValue}, {"Cancel", Cancel}}, this);
     f.run([&] {
         if (mQuitting) {
             if (uMsg == kWmQuit) {
@@ -279,9 +282,9 @@ void Toolbar::SwitchListener(forms::Hwnd newHwnd)
     f.run([&] { toolbarLog(QStringLiteral("SwitchListener")); }) && f.run([&] {
         if (newHwnd == 0)
             newHwnd = ToolbarUtilities::ToolbarWindowHandle(mParentHwnd);
-    }) && f.run([&] { unhook(); }) &&
-        f.run([&] { hook(newHwnd); }) && f.run([&] { mButtons->SwitchListener(newHwnd); }) &&
-        f.run([&] { mHwnd = newHwnd; });
+    }) &&
+        f.run([&] { unhook(); }) && f.run([&] { hook(newHwnd); }) &&
+        f.run([&] { mButtons->SwitchListener(newHwnd); }) && f.run([&] { mHwnd = newHwnd; });
 }
 
 void Toolbar::HandleMouseMove(bool lbuttonDown, qint32 x, qint32 y)

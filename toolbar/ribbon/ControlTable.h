@@ -35,9 +35,9 @@ enum class PictureSource {
 
 struct ControlRow {
     qint32 number;
-    const char* element;   // "button" or "toggleButton"
-    const char* label;     // nullptr: the product label, asked for by getLabel
-    const char* size;      // "large", or nullptr for the small size
+    const char* element;  // "button" or "toggleButton"
+    const char* label;    // nullptr: the product label, asked for by getLabel
+    const char* size;     // "large", or nullptr for the small size
     PictureSource picture;
     const char* imageMso;  // the built-in picture's name, for PictureSource::BuiltIn
     const char* keyTip;    // nullptr: none

@@ -33,10 +33,7 @@
 
 namespace quillo::ribbon {
 
-class Main2 : public Object,
-              public toolbar::IRibbonHandler,
-              public host::IRibbonExtensibility,
-              public ModuleVariables {
+class Main2 : public Object, public toolbar::IRibbonHandler, public host::IRibbonExtensibility, public ModuleVariables {
 public:
     Main2() = default;
 
@@ -53,9 +50,8 @@ public:
     // One control element from a row's values; an empty label means the
     // product label (getImage and getLabel), an empty imageMso a picture by
     // number, empty size and key tip write nothing.
-    QString AddButtonImpl(const QString& id, const QString& label, const QString& tooltip,
-                          const QString& shortCutKey, const QString& size, bool showLabel, const QString& imageMso,
-                          const QString& buttonType);
+    QString AddButtonImpl(const QString& id, const QString& label, const QString& tooltip, const QString& shortCutKey,
+                          const QString& size, bool showLabel, const QString& imageMso, const QString& buttonType);
 
     // ---- Word's callbacks
     // The loaded ribbon (onLoad): a host::RibbonUI, or nothing; any other

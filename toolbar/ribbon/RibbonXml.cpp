@@ -29,11 +29,20 @@ QString escapedAttributeValue(const QString& value)
     out.reserve(value.size());
     for (QChar c : value) {
         switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -62,8 +71,8 @@ QString orEmpty(const char* text) { return text ? QString::fromUtf8(text) : QStr
 }  // namespace
 
 QString Main2::AddButtonImpl(const QString& id, const QString& label, const QString& tooltip,
-                             const QString& shortCutKey, const QString& size, bool showLabel,
-                             const QString& imageMso, const QString& buttonType)
+                             const QString& shortCutKey, const QString& size, bool showLabel, const QString& imageMso,
+                             const QString& buttonType)
 {
     return trap(context(), kModule, "AddButtonImpl",
                 {{"id", id},
@@ -102,7 +111,8 @@ QString Main2::AddButtonImpl(const QString& id, const QString& label, const QStr
                     if (!shortCutKey.isEmpty())
                         addAttribute(element, "keytip", shortCutKey);
                     addAttribute(element, "onAction",
-                                 toggle ? QStringLiteral("RibbonCallbackToggleButton") : QStringLiteral("RibbonCallback"));
+                                 toggle ? QStringLiteral("RibbonCallbackToggleButton")
+                                        : QStringLiteral("RibbonCallback"));
                     if (toggle) {
                         addAttribute(element, "getPressed", QStringLiteral("GetPressed"));
                         addAttribute(element, "getScreentip", QStringLiteral("GetScreenTip"));
@@ -136,39 +146,42 @@ QString Main2::GetRibbonXML()
             return out;
         };
         QString xml;
-        xml += startTag("customUI",
-                        {{"xmlns", kCustomUiNamespace},
-                         {"onLoad", QStringLiteral("ribbonLoaded")},
-                         {"loadImage", QStringLiteral("loadImage")}});
+        xml += startTag("customUI", {{"xmlns", kCustomUiNamespace},
+                                     {"onLoad", QStringLiteral("ribbonLoaded")},
+                                     {"loadImage", QStringLiteral("loadImage")}});
         xml += startTag("ribbon", {}) + startTag("tabs", {});
         // Word's References tab gains one group, right after its citations group.
         xml += startTag("tab", {{"idMso", QStringLiteral("TabReferences")}});
-        xml += startTag("group",
-                        {{"id", QStringLiteral("GroupRedirectQuilloPaper")},
-                         {"insertAfterMso", QStringLiteral("GroupCitationsAndBibliography")},
-                         {"label", name}});
+        xml += startTag("group", {{"id", QStringLiteral("GroupRedirectQuilloPaper")},
+                                  {"insertAfterMso", QStringLiteral("GroupCitationsAndBibliography")},
+                                  {"label", name}});
         xml += controls({kUseControl});
         xml += endTag("group") + endTag("tab");
         // The product's own tab.
-        xml += startTag("tab", {{"id", QStringLiteral("QuilloPaper")}, {"label", name}, {"keytip", QStringLiteral("Z")}});
-        xml += startTag("group", {{"id", QStringLiteral("GroupQuilloPaper")}, {"label", name + QStringLiteral(" Core Features")}});
-        xml += startTag("splitButton", {{"id", QStringLiteral("SplitApplyQuilloPaper")}, {"size", QStringLiteral("large")}});
-        xml += startTag("menu", {{"id", QStringLiteral("SplitMenuApplyQuilloPaper")}, {"itemSize", QStringLiteral("large")}});
+        xml +=
+            startTag("tab", {{"id", QStringLiteral("QuilloPaper")}, {"label", name}, {"keytip", QStringLiteral("Z")}});
+        xml += startTag(
+            "group", {{"id", QStringLiteral("GroupQuilloPaper")}, {"label", name + QStringLiteral(" Core Features")}});
+        xml += startTag("splitButton",
+                        {{"id", QStringLiteral("SplitApplyQuilloPaper")}, {"size", QStringLiteral("large")}});
+        xml += startTag("menu",
+                        {{"id", QStringLiteral("SplitMenuApplyQuilloPaper")}, {"itemSize", QStringLiteral("large")}});
         xml += controls({0, 1, 2, 24, 25});
         xml += endTag("menu") + endTag("splitButton");
         xml += controls({5, 6, 7, 15});
         xml += endTag("group");
-        xml += startTag("group",
-                        {{"id", QStringLiteral("GroupQuilloPaperFormatting")}, {"label", QStringLiteral("Styles and Headings")}});
+        xml += startTag("group", {{"id", QStringLiteral("GroupQuilloPaperFormatting")},
+                                  {"label", QStringLiteral("Styles and Headings")}});
         xml += controls({13, 14});
         xml += startTag("buttonGroup", {{"id", QStringLiteral("ButtonGroupQuilloPaperFormatting")}});
         xml += controls({8, 9, 10, 11, 12});
         xml += endTag("buttonGroup") + endTag("group");
-        xml += startTag("group", {{"id", QStringLiteral("GroupQuilloPaperNavigation")}, {"label", QStringLiteral("Navigation")}});
+        xml += startTag(
+            "group", {{"id", QStringLiteral("GroupQuilloPaperNavigation")}, {"label", QStringLiteral("Navigation")}});
         xml += controls({16, 17, 18, 19});
         xml += endTag("group");
-        xml += startTag("group",
-                        {{"id", QStringLiteral("GroupQuilloPaperTablesAndFigures")}, {"label", QStringLiteral("Tables and Figures")}});
+        xml += startTag("group", {{"id", QStringLiteral("GroupQuilloPaperTablesAndFigures")},
+                                  {"label", QStringLiteral("Tables and Figures")}});
         xml += controls({20, 21, 22});
         xml += endTag("group");
         xml += startTag("group", {{"id", QStringLiteral("GroupQuilloXray")}, {"label", QStringLiteral("QuilloXray")}});

@@ -38,8 +38,11 @@ void Main2::Initialize(host::HostApplication* word, const QString& companyName, 
                        const std::shared_ptr<tooltip::IMain2>& HoverListener)
 {
     Frame f(context(), kModule, "Initialize",
-            {{"companyName", companyName}, {"productName", productName}, {"ModuleName", ModuleName},
-             {"HoverSignaller", HoverSignaller}, {"HoverListener", HoverListener}},
+            {{"companyName", companyName},
+             {"productName", productName},
+             {"ModuleName", ModuleName},
+             {"HoverSignaller", HoverSignaller},
+             {"HoverListener", HoverListener}},
             this);
     f.run([&] { OpenLog(context(), 0, productName, QStringLiteral("Keyvant"), companyName); }) &&
         f.run([&] { CommonWordInteractionFunctions::Initialize(context(), word); }) &&
@@ -97,7 +100,8 @@ void Main2::TurnOffScreenTips()
             return;
         if (CommonWordInteractionFunctions::Documents(context())->Count() > 0) {
             // A failure here leaves turnedOff False: the next hover tries again.
-            if (resumeNext([&] { CommonWordInteractionFunctions::Application(context())->setDisplayScreenTips(false); }))
+            if (resumeNext(
+                    [&] { CommonWordInteractionFunctions::Application(context())->setDisplayScreenTips(false); }))
                 turnedOff = true;
         }
     });

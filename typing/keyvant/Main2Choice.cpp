@@ -65,7 +65,10 @@ void Main2::KeyvantClick()
     });
 }
 
-void Main2::ButtonClicked(qint16 mainIndex, qint16 customIndex) { mPopupListener_ButtonClicked(mainIndex, customIndex); }
+void Main2::ButtonClicked(qint16 mainIndex, qint16 customIndex)
+{
+    mPopupListener_ButtonClicked(mainIndex, customIndex);
+}
 void Main2::ShowDefinition(qint16 index, qint32 x, qint32 y) { mPopupListener_ShowDefinition(index, x, y); }
 void Main2::HideDefinition() { mPopupListener_HideDefinition(); }
 void Main2::HidePopup() { mPopupListener_HidePopup(); }
@@ -160,8 +163,7 @@ bool Main2::isCapitalized(const QString& str)
 
 void Main2::capitalize(QString& str)
 {
-    trap(context(), kModule, "capitalize", {{"str", str}}, this,
-         [&] { str = str.left(1).toUpper() + str.mid(1); });
+    trap(context(), kModule, "capitalize", {{"str", str}}, this, [&] { str = str.left(1).toUpper() + str.mid(1); });
 }
 
 void Main2::mPopupListener_ShowDefinition(qint16 index, qint32 x, qint32 y)
@@ -194,8 +196,10 @@ void Main2::mPopupListener_HidePopup()
 
 void Main2::mPopupListener_HidePopup98Workaround(bool stopMainSubclasser)
 {
-    trap(context(), kModule, "mPopupListener_HidePopup98Workaround", {{"stopMainSubclasser", stopMainSubclasser}},
-         this, [&] { forms::postMessage(mHwnd, {UM_FINISH_HIDE_POPUP, stopMainSubclasser ? -1 : 0, 0}); });
+    trap(context(), kModule, "mPopupListener_HidePopup98Workaround", {{"stopMainSubclasser", stopMainSubclasser}}, this,
+         [&] {
+             forms::postMessage(mHwnd, {UM_FINISH_HIDE_POPUP, stopMainSubclasser ? -1 : 0, 0});
+         });
 }
 
 }  // namespace quillo::keyvant

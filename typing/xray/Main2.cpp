@@ -180,9 +180,8 @@ QString Main2::hitTest(word::RangePtr& range)
                 const QStringList pieces = code.split(QLatin1Char(' '), Qt::KeepEmptyParts);
                 if (pieces.size() < 3)
                     throw Error::subscriptOutOfRange(libraryName());
-                word::RangePtr target = CommonWordInteractionFunctions::ActiveDocument(context())
-                                            ->Range(1, 1)
-                                            ->GoTo(kGoToBookmark, 1, 1, pieces.at(2));
+                word::RangePtr target = CommonWordInteractionFunctions::ActiveDocument(context())->Range(1, 1)->GoTo(
+                    kGoToBookmark, 1, 1, pieces.at(2));
                 return stubOf(mCallback).RangeToHTML(target);
             }
         }

@@ -55,8 +55,8 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
-    void ShowEvent(forms::Hwnd& activeDocumentHandle, word::RangePtr& range, QString& tooltipText,
-                   bool& eventConsumed, bool autoHide, qint16 x, qint16 y) override;
+    void ShowEvent(forms::Hwnd& activeDocumentHandle, word::RangePtr& range, QString& tooltipText, bool& eventConsumed,
+                   bool autoHide, qint16 x, qint16 y) override;
     void HideEvent() override;
     void ToggleEvent() override;
 

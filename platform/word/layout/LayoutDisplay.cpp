@@ -125,9 +125,9 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx, i
                 const Special* s = doc.object(attrs[k].obj);
                 if (s && model::shapes::kindOf(s->xml) != model::shapes::Kind::None)
                     d.shapes[at + k] = model::shapes::sizeOf(s->xml);
-            } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak &&
-                       c != ch::ParagraphMark && c != ch::CellMark && c != ch::ColumnBreak &&
-                       c != ch::NonBreakingHyphen && c != ch::OptionalHyphen && c != ch::NoteReference) {
+            } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak && c != ch::ParagraphMark &&
+                       c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen &&
+                       c != ch::OptionalHyphen && c != ch::NoteReference) {
                 d.hidden[size_t(at + k - from)] = 1;
             }
         }

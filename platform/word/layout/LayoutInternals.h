@@ -228,7 +228,7 @@ struct Para {
     // which LibreOffice draws above the row where it begins a page without
     // heading rows repeated there.
     double topRule = 0;
-    double rowX = 0;         // the table's left edge from the margin
+    double rowX = 0;  // the table's left edge from the margin
     // A row broken across pages has one line for each part; partFrom[m][c]
     // is the first line of cell c in part m, counted over the cell's
     // paragraphs. Empty for a row in one part.
@@ -372,8 +372,8 @@ public:
     // `added`, a footnote reference of index `index` comes at `at`.
     void replace(int from, int to, int by, int notesFrom, int indexBy, bool added, int at, int index)
     {
-        auto first = std::lower_bound(list_.begin(), list_.end(), from,
-                                      [](const Entry& e, int p) { return e.first < p; });
+        auto first =
+            std::lower_bound(list_.begin(), list_.end(), from, [](const Entry& e, int p) { return e.first < p; });
         auto last = first;
         while (last != list_.end() && last->first < to)
             ++last;
@@ -384,15 +384,15 @@ public:
                 it->second.second += indexBy;
         }
         if (added)
-            list_.insert(std::lower_bound(list_.begin(), list_.end(), at,
-                                          [](const Entry& e, int p) { return e.first < p; }),
-                         {at, {false, index}});
+            list_.insert(
+                std::lower_bound(list_.begin(), list_.end(), at, [](const Entry& e, int p) { return e.first < p; }),
+                {at, {false, index}});
     }
     // The references from pos on move by `by` with the text.
     void shift(int pos, int by)
     {
-        for (auto it = std::lower_bound(list_.begin(), list_.end(), pos,
-                                        [](const Entry& e, int p) { return e.first < p; });
+        for (auto it =
+                 std::lower_bound(list_.begin(), list_.end(), pos, [](const Entry&e, int p) { return e.first < p; });
              it != list_.end(); ++it)
             it->first += by;
     }
@@ -677,8 +677,8 @@ struct DocumentLayout::Impl {
     // False where the references do not read as that change.
     // sameDigits tells for each renumbered footnote whether its old and new
     // marks are numbers of as many digits.
-    bool renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index,
-                           std::vector<size_t>& renumbered, std::vector<char>* sameDigits = nullptr);
+    bool renumberFootnotes(int from, int oldTo, int by, int at, bool added, int index, std::vector<size_t>& renumbered,
+                           std::vector<char>* sameDigits = nullptr);
 
     // ------------------------------------------------------------ pages
 
@@ -702,9 +702,9 @@ struct DocumentLayout::Impl {
     // whole keeps its first lines there and goes on at the foot of the next
     // page, or moves there whole; the notes after it follow it there.
     struct NotesOnPage {
-        double height = 0;  // of the notes at the foot of the page
-        int last = -1;      // the page's last note
-        bool over = false;  // a note goes on over the page
+        double height = 0;                     // of the notes at the foot of the page
+        int last = -1;                         // the page's last note
+        bool over = false;                     // a note goes on over the page
         std::vector<std::pair<int, int>> cut;  // (note, its lines on this page: 0 for none)
     };
     NotesOnPage notesOn(const Page& page, bool over) const;

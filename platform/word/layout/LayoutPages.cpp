@@ -285,8 +285,8 @@ struct DocumentLayout::Impl::Paginator {
     double prevAfter = 0;
     QString prevStyle;
     bool prevContextual = false;
-    std::vector<Mark> marks;  // paragraphs begun on the current page
-    bool softTop = false;     // the page began where the previous one was full
+    std::vector<Mark> marks;                // paragraphs begun on the current page
+    bool softTop = false;                   // the page began where the previous one was full
     std::vector<std::pair<int, int>> over;  // notes going on at the foot of the next page (note, from line)
     size_t i = 0;
     int k = 0;        // the next line of flow[i] to place
@@ -372,9 +372,9 @@ struct DocumentLayout::Impl::Paginator {
         std::vector<Page>& pages = d.pages;
         if (pages.empty() || d.flow.empty())
             return false;
-        size_t r = size_t(std::partition_point(pages.begin(), pages.end(),
-                                               [&](const Page& pg) { return pg.reach < again->from; }) -
-                          pages.begin());
+        size_t r = size_t(
+            std::partition_point(pages.begin(), pages.end(), [&](const Page& pg) { return pg.reach < again->from; }) -
+            pages.begin());
         r = std::min(r, pages.size() - 1);
         while (r > 0 && !pages[r].resume.valid)
             --r;
@@ -979,8 +979,7 @@ bool DocumentLayout::Impl::buildNoteAgain()
     const auto mainSince = made.storyEdits.find(&main);
     const auto since = made.storyEdits.find(&st);
     // Nothing else changed: the main text and all other stories are as they were.
-    if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
-        main.editCount() != mainSince->second ||
+    if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() || main.editCount() != mainSince->second ||
         doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
         return false;
     if (!pageSettingsHold())

@@ -757,8 +757,8 @@ std::unique_ptr<Para> DocumentLayout::Impl::laidOutAgain(const Para& p)
 
 double DocumentLayout::Impl::markAdvance(const QFont& font, QChar c)
 {
-    auto known = std::find_if(markAdvances.begin(), markAdvances.end(),
-                              [&](const auto& entry) { return entry.first == font; });
+    auto known =
+        std::find_if(markAdvances.begin(), markAdvances.end(), [&](const auto& entry) { return entry.first == font; });
     if (known == markAdvances.end()) {
         markAdvances.emplace_back(font, std::map<char16_t, double>());
         known = markAdvances.end() - 1;
@@ -805,8 +805,7 @@ bool DocumentLayout::Impl::marksOfDigits(const Para& p)
 }
 
 DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Para& p, int by,
-                                                                        std::unique_ptr<Para>& fresh,
-                                                                        QStringList& now)
+                                                                        std::unique_ptr<Para>& fresh, QStringList& now)
 {
     if (!p.story || !p.tl || p.separator || p.listed || p.inCell || p.table >= 0 || !p.cells.empty())
         return MarksKeep::Lines;

@@ -200,7 +200,7 @@ bool DocumentLayout::Impl::renumberFootnotes(int from, int oldTo, int by, int at
         const int sec = sectionAt(it->first);
         const NoteNumbering& how = numberingOf(false, sec);
         const int n = j == 0 || (how.restartEachSection && sec != footnoteSections[j - 1]) ? how.start
-                                                                                          : footnoteNumbers[j - 1] + 1;
+                                                                                           : footnoteNumbers[j - 1] + 1;
         const bool fresh = added && j == size_t(index);
         if (!fresh && n == footnoteNumbers[j] && sec == footnoteSections[j])
             break;

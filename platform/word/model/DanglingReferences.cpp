@@ -49,8 +49,8 @@ qsizetype find(const QByteArray& bytes, const QByteArray& needle, qsizetype from
 {
     if (from >= bytes.size())
         return -1;
-    const void* at = ::memmem(bytes.constData() + from, size_t(bytes.size() - from), needle.constData(),
-                              size_t(needle.size()));
+    const void* at =
+        ::memmem(bytes.constData() + from, size_t(bytes.size() - from), needle.constData(), size_t(needle.size()));
     return at ? static_cast<const char*>(at) - bytes.constData() : -1;
 }
 
@@ -77,8 +77,7 @@ bool mayDangle(const QByteArray& bytes, const QByteArray& prefix, const QSet<QSt
     return false;
 }
 
-void dropDanglingReferences(pugi::xml_node root, const QByteArray& prefix, const QSet<QString>& ids,
-                            bool commentsPart)
+void dropDanglingReferences(pugi::xml_node root, const QByteArray& prefix, const QSet<QString>& ids, bool commentsPart)
 {
     const char* const p = prefix.constData();
     const size_t n = size_t(prefix.size());

@@ -196,9 +196,9 @@ private:
 struct NoteStory {
     Story story;
     QString part;
-    pugi::xml_document xml;                                            // the part; notes are rebuilt on save
-    std::vector<QByteArray> separators;                                // separator notes, kept as written
-    NoteAttributes noteAttrs;                                          // extra attributes per note
+    pugi::xml_document xml;              // the part; notes are rebuilt on save
+    std::vector<QByteArray> separators;  // separator notes, kept as written
+    NoteAttributes noteAttrs;            // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.
     std::map<QString, QByteArray> keptNotes;

@@ -65,8 +65,8 @@ private:
             std::move_backward(v_.begin() + std::ptrdiff_t(i), v_.begin() + std::ptrdiff_t(gapStart_),
                                v_.begin() + std::ptrdiff_t(gapStart_ + gapLength_));
         else if (i > gapStart_)
-            std::move(v_.begin() + std::ptrdiff_t(gapStart_ + gapLength_),
-                      v_.begin() + std::ptrdiff_t(i + gapLength_), v_.begin() + std::ptrdiff_t(gapStart_));
+            std::move(v_.begin() + std::ptrdiff_t(gapStart_ + gapLength_), v_.begin() + std::ptrdiff_t(i + gapLength_),
+                      v_.begin() + std::ptrdiff_t(gapStart_));
         gapStart_ = i;
     }
 

@@ -334,14 +334,15 @@ struct AttributeWiseElement {
 const std::vector<AttributeWiseElement>& attributeWiseElements()
 {
     static const std::vector<AttributeWiseElement> elements = {
-        {"w:spacing",
-         {{"w:before", "w:beforeLines"}, {"w:after", "w:afterLines"}}},
+        {"w:spacing", {{"w:before", "w:beforeLines"}, {"w:after", "w:afterLines"}}},
         {"w:ind",
          {{"w:firstLine", "w:hanging", "w:firstLineChars", "w:hangingChars"},
           {"w:left", "w:start", "w:leftChars", "w:startChars"},
           {"w:right", "w:end", "w:rightChars", "w:endChars"}}},
         {"w:rFonts",
-         {{"w:ascii", "w:asciiTheme"}, {"w:hAnsi", "w:hAnsiTheme"}, {"w:eastAsia", "w:eastAsiaTheme"},
+         {{"w:ascii", "w:asciiTheme"},
+          {"w:hAnsi", "w:hAnsiTheme"},
+          {"w:eastAsia", "w:eastAsiaTheme"},
           {"w:cs", "w:cstheme"}}},
         {"w:lang", {}},
     };

@@ -168,8 +168,8 @@ void Story::assignContent(const Story& other, quint64 readAs)
     } else {
         // The stretch [head, oldTo) that differs, [head, newTo) in other.
         int head = 0, oldTo = 0;
-        if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo ||
-            oldTo > oldLength || head > newLength || oldTo - oldLength + newLength < head) {
+        if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo || oldTo > oldLength ||
+            head > newLength || oldTo - oldLength + newLength < head) {
             // Nothing tells which changes were made: the whole texts compare.
             head = 0;
             oldTo = oldLength;

@@ -188,8 +188,8 @@ void FieldList::push_back(const FieldSpan& f, int parent)
     gapLength_ = 0;
     shift_ = 0;
     const int k = int(v_.size());
-    v_.push_back(Entry{f.begin, f.separator >= 0 ? f.separator - f.begin : -1, f.end - f.begin,
-                       parent >= 0 ? k - parent : 0});
+    v_.push_back(
+        Entry{f.begin, f.separator >= 0 ? f.separator - f.begin : -1, f.end - f.begin, parent >= 0 ? k - parent : 0});
     gapStart_ = v_.size();
 }
 

@@ -122,8 +122,8 @@ std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model:
                 auto bits = m.decorationByFormats.constFind(formats);
                 if (bits == m.decorationByFormats.constEnd()) {
                     const model::PropertyBag& bag = effectiveRun(doc, story, pos);
-                    bits = m.decorationByFormats.insert(
-                        formats, quint8((hasItalic(bag) ? 1 : 0) | (hasUnderline(bag) ? 2 : 0)));
+                    bits = m.decorationByFormats.insert(formats,
+                                                        quint8((hasItalic(bag) ? 1 : 0) | (hasUnderline(bag) ? 2 : 0)));
                 }
                 known.append({run, para, {(*bits & 1) != 0, (*bits & 2) != 0}});
                 k = &known.back();

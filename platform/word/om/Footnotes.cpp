@@ -124,8 +124,8 @@ std::span<const int> Footnotes::references() const
     const auto first = refs.empty() || span_->start <= refs.front()
                            ? refs.begin()
                            : std::lower_bound(refs.begin(), refs.end(), span_->start);
-    const auto last = first == refs.end() || refs.back() < span_->end ? refs.end()
-                                                                       : std::lower_bound(first, refs.end(), span_->end);
+    const auto last =
+        first == refs.end() || refs.back() < span_->end ? refs.end() : std::lower_bound(first, refs.end(), span_->end);
     return {first, last};
 }
 

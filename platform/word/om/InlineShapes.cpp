@@ -311,8 +311,8 @@ InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile
     const int at = std::min(from, story_->length() - 1);
     model::CharAttr a = model::insertionAttr(m, *story_, at);
     a.obj = m.addObject(
-        model::Special(model::Special::InlineObject, shapes::picture(id, size, 1024 + int(m.objectCount()),
-                                                                     QFileInfo(fileName).fileName(), linked)));
+        model::Special(model::Special::InlineObject,
+                       shapes::picture(id, size, 1024 + int(m.objectCount()), QFileInfo(fileName).fileName(), linked)));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
     if (range)
         range->SetRange(at, at + 1);

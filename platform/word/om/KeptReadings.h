@@ -60,13 +60,13 @@ private:
     const model::Story* story_ = nullptr;
     quint64 serial_ = 0;
     quint64 styleEdits_ = 0;
-    quint64 at_ = 0;          // the story's edit count the kept ends are of
+    quint64 at_ = 0;  // the story's edit count the kept ends are of
     // In order of position. A walk over the notes goes from the last one
     // back, and one over the paragraphs from the first on: either keeps its
     // readings at an end of the list, which a deque grows without moving
     // what it holds.
     std::deque<Kept> kept_;
-    size_t next_ = 0;         // where the last look-up ended: a walk asks for the next one
+    size_t next_ = 0;  // where the last look-up ended: a walk asks for the next one
     // The place of the stretch beginning at start, or where it would go: the
     // first kept stretch that does not begin before start.
     size_t placeOf(int start) const;

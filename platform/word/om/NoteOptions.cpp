@@ -95,7 +95,7 @@ struct Named {
 };
 const Named kRules[] = {{0, "continuous"}, {1, "eachSect"}, {2, "eachPage"}};
 const Named kNoteNumberStyles[] = {{0, "decimal"},     {1, "upperRoman"},  {2, "lowerRoman"},
-                         {3, "upperLetter"}, {4, "lowerLetter"}, {9, "chicago"}};
+                                   {3, "upperLetter"}, {4, "lowerLetter"}, {9, "chicago"}};
 const Named kFootnoteLocations[] = {{0, "pageBottom"}, {1, "beneathText"}};
 const Named kEndnoteLocations[] = {{0, "sectEnd"}, {1, "docEnd"}};
 

@@ -475,44 +475,43 @@ std::optional<QString> Range::styleId()
     bool anyRun = false;
     quint32 lastRun = 0;
     QVarLengthArray<quint32, 8> readRuns;
-    st.forEachPiece(std::min(Start(), to), to,
-                    [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
-                        // The walk's state in locals, kept in registers
-                        // through the characters of one run.
-                        bool any = anyRun;
-                        quint32 last = lastRun;
-                        bool ok = true;
-                        for (int j = 0; j < count; ++j) {
-                            if (any) {
-                                while (j + 4 <= count && attrs[j].run == last && attrs[j + 1].run == last &&
-                                       attrs[j + 2].run == last && attrs[j + 3].run == last)
-                                    j += 4;
-                                while (j < count && attrs[j].run == last)
-                                    ++j;
-                                if (j == count)
-                                    break;
-                            }
-                            const quint32 run = attrs[j].run;
-                            if (model::Story::endsParagraph(text[j], attrs[j]))
-                                continue;
-                            any = true;
-                            last = run;
-                            if (std::find(readRuns.cbegin(), readRuns.cend(), run) != readRuns.cend())
-                                continue;
-                            readRuns.append(run);
-                            const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
-                            if (!charStyle)
-                                charStyle = cs;
-                            else if (*charStyle != cs) {
-                                mixedChar = true;
-                                ok = false;
-                                break;
-                            }
-                        }
-                        anyRun = any;
-                        lastRun = last;
-                        return ok;
-                    });
+    st.forEachPiece(std::min(Start(), to), to, [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
+        // The walk's state in locals, kept in registers
+        // through the characters of one run.
+        bool any = anyRun;
+        quint32 last = lastRun;
+        bool ok = true;
+        for (int j = 0; j < count; ++j) {
+            if (any) {
+                while (j + 4 <= count && attrs[j].run == last && attrs[j + 1].run == last && attrs[j + 2].run == last &&
+                       attrs[j + 3].run == last)
+                    j += 4;
+                while (j < count && attrs[j].run == last)
+                    ++j;
+                if (j == count)
+                    break;
+            }
+            const quint32 run = attrs[j].run;
+            if (model::Story::endsParagraph(text[j], attrs[j]))
+                continue;
+            any = true;
+            last = run;
+            if (std::find(readRuns.cbegin(), readRuns.cend(), run) != readRuns.cend())
+                continue;
+            readRuns.append(run);
+            const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
+            if (!charStyle)
+                charStyle = cs;
+            else if (*charStyle != cs) {
+                mixedChar = true;
+                ok = false;
+                break;
+            }
+        }
+        anyRun = any;
+        lastRun = last;
+        return ok;
+    });
     if (mixedChar)
         return std::nullopt;
     if (charStyle && !charStyle->isEmpty())

@@ -314,7 +314,8 @@ TablePtr Tables::Item(int index) const
         const auto& all = tablesOf(*doc_, *story_);
         if (index < 1 || size_t(index) > all.size())
             throw noSuchMember(QStringLiteral("Tables"));
-        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject, all[size_t(index - 1)].start);
+        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject,
+                                       all[size_t(index - 1)].start);
     }
     const auto all = inRange();
     if (index < 1 || size_t(index) > all.size())

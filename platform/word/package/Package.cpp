@@ -584,8 +584,8 @@ QByteArray Package::toBytes() const
         parts.insert(name, relsXml(set.rels));
     }
     // A content type given for a part that is not written goes too.
-    const bool strayOverride = std::any_of(overrides_.cbegin(), overrides_.cend(),
-                                           [&](const auto& o) { return !hasPart(o.first); });
+    const bool strayOverride =
+        std::any_of(overrides_.cbegin(), overrides_.cend(), [&](const auto& o) { return !hasPart(o.first); });
     if (contentTypesDirty_ || strayOverride || !parts.contains(kContentTypes))
         parts.insert(kContentTypes, contentTypesXml());
     order.removeAll(kContentTypes);

@@ -7,10 +7,7 @@
 
 namespace quillo::huntworker {
 
-ZoomConnection::ZoomConnection() : handle_(ZOOM_connection_create(nullptr))
-{
-    CheckError();
-}
+ZoomConnection::ZoomConnection() : handle_(ZOOM_connection_create(nullptr)) { CheckError(); }
 
 ZoomConnection::~ZoomConnection()
 {
@@ -52,20 +49,11 @@ void ZoomConnection::SetOption(const QString& name, const QString& value)
         CheckError();
 }
 
-int ZoomConnection::ErrorCode() const
-{
-    return ZOOM_connection_errcode(handle_);
-}
+int ZoomConnection::ErrorCode() const { return ZOOM_connection_errcode(handle_); }
 
-QString ZoomConnection::errorMessage() const
-{
-    return CopyAnsiString(ZOOM_connection_errmsg(handle_), -1);
-}
+QString ZoomConnection::errorMessage() const { return CopyAnsiString(ZOOM_connection_errmsg(handle_), -1); }
 
-QString ZoomConnection::AdditionalInfo() const
-{
-    return CopyAnsiString(ZOOM_connection_addinfo(handle_), -1);
-}
+QString ZoomConnection::AdditionalInfo() const { return CopyAnsiString(ZOOM_connection_addinfo(handle_), -1); }
 
 void ZoomConnection::CheckError() const
 {

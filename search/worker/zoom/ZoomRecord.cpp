@@ -16,10 +16,7 @@ ZoomRecord::ZoomRecord(std::shared_ptr<ZoomResultSet> set, ZOOM_record handle) :
 {
 }
 
-QString ZoomRecord::GetRecordSyntax() const
-{
-    return CopyAnsiString(ZOOM_record_get(handle_, "syntax", nullptr), -1);
-}
+QString ZoomRecord::GetRecordSyntax() const { return CopyAnsiString(ZOOM_record_get(handle_, "syntax", nullptr), -1); }
 
 QString ZoomRecord::RenderRecord() const
 {
@@ -28,10 +25,7 @@ QString ZoomRecord::RenderRecord() const
     return zoomRenderingText(bytes, length);
 }
 
-QString ZoomRecord::Database() const
-{
-    return CopyAnsiString(ZOOM_record_get(handle_, "database", nullptr), -1);
-}
+QString ZoomRecord::Database() const { return CopyAnsiString(ZOOM_record_get(handle_, "database", nullptr), -1); }
 
 ZoomRawValue ZoomRecord::RawData(int& kind) const
 {

@@ -62,10 +62,7 @@ constexpr const char* kZoomOptionNames[] = {
 
 }  // namespace
 
-long zoomErrorNumber(int message)
-{
-    return long(qint32(quint32(0x80040064u + quint32(message))));
-}
+long zoomErrorNumber(int message) { return long(qint32(quint32(0x80040064u + quint32(message)))); }
 
 QString zoomErrorDescription(int message, const QStringList& arguments)
 {

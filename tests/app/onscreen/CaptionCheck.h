@@ -50,11 +50,11 @@ inline CaptionRoom captionRoom(QWidget* w)
             return room;
         room.text = label->text();
         room.given = label->size();
-        room.needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                        : label->sizeHint();
+        room.needed =
+            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
         const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        room.drawn = QStyle::alignedRect(label->layoutDirection(), align, room.needed.boundedTo(label->size()),
-                                         label->rect());
+        room.drawn =
+            QStyle::alignedRect(label->layoutDirection(), align, room.needed.boundedTo(label->size()), label->rect());
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         // The text's room is what the style leaves beside the indicator.
         auto* button = static_cast<QAbstractButton*>(w);
@@ -233,7 +233,8 @@ inline void checkRichTextPopup(QWidget* popup, const QString& richText, const QS
                       .arg(int(std::ceil(text.size().height())))
                       .arg(popup->width())
                       .arg(popup->height());
-    if (const QScreen* screen = popup->screen(); screen && !screen->availableGeometry().contains(popup->frameGeometry()))
+    if (const QScreen* screen = popup->screen();
+        screen && !screen->availableGeometry().contains(popup->frameGeometry()))
         faults << QStringLiteral("%1: reaches past the screen's work area").arg(form);
 }
 

@@ -273,7 +273,8 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
         EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() != nullptr; }, 3000))
             << "no hover display over " << cited->Text().toStdString();
         if (tooltip::TooltipPopup* tip = shownTip()) {
-            EXPECT_TRUE(tip->markup().contains(QStringLiteral("Slow Rivers of the North"))) << tip->markup().toStdString();
+            EXPECT_TRUE(tip->markup().contains(QStringLiteral("Slow Rivers of the North")))
+                << tip->markup().toStdString();
             checkRichTextPopup(tip, tip->markup(), QStringLiteral("hover-display"), faults);
             grabWindow(tip, QString::fromLatin1(GetParam().file) + QStringLiteral("-hover-display"));
             ++looked;
@@ -304,8 +305,7 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
 
 INSTANTIATE_TEST_SUITE_P(Styles, FormCaptions,
                          ::testing::Values(StyleCase{"Turabian / Chicago Manual of Style", "turabian"},
-                                           StyleCase{"MLA", "mla"}, StyleCase{"APA", "apa"},
-                                           StyleCase{"AMA", "ama"}),
+                                           StyleCase{"MLA", "mla"}, StyleCase{"APA", "apa"}, StyleCase{"AMA", "ama"}),
                          [](const auto& info) { return std::string(info.param.file); });
 
 }  // namespace

@@ -68,11 +68,11 @@ struct PaperCase {
     // that move on behind it.
     QStringList correction;
     QStringList moveOn;
-    const char* corrected;     // the note or the text holds it once corrected
-    const char* savedHeader;   // the saved header's text starts so
-    const char* savedText;     // in the saved body
-    const char* savedNote;     // in the saved notes ("" without notes)
-    const char* savedEntry;    // in the saved reference list
+    const char* corrected;    // the note or the text holds it once corrected
+    const char* savedHeader;  // the saved header's text starts so
+    const char* savedText;    // in the saved body
+    const char* savedNote;    // in the saved notes ("" without notes)
+    const char* savedEntry;   // in the saved reference list
 };
 
 void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
@@ -132,7 +132,8 @@ protected:
     }
     void step(const QString& what, std::function<void()> act)
     {
-        step(what, [] { return true; }, std::move(act));
+        step(
+            what, [] { return true; }, std::move(act));
     }
     // Runs the steps; false with the step that waited in vain.
     bool perform()
@@ -164,7 +165,8 @@ protected:
     }
     void keys(const QStringList& names)
     {
-        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(kKeyDelayMs * 4)} + names);
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(kKeyDelayMs * 4)} +
+                names);
     }
     void click(QPoint global, int times = 1)
     {
@@ -175,14 +177,17 @@ protected:
     // Tab pressed, one at a time, until the focus is where `there` says.
     void tabTo(const QString& what, std::function<bool(QWidget*)> there)
     {
-        step(what, [this, there] {
-            if (there(QApplication::focusWidget()))
-                return true;
-            if (++tabs_ > 80)
+        step(
+            what,
+            [this, there] {
+                if (there(QApplication::focusWidget()))
+                    return true;
+                if (++tabs_ > 80)
+                    return false;
+                keys({QStringLiteral("Tab")});
                 return false;
-            keys({QStringLiteral("Tab")});
-            return false;
-        }, [this] { tabs_ = 0; });
+            },
+            [this] { tabs_ = 0; });
     }
 
     host::DocumentWindow* window() const { return host_->windowOf(doc); }
@@ -209,7 +214,11 @@ protected:
                     word::HeaderFooterPtr hf = footer ? doc->Sections()->Item(s)->Footers()->Item(kind)
                                                       : doc->Sections()->Item(s)->Headers()->Item(kind);
                     if (hf->shownStory())
-                        all += QStringLiteral("%1 %2 %3: %4\n").arg(s).arg(footer ? "footer" : "header").arg(kind).arg(hf->Range()->Text());
+                        all += QStringLiteral("%1 %2 %3: %4\n")
+                                   .arg(s)
+                                   .arg(footer ? "footer" : "header")
+                                   .arg(kind)
+                                   .arg(hf->Range()->Text());
                 }
         return all;
     }
@@ -276,41 +285,54 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     // The start-up dialog: the style picked in its list, footnotes chosen
     // where the case says, the title page's title typed (the author is left
     // to the header's prompt), Enter.
-    step(QStringLiteral("the start-up dialog shows"), [&] {
-        startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
-        return startup && QApplication::activeWindow() == startup && qobject_cast<QComboBox*>(QApplication::focusWidget());
-    }, [&] { type(QString::fromLatin1(c.styleKeys)); });
-    step(QStringLiteral("the style is picked"), [&] {
-        auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
-        return list && list->currentText().startsWith(QString::fromLatin1(c.styleKeys));
-    }, [] {});
+    step(
+        QStringLiteral("the start-up dialog shows"),
+        [&] {
+            startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
+            return startup && QApplication::activeWindow() == startup &&
+                   qobject_cast<QComboBox*>(QApplication::focusWidget());
+        },
+        [&] { type(QString::fromLatin1(c.styleKeys)); });
+    step(
+        QStringLiteral("the style is picked"),
+        [&] {
+            auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            return list && list->currentText().startsWith(QString::fromLatin1(c.styleKeys));
+        },
+        [] {});
     if (c.footnotes) {
         tabTo(QStringLiteral("Tab to the citation options"), [](QWidget* w) {
             auto* option = qobject_cast<QRadioButton*>(w);
             return option && option->text().contains(QStringLiteral("citiations"));
         });
         step(QStringLiteral("footnotes"), [&] { keys({QStringLiteral("Right")}); });
-        step(QStringLiteral("footnotes chosen"), [&] {
-            auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-            return option && option->text() == QLatin1String("Footnotes") && option->isChecked();
-        }, [] {});
+        step(
+            QStringLiteral("footnotes chosen"),
+            [&] {
+                auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+                return option && option->text() == QLatin1String("Footnotes") && option->isChecked();
+            },
+            [] {});
     }
-    tabTo(QStringLiteral("Tab to the title"), [&](QWidget* w) { return w && w == fieldBeside(startup, QStringLiteral("Title")); });
+    tabTo(QStringLiteral("Tab to the title"),
+          [&](QWidget* w) { return w && w == fieldBeside(startup, QStringLiteral("Title")); });
     step(QStringLiteral("the title"), [&] { type(QStringLiteral("Rivers in Spring")); });
     step(QStringLiteral("OK"), [&] { keys({QStringLiteral("Return")}); });
 
     // The body's prompt clicked, the first sentence typed with two slips.
-    step(QStringLiteral("the paper is built"), [&] {
-        return !startup->isVisible() && promptField(QString::fromLatin1(c.bodyPrompt)) && viewHasFocus();
-    }, [&] {
-        word::FieldPtr prompt = promptField(QString::fromLatin1(c.bodyPrompt));
-        window()->ScrollIntoView(prompt->Result());
-        QCoreApplication::processEvents();
-        click(screenPoint(prompt->Result()->story(), prompt->Result()->Start() + 2));
-    });
-    step(QStringLiteral("the prompt is selected"), [&] {
-        return doc->selection()->Text().contains(QString::fromLatin1(c.bodyPrompt));
-    }, [&] { type(QStringLiteral("Rivers of teh")); });
+    step(
+        QStringLiteral("the paper is built"),
+        [&] { return !startup->isVisible() && promptField(QString::fromLatin1(c.bodyPrompt)) && viewHasFocus(); },
+        [&] {
+            word::FieldPtr prompt = promptField(QString::fromLatin1(c.bodyPrompt));
+            window()->ScrollIntoView(prompt->Result());
+            QCoreApplication::processEvents();
+            click(screenPoint(prompt->Result()->story(), prompt->Result()->Start() + 2));
+        });
+    step(
+        QStringLiteral("the prompt is selected"),
+        [&] { return doc->selection()->Text().contains(QString::fromLatin1(c.bodyPrompt)); },
+        [&] { type(QStringLiteral("Rivers of teh")); });
     step(QStringLiteral("a slip"), [&] { keys({QStringLiteral("BackSpace"), QStringLiteral("BackSpace")}); });
     step(QStringLiteral("corrected"), [&] { type(QStringLiteral("he north run slwo")); });
     step(QStringLiteral("another slip"), [&] { keys({QStringLiteral("BackSpace"), QStringLiteral("BackSpace")}); });
@@ -319,27 +341,35 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     // The reference form from the Macros dialog; a book typed in, Tab from
     // field to field, then to Insert and Close and Space.
     step(QStringLiteral("Alt+F8"), [&] { keys({QStringLiteral("alt+F8")}); });
-    step(QStringLiteral("the Macros dialog"), [&] {
-        QDialog* macros = visibleDialog(QStringLiteral("Macros"));
-        return macros && QApplication::activeWindow() == macros;
-    }, [&] { type(QStringLiteral("InsertReference")); });
+    step(
+        QStringLiteral("the Macros dialog"),
+        [&] {
+            QDialog* macros = visibleDialog(QStringLiteral("Macros"));
+            return macros && QApplication::activeWindow() == macros;
+        },
+        [&] { type(QStringLiteral("InsertReference")); });
     step(QStringLiteral("run it"), [&] { keys({QStringLiteral("Return")}); });
-    step(QStringLiteral("the reference form"), [&] {
-        form = referenceForm();
-        return form && QApplication::activeWindow() == form &&
-               QApplication::focusWidget() == entryField(form, QStringLiteral("Author,author"));
-    }, [&] { type(QStringLiteral("Lindqvist, Ada")); });
+    step(
+        QStringLiteral("the reference form"),
+        [&] {
+            form = referenceForm();
+            return form && QApplication::activeWindow() == form &&
+                   QApplication::focusWidget() == entryField(form, QStringLiteral("Author,author"));
+        },
+        [&] { type(QStringLiteral("Lindqvist, Ada")); });
     step(QStringLiteral("Tab"), [&] { keys({QStringLiteral("Tab")}); });
-    step(QStringLiteral("the title field"), [&] {
-        return QApplication::focusWidget() == entryField(form, QStringLiteral("Title,title"));
-    }, [&] { type(QString::fromUtf8(c.title)); });
-    tabTo(QStringLiteral("Tab to the publisher"), [&](QWidget* w) {
-        return w && w == entryField(form, QStringLiteral("Publisher,publisher"));
-    });
+    step(
+        QStringLiteral("the title field"),
+        [&] { return QApplication::focusWidget() == entryField(form, QStringLiteral("Title,title")); },
+        [&] { type(QString::fromUtf8(c.title)); });
+    tabTo(QStringLiteral("Tab to the publisher"),
+          [&](QWidget* w) { return w && w == entryField(form, QStringLiteral("Publisher,publisher")); });
     step(QStringLiteral("the publisher"), [&] { type(QStringLiteral("Lakeside Press")); });
-    tabTo(QStringLiteral("Tab to the place"), [&](QWidget* w) { return w && w == entryField(form, QStringLiteral("Place")); });
+    tabTo(QStringLiteral("Tab to the place"),
+          [&](QWidget* w) { return w && w == entryField(form, QStringLiteral("Place")); });
     step(QStringLiteral("the place"), [&] { type(QStringLiteral("Chicago")); });
-    tabTo(QStringLiteral("Tab to the year"), [&](QWidget* w) { return w && w == entryField(form, QStringLiteral("Year,year")); });
+    tabTo(QStringLiteral("Tab to the year"),
+          [&](QWidget* w) { return w && w == entryField(form, QStringLiteral("Year,year")); });
     step(QStringLiteral("the year"), [&] { type(QStringLiteral("1998")); });
     tabTo(QStringLiteral("Tab to Insert and Close"), [&](QWidget* w) {
         return w && w == buttonCaptioned(form, QStringLiteral("Insert and Close")) && w->isEnabled();
@@ -348,84 +378,97 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
 
     // Back in the text: the next sentence, then the note or citation
     // corrected.
-    step(QStringLiteral("the reference is in"), [&] {
-        return !form->isVisible() && viewHasFocus() &&
-               (!c.footnotes || doc->Footnotes()->Count() == 1);
-    }, [&] {
-        if (c.footnotes) {
-            type(sentence2);
-            return;
-        }
-        keys(c.correction);
-    });
+    step(
+        QStringLiteral("the reference is in"),
+        [&] { return !form->isVisible() && viewHasFocus() && (!c.footnotes || doc->Footnotes()->Count() == 1); },
+        [&] {
+            if (c.footnotes) {
+                type(sentence2);
+                return;
+            }
+            keys(c.correction);
+        });
     if (c.footnotes) {
         // A click behind the note's last character but its full stop.
         step(QStringLiteral("a click at the note's end"), [&] {
             word::RangePtr note = doc->Footnotes()->Item(1)->Range();
             window()->ScrollIntoView(note);
             QCoreApplication::processEvents();
-                const int end = note->End() - (note->Text().endsWith(QLatin1Char('.')) ? 1 : 0);
+            const int end = note->End() - (note->Text().endsWith(QLatin1Char('.')) ? 1 : 0);
             click(screenPoint(note->story(), end));
         });
-        step(QStringLiteral("the caret in the note"), [&] {
-            return doc->selection()->StoryType() == int(word::wdFootnotesStory);
-        }, [&] { keys(c.correction); });
+        step(
+            QStringLiteral("the caret in the note"),
+            [&] { return doc->selection()->StoryType() == int(word::wdFootnotesStory); }, [&] { keys(c.correction); });
         // Undo takes the correction back, Redo brings it again.
-        step(QStringLiteral("Ctrl+Z"), [&] {
-            return doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected));
-        }, [&] { keys({QStringLiteral("ctrl+z")}); });
-        step(QStringLiteral("Ctrl+Y"), [&] {
-            EXPECT_FALSE(doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected)));
-            return true;
-        }, [&] { keys({QStringLiteral("ctrl+y")}); });
+        step(
+            QStringLiteral("Ctrl+Z"),
+            [&] { return doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected)); },
+            [&] { keys({QStringLiteral("ctrl+z")}); });
+        step(
+            QStringLiteral("Ctrl+Y"),
+            [&] {
+                EXPECT_FALSE(doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected)));
+                return true;
+            },
+            [&] { keys({QStringLiteral("ctrl+y")}); });
         // Back to the text: a click behind its last typed sentence.
-        step(QStringLiteral("a click behind the text"), [&] {
-            return doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected));
-        }, [&] {
-            int end = -1;
-            for (int i = 1; i <= doc->Paragraphs()->Count() && end < 0; ++i) {
-                word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
-                if (const qsizetype at = r->Text().indexOf(sentence2); at >= 0)
-                    end = r->Start() + int(at + sentence2.size());
-            }
-            ASSERT_GT(end, 0);
-            window()->ScrollIntoView(doc->Range(end - 1, end));
-            QCoreApplication::processEvents();
-            click(screenPoint(doc->Content()->story(), end));
-        });
-        step(QStringLiteral("the caret in the text"), [&] {
-            return doc->selection()->StoryType() == int(word::wdMainTextStory) &&
-                   doc->Range(doc->selection()->Start() - 5, doc->selection()->Start())->Text() == sentence2.right(5);
-        }, [&] { type(sentence3); });
+        step(
+            QStringLiteral("a click behind the text"),
+            [&] { return doc->Footnotes()->Item(1)->Range()->Text().contains(QString::fromUtf8(c.corrected)); },
+            [&] {
+                int end = -1;
+                for (int i = 1; i <= doc->Paragraphs()->Count() && end < 0; ++i) {
+                    word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
+                    if (const qsizetype at = r->Text().indexOf(sentence2); at >= 0)
+                        end = r->Start() + int(at + sentence2.size());
+                }
+                ASSERT_GT(end, 0);
+                window()->ScrollIntoView(doc->Range(end - 1, end));
+                QCoreApplication::processEvents();
+                click(screenPoint(doc->Content()->story(), end));
+            });
+        step(
+            QStringLiteral("the caret in the text"),
+            [&] {
+                return doc->selection()->StoryType() == int(word::wdMainTextStory) &&
+                       doc->Range(doc->selection()->Start() - 5, doc->selection()->Start())->Text() ==
+                           sentence2.right(5);
+            },
+            [&] { type(sentence3); });
     } else {
-        step(QStringLiteral("the citation corrected"), [&] {
-            return doc->Content()->Text().contains(QString::fromUtf8(c.corrected));
-        }, [&] {
-            if (!c.moveOn.isEmpty())
-                keys(c.moveOn);
-        });
+        step(
+            QStringLiteral("the citation corrected"),
+            [&] { return doc->Content()->Text().contains(QString::fromUtf8(c.corrected)); },
+            [&] {
+                if (!c.moveOn.isEmpty())
+                    keys(c.moveOn);
+            });
         step(QStringLiteral("the next sentence"),
              [&] { type((c.moveOn.isEmpty() ? QString() : QStringLiteral(".")) + sentence2 + sentence3); });
     }
     // Undo takes the last sentence back alone; Redo brings it again.
-    step(QStringLiteral("the last sentence is typed"), [&] {
-        return doc->Content()->Text().contains(sentence3);
-    }, [&] {
-        afterSentence3 = doc->Content()->Text();
-        keys({QStringLiteral("ctrl+z")});
-    });
-    step(QStringLiteral("Ctrl+Z took it back"), [&] {
-        const QString now = doc->Content()->Text();
-        EXPECT_FALSE(now.contains(sentence3.trimmed()));
-        EXPECT_TRUE(now.contains(sentence2.trimmed()));
-        return true;
-    }, [&] { keys({QStringLiteral("ctrl+y")}); });
-    step(QStringLiteral("Ctrl+Y brought it back"), [&] {
-        return doc->Content()->Text() == afterSentence3;
-    }, [&] {
-        const int caret = doc->selection()->Start();
-        EXPECT_EQ(doc->Range(caret - int(sentence3.size()), caret)->Text(), sentence3) << "the caret after Ctrl+Y";
-    });
+    step(
+        QStringLiteral("the last sentence is typed"), [&] { return doc->Content()->Text().contains(sentence3); },
+        [&] {
+            afterSentence3 = doc->Content()->Text();
+            keys({QStringLiteral("ctrl+z")});
+        });
+    step(
+        QStringLiteral("Ctrl+Z took it back"),
+        [&] {
+            const QString now = doc->Content()->Text();
+            EXPECT_FALSE(now.contains(sentence3.trimmed()));
+            EXPECT_TRUE(now.contains(sentence2.trimmed()));
+            return true;
+        },
+        [&] { keys({QStringLiteral("ctrl+y")}); });
+    step(
+        QStringLiteral("Ctrl+Y brought it back"), [&] { return doc->Content()->Text() == afterSentence3; },
+        [&] {
+            const int caret = doc->selection()->Start();
+            EXPECT_EQ(doc->Range(caret - int(sentence3.size()), caret)->Text(), sentence3) << "the caret after Ctrl+Y";
+        });
 
     // The header's prompt double-clicked and typed over; Esc closes it.
     step(QStringLiteral("a double click on the header's prompt"), [&] {
@@ -443,42 +486,51 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     });
     // A prompt is selected as the header opens; a word of the header's own
     // is selected by a second double click, in the open header.
-    step(QStringLiteral("the header is open"), [&] {
-        return doc->selection()->StoryType() != int(word::wdMainTextStory);
-    }, [&] {
-        if (!c.headerHome && !doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt)))
-            click(headerAt, 2);
-    });
-    step(QStringLiteral("the header's word is selected"), [&] {
-        return c.headerHome || doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt));
-    }, [&] {
-        if (c.headerHome)
-            keys({QStringLiteral("Home")});
-    });
-    step(QStringLiteral("the header's text"), [&] {
-        type(QString::fromUtf8(c.headerTyped)); });
+    step(
+        QStringLiteral("the header is open"),
+        [&] { return doc->selection()->StoryType() != int(word::wdMainTextStory); },
+        [&] {
+            if (!c.headerHome && !doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt)))
+                click(headerAt, 2);
+        });
+    step(
+        QStringLiteral("the header's word is selected"),
+        [&] { return c.headerHome || doc->selection()->Text().contains(QString::fromUtf8(c.headerPrompt)); },
+        [&] {
+            if (c.headerHome)
+                keys({QStringLiteral("Home")});
+        });
+    step(QStringLiteral("the header's text"), [&] { type(QString::fromUtf8(c.headerTyped)); });
     step(QStringLiteral("Esc"), [&] { keys({QStringLiteral("Escape")}); });
 
     // Ctrl+S: Save As proposes the file the program was started with;
     // Enter takes it.
-    step(QStringLiteral("Ctrl+S"), [&] {
-        return doc->selection()->StoryType() == int(word::wdMainTextStory) && viewHasFocus();
-    }, [&] { keys({QStringLiteral("ctrl+s")}); });
-    step(QStringLiteral("the Save As dialog"), [&] {
-        auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        return save && QApplication::activeWindow() == save;
-    }, [&] { keys({QStringLiteral("Return")}); });
-    step(QStringLiteral("saved"), [&] { return QFileInfo::exists(paper) && doc->Saved(); }, [] {});
+    step(
+        QStringLiteral("Ctrl+S"),
+        [&] { return doc->selection()->StoryType() == int(word::wdMainTextStory) && viewHasFocus(); },
+        [&] { keys({QStringLiteral("ctrl+s")}); });
+    step(
+        QStringLiteral("the Save As dialog"),
+        [&] {
+            auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return save && QApplication::activeWindow() == save;
+        },
+        [&] { keys({QStringLiteral("Return")}); });
+    step(
+        QStringLiteral("saved"), [&] { return QFileInfo::exists(paper) && doc->Saved(); }, [] {});
 
-    ASSERT_TRUE(perform()) << "waited in vain for: " << failedStep().toStdString() << "\nthe dialogs shown: "
-                           << visibleDialogs().join(u'|').toStdString() << "\nthe active window: "
-                           << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none")
-                           << "\nthe focus: "
-                           << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
-                           << "\nthe caret's story: " << doc->selection()->StoryType() << " at " << doc->selection()->Start()
-                           << "\nthe headers:\n" << headerTexts().toStdString() << "the notes:\n"
-                           << (doc->Footnotes()->Count() ? doc->Footnotes()->Item(1)->Range()->Text().toStdString() : "")
-                           << "\nthe text:\n" << doc->Content()->Text().toStdString();
+    ASSERT_TRUE(perform())
+        << "waited in vain for: " << failedStep().toStdString()
+        << "\nthe dialogs shown: " << visibleDialogs().join(u'|').toStdString() << "\nthe active window: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none")
+        << "\nthe focus: "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+        << "\nthe caret's story: " << doc->selection()->StoryType() << " at " << doc->selection()->Start()
+        << "\nthe headers:\n"
+        << headerTexts().toStdString() << "the notes:\n"
+        << (doc->Footnotes()->Count() ? doc->Footnotes()->Item(1)->Range()->Text().toStdString() : "")
+        << "\nthe text:\n"
+        << doc->Content()->Text().toStdString();
     EXPECT_EQ(doc->FullName(), paper);
 
     const word::Package saved = word::Package::open(paper);
@@ -518,7 +570,8 @@ protected:
 TEST_F(StartupKeysOnScreen, TheStartupDialogTakesTheKeysTypedFirst)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleDialog(QStringLiteral("Start your QuilloPaper")) != nullptr; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return visibleDialog(QStringLiteral("Start your QuilloPaper")) != nullptr; }, 10000));
     QDialog* startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(startup));
     QTest::qWait(300);
@@ -539,12 +592,23 @@ QStringList keyNames(const char* text)
     QStringList names;
     for (const QChar ch : QString::fromLatin1(text)) {
         switch (ch.unicode()) {
-        case ' ': names << QStringLiteral("space"); break;
-        case ',': names << QStringLiteral("comma"); break;
-        case '.': names << QStringLiteral("period"); break;
-        case '(': names << QStringLiteral("parenleft"); break;
-        case ')': names << QStringLiteral("parenright"); break;
-        default: names << QString(ch);
+        case ' ':
+            names << QStringLiteral("space");
+            break;
+        case ',':
+            names << QStringLiteral("comma");
+            break;
+        case '.':
+            names << QStringLiteral("period");
+            break;
+        case '(':
+            names << QStringLiteral("parenleft");
+            break;
+        case ')':
+            names << QStringLiteral("parenright");
+            break;
+        default:
+            names << QString(ch);
         }
     }
     return names;
@@ -557,29 +621,74 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, PapersByKeysOnScreen,
     ::testing::Values(
         // The page added to the note: "..., 1998), 12."
-        PaperCase{"turabian", "Turabian", true, "Click here and type your paper.", "1", "Lindqvist ", true,
-                  "Slow Rivers of the North", "ow in spring.", keyNames(", 12"), {}, "1998), 12",
-                  "Lindqvist 1", "Rivers of the north run slow in spring. The ice holds them back.",
+        PaperCase{"turabian",
+                  "Turabian",
+                  true,
+                  "Click here and type your paper.",
+                  "1",
+                  "Lindqvist ",
+                  true,
+                  "Slow Rivers of the North",
+                  "ow in spring.",
+                  keyNames(", 12"),
+                  {},
+                  "1998), 12",
+                  "Lindqvist 1",
+                  "Rivers of the north run slow in spring. The ice holds them back.",
                   "Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 12.",
                   "Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside Press, 1998."},
         // The page added in the parenthesis: "(Lindqvist 12)".
-        PaperCase{"mla", "MLA", false, "Click here and type your paper.", "select me", "Lindqvist", false,
-                  "Slow Rivers of the North", "ow in spring", QStringList{QStringLiteral("Left")} + keyNames(" 12"),
-                  {QStringLiteral("Right")}, "(Lindqvist 12)", "Lindqvist ",
-                  "Rivers of the north run slow in spring (Lindqvist 12). The ice holds them back.", "",
+        PaperCase{"mla",
+                  "MLA",
+                  false,
+                  "Click here and type your paper.",
+                  "select me",
+                  "Lindqvist",
+                  false,
+                  "Slow Rivers of the North",
+                  "ow in spring",
+                  QStringList{QStringLiteral("Left")} + keyNames(" 12"),
+                  {QStringLiteral("Right")},
+                  "(Lindqvist 12)",
+                  "Lindqvist ",
+                  "Rivers of the north run slow in spring (Lindqvist 12). The ice holds them back.",
+                  "",
                   "Lindqvist, Ada. Slow Rivers of the North. Chicago: Lakeside P, 1998. Print."},
         // "(Lindqvist, 1998, p. 12)"; the running head, made from the title,
         // changed by hand in the header of the page being written (the title
         // page has a header of its own, with the "Running head:" label).
-        PaperCase{"apa", "APA", false, "Click here and type your paper.", "SPRING", "FLOOD", false,
-                  "Slow rivers of the north", "ow in spring", QStringList{QStringLiteral("Left")} + keyNames(", p. 12"),
-                  {QStringLiteral("Right")}, "(Lindqvist, 1998, p. 12)", "RIVERS IN FLOOD",
-                  "Rivers of the north run slow in spring (Lindqvist, 1998, p. 12). The ice holds them back.", "",
+        PaperCase{"apa",
+                  "APA",
+                  false,
+                  "Click here and type your paper.",
+                  "SPRING",
+                  "FLOOD",
+                  false,
+                  "Slow rivers of the north",
+                  "ow in spring",
+                  QStringList{QStringLiteral("Left")} + keyNames(", p. 12"),
+                  {QStringLiteral("Right")},
+                  "(Lindqvist, 1998, p. 12)",
+                  "RIVERS IN FLOOD",
+                  "Rivers of the north run slow in spring (Lindqvist, 1998, p. 12). The ice holds them back.",
+                  "",
                   "Lindqvist, A. (1998). Slow rivers of the north. Chicago: Lakeside Press."},
         // The superscript number with its page: "1(p12)".
-        PaperCase{"ama", "AMA", false, "Click to add introduction.", "1", "Lindqvist ", true,
-                  "Slow Rivers of the North", "ow in spring.", keyNames("(p12)"), {}, "1(p12)", "Lindqvist 1",
-                  "Rivers of the north run slow in spring.1(p12) The ice holds them back.", "",
+        PaperCase{"ama",
+                  "AMA",
+                  false,
+                  "Click to add introduction.",
+                  "1",
+                  "Lindqvist ",
+                  true,
+                  "Slow Rivers of the North",
+                  "ow in spring.",
+                  keyNames("(p12)"),
+                  {},
+                  "1(p12)",
+                  "Lindqvist 1",
+                  "Rivers of the north run slow in spring.1(p12) The ice holds them back.",
+                  "",
                   "Lindqvist A. Slow Rivers of the North. Chicago: Lakeside Press; 1998."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -68,7 +68,9 @@ protected:
                 xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kKeyDelayMs),
                          QStringLiteral("--"), text});
             },
-            [](const QString& key) { xdotool({QStringLiteral("key"), key}); },
+            [](const QString& key) {
+                xdotool({QStringLiteral("key"), key});
+            },
         };
     }
 };

@@ -21,15 +21,16 @@ TEST_F(WindowKeysOnScreen, RedoAnswersCtrlYAndCtrlShiftZ)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
     const QString before = doc->Content()->Text();
 
-    for (const Qt::KeyboardModifiers redo : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers redo :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Ice holds."));
         const QString typed = doc->Content()->Text();
         ASSERT_NE(typed, before);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(doc->Content()->Text(), before);
         QTest::keyClick(QApplication::focusWidget(), redo == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z, redo);
-        EXPECT_EQ(doc->Content()->Text(), typed) << "redo with " << (redo == Qt::ControlModifier ? "Ctrl+Y" : "Ctrl+Shift+Z");
+        EXPECT_EQ(doc->Content()->Text(), typed)
+            << "redo with " << (redo == Qt::ControlModifier ? "Ctrl+Y" : "Ctrl+Shift+Z");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(doc->Content()->Text(), before);
     }

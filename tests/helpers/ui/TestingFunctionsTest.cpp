@@ -134,9 +134,9 @@ TEST(Pages, APartsRangeJoinsTwoPageNumbers)
         const char* page;
         bool range;
     } cases[] = {
-        {"269-83", true},   {"213\u201337", true}, {"xi-xx", true},  {"47 - 89", true}, {"pp. 10-20", true},
-        {"67", false},      {"70, 72", false},      {"", false},      {"A1", false},     {"chapter 3", false},
-        {"2-", false},      {"-3", false},
+        {"269-83", true},    {"213\u201337", true}, {"xi-xx", true},   {"47 - 89", true},
+        {"pp. 10-20", true}, {"67", false},         {"70, 72", false}, {"", false},
+        {"A1", false},       {"chapter 3", false},  {"2-", false},     {"-3", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isPartPageRange(QString::fromUtf8(c.page)), c.range) << c.page;

@@ -466,8 +466,7 @@ TEST_F(WordInteractionTest, FindDecoratedComponentAnswersAsTheFormattedSearches)
          }},
         {"only a field's code italic, underline after it", QStringLiteral("Kim. Title. Press."),
          [&](const word::DocumentPtr& d) {
-             word::FieldPtr field =
-                 d->Fields()->Add(d->Range(5, 5), word::wdFieldSequence, QStringLiteral("A"), false);
+             word::FieldPtr field = d->Fields()->Add(d->Range(5, 5), word::wdFieldSequence, QStringLiteral("A"), false);
              d->Range(field->Code()->Start(), field->Code()->End())->Font()->setItalic(1);
              underline(d, field->end() + 1, field->end() + 8);
          }},

@@ -38,8 +38,8 @@ TEST_F(Skeleton, KeepsTheChoicesAndGrowsItsSectionListByEight)
     auto values = std::make_shared<Dictionary>();
     values->Add(Variant(QStringLiteral("Title")), Variant(QStringLiteral("On Rivers")));
     KwPDocument d;
-    d.Initialize(word.get(), 2, skeletonPartsOf({true, false, true}), StringArray(), values, margins(), true, false, true,
-                 QStringLiteral("footnote"), nullptr, QStringLiteral("https://edit.example"));
+    d.Initialize(word.get(), 2, skeletonPartsOf({true, false, true}), StringArray(), values, margins(), true, false,
+                 true, QStringLiteral("footnote"), nullptr, QStringLiteral("https://edit.example"));
     EXPECT_EQ(d.PaperType(), 2);
     EXPECT_EQ(d.outputType(), QStringLiteral("footnote"));
     EXPECT_EQ(d.sectionStorage(), 8);

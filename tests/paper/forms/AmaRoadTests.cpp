@@ -90,9 +90,9 @@ TEST_F(AmaRoad, AJournalArticleWithTheDefaultSections)
     EXPECT_FALSE(all.contains(QStringLiteral("[The College which grants your degree]")));
     ASSERT_GE(paper->Footnotes()->Count(), 1);
     const QString footnote = paper->Footnotes()->Item(1)->Range()->Text();
-    for (const char* text : {"From the Department of ", "[department, college, city of Dr ]", "[AMA 2.3.4 Financial",
-                             "[AMA 2.3.6 Previous", "[AMA 2.3.7 Disclaimer", "Corresponding author: ",
-                             "[name@example.com]"})
+    for (const char* text :
+         {"From the Department of ", "[department, college, city of Dr ]", "[AMA 2.3.4 Financial",
+          "[AMA 2.3.6 Previous", "[AMA 2.3.7 Disclaimer", "Corresponding author: ", "[name@example.com]"})
         EXPECT_TRUE(footnote.contains(QString::fromLatin1(text))) << text << " in " << footnote.toStdString();
 
     // The abstract, the body's headings in Heading 1, the references between
@@ -151,8 +151,8 @@ TEST_F(AmaRoad, ATermPaperWithEverySection)
     const QString all = paper->Content()->Text();
     // The typed affiliation stands on the title page between the author and
     // the college.
-    EXPECT_TRUE(all.contains(
-        QStringLiteral("Ann Lee\rDepartment of Neurology\r[The College which grants your degree]")))
+    EXPECT_TRUE(
+        all.contains(QStringLiteral("Ann Lee\rDepartment of Neurology\r[The College which grants your degree]")))
         << all.left(400).toStdString();
     EXPECT_EQ(paper->Footnotes()->Count(), 0);
     EXPECT_TRUE(all.contains(QStringLiteral("APPENDIX")));

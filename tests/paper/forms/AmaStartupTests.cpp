@@ -70,8 +70,8 @@ TEST_F(AmaStartupTest, SevenBoxesWithTheDefaultTicksAndNoNoteOptions)
     EXPECT_TRUE(form->formatItems().contains(QStringLiteral("AMA")));
     EXPECT_EQ(form->formatText(), QStringLiteral("AMA"));
     ASSERT_EQ(form->sectionValues().size(), 7);
-    const QStringList captions = {"Title Page", "Abstract",   "Body of the paper", "Acknowledgements",
-                                  "Appendix",   "References", "Tables"};
+    const QStringList captions = {"Title Page", "Abstract", "Body of the paper", "Acknowledgements", "Appendix",
+                                  "References", "Tables"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(form->SectionCheckBox(i)->text(), captions[i]) << i;
     EXPECT_EQ(checkedSections(), (std::set<int>{0, 1, 2, 3, 5}));

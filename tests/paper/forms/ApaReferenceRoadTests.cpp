@@ -46,8 +46,10 @@ protected:
             return fault;
         QDialog* form = ReferencePaper::referenceForm();
         const std::pair<const char*, QString> fields[] = {
-            {"Author,author", book.author},         {"Title,title", book.title},
-            {"Place", QStringLiteral("New York")}, {"Publisher,publisher", QStringLiteral("Norton")},
+            {"Author,author", book.author},
+            {"Title,title", book.title},
+            {"Place", QStringLiteral("New York")},
+            {"Publisher,publisher", QStringLiteral("Norton")},
             {"Year,year", book.year},
         };
         for (const auto& [tag, value] : fields) {

@@ -165,8 +165,8 @@ QList<SavedSectionHeads> savedSectionHeads(const QString& path)
         section.titlePg = bool(sectPr.node().child("w:titlePg"));
         for (const pugi::xml_node& ref : sectPr.node().children("w:headerReference")) {
             const std::string id = ref.attribute("r:id").value();
-            const pugi::xml_node rel = rels.find_node(
-                [&](const pugi::xml_node& n) { return std::string(n.attribute("Id").value()) == id; });
+            const pugi::xml_node rel =
+                rels.find_node([&](const pugi::xml_node& n) { return std::string(n.attribute("Id").value()) == id; });
             pugi::xml_document header;
             load(header, QStringLiteral("word/") + QString::fromUtf8(rel.attribute("Target").value()));
             QString text;

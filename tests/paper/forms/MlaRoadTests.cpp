@@ -220,10 +220,10 @@ TEST_F(MlaRoad, EveryPaperTypeBuildsAndTheThesisHasItsFourNumberingZones)
         ASSERT_EQ(paper->Sections()->Count(), 4);
         auto numbers = [&](int s) { return paper->Sections()->Item(s)->Headers()->Item(1)->PageNumbers(); };
         auto headerText = [&](int s) { return paper->Sections()->Item(s)->Headers()->Item(1)->Range()->Text(); };
-        EXPECT_EQ(numbers(1)->Count(), 0);                             // front matter: no numbers
-        EXPECT_EQ(numbers(2)->NumberStyle(), 2);                       // lower roman
+        EXPECT_EQ(numbers(1)->Count(), 0);        // front matter: no numbers
+        EXPECT_EQ(numbers(2)->NumberStyle(), 2);  // lower roman
         EXPECT_FALSE(numbers(2)->RestartNumberingAtSection());
-        EXPECT_EQ(numbers(3)->NumberStyle(), 0);                       // arabic from 1
+        EXPECT_EQ(numbers(3)->NumberStyle(), 0);  // arabic from 1
         EXPECT_TRUE(numbers(3)->RestartNumberingAtSection());
         EXPECT_EQ(numbers(3)->StartingNumber(), 1);
         EXPECT_TRUE(headerText(3).contains(QStringLiteral("Smith"))) << headerText(3).toStdString();
@@ -279,7 +279,6 @@ TEST_F(MlaRoad, EveryPaperTypeBuildsAndTheThesisHasItsFourNumberingZones)
             EXPECT_DOUBLE_EQ(doc->Sections()->Item(i)->PageSetup()->LeftMargin(), 108.0) << "section " << i;
     }
 }
-
 
 }  // namespace
 }  // namespace quillo::test

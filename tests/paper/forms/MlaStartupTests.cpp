@@ -67,10 +67,11 @@ TEST_F(MlaStartupTest, EighteenBoxesWithWorksCitedAndInTextCitationsOnly)
     EXPECT_TRUE(form->formatItems().contains(QStringLiteral("MLA")));
     EXPECT_EQ(form->formatText(), QStringLiteral("MLA"));
     EXPECT_EQ(form->sectionValues().size(), 18);
-    const QStringList captions = {"Title Page", "Approval", "Abstract", "Biography", "Generate \u00A9 notice",
-                                  "Dedication", "Epigraph", "Table of Contents", "List of Figures", "List of Tables",
-                                  "Preface", "Acknowledgements", "Introduction", "Appendix", "Glossary",
-                                  "Contributors", "Works Cited", "Endnotes"};
+    const QStringList captions = {
+        "Title Page",   "Approval",         "Abstract",          "Biography",       "Generate \u00A9 notice",
+        "Dedication",   "Epigraph",         "Table of Contents", "List of Figures", "List of Tables",
+        "Preface",      "Acknowledgements", "Introduction",      "Appendix",        "Glossary",
+        "Contributors", "Works Cited",      "Endnotes"};
     for (int i = 0; i < 18; ++i)
         EXPECT_EQ(form->SectionCheckBox(i)->text(), captions[i]) << i;
     EXPECT_EQ(form->referenceCheckBox(), form->SectionCheckBox(16));
@@ -83,8 +84,7 @@ TEST_F(MlaStartupTest, EighteenBoxesWithWorksCitedAndInTextCitationsOnly)
 
 TEST_F(MlaStartupTest, TitleFieldsAndDefaultTicksFollowThePaperType)
 {
-    const QStringList thesis = {"Title",  "Author",  "College",          "Faculty",
-                                "Degree", "Advisor", "Committee members"};
+    const QStringList thesis = {"Title", "Author", "College", "Faculty", "Degree", "Advisor", "Committee members"};
     const struct {
         qint16 paperType;
         QStringList fields;
@@ -94,8 +94,7 @@ TEST_F(MlaStartupTest, TitleFieldsAndDefaultTicksFollowThePaperType)
         {1, thesis, {0, 1, 2, 7, 12, 16}},
         {2, thesis, {0, 1, 2, 7, 12, 16}},
         {3,
-         {"Title", "Research Institution", "Department", "City, State", "Email address", "Phone Number",
-          "Fax Number"},
+         {"Title", "Research Institution", "Department", "City, State", "Email address", "Phone Number", "Fax Number"},
          {12, 16}},
     };
     for (const auto& c : cases) {

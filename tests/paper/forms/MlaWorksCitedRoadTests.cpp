@@ -167,14 +167,14 @@ TEST_F(MlaWorksCitedRoad, EntriesOfEveryKindStandInTheOrderOfWhatTheyShowWhateve
         QList<std::pair<QString, QString>> fields;
         if (!author.isEmpty())
             fields << std::pair{QStringLiteral("Author,author"), author};
-        fields << std::pair{QStringLiteral("Title,title"), title} << std::pair{QStringLiteral("Place"), QStringLiteral("New York")}
+        fields << std::pair{QStringLiteral("Title,title"), title}
+               << std::pair{QStringLiteral("Place"), QStringLiteral("New York")}
                << std::pair{QStringLiteral("Publisher,publisher"), QStringLiteral("Scribner")}
                << std::pair{QStringLiteral("Year,year"), QStringLiteral("2017")};
         return typeNew(paper, 0, fields);
     };
     const auto pasted = [&](const QString& before, const QString& journal, const QString& after) {
-        paper.pasteFromToolbar(before + journal + after,
-                               "<p>" + before + "<i>" + journal + "</i>" + after + "</p>");
+        paper.pasteFromToolbar(before + journal + after, "<p>" + before + "<i>" + journal + "</i>" + after + "</p>");
     };
 
     ASSERT_EQ(typeNew(paper, 3,
@@ -183,8 +183,8 @@ TEST_F(MlaWorksCitedRoad, EntriesOfEveryKindStandInTheOrderOfWhatTheyShowWhateve
                        {QStringLiteral("WebOnline,onlineKey"), QStringLiteral("www.river.org")}}),
               QString());
     ASSERT_EQ(cite(paper), QString());
-    pasted("Jones, Barbara E. " + kLq + "From Waking to Sleeping." + kRq + " ", QStringLiteral("Trends in Neurosciences"),
-           QStringLiteral(" 28.11 (2005): 578-86. Print."));
+    pasted("Jones, Barbara E. " + kLq + "From Waking to Sleeping." + kRq + " ",
+           QStringLiteral("Trends in Neurosciences"), QStringLiteral(" 28.11 (2005): 578-86. Print."));
     ASSERT_EQ(cite(paper), QString());
     ASSERT_EQ(typedBook(QString(), QStringLiteral("The Atlas of Rivers")), QString());
     ASSERT_EQ(cite(paper), QString());

@@ -56,8 +56,9 @@ TEST_F(NameEditorRoad, TypingThreeAuthorsOpensTheAuthorEditorAndAnAnonymousFirst
 {
     QDialog* form = openBookForm();
     ASSERT_NE(form, nullptr);
-    auto* editor = dynamic_cast<template_::AuthorForm*>(typeIntoFieldOfKind(
-        form, kBookInKindList, QStringLiteral("Author,author"), QStringLiteral("Smith, John, Mary Jones, and Ann Lee")));
+    auto* editor = dynamic_cast<template_::AuthorForm*>(
+        typeIntoFieldOfKind(form, kBookInKindList, QStringLiteral("Author,author"),
+                            QStringLiteral("Smith, John, Mary Jones, and Ann Lee")));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Enter Author Information");
     // Refreshed at every keystroke: the boxes show the whole field.

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(NewPaperNamedOnStart, TheStartupDialogNamesTheFileThePaperWillBeSavedTo)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleDialog(QStringLiteral("Start your QuilloPaper")) != nullptr; }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return visibleDialog(QStringLiteral("Start your QuilloPaper")) != nullptr; }, 10000))
         << visibleDialogs().join(u'|').toStdString();
     QDialog* startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
     QStringList headings;

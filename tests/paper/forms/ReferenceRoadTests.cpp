@@ -1115,14 +1115,13 @@ TEST_F(ReferenceRoad, ATurabianBookCitedAtAPageGivesThePageInItsNoteOnly)
     QDialog* form = referenceForm();
     ASSERT_NE(form, nullptr);
     chooseKind(form, 0);
-    for (const auto& [tag, text] : QList<std::pair<QString, QString>>{
-             {"Author,author", "James M. McPherson"},
-             {"Title,title", "Ordeal by fire"},
-             {"Place", "New York"},
-             {"Publisher,publisher", "Knopf"},
-             {"Year,year", "1982"},
-             {"Page,page", "112"},
-             {"Online,online", "10.1000/ordeal.1982"}})
+    for (const auto& [tag, text] : QList<std::pair<QString, QString>>{{"Author,author", "James M. McPherson"},
+                                                                      {"Title,title", "Ordeal by fire"},
+                                                                      {"Place", "New York"},
+                                                                      {"Publisher,publisher", "Knopf"},
+                                                                      {"Year,year", "1982"},
+                                                                      {"Page,page", "112"},
+                                                                      {"Online,online", "10.1000/ordeal.1982"}})
         typeField(entryField(form, tag), text);
     const QString note = paneText(form, 0);
     const QString entry = paneText(form, 1);

@@ -355,8 +355,8 @@ TEST_F(StyledEntriesRoad, ATurabianTitleEndingInAQuestionMarkTakesNoCommaAndItsP
                                              {"PeriodicalNumber", "3"},
                                              {"PeriodicalPageRange,page", "65-83"},
                                              {"PeriodicalPage,page", "67"}});
-    const QString note = QString::fromUtf8(
-        "Robert Darnton, \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 67.");
+    const QString note =
+        QString::fromUtf8("Robert Darnton, \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 67.");
     const QString entry = QString::fromUtf8(
         "Darnton, Robert. \u201CWhat Is the History of Books?\u201D Daedalus 111, no. 3 (1982): 65\u201383.");
     EXPECT_EQ(article.note, note);
@@ -386,10 +386,10 @@ const Fields kChapterCitedAtAPage{{"Author,author", "Anthony Grafton"},
 // the note or citation only. Turabian and APA join the range by an en dash.
 struct ChapterPages {
     QString style;
-    const char* rangeInEntry;   // the range where the style puts it
-    const char* rangeCited;     // the first chapter's note or citation
-    const char* pageCited;      // the second chapter's note or citation
-    const char* pageEntryEnd;   // how the second chapter's entry ends
+    const char* rangeInEntry;  // the range where the style puts it
+    const char* rangeCited;    // the first chapter's note or citation
+    const char* pageCited;     // the second chapter's note or citation
+    const char* pageEntryEnd;  // how the second chapter's entry ends
 };
 
 class ChapterPagesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<ChapterPages> {};
@@ -434,16 +434,17 @@ TEST_P(ChapterPagesRoad, AChaptersRangeIsInItsEntryAndACitedPageOnlyInItsCitatio
 INSTANTIATE_TEST_SUITE_P(
     EveryStyle, ChapterPagesRoad,
     ::testing::Values(
-        ChapterPages{kTurabianStyle,
-                     "In A History of Reading in the West, edited by Guglielmo Cavallo and Roger Chartier, translated "
-                     "by Lydia G. Cochrane, 269\u201383. Amherst: University of Massachusetts Press, 1999.",
-                     "(Amherst: University of Massachusetts Press, 1999), 269\u201383.",
-                     "(Amherst: University of Massachusetts Press, 1999), 184.",
-                     "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
+        ChapterPages{
+            kTurabianStyle,
+            "In A History of Reading in the West, edited by Guglielmo Cavallo and Roger Chartier, translated "
+            "by Lydia G. Cochrane, 269\u201383. Amherst: University of Massachusetts Press, 1999.",
+            "(Amherst: University of Massachusetts Press, 1999), 269\u201383.",
+            "(Amherst: University of Massachusetts Press, 1999), 184.",
+            "edited by Guglielmo Cavallo and Roger Chartier. Amherst: University of Massachusetts Press, 1999."},
         ChapterPages{QStringLiteral("MLA"), "Amherst: U of Massachusetts P, 1999. 269-83. Print.", "(Chartier)",
                      "(Grafton 184)", "Amherst: U of Massachusetts P, 1999. Print."},
-        ChapterPages{QStringLiteral("APA"), "A History of Reading in the West (pp. 269\u2013283). Amherst:",
-                     "(Chartier, 1999)", ", p. 184)",
+        ChapterPages{QStringLiteral("APA"),
+                     "A History of Reading in the West (pp. 269\u2013283). Amherst:", "(Chartier, 1999)", ", p. 184)",
                      "A History of Reading in the West. Amherst: University of Massachusetts Press."}),
     [](const ::testing::TestParamInfo<ChapterPages>& info) {
         return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());
@@ -478,8 +479,8 @@ TEST_F(StyledEntriesRoad, AParentheticalCitationStandsOneBlankAfterItsWord)
     insertWork(0, kTwoAuthorBook);
     focusDocument();
     typeKeys(QStringLiteral("."));
-    const QString expected = QStringLiteral(
-        "Readers pass on (Gilbert and Gubar) Introduction, then a record (Febvre and Martin 50).");
+    const QString expected =
+        QStringLiteral("Readers pass on (Gilbert and Gubar) Introduction, then a record (Febvre and Martin 50).");
     EXPECT_TRUE(bodyParagraph(doc, QStringLiteral("Readers pass on")).startsWith(expected))
         << bodyParagraph(doc, QStringLiteral("Readers pass on")).toStdString();
     const QString path = saved(QStringLiteral("mla-citations.docx"));
@@ -520,12 +521,8 @@ TEST_F(StyledEntriesRoad, AmaNumbersAndAnEmailCitationAddNoBlankAndNoPeriod)
 // again at another.
 Fields walkerAt(const char* page)
 {
-    return {{"Author,author", "Matthew Walker"},
-            {"Title,title", "Why We Sleep"},
-            {"Place", "New York, NY"},
-            {"Publisher,publisher", "Scribner"},
-            {"Year,year", "2017"},
-            {"Page,page", page}};
+    return {{"Author,author", "Matthew Walker"}, {"Title,title", "Why We Sleep"}, {"Place", "New York, NY"},
+            {"Publisher,publisher", "Scribner"}, {"Year,year", "2017"},           {"Page,page", page}};
 }
 
 // AMA: a cited page is never in the reference list; the superscript
@@ -551,8 +548,8 @@ TEST_F(StyledEntriesRoad, AmaCitesABooksPageBehindItsNumberAndListsTheBookWithou
     EXPECT_EQ(first.entry, book);
     const QString range = QStringLiteral("Amherst: University of Massachusetts Press; 1999:269-283.");
     EXPECT_TRUE(chapter.entry.endsWith(range)) << chapter.entry.toStdString();
-    const QString expected = QStringLiteral(
-        "Sleep sorts memories1(p112) and dreams replay them1(p115). Readers differ2.");
+    const QString expected =
+        QStringLiteral("Sleep sorts memories1(p112) and dreams replay them1(p115). Readers differ2.");
     QString body = bodyParagraph(doc, QStringLiteral("Sleep sorts memories"));
     body.remove(QRegularExpression(QStringLiteral("[\\x01-\\x1f]")));
     EXPECT_TRUE(body.contains(expected)) << body.toStdString();
@@ -663,20 +660,21 @@ TEST_P(HyphenatedNameRoad, AHyphenatedGivenNameKeepsAnInitialForEachPart)
     EXPECT_FALSE(holding(body, entry).isEmpty()) << body.join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStyle, HyphenatedNameRoad,
-    ::testing::Values(HyphenatedName{QStringLiteral("APA"), "Febvre, L., & Martin, H.-J. (1976)."},
-                      HyphenatedName{QStringLiteral("AMA"), "Febvre L, Martin HJ."}),
-    [](const ::testing::TestParamInfo<HyphenatedName>& info) { return info.param.style.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryStyle, HyphenatedNameRoad,
+                         ::testing::Values(HyphenatedName{QStringLiteral("APA"), "Febvre, L., & Martin, H.-J. (1976)."},
+                                           HyphenatedName{QStringLiteral("AMA"), "Febvre L, Martin HJ."}),
+                         [](const ::testing::TestParamInfo<HyphenatedName>& info) {
+                             return info.param.style.toStdString();
+                         });
 
 // What one style writes for a newspaper article dated "9/13/1987" with its
 // edition typed "late ed.", section 7 and page 1, and for a magazine article
 // dated "2017-03-02".
 struct TypedDates {
     QString style;
-    bool inNote;              // the style writes the newspaper in a note
-    const char* newspaper;    // in the note or the list entry
-    const char* magazine;     // in the list entry
+    bool inNote;            // the style writes the newspaper in a note
+    const char* newspaper;  // in the note or the list entry
+    const char* magazine;   // in the list entry
 };
 
 class TypedDatesRoad : public StyledEntriesRoad, public ::testing::WithParamInterface<TypedDates> {};
@@ -687,20 +685,20 @@ TEST_P(TypedDatesRoad, DatesTypedInFiguresAreWrittenInTheStylesForm)
 {
     const TypedDates& c = GetParam();
     setUpPaper(c.style);
-    const Previewed newspaper = insertArticle(QStringLiteral("Newspaper"),
-                                              {{"PeriodicalAuthor,author", "Robert Reinhold"},
-                                               {"PeriodicalArticleTitle,articletitle", "Reading Among the Ruins"},
-                                               {"PeriodicalTitle,headingTitleKey", "New York Times"},
-                                               {"PeriodicalDate,date", "9/13/1987"},
-                                               {"PeriodicalSeries,series", "late ed."},
-                                               {"PeriodicalPage,page", "1"},
-                                               {"PeriodicalPageRange,page", "7"}});
-    const Previewed magazine = insertArticle(QStringLiteral("Magazine"),
-                                             {{"PeriodicalAuthor,author", "Jane Walker"},
-                                              {"PeriodicalArticleTitle,articletitle", "Sleep and memory"},
-                                              {"PeriodicalTitle,headingTitleKey", "Time"},
-                                              {"PeriodicalDate,date", "2017-03-02"},
-                                              {"PeriodicalPage,page", "40"}});
+    const Previewed newspaper =
+        insertArticle(QStringLiteral("Newspaper"), {{"PeriodicalAuthor,author", "Robert Reinhold"},
+                                                    {"PeriodicalArticleTitle,articletitle", "Reading Among the Ruins"},
+                                                    {"PeriodicalTitle,headingTitleKey", "New York Times"},
+                                                    {"PeriodicalDate,date", "9/13/1987"},
+                                                    {"PeriodicalSeries,series", "late ed."},
+                                                    {"PeriodicalPage,page", "1"},
+                                                    {"PeriodicalPageRange,page", "7"}});
+    const Previewed magazine =
+        insertArticle(QStringLiteral("Magazine"), {{"PeriodicalAuthor,author", "Jane Walker"},
+                                                   {"PeriodicalArticleTitle,articletitle", "Sleep and memory"},
+                                                   {"PeriodicalTitle,headingTitleKey", "Time"},
+                                                   {"PeriodicalDate,date", "2017-03-02"},
+                                                   {"PeriodicalPage,page", "40"}});
     const QString news = QString::fromUtf8(c.newspaper);
     const QString mag = QString::fromUtf8(c.magazine);
     EXPECT_TRUE((c.inNote ? newspaper.note : newspaper.entry).contains(news))
@@ -719,16 +717,15 @@ TEST_P(TypedDatesRoad, DatesTypedInFiguresAreWrittenInTheStylesForm)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStyle, TypedDatesRoad,
-    ::testing::Values(TypedDates{kTurabianStyle, true, "New York Times, September 13, 1987, late edition.",
-                                 "Time, March 2, 2017."},
-                      TypedDates{QStringLiteral("MLA"), false,
-                                 "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.", "Time 2 Mar. 2017. Print."},
-                      TypedDates{QStringLiteral("APA"), false,
-                                 "Reinhold, R. (1987, September 13). Reading Among the Ruins. New York Times, sec. 7, "
-                                 "p. 1.",
-                                 "Walker, J. (2017, March 2)."},
-                      TypedDates{QStringLiteral("AMA"), false, "New York Times. September 13, 1987:7.",
-                                 "Time. March 2, 2017."}),
+    ::testing::Values(
+        TypedDates{kTurabianStyle, true, "New York Times, September 13, 1987, late edition.", "Time, March 2, 2017."},
+        TypedDates{QStringLiteral("MLA"), false, "New York Times 13 Sept. 1987, late ed., sec. 7: 1. Print.",
+                   "Time 2 Mar. 2017. Print."},
+        TypedDates{QStringLiteral("APA"), false,
+                   "Reinhold, R. (1987, September 13). Reading Among the Ruins. New York Times, sec. 7, "
+                   "p. 1.",
+                   "Walker, J. (2017, March 2)."},
+        TypedDates{QStringLiteral("AMA"), false, "New York Times. September 13, 1987:7.", "Time. March 2, 2017."}),
     [](const ::testing::TestParamInfo<TypedDates>& info) {
         return std::string(info.param.style == kTurabianStyle ? "Turabian" : info.param.style.toStdString());
     });

@@ -42,25 +42,49 @@ struct TypedNames {
 // others given name first, and an editor or translator phrase names
 // everyone given name first.
 inline const TypedNames kTypedNames[] = {
-    {"Author,author", "Sandra M. Gilbert and Susan Gubar", {"Gilbert, Sandra M.", "Gubar, Susan"},
-     "Gilbert, Sandra M., and Gubar, Susan", {"Gilbert, Sandra M., and Susan Gubar."}},
-    {"Author,author", "Gilbert, Sandra M., and Susan Gubar", {"Gilbert, Sandra M.", "Gubar, Susan"},
-     "Gilbert, Sandra M., and Gubar, Susan", {"Gilbert, Sandra M., and Susan Gubar."}},
-    {"Author,author", "Gilbert, Sandra M. and Susan Gubar", {"Gilbert, Sandra M.", "Gubar, Susan"},
-     "Gilbert, Sandra M., and Gubar, Susan", {"Gilbert, Sandra M., and Susan Gubar."}},
-    {"Author,author", "Martin Luther King Jr. and Coretta Scott King",
-     {"King, Martin Luther, Jr.", "King, Coretta Scott"}, "King, Martin Luther, Jr., and King, Coretta Scott",
+    {"Author,author",
+     "Sandra M. Gilbert and Susan Gubar",
+     {"Gilbert, Sandra M.", "Gubar, Susan"},
+     "Gilbert, Sandra M., and Gubar, Susan",
+     {"Gilbert, Sandra M., and Susan Gubar."}},
+    {"Author,author",
+     "Gilbert, Sandra M., and Susan Gubar",
+     {"Gilbert, Sandra M.", "Gubar, Susan"},
+     "Gilbert, Sandra M., and Gubar, Susan",
+     {"Gilbert, Sandra M., and Susan Gubar."}},
+    {"Author,author",
+     "Gilbert, Sandra M. and Susan Gubar",
+     {"Gilbert, Sandra M.", "Gubar, Susan"},
+     "Gilbert, Sandra M., and Gubar, Susan",
+     {"Gilbert, Sandra M., and Susan Gubar."}},
+    {"Author,author",
+     "Martin Luther King Jr. and Coretta Scott King",
+     {"King, Martin Luther, Jr.", "King, Coretta Scott"},
+     "King, Martin Luther, Jr., and King, Coretta Scott",
      {"King, Martin Luther, Jr., and Coretta Scott King."}},
-    {"Author,author", "J. R. R. Tolkien and C. S. Lewis", {"Tolkien, J. R. R.", "Lewis, C. S."},
-     "Tolkien, J. R. R., and Lewis, C. S.", {"Tolkien, J. R. R., and C. S. Lewis."}},
-    {"Author,author", "Elizabeth L. Eisenstein", {"Eisenstein, Elizabeth L."}, "Eisenstein, Elizabeth L.",
+    {"Author,author",
+     "J. R. R. Tolkien and C. S. Lewis",
+     {"Tolkien, J. R. R.", "Lewis, C. S."},
+     "Tolkien, J. R. R., and Lewis, C. S.",
+     {"Tolkien, J. R. R., and C. S. Lewis."}},
+    {"Author,author",
+     "Elizabeth L. Eisenstein",
+     {"Eisenstein, Elizabeth L."},
+     "Eisenstein, Elizabeth L.",
      {"Eisenstein, Elizabeth L."}},
-    {"CompilerOrEditor,editor", "Sandra M. Gilbert and Susan Gubar", {"Gilbert, Sandra M.", "Gubar, Susan"},
-     "Gilbert, Sandra M., and Gubar, Susan", {"Edited by Sandra M. Gilbert", "Susan Gubar."}},
-    {"Translator,editor", "Henry Louis Gates Jr. and Ann B. Lee", {"Gates, Henry Louis, Jr.", "Lee, Ann B."},
-     "Gates, Henry Louis, Jr., and Lee, Ann B.", {"Translated by Henry Louis Gates Jr.", "Ann B. Lee."}},
+    {"CompilerOrEditor,editor",
+     "Sandra M. Gilbert and Susan Gubar",
+     {"Gilbert, Sandra M.", "Gubar, Susan"},
+     "Gilbert, Sandra M., and Gubar, Susan",
+     {"Edited by Sandra M. Gilbert", "Susan Gubar."}},
+    {"Translator,editor",
+     "Henry Louis Gates Jr. and Ann B. Lee",
+     {"Gates, Henry Louis, Jr.", "Lee, Ann B."},
+     "Gates, Henry Louis, Jr., and Lee, Ann B.",
+     {"Translated by Henry Louis Gates Jr.", "Ann B. Lee."}},
     // The last author typed stands before the title in the preview.
-    {"Title,title", "The Printing Press as an Agent of Change: Communications and Cultural Transformations",
+    {"Title,title",
+     "The Printing Press as an Agent of Change: Communications and Cultural Transformations",
      {"The Printing Press as an Agent of Change", "Communications and Cultural Transformations"},
      "The Printing Press as an Agent of Change: Communications and Cultural Transformations",
      {"Eisenstein, Elizabeth L. The Printing Press as an Agent of Change: Communications and Cultural "
@@ -97,7 +121,8 @@ inline QStringList editorRows(QWidget* editor)
 {
     QStringList rows;
     for (int i = 0; i < 7; ++i) {
-        if (auto* box = editor->findChild<QLineEdit*>(QStringLiteral("TextBox(%1)").arg(i)); box && !box->text().isEmpty())
+        if (auto* box = editor->findChild<QLineEdit*>(QStringLiteral("TextBox(%1)").arg(i));
+            box && !box->text().isEmpty())
             rows << box->text();
         if (auto* box = editor->findChild<forms::RichTextBox*>(QStringLiteral("RichTextBox(%1)").arg(i));
             box && !box->Text().isEmpty())
@@ -151,7 +176,8 @@ inline void typeEveryList(const Hands& hands, QWidget* form)
         EXPECT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << "the field was left";
         QCoreApplication::processEvents();
         EXPECT_EQ(field->text().toStdString(), std::string(c.left)) << "the box once the field is left";
-        EXPECT_EQ(entryValue(forms::tag(field)).toStdString(), field->text().toStdString()) << "the entry holds the box";
+        EXPECT_EQ(entryValue(forms::tag(field)).toStdString(), field->text().toStdString())
+            << "the entry holds the box";
         const QList<forms::RichTextBox*> panes = previewPanes(form);
         ASSERT_FALSE(panes.isEmpty());
         const QString entry = panes.last()->toPlainText();

@@ -44,10 +44,9 @@ namespace {
 const QString kPrompt = QStringLiteral("Click here and type your paper.");
 
 // The sentences a student types, one after each note.
-const QStringList kSentences{QStringLiteral("Rivers of the north run slow in spring."),
-                             QStringLiteral(" The ice holds them back for weeks."),
-                             QStringLiteral(" Then the floods come all at once."),
-                             QStringLiteral(" Nobody in the valley forgets them.")};
+const QStringList kSentences{
+    QStringLiteral("Rivers of the north run slow in spring."), QStringLiteral(" The ice holds them back for weeks."),
+    QStringLiteral(" Then the floods come all at once."), QStringLiteral(" Nobody in the valley forgets them.")};
 
 // Key presses as the window gets them: to whatever has the focus.
 void typeKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
@@ -202,8 +201,8 @@ protected:
         for (int s = 1; s <= doc->Sections()->Count(); ++s)
             for (int kind = 1; kind <= 3; ++kind)
                 for (const bool footer : {false, true}) {
-                    word::HeadersFootersPtr all = footer ? doc->Sections()->Item(s)->Footers()
-                                                         : doc->Sections()->Item(s)->Headers();
+                    word::HeadersFootersPtr all =
+                        footer ? doc->Sections()->Item(s)->Footers() : doc->Sections()->Item(s)->Headers();
                     word::HeaderFooterPtr hf = all->Item(kind);
                     if (hf->shownStory() && hf->Range()->Text().contains(text))
                         return hf;
@@ -586,7 +585,8 @@ TEST_F(TurabianWriting, ANoteIsCorrectedAfterMoreTyping)
 
     const QString path = dir.path() + QStringLiteral("/corrected.docx");
     doc->SaveAs(path);
-    const QString notes = textOf(QString::fromUtf8(word::Package::open(path).part(QStringLiteral("word/footnotes.xml"))));
+    const QString notes =
+        textOf(QString::fromUtf8(word::Package::open(path).part(QStringLiteral("word/footnotes.xml"))));
     EXPECT_TRUE(notes.contains(QStringLiteral("Slow Rivers of the North (Chicago: Lakeside Press, 1989)")))
         << notes.toStdString();
     EXPECT_EQ(notes.count(QStringLiteral("1998")), 1) << notes.toStdString();  // the other note's year

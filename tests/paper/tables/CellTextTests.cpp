@@ -22,9 +22,11 @@ TEST_F(CellTextTest, MarkUpGivesTheseRuns)
     const QString chi(QChar(0x03C7));
     const QString emDash(QChar(0x2014));
     const QList<Case> cases = {
-        {QStringLiteral("Older adults (n = 189)"), false,
+        {QStringLiteral("Older adults (n = 189)"),
+         false,
          {QStringLiteral("Older adults ("), QStringLiteral("n:i"), QStringLiteral(" = 189)")}},
-        {QStringLiteral("Cases (n = 555)"), true,
+        {QStringLiteral("Cases (n = 555)"),
+         true,
          {QStringLiteral("Cases (:b"), QStringLiteral("n:bi"), QStringLiteral(" = 555):b")}},
         {QStringLiteral("   3.27|**"), false, {QStringLiteral("   3.27"), QStringLiteral("**:^")}},
         {QStringLiteral("n|a"), false, {QStringLiteral("n:i"), QStringLiteral("a:^")}},
@@ -53,8 +55,7 @@ TEST_F(CellTextTest, MarkUpGivesTheseRuns)
         {QStringLiteral("a--b--c"), false, {QStringLiteral("a") + emDash}},
     };
     // One case per row, in the row's second cell (no alignment rule there).
-    CellTable& t = sample({{0, QStringLiteral("Marks")}, {1, QStringLiteral("2")},
-                           {2, QString::number(cases.size())}});
+    CellTable& t = sample({{0, QStringLiteral("Marks")}, {1, QStringLiteral("2")}, {2, QString::number(cases.size())}});
     t.fill = [&](qint16 row, styles::ITableGenerator& g) {
         const Case& c = cases[row - 1];
         g.MoveRight();

@@ -79,7 +79,9 @@ TEST_F(RulesSpannersNotesTest, MovesRulesAndSpanners)
 
 TEST_F(RulesSpannersNotesTest, NotesAndTheirMarkUp)
 {
-    CellTable& t = sample({{0, QStringLiteral("Notes")}, {1, QStringLiteral("2")}, {2, QStringLiteral("1")},
+    CellTable& t = sample({{0, QStringLiteral("Notes")},
+                           {1, QStringLiteral("2")},
+                           {2, QStringLiteral("1")},
                            {9, QStringLiteral("Note.")}});
     const QStringList notes = {
         QStringLiteral("Fictitious data."),
@@ -136,7 +138,9 @@ TEST_F(RulesSpannersNotesTest, NotesAndTheirMarkUp)
 
 TEST_F(RulesSpannersNotesTest, AnEmptyNoteFailsWithError9AfterItsPrefix)
 {
-    CellTable& t = sample({{0, QStringLiteral("Notes")}, {1, QStringLiteral("2")}, {2, QStringLiteral("1")},
+    CellTable& t = sample({{0, QStringLiteral("Notes")},
+                           {1, QStringLiteral("2")},
+                           {2, QStringLiteral("1")},
                            {9, QStringLiteral("Note.")}});
     t.notes = [](styles::ITableGenerator& g) { g.AddTableNote(QString(), true); };
     errors->answers = {rirIgnoreLine};

@@ -69,8 +69,8 @@ TEST_F(SimpleTableTest, TwoColumnsHaveNoSpanner)
         EXPECT_EQ(bottomWidth(t, row, 1), expected);
         EXPECT_EQ(bottomWidth(t, row, 2), expected);
     }
-    EXPECT_EQ(notes(t), (QStringList{QStringLiteral("General note goes here."),
-                                     QStringLiteral("a:^+Specific note goes here.")}));
+    EXPECT_EQ(notes(t),
+              (QStringList{QStringLiteral("General note goes here."), QStringLiteral("a:^+Specific note goes here.")}));
 }
 
 TEST_F(SimpleTableTest, ThreeOrMoreColumnsHaveASpanner)
@@ -81,7 +81,8 @@ TEST_F(SimpleTableTest, ThreeOrMoreColumnsHaveASpanner)
         QStringList fifth;
     };
     const QList<Case> cases = {
-        {3, {QStringLiteral("Substance"), QStringLiteral("Column2+a:^"), QStringLiteral("Column3")},
+        {3,
+         {QStringLiteral("Substance"), QStringLiteral("Column2+a:^"), QStringLiteral("Column3")},
          {QStringLiteral("Sandrock"), QStringLiteral("4"), QStringLiteral("5")}},
         {4,
          {QStringLiteral("Substance"), QStringLiteral("Column2+a:^"), QStringLiteral("Column3"),
@@ -121,8 +122,8 @@ TEST_F(SimpleTableTest, ThreeOrMoreColumnsHaveASpanner)
     EXPECT_EQ(rowTexts(t, 5), fifth);
     EXPECT_EQ(rowTexts(t, 3).last(), QStringLiteral("10"));
     EXPECT_EQ(t->Rows(6)->cellsCount(), 1);
-    EXPECT_EQ(notes(t), (QStringList{QStringLiteral("General note goes here."),
-                                     QStringLiteral("a:^+Specific note goes here.")}));
+    EXPECT_EQ(notes(t),
+              (QStringList{QStringLiteral("General note goes here."), QStringLiteral("a:^+Specific note goes here.")}));
 }
 
 // The four styles' flags: headings, the last rule and the notes.
@@ -137,13 +138,25 @@ TEST_F(SimpleTableTest, EachStylesFlagsShapeIt)
         QStringList notes;
     };
     const QList<Case> cases = {
-        {"Turabian", {{9, QStringLiteral("Source:")}}, QStringLiteral("Column Spanner"), wdLineWidth025pt,
+        {"Turabian",
+         {{9, QStringLiteral("Source:")}},
+         QStringLiteral("Column Spanner"),
+         wdLineWidth025pt,
          {QStringLiteral("Source::i+ General note goes here."), QStringLiteral("a:^+Specific note goes here.")}},
-        {"MLA", {{6, on}, {11, on}}, QStringLiteral("Column Spanner"), wdLineWidth025pt,
+        {"MLA",
+         {{6, on}, {11, on}},
+         QStringLiteral("Column Spanner"),
+         wdLineWidth025pt,
          {QStringLiteral("Source: General note goes here."), QStringLiteral("\ta. Specific note goes here.")}},
-        {"APA", {{5, on}, {8, on}, {12, on}, {9, QStringLiteral("Note.")}}, QStringLiteral("Column Spanner"),
-         wdLineWidth150pt, {QStringLiteral("Note.:i+ General note goes here."), QStringLiteral("a:^+Specific note goes here.")}},
-        {"AMA", {{7, on}, {10, on}}, QStringLiteral("Column Spanner:b"), wdLineWidth025pt,
+        {"APA",
+         {{5, on}, {8, on}, {12, on}, {9, QStringLiteral("Note.")}},
+         QStringLiteral("Column Spanner"),
+         wdLineWidth150pt,
+         {QStringLiteral("Note.:i+ General note goes here."), QStringLiteral("a:^+Specific note goes here.")}},
+        {"AMA",
+         {{7, on}, {10, on}},
+         QStringLiteral("Column Spanner:b"),
+         wdLineWidth025pt,
          {QStringLiteral("General note goes here."), QStringLiteral("a:^+Specific note goes here.")}},
     };
     for (const Case& c : cases) {

@@ -18,19 +18,22 @@ protected:
     {
         RangePtr r = d->Range(firstTable(d)->Range()->Start() - 1, firstTable(d)->Range()->Start() - 1);
         for (int i = 1; i < n; ++i)
-            r = d->Range(r->Paragraphs()->Item(1)->Range()->Start() - 1, r->Paragraphs()->Item(1)->Range()->Start() - 1);
+            r = d->Range(r->Paragraphs()->Item(1)->Range()->Start() - 1,
+                         r->Paragraphs()->Item(1)->Range()->Start() - 1);
         return r->Paragraphs()->Item(1)->Range();
     }
     static QString visibleText(const RangePtr& r) { return visible(r->Text()); }
 };
 
-const QString kTwoLineTitle =
-    QStringLiteral("Intercorrelations Between\r\nSubscales for Students and Older Adults|a");
+const QString kTwoLineTitle = QStringLiteral("Intercorrelations Between\r\nSubscales for Students and Older Adults|a");
 
 TEST_F(TableStructureTest, CaptionedTableWithMergedNoteRowAndOnlyTheTopRule)
 {
-    CellTable& t = sample({{0, kTwoLineTitle}, {1, QStringLiteral("3")}, {2, QStringLiteral("2")},
-                           {4, QStringLiteral("1")}, {7, QStringLiteral("True")}});
+    CellTable& t = sample({{0, kTwoLineTitle},
+                           {1, QStringLiteral("3")},
+                           {2, QStringLiteral("2")},
+                           {4, QStringLiteral("1")},
+                           {7, QStringLiteral("True")}});
     t.fill = [](qint16 row, styles::ITableGenerator& g) {
         if (row == 1)
             g.TypeIntoSelectedCell({QStringLiteral("Group"), QStringLiteral("df"), QStringLiteral("chi_squared_diff")});
@@ -62,11 +65,10 @@ TEST_F(TableStructureTest, CaptionedTableWithMergedNoteRowAndOnlyTheTopRule)
     // One caption paragraph: "Table 1. " bold, then the title on two lines and a superscript "a".
     const RangePtr caption = aboveTable(back);
     EXPECT_EQ(caption->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Caption"));
-    EXPECT_EQ(runsOf(caption),
-              (QStringList{QStringLiteral("Table 1. :b"),
-                           QStringLiteral("SAMPLE: Intercorrelations Between") + QChar(11) +
-                               QStringLiteral("Subscales for Students and Older Adults"),
-                           QStringLiteral("a:^")}));
+    EXPECT_EQ(runsOf(caption), (QStringList{QStringLiteral("Table 1. :b"),
+                                            QStringLiteral("SAMPLE: Intercorrelations Between") + QChar(11) +
+                                                QStringLiteral("Subscales for Students and Older Adults"),
+                                            QStringLiteral("a:^")}));
     EXPECT_EQ(back->Range(0, 0)->Paragraphs()->Item(1)->Range()->Start(), caption->Start());  // nothing else above
 
     // Row 1 keeps the centring and "df" stays italic; row 2's label is left-aligned.
@@ -134,8 +136,12 @@ TEST_F(TableStructureTest, HeadingRowsWidthsAndColumnAlignment)
     const StylePtr format = params->Style(QStringLiteral("Table Format"));
     format->ParagraphFormat()->setLeftIndent(7.2);
     format->ParagraphFormat()->setFirstLineIndent(-7.2);
-    sample({{0, QStringLiteral("Two|a|b")}, {1, QStringLiteral("3")}, {2, QStringLiteral("3")},
-            {3, QStringLiteral("117.6,316.1")}, {4, QStringLiteral("2")}, {8, QStringLiteral("True")}});
+    sample({{0, QStringLiteral("Two|a|b")},
+            {1, QStringLiteral("3")},
+            {2, QStringLiteral("3")},
+            {3, QStringLiteral("117.6,316.1")},
+            {4, QStringLiteral("2")},
+            {8, QStringLiteral("True")}});
     insert();
     ASSERT_TRUE(errors->questions.isEmpty());
     const DocumentPtr back = saved();

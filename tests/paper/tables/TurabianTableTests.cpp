@@ -39,8 +39,8 @@ TEST_F(TurabianTableTest, TheComprehensiveTableDrawsWhole)
     };
     // Row 1: the year spanners over two columns each, ruled, after empty spacer cells.
     ASSERT_EQ(t->Rows(1)->cellsCount(), 6);
-    const QStringList years{QString(), QStringLiteral("1950"), QString(), QStringLiteral("1956"), QString(),
-                            QStringLiteral("1960")};
+    const QStringList years{QString(), QStringLiteral("1950"), QString(), QStringLiteral("1956"),
+                            QString(), QStringLiteral("1960")};
     for (int c = 1; c <= 6; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(text(1, c), years[c - 1]);

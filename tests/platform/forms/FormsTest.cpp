@@ -194,8 +194,8 @@ TEST(Captions, ACaptionWiderThanItsBoxWidensTheControlWithinItsParent)
          [](int needed) { return QRect(140 - needed, 5, needed, 20); }},
         {"passes the right edge and moves left", "Foreign Newspaper", true, false, 170, 20,
          [](int needed) { return QRect(200 - needed, 5, needed, 20); }},
-        {"wider than the parent stops at its left edge", "A caption far wider than the whole of its frame", true,
-         false, 150, 20, [](int needed) { return QRect(0, 5, needed, 20); }},
+        {"wider than the parent stops at its left edge", "A caption far wider than the whole of its frame", true, false,
+         150, 20, [](int needed) { return QRect(0, 5, needed, 20); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

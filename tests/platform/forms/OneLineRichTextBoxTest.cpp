@@ -96,7 +96,8 @@ TEST(OneLineRichTextBox, SelectionCountsALineBreakAsOneCharacterAndClamps)
         const char* selected;
     };
     const Case cases[] = {
-        {3, 2, 3, 2, "cd"}, {1, 3, 1, 3, "b\u2029c"}, {0, 99, 0, 5, "ab\u2029cd"}, {99, 1, 5, 0, ""}, {-4, -1, 0, 0, ""},
+        {3, 2, 3, 2, "cd"}, {1, 3, 1, 3, "b\u2029c"}, {0, 99, 0, 5, "ab\u2029cd"},
+        {99, 1, 5, 0, ""},  {-4, -1, 0, 0, ""},
     };
     for (const Case& c : cases) {
         d.box->setSelStart(c.start);

@@ -91,9 +91,8 @@ TEST(WindowSurfaces, AStoppedPaintMessageLeavesTheSurfaceAsItWas)
     const gdi::Handle hdc = getDC(window.hwnd);
     gdi::fillRect(hdc, 0, 0, 30, 10, kDrawnGreen);
     releaseDC(window.hwnd, hdc);
-    setWindowSubclass(window.hwnd, 0x5709, [](Hwnd, const WindowMessage& m, const auto& next) {
-        return m.uMsg == wm::Paint ? 0 : next();
-    });
+    setWindowSubclass(window.hwnd, 0x5709,
+                      [](Hwnd, const WindowMessage& m, const auto& next) { return m.uMsg == wm::Paint ? 0 : next(); });
     sendMessage(window.hwnd, {wm::Paint, 0, 0});
     EXPECT_EQ(shownAt(window.grab(), 4, 4), qRgb(0, 255, 0));
 }

@@ -47,7 +47,6 @@ word::RangePtr sentence(const word::DocumentPtr& doc)
     return doc->Range(0, 0);
 }
 
-
 void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
 // A page break behind "Intro", the document's first paragraph: the heading
@@ -91,12 +90,10 @@ TEST_F(FieldEdgeTyping, TextTypedAtAFieldsEdgesStaysOutsideThroughItsUpdate)
         std::function<void(const word::DocumentPtr&)> prepare;
         std::function<void(const word::DocumentPtr&, int at)> insert;
         std::function<void(const word::DocumentPtr&)> change;  // what the update must show
-        QString shown, updated;                                 // the field's result before and after
+        QString shown, updated;                                // the field's result before and after
     };
     const auto heading = [](const word::DocumentPtr& doc) { doc->Paragraphs()->Item(1)->Range()->setStyle(-2); };
-    const auto secondHeading = [](const word::DocumentPtr& doc) {
-        doc->Paragraphs()->Item(2)->Range()->setStyle(-2);
-    };
+    const auto secondHeading = [](const word::DocumentPtr& doc) { doc->Paragraphs()->Item(2)->Range()->setStyle(-2); };
     const Case cases[] = {
         {"a cross-reference to a heading's text", QStringLiteral("Our Methods"), heading,
          [](const word::DocumentPtr& doc, int at) {
@@ -106,7 +103,9 @@ TEST_F(FieldEdgeTyping, TextTypedAtAFieldsEdgesStaysOutsideThroughItsUpdate)
          [](const word::DocumentPtr& doc) { doc->Range(4, 4)->InsertAfter(QStringLiteral("Survey ")); },
          QStringLiteral("Our Methods"), QStringLiteral("Our Survey Methods")},
         {"a cross-reference to a caption's label and number", QStringLiteral("A map"),
-         [](const word::DocumentPtr& doc) { doc->Paragraphs()->Item(1)->Range()->InsertCaption(QStringLiteral("Figure")); },
+         [](const word::DocumentPtr& doc) {
+             doc->Paragraphs()->Item(1)->Range()->InsertCaption(QStringLiteral("Figure"));
+         },
          [](const word::DocumentPtr& doc, int at) {
              doc->Range(at, at)->Select();
              doc->selection()->InsertCrossReference(QStringLiteral("Figure"), word::wdOnlyLabelAndNumber, 1, false);

@@ -123,9 +123,8 @@ TEST(ProgramTest, APaperPrintedWithoutAPersonShowsNoWindow)
     }
     HostApplication host;
     bool shown = false;
-    QObject::connect(&host, &HostApplication::DocumentOpen, &host, [&](const word::DocumentPtr& doc) {
-        shown = shown || host.windowOf(doc)->isVisible();
-    });
+    QObject::connect(&host, &HostApplication::DocumentOpen, &host,
+                     [&](const word::DocumentPtr& doc) { shown = shown || host.windowOf(doc)->isVisible(); });
     QTimer::singleShot(0, &host, [&] {
         for (const DocumentWindow* w : host.windows())
             shown = shown || w->isVisible();

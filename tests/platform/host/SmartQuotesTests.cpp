@@ -34,9 +34,10 @@ TEST_F(SmartQuotes, TypedMarksOpenAfterABlankOrBracketAndCloseOtherwise)
 {
     open(QString());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\"Owls don't hunt (they 'wait')\", she said.\r'Tis"));
-    EXPECT_EQ(body(doc), QString(kOpenDouble) + QStringLiteral("Owls don") + kCloseSingle + QStringLiteral("t hunt (they ") +
-                             kOpenSingle + QStringLiteral("wait") + kCloseSingle + QStringLiteral(")") + kCloseDouble +
-                             QStringLiteral(", she said.\r") + kOpenSingle + QStringLiteral("Tis"));
+    EXPECT_EQ(body(doc), QString(kOpenDouble) + QStringLiteral("Owls don") + kCloseSingle +
+                             QStringLiteral("t hunt (they ") + kOpenSingle + QStringLiteral("wait") + kCloseSingle +
+                             QStringLiteral(")") + kCloseDouble + QStringLiteral(", she said.\r") + kOpenSingle +
+                             QStringLiteral("Tis"));
 
     // The paper keeps them as typed.
     test::TempDir dir;

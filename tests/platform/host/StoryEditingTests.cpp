@@ -135,9 +135,9 @@ TEST_F(StoryEditing, AHeaderOpensOnADoubleClickAndClosesOnAClickInTheText)
     open(QStringLiteral("Rivers run slow."));
     word::HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
     header->Range()->setText(QStringLiteral("  "));
-    header->Range()->Fields()->Add(header->Range()->Characters()->Item(1), -1,
-                                   QStringLiteral("MACROBUTTON NoMacro Double click and select me to enter your last name"),
-                                   false);
+    header->Range()->Fields()->Add(
+        header->Range()->Characters()->Item(1), -1,
+        QStringLiteral("MACROBUTTON NoMacro Double click and select me to enter your last name"), false);
     view->refresh();
     const word::model::Story& story = header->Range()->story();
     const int inPrompt = int(header->Range()->Text().indexOf(QStringLiteral("select")));

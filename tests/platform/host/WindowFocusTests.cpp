@@ -137,7 +137,7 @@ TEST_F(WindowFocus, WindowOpensInsideTheScreen)
     DocumentWindow* window = host.windowOf(doc);
     QApplication::processEvents();
     const QRect room = window->screen()->availableGeometry();
-    EXPECT_TRUE(room.contains(window->frameGeometry())) << room.width() << "x" << room.height() << " holds "
-                                                        << window->frameGeometry().width() << "x"
-                                                        << window->frameGeometry().height();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << room.width() << "x" << room.height() << " holds " << window->frameGeometry().width() << "x"
+        << window->frameGeometry().height();
 }

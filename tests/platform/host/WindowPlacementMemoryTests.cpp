@@ -61,7 +61,8 @@ TEST(WindowPlacementMemory, TheNextStartOpensAsTheLastWindowClosed)
     EXPECT_EQ(second.geometry.size(), QSize(760, 540));
     EXPECT_EQ(second.geometry.topLeft(), first.geometry.topLeft() + QPoint(17, 11));
     EXPECT_EQ(second.zoom, 120);
-    registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Window"));
+    registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                            QStringLiteral("Window"));
 }
 
 }  // namespace

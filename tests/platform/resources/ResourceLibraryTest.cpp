@@ -60,8 +60,8 @@ TEST(ResourceLibrary, WhatTheWriterWritesReadsBack)
     for (auto it = p.strings.cbegin(); it != p.strings.cend(); ++it) {
         EXPECT_EQ(loadString(lib.handle, it.key()), it.value()) << it.key();
     }
-    EXPECT_EQ(loadStringUnits(lib.handle, 3), QString());       // an empty entry of a written block
-    EXPECT_EQ(loadStringUnits(lib.handle, 40), std::nullopt);   // a block not written
+    EXPECT_EQ(loadStringUnits(lib.handle, 3), QString());      // an empty entry of a written block
+    EXPECT_EQ(loadStringUnits(lib.handle, 40), std::nullopt);  // a block not written
     EXPECT_EQ(loadResource(lib.handle, kCustom, 2), p.custom[2]);
     EXPECT_EQ(loadResource(lib.handle, QStringLiteral("custom"), 3), p.custom[3]);  // names ignore case
     EXPECT_EQ(sizeofResource(lib.handle, kCustom, 3), 5000u);
@@ -154,10 +154,20 @@ TEST(ResourceLibrary, BrokenHeadersFailTheOpenAndBrokenResourcesReadAsMissing)
         {"e_lfanew past the end", [](QByteArray& b) { put32(b, 0x3C, 0x7FFFFFF0); }, false},
         {"no PE signature", [](QByteArray& b) { b[kLfanew] = 'X'; }, false},
         {"unknown optional header", [](QByteArray& b) { b[kLfanew + 24] = 0x0C; }, false},
-        {"section table past the end", [](QByteArray& b) { b[kLfanew + 6] = char(0xFF); b[kLfanew + 7] = char(0xFF); }, false},
+        {"section table past the end",
+         [](QByteArray& b) {
+             b[kLfanew + 6] = char(0xFF);
+             b[kLfanew + 7] = char(0xFF);
+         },
+         false},
         {"section data past the end", [](QByteArray& b) { put32(b, kSectionTable + 16, 0x7FFFFFFF); }, false},
         {"resources outside every section", [](QByteArray& b) { put32(b, kLfanew + 24 + 96 + 16, 0x9000); }, false},
-        {"a huge entry count", [](QByteArray& b) { b[kTree + 14] = char(0xFF); b[kTree + 15] = char(0xFF); }, true},
+        {"a huge entry count",
+         [](QByteArray& b) {
+             b[kTree + 14] = char(0xFF);
+             b[kTree + 15] = char(0xFF);
+         },
+         true},
         {"a directory pointing back up", [](QByteArray& b) { put32(b, kTree + 16 + 4, 0x80000000u); }, true},
         {"a bad name offset", [](QByteArray& b) { put32(b, kTree + 16, 0x8FFFFFF0u); }, true},
     };
@@ -184,8 +194,8 @@ TEST(ResourceLibrary, DataPastTheEndAndShortStringBlocksReadAsMissing)
     // Find the data entry: the only place holding the section RVA of the block's data.
     qint64 at = -1;
     for (qint64 i = kTree; i + 8 <= dll.size(); i += 4) {
-        const auto rva = quint32(uchar(dll[i])) | quint32(uchar(dll[i + 1])) << 8 |
-                         quint32(uchar(dll[i + 2])) << 16 | quint32(uchar(dll[i + 3])) << 24;
+        const auto rva = quint32(uchar(dll[i])) | quint32(uchar(dll[i + 1])) << 8 | quint32(uchar(dll[i + 2])) << 16 |
+                         quint32(uchar(dll[i + 3])) << 24;
         if (rva > 0x1000 && rva < 0x1100) {
             at = i;
             break;

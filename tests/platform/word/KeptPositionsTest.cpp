@@ -53,7 +53,8 @@ struct KeptStory {
         bookmarks.push_back({QStringLiteral("whole"), 0, 200});      // the whole text
         auto& markers = story.markers();
         for (int pos : {5, 40, 45, 90, 100, 150, 151, 199})
-            markers.push_back(model::Marker{pos, model::Marker::Inline, QByteArray("<k n=\"") + QByteArray::number(pos) + "\"/>", 0});
+            markers.push_back(
+                model::Marker{pos, model::Marker::Inline, QByteArray("<k n=\"") + QByteArray::number(pos) + "\"/>", 0});
         auto& wrappers = story.wrappers();
         wrappers.push_back({60, 80, model::Wrapper::Block, false, "<w:customXml>"});  // paragraphs 6 and 7
         wrappers.push_back({130, 140, model::Wrapper::Block, false, "<w:sdt>"});      // a content control over 13
@@ -131,20 +132,36 @@ TEST(KeptPositions, RemovalsInARowAgreeWithRemovalsReadOneByOne)
     };
     const std::vector<Case> cases = {
         {"paragraphs removed walking backwards",
-         {{S::Remove, 160, 170}, {S::Remove, 130, 140}, {S::Remove, 100, 110}, {S::Remove, 50, 60}, {S::Remove, 30, 40}}},
+         {{S::Remove, 160, 170},
+          {S::Remove, 130, 140},
+          {S::Remove, 100, 110},
+          {S::Remove, 50, 60},
+          {S::Remove, 30, 40}}},
         {"paragraphs removed walking forwards",
          {{S::Remove, 30, 40}, {S::Remove, 40, 50}, {S::Remove, 100, 110}, {S::Remove, 150, 160}}},
-        {"a removal that meets the previous one at its start", {{S::Remove, 60, 70}, {S::Remove, 50, 60}, {S::Remove, 45, 50}}},
-        {"a removal that reaches over the previous one", {{S::Remove, 120, 124}, {S::Remove, 110, 130}, {S::Remove, 10, 16}}},
+        {"a removal that meets the previous one at its start",
+         {{S::Remove, 60, 70}, {S::Remove, 50, 60}, {S::Remove, 45, 50}}},
+        {"a removal that reaches over the previous one",
+         {{S::Remove, 120, 124}, {S::Remove, 110, 130}, {S::Remove, 10, 16}}},
         {"the rest of a bookmark removed after its start", {{S::Remove, 16, 30}, {S::Remove, 10, 17}}},
         {"a content control's text removed exactly, then around it",
          {{S::Remove, 130, 140}, {S::Remove, 129, 131}, {S::Remove, 171, 180}}},
         {"removals with an insertion and reads between",
-         {{S::Remove, 150, 160}, {S::Remove, 140, 150}, {S::Insert, 120, 0}, {S::Remove, 90, 100}, {S::Read},
-          {S::Remove, 80, 90}, {S::Remove, 0, 5}}},
+         {{S::Remove, 150, 160},
+          {S::Remove, 140, 150},
+          {S::Insert, 120, 0},
+          {S::Remove, 90, 100},
+          {S::Read},
+          {S::Remove, 80, 90},
+          {S::Remove, 0, 5}}},
         {"text typed into content controls emptied or empty after removals",
-         {{S::Remove, 130, 140}, {S::Remove, 100, 110}, {S::Insert, 120, 0}, {S::Remove, 140, 150},
-          {S::Remove, 125, 135}, {S::Insert, 138, 0}, {S::Remove, 0, 5}}},
+         {{S::Remove, 130, 140},
+          {S::Remove, 100, 110},
+          {S::Insert, 120, 0},
+          {S::Remove, 140, 150},
+          {S::Remove, 125, 135},
+          {S::Insert, 138, 0},
+          {S::Remove, 0, 5}}},
         {"everything but the last paragraph, piece by piece",
          {{S::Remove, 150, 199}, {S::Remove, 100, 150}, {S::Remove, 0, 100}}},
     };
@@ -227,8 +244,8 @@ model::Story storyWithNestedFields()
     model::Story story;
     const QStringList paragraphs = {
         QStringLiteral("first ") + b + "SEQ A" + s + "1" + e + " one",
-        QStringLiteral("outer ") + b + "TOC" + s + "x " + b + "REF a" + s + "r" + e + " y " + b + "PAGE" + s + "2" +
-            e + " z" + kMark + "w " + b + "REF b" + s + "q" + e + " end" + e,
+        QStringLiteral("outer ") + b + "TOC" + s + "x " + b + "REF a" + s + "r" + e + " y " + b + "PAGE" + s + "2" + e +
+            " z" + kMark + "w " + b + "REF b" + s + "q" + e + " end" + e,
         QStringLiteral("keep me"),
         QStringLiteral("bare ") + b + "DATE" + e + " after",
         QStringLiteral("last ") + b + "SEQ A" + s + "2" + e,

@@ -104,8 +104,8 @@ TEST(NoteCollections, TheNotesIndexFollowsEveryEditOfTheNotes)
         {"a field in a note",
          [](Document& d) {
              const RangePtr r = d.Footnotes()->Item(4)->Range();
-             d.Fields()->Add(d.Footnotes()->rangeOf(r->End() - 1, r->End() - 1), wdFieldSequence,
-                             QStringLiteral("A"), false);
+             d.Fields()->Add(d.Footnotes()->rangeOf(r->End() - 1, r->End() - 1), wdFieldSequence, QStringLiteral("A"),
+                             false);
          }},
         {"a note's text deleted", [](Document& d) { d.Footnotes()->Item(1)->Range()->Delete(); }},
         {"undone", [](Document& d) { EXPECT_TRUE(d.Undo()); }},

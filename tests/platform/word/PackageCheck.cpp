@@ -94,7 +94,8 @@ QString decodeXml(const QByteArray& b, QString& fault)
     QStringDecoder decoder(found, QStringConverter::Flag::Stateless);
     QString text = decoder(b.mid(skip));
     if (decoder.hasError()) {
-        fault = utf16 ? QStringLiteral("holds bytes that are not UTF-16") : QStringLiteral("holds bytes that are not UTF-8");
+        fault = utf16 ? QStringLiteral("holds bytes that are not UTF-16")
+                      : QStringLiteral("holds bytes that are not UTF-8");
         return {};
     }
     QString declared;
@@ -243,7 +244,7 @@ QStringList packageFaults(const QByteArray& zip)
                 if ((a.namespaceUri() == kRelNs || a.namespaceUri() == kStrictRelNs) && !a.value().isEmpty())
                     uses.push_back(Use{e.name, a.value().toString(), reader.qualifiedName().toString()});
             if (reader.namespaceUri() == kMainNs) {
-                const QString kind = local.startsWith(QLatin1String("comment"))          ? QStringLiteral("comments")
+                const QString kind = local.startsWith(QLatin1String("comment"))    ? QStringLiteral("comments")
                                      : local == QLatin1String("footnoteReference") ? QStringLiteral("footnotes")
                                      : local == QLatin1String("endnoteReference")  ? QStringLiteral("endnotes")
                                                                                    : QString();
@@ -292,7 +293,8 @@ QStringList packageFaults(const QByteArray& zip)
                 continue;
             const QString part = resolve(source, r.target);
             if (part.isEmpty())
-                faults << QStringLiteral("the relationship %1 of %2 leads out of the package (%3)").arg(r.id, of, r.target);
+                faults << QStringLiteral("the relationship %1 of %2 leads out of the package (%3)")
+                              .arg(r.id, of, r.target);
             else if (!holds(part))
                 faults << QStringLiteral("the relationship %1 of %2 names %3, which is not in the package")
                               .arg(r.id, of, part);
@@ -317,8 +319,8 @@ QStringList packageFaults(const QByteArray& zip)
         for (const Rel& r : rels[main])
             found = found || (r.type == kRelType + kind && !r.external && holds(resolve(main, r.target)));
         if (!found)
-            faults << QStringLiteral("%1 refers to %2, but the main document has no %2 part")
-                          .arg(kindUsedIn[kind], kind);
+            faults
+                << QStringLiteral("%1 refers to %2, but the main document has no %2 part").arg(kindUsedIn[kind], kind);
     }
     return faults;
 }

@@ -194,8 +194,8 @@ TEST(Package, BadFilesAreRefusedWithTheFileNamed)
     QByteArray twice = test::docxWithBody("<w:p/>", {{"word/documenT.xml", "<w:document/>"}});
     twice.replace("word/documenT.xml", "word/document.xml");
     EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(twice, QStringLiteral("twice.docx")); }, &why), wdErrBadFile);
-    EXPECT_EQ(why,
-              QStringLiteral("The file twice.docx cannot be opened: the package holds two entries named word/document.xml."));
+    EXPECT_EQ(why, QStringLiteral(
+                       "The file twice.docx cannot be opened: the package holds two entries named word/document.xml."));
 }
 
 TEST(Package, PartsThatExpandBeyondTheLimitAreRefused)

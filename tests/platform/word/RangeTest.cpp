@@ -410,7 +410,8 @@ TEST(Range, FormattingKeyOfARangeAcrossTheRemovalGapIsTheKeyWithoutIt)
 TEST(Range, AStyleReadByRunsIsTheStyleOfItsCharactersTakenTogether)
 {
     Fixture f;
-    f.doc->Content()->setText(QStringLiteral("Baker, Bob. A Tale of Two. Press, 1999.\rHeading here\rAnn, Abbott. Owls."));
+    f.doc->Content()->setText(
+        QStringLiteral("Baker, Bob. A Tale of Two. Press, 1999.\rHeading here\rAnn, Abbott. Owls."));
     f.doc->Paragraphs()->Item(2)->setStyle(QStringLiteral("Heading 1"));
     StylePtr chars = f.doc->Styles()->Add(QStringLiteral("Abbreviation"), wdStyleTypeCharacter);
     f.doc->Range(12, 26)->Font()->setItalic(1);

@@ -87,35 +87,40 @@ QByteArray paperWithEveryKindOfContent(int paragraphs)
             body += R"(<w:r><w:rPr><w:rStyle w:val="EndnoteReference"/></w:rPr><w:endnoteReference w:id=")" +
                     QByteArray::number(p / 3) + R"("/></w:r>)";
         if (p % 4 == 0)
-            body += R"(<w:fldSimple w:instr=" SEQ Figure \* ARABIC "><w:r><w:t>)" + n + R"(</w:t></w:r></w:fldSimple>)"
-                    R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> REF _Ref1 \h </w:instrText></w:r>)"
-                    R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>Paragraph 1</w:t></w:r>)"
-                    R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+            body +=
+                R"(<w:fldSimple w:instr=" SEQ Figure \* ARABIC "><w:r><w:t>)" + n +
+                R"(</w:t></w:r></w:fldSimple>)"
+                R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> REF _Ref1 \h </w:instrText></w:r>)"
+                R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>Paragraph 1</w:t></w:r>)"
+                R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
         if (p == 5)
-            body += R"(<w:hyperlink r:id="rIdLink" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr>)"
-                    R"(<w:t>a catalogue</w:t></w:r></w:hyperlink>)"
-                    R"(<w:sdt><w:sdtPr><w:alias w:val="Name"/><w:id w:val="42"/></w:sdtPr><w:sdtContent>)"
-                    R"(<w:r><w:t>Student Name</w:t></w:r></w:sdtContent></w:sdt>)"
-                    R"(<w:ins w:id="90" w:author="Teacher" w:date="2024-03-01T10:00:00Z"><w:r><w:t> added</w:t></w:r></w:ins>)"
-                    R"(<w:r><w:br/><w:t>after a break</w:t><w:br w:type="page"/></w:r>)"
-                    R"(<w:proofErr w:type="spellStart"/><w:r><w:t>mispeled</w:t></w:r><w:proofErr w:type="spellEnd"/>)";
+            body +=
+                R"(<w:hyperlink r:id="rIdLink" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr>)"
+                R"(<w:t>a catalogue</w:t></w:r></w:hyperlink>)"
+                R"(<w:sdt><w:sdtPr><w:alias w:val="Name"/><w:id w:val="42"/></w:sdtPr><w:sdtContent>)"
+                R"(<w:r><w:t>Student Name</w:t></w:r></w:sdtContent></w:sdt>)"
+                R"(<w:ins w:id="90" w:author="Teacher" w:date="2024-03-01T10:00:00Z"><w:r><w:t> added</w:t></w:r></w:ins>)"
+                R"(<w:r><w:br/><w:t>after a break</w:t><w:br w:type="page"/></w:r>)"
+                R"(<w:proofErr w:type="spellStart"/><w:r><w:t>mispeled</w:t></w:r><w:proofErr w:type="spellEnd"/>)";
         if (p == 2)
             body += R"(<w:bookmarkStart w:id="100" w:name="AcrossParagraphs"/>)";
         if (p == 3)
             body += R"(<w:bookmarkEnd w:id="100"/>)";
         body += "<w:r><w:t>.</w:t></w:r></w:p>";
         if (p == 6)
-            body += R"(<w:tbl><w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="8640" w:type="dxa"/>)"
-                    R"(<w:tblLayout w:type="fixed"/></w:tblPr><w:tblGrid><w:gridCol w:w="4320"/><w:gridCol w:w="4320"/></w:tblGrid>)"
-                    R"(<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w="4320" w:type="dxa"/></w:tcPr>)"
-                    R"(<w:p><w:r><w:t>Year</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:tcW w:w="4320" w:type="dxa"/></w:tcPr>)"
-                    R"(<w:p><w:r><w:t>Count</w:t></w:r></w:p></w:tc></w:tr>)"
-                    R"(<w:tr><w:tc><w:p><w:r><w:t>1850</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>12</w:t></w:r></w:p>)"
-                    R"(<w:p><w:r><w:t>second paragraph</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
+            body +=
+                R"(<w:tbl><w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="8640" w:type="dxa"/>)"
+                R"(<w:tblLayout w:type="fixed"/></w:tblPr><w:tblGrid><w:gridCol w:w="4320"/><w:gridCol w:w="4320"/></w:tblGrid>)"
+                R"(<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w="4320" w:type="dxa"/></w:tcPr>)"
+                R"(<w:p><w:r><w:t>Year</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:tcW w:w="4320" w:type="dxa"/></w:tcPr>)"
+                R"(<w:p><w:r><w:t>Count</w:t></w:r></w:p></w:tc></w:tr>)"
+                R"(<w:tr><w:tc><w:p><w:r><w:t>1850</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>12</w:t></w:r></w:p>)"
+                R"(<w:p><w:r><w:t>second paragraph</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
         if (p == 8)
-            body += R"(<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val="Table of Contents"/></w:docPartObj></w:sdtPr>)"
-                    R"(<w:sdtContent><w:p><w:r><w:t>CONTENTS</w:t></w:r></w:p></w:sdtContent></w:sdt>)"
-                    R"(<w:p><w:pPr><w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:type w:val="nextPage"/></w:sectPr></w:pPr></w:p>)";
+            body +=
+                R"(<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val="Table of Contents"/></w:docPartObj></w:sdtPr>)"
+                R"(<w:sdtContent><w:p><w:r><w:t>CONTENTS</w:t></w:r></w:p></w:sdtContent></w:sdt>)"
+                R"(<w:p><w:pPr><w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:type w:val="nextPage"/></w:sectPr></w:pPr></w:p>)";
     }
     body += R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:right="1440" w:bottom="1440" )"
             R"(w:left="1440" w:header="720" w:footer="720" w:gutter="0"/></w:sectPr>)";
@@ -139,10 +144,10 @@ TEST(SavedBytes, OpenedAndSavedDocumentsGiveTheKeptBytes)
     const bool write = qEnvironmentVariableIntValue("QUILLO_WRITE_SAVED_COPIES") == 1;
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
-        const QByteArray input =
-            name == kCases[0]   ? paperWithEveryKindOfContent(12)
-            : name == kCases[1] ? paperWithEveryKindOfContent(600)
-                                : test::fileBytes(kData + QStringLiteral("/%1.docx").arg(QLatin1String(name)));
+        const QByteArray input = name == kCases[0] ? paperWithEveryKindOfContent(12)
+                                 : name == kCases[1]
+                                     ? paperWithEveryKindOfContent(600)
+                                     : test::fileBytes(kData + QStringLiteral("/%1.docx").arg(QLatin1String(name)));
         ASSERT_FALSE(input.isEmpty());
         auto model = model::DocumentModel::fromBytes(input, QStringLiteral("%1.docx").arg(QLatin1String(name)));
         const QByteArray saved = withoutDates(model->toBytes());

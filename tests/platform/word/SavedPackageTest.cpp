@@ -68,8 +68,7 @@ QByteArray documentWith(const QByteArray& body, const QByteArray& declaration = 
 }
 
 QByteArray packageOf(const QByteArray& document, const QByteArray& documentRels,
-                     const std::vector<std::pair<const char*, QByteArray>>& more = {},
-                     const QByteArray& overrides = {})
+                     const std::vector<std::pair<const char*, QByteArray>>& more = {}, const QByteArray& overrides = {})
 {
     std::vector<std::pair<const char*, QByteArray>> entries = {{"[Content_Types].xml", typesWith(overrides)},
                                                                {"_rels/.rels", kRootRels},
@@ -138,16 +137,18 @@ std::vector<HostileCase> hostileCases()
         const QByteArray declared = R"(encoding="UTF-16" standalone="yes")";
         cases.push_back(
             {bigEndian ? "UTF-16BE parts" : "UTF-16LE parts",
-             packageOf(utf16(documentWith("<w:p><w:r><w:t>Gr\xC3\xBC\xC3\x9F" "e \xE2\x80\x9Cquoted\xE2\x80\x9D</w:t>"
-                                          "</w:r></w:p>" + kSectionWithHeader,
-                                          declared),
-                             bigEndian),
-                       relsOf(rel("rIdH", "header", "header1.xml") + rel("rIdS", "styles", "styles.xml")),
-                       {{"word/header1.xml", utf16(header("Running head \xC3\xA9t\xC3\xA9", declared), bigEndian)},
-                        {"word/styles.xml",
-                         utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><w:styles " + kNamespaces + "/>",
-                               bigEndian)}},
-                       kHeaderType + kStylesType),
+             packageOf(
+                 utf16(documentWith("<w:p><w:r><w:t>Gr\xC3\xBC\xC3\x9F"
+                                    "e \xE2\x80\x9Cquoted\xE2\x80\x9D</w:t>"
+                                    "</w:r></w:p>" +
+                                        kSectionWithHeader,
+                                    declared),
+                       bigEndian),
+                 relsOf(rel("rIdH", "header", "header1.xml") + rel("rIdS", "styles", "styles.xml")),
+                 {{"word/header1.xml", utf16(header("Running head \xC3\xA9t\xC3\xA9", declared), bigEndian)},
+                  {"word/styles.xml",
+                   utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><w:styles " + kNamespaces + "/>", bigEndian)}},
+                 kHeaderType + kStylesType),
              [](const QByteArray& saved, const QString& text) {
                  EXPECT_TRUE(text.startsWith(QStringLiteral("Grüße “quoted”"))) << text.toStdString();
                  const Package p = Package::fromBytes(saved, QStringLiteral("saved.docx"));
@@ -156,13 +157,13 @@ std::vector<HostileCase> hostileCases()
              }});
     }
     // A part in Latin-1 that says so.
-    cases.push_back({"a Latin-1 main part",
-                     packageOf(documentWith("<w:p><w:r><w:t>caf\xE9 cr\xE8me</w:t></w:r></w:p>",
-                                            R"(encoding="ISO-8859-1")"),
-                               relsOf({})),
-                     [](const QByteArray&, const QString& text) {
-                         EXPECT_TRUE(text.startsWith(QStringLiteral("café crème"))) << text.toStdString();
-                     }});
+    cases.push_back(
+        {"a Latin-1 main part",
+         packageOf(documentWith("<w:p><w:r><w:t>caf\xE9 cr\xE8me</w:t></w:r></w:p>", R"(encoding="ISO-8859-1")"),
+                   relsOf({})),
+         [](const QByteArray&, const QString& text) {
+             EXPECT_TRUE(text.startsWith(QStringLiteral("café crème"))) << text.toStdString();
+         }});
     // A header whose relationship leads out of the package: dropped as the
     // file is read, and so is the section's reference to it.
     cases.push_back({"a header outside the package",
@@ -224,13 +225,14 @@ std::vector<HostileCase> hostileCases()
     // Comments with their part stay as they were.
     cases.push_back(
         {"comments with their part",
-         packageOf(documentWith(R"(<w:p><w:commentRangeStart w:id="0"/><w:r><w:t>Seen</w:t></w:r>)"
-                                R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r></w:p>)"),
-                   relsOf(rel("rIdC", "comments", "comments.xml")),
-                   {{"word/comments.xml",
-                     "<w:comments " + kNamespaces +
-                         R"(><w:comment w:id="0" w:author="T"><w:p><w:r><w:t>Note</w:t></w:r></w:p></w:comment></w:comments>)"}},
-                   R"(<Override PartName="/word/comments.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"/>)"),
+         packageOf(
+             documentWith(R"(<w:p><w:commentRangeStart w:id="0"/><w:r><w:t>Seen</w:t></w:r>)"
+                          R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r></w:p>)"),
+             relsOf(rel("rIdC", "comments", "comments.xml")),
+             {{"word/comments.xml",
+               "<w:comments " + kNamespaces +
+                   R"(><w:comment w:id="0" w:author="T"><w:p><w:r><w:t>Note</w:t></w:r></w:p></w:comment></w:comments>)"}},
+             R"(<Override PartName="/word/comments.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"/>)"),
          [](const QByteArray& saved, const QString&) {
              const QByteArray doc = savedDocument(saved);
              for (const char* kept : {"commentRangeStart", "commentRangeEnd", "commentReference"})
@@ -267,35 +269,41 @@ std::vector<HostileCase> hostileCases()
     // part the file does not have.
     cases.push_back(
         {"twins and a type without a part",
-         packageOf(documentWith("<w:p><w:r><w:t>first</w:t></w:r></w:p>"), relsOf(rel("rIdX", "customXml", "../customXml/item1.xml")),
-                   {{"word/DOCUMENT.xml", documentWith("<w:p><w:r><w:t>second</w:t></w:r></w:p>")},
-                    {"customXml/item1.xml", "<item/>"}},
-                   R"(<Override PartName="/word/numbering.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"/>)"),
+         packageOf(
+             documentWith("<w:p><w:r><w:t>first</w:t></w:r></w:p>"),
+             relsOf(rel("rIdX", "customXml", "../customXml/item1.xml")),
+             {{"word/DOCUMENT.xml", documentWith("<w:p><w:r><w:t>second</w:t></w:r></w:p>")},
+              {"customXml/item1.xml", "<item/>"}},
+             R"(<Override PartName="/word/numbering.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"/>)"),
          [](const QByteArray& saved, const QString& text) {
              EXPECT_TRUE(text.startsWith(QStringLiteral("first")));
-             EXPECT_TRUE(Package::fromBytes(saved, QStringLiteral("saved.docx")).hasPart(QStringLiteral("customXml/item1.xml")));
+             EXPECT_TRUE(Package::fromBytes(saved, QStringLiteral("saved.docx"))
+                             .hasPart(QStringLiteral("customXml/item1.xml")));
          }});
     // Characters XML cannot hold, from character references, and fields
     // broken in every way.
-    cases.push_back({"control characters and broken fields",
-                     packageOf(documentWith(R"(<w:p><w:r><w:t>a&#x1;b&#xFFFE;c&#xD800;</w:t></w:r>)"
-                                            R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
-                                            R"(<w:r><w:fldChar w:fldCharType="begin"/><w:instrText> PAGE </w:instrText></w:r>)"
-                                            R"(</w:p><w:p><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)"),
-                               relsOf({})),
-                     [](const QByteArray&, const QString& text) {
-                         EXPECT_TRUE(text.startsWith(QStringLiteral("a"))) << test::visible(text).toStdString();
-                     }});
+    cases.push_back(
+        {"control characters and broken fields",
+         packageOf(documentWith(R"(<w:p><w:r><w:t>a&#x1;b&#xFFFE;c&#xD800;</w:t></w:r>)"
+                                R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
+                                R"(<w:r><w:fldChar w:fldCharType="begin"/><w:instrText> PAGE </w:instrText></w:r>)"
+                                R"(</w:p><w:p><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)"),
+                   relsOf({})),
+         [](const QByteArray&, const QString& text) {
+             EXPECT_TRUE(text.startsWith(QStringLiteral("a"))) << test::visible(text).toStdString();
+         }});
     // Settings whose template's relationship leads out of the package, read
     // because the document asks for its fields to be brought up to date.
     cases.push_back(
         {"a template outside the package",
-         packageOf(documentWith(R"(<w:p><w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>)"),
-                   relsOf(rel("rIdS", "settings", "settings.xml")),
-                   {{"word/settings.xml", "<w:settings " + kNamespaces +
-                                              R"(><w:attachedTemplate r:id="rIdT"/><w:defaultTabStop w:val="720"/></w:settings>)"},
-                    {"word/_rels/settings.xml.rels", relsOf(rel("rIdT", "attachedTemplate", "../../../Normal.dotm"))}},
-                   R"(<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"),
+         packageOf(
+             documentWith(R"(<w:p><w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>)"),
+             relsOf(rel("rIdS", "settings", "settings.xml")),
+             {{"word/settings.xml",
+               "<w:settings " + kNamespaces +
+                   R"(><w:attachedTemplate r:id="rIdT"/><w:defaultTabStop w:val="720"/></w:settings>)"},
+              {"word/_rels/settings.xml.rels", relsOf(rel("rIdT", "attachedTemplate", "../../../Normal.dotm"))}},
+             R"(<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"),
          [](const QByteArray& saved, const QString&) {
              const QByteArray settings =
                  Package::fromBytes(saved, QStringLiteral("saved.docx")).part(QStringLiteral("word/settings.xml"));
@@ -318,12 +326,14 @@ std::vector<HostileCase> hostileCases()
     // that are no part names.
     cases.push_back(
         {"macros and entries that are no parts",
-         packageOf(documentWith("<w:p><w:r><w:t>Macro text</w:t></w:r></w:p>"),
-                   relsOf(R"(<Relationship Id="rIdV" Type="http://schemas.microsoft.com/office/2006/relationships/vbaProject" Target="vbaProject.bin"/>)"),
-                   {{"word/vbaProject.bin", QByteArray("ÐÏà macros", 10)},
-                    {"../outside.xml", "<x/>"},
-                    {"word\\back.xml", "<x/>"}},
-                   R"(<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>)"),
+         packageOf(
+             documentWith("<w:p><w:r><w:t>Macro text</w:t></w:r></w:p>"),
+             relsOf(
+                 R"(<Relationship Id="rIdV" Type="http://schemas.microsoft.com/office/2006/relationships/vbaProject" Target="vbaProject.bin"/>)"),
+             {{"word/vbaProject.bin", QByteArray("ÐÏà macros", 10)},
+              {"../outside.xml", "<x/>"},
+              {"word\\back.xml", "<x/>"}},
+             R"(<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>)"),
          [](const QByteArray& saved, const QString& text) {
              EXPECT_TRUE(text.startsWith(QStringLiteral("Macro text")));
              EXPECT_EQ(test::zipEntryNames(saved).filter(QStringLiteral("vbaProject")), QStringList());
@@ -413,9 +423,9 @@ TEST(SavedPackage, TheCheckFindsWhatOtherProgramsRefuse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList faults = test::packageFaults(c.docx);
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
-                                [&](const QString& f) { return f.startsWith(QString::fromUtf8(c.fault)); }))
-            << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) {
+            return f.startsWith(QString::fromUtf8(c.fault));
+        })) << faults.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(test::packageFaults(packageOf(plain, relsOf({}))), QStringList());
 }
@@ -431,7 +441,8 @@ TEST(SavedPackage, HostileInputsThatOpenAreSavedAsPackagesOtherProgramsOpen)
         EXPECT_EQ(test::packageFaults(saved), QStringList());
         c.keeps(saved, mainTextOf(saved));
         // Saved again, it stays so.
-        EXPECT_EQ(test::packageFaults(openedAndSaved(saved, QStringLiteral("again.docx"), dir, &reason)), QStringList());
+        EXPECT_EQ(test::packageFaults(openedAndSaved(saved, QStringLiteral("again.docx"), dir, &reason)),
+                  QStringList());
     }
 }
 
@@ -467,9 +478,12 @@ TEST(SavedPackage, AnotherWordProcessorConvertsTheSavedFiles)
         ASSERT_FALSE(openedAndSaved(c.docx, names.last() + QStringLiteral(".docx"), dir, &reason).isEmpty())
             << c.name << ": " << reason.toStdString();
     }
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--norestore"),
                           QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
-                          QStringLiteral("--convert-to"), QStringLiteral("odt"), QStringLiteral("--outdir"),
+                          QStringLiteral("--convert-to"),
+                          QStringLiteral("odt"),
+                          QStringLiteral("--outdir"),
                           dir.file(QStringLiteral("odt"))};
     for (const QString& name : std::as_const(names))
         arguments << dir.file(name + QStringLiteral(".docx"));

@@ -420,7 +420,8 @@ TEST(TableFormat, TablesAreFoundAroundRemovals)
     test::NewDocument n;
     n.doc->Content()->InsertAfter(QStringLiteral("before\rbetween\rafter"));
     n.doc->Tables()->Add(n.doc->Range(7, 7), 2, 2, 1, 0);
-    TablePtr second = n.doc->Tables()->Add(n.doc->Range(n.doc->Content()->End() - 6, n.doc->Content()->End() - 6), 1, 3, 1, 0);
+    TablePtr second =
+        n.doc->Tables()->Add(n.doc->Range(n.doc->Content()->End() - 6, n.doc->Content()->End() - 6), 1, 3, 1, 0);
     ASSERT_EQ(n.doc->Tables()->Count(), 2);
     second->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("mid"));
     const int firstStart = n.doc->Tables()->Item(1)->Range()->Start();

@@ -28,11 +28,11 @@ QByteArray table(const QByteArray& tblPr, const QByteArray& grid, const std::vec
             rows += cell(w, words);
         rows += "</w:tr>";
     }
-    return "<w:tbl><w:tblPr>" + tblPr + "</w:tblPr><w:tblGrid>" + grid + "</w:tblGrid>" + rows +
-           "</w:tbl><w:p/>";
+    return "<w:tbl><w:tblPr>" + tblPr + "</w:tblPr><w:tblGrid>" + grid + "</w:tblGrid>" + rows + "</w:tbl><w:p/>";
 }
 
-const QByteArray kGrid = R"(<w:gridCol w:w="2160"/><w:gridCol w:w="2160"/><w:gridCol w:w="2160"/><w:gridCol w:w="2160"/>)";
+const QByteArray kGrid =
+    R"(<w:gridCol w:w="2160"/><w:gridCol w:w="2160"/><w:gridCol w:w="2160"/><w:gridCol w:w="2160"/>)";
 const QByteArray kDxa = R"(<w:tcW w:w="2160" w:type="dxa"/>)";
 
 // Fixed, automatic (Word's default layout, with the widths Word chose),
@@ -71,7 +71,8 @@ TEST(TableWidths, FixedAutomaticPercentageAndMixedWidthsSurviveEveryRoundTrip)
         const DocumentPtr doc = Application::create()->Documents()->Open(from);
         from = dir.file(QStringLiteral("round%1.docx").arg(round));
         doc->SaveAs(from);
-        EXPECT_EQ(test::tableWidthsOf(from).join(QLatin1Char('\n')), widths.join(QLatin1Char('\n'))) << "round " << round;
+        EXPECT_EQ(test::tableWidthsOf(from).join(QLatin1Char('\n')), widths.join(QLatin1Char('\n')))
+            << "round " << round;
     }
 }
 

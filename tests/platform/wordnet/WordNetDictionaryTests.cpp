@@ -70,7 +70,7 @@ TEST_F(WordNetTest, LargeIsAnAdjectiveWithBigAmongItsSynonymsAndSmallAmongItsAnt
     const QStringList synonyms = related(*component, kSynonyms);
     EXPECT_TRUE(synonyms.contains(QStringLiteral("big"))) << synonyms.join(',').toStdString();
     EXPECT_FALSE(synonyms.contains(QStringLiteral("large")));  // never its own replacement
-    EXPECT_EQ(synonyms.size(), 15);  // its head synset has many more similar ones
+    EXPECT_EQ(synonyms.size(), 15);                            // its head synset has many more similar ones
     EXPECT_TRUE(related(*component, kAntonyms).contains(QStringLiteral("small")));
     // The gloss without its parentheses and quoted examples.
     QString gloss;
@@ -106,7 +106,7 @@ TEST_F(WordNetTest, NoSenseOffersTheLookedUpWordAsItsOwnReplacement)
     const struct {
         const char* word;
         const char* base;
-    } cases[] = {{"house", "house"}, {"memory", "memory"}, {"Memory", "memory"},  {"houses", "house"},
+    } cases[] = {{"house", "house"}, {"memory", "memory"}, {"Memory", "memory"},      {"houses", "house"},
                  {"large", "large"}, {"run", "run"},       {"ice cream", "ice cream"}};
     for (const auto& c : cases) {
         const QString word = QString::fromUtf8(c.word);
@@ -142,7 +142,7 @@ TEST_F(WordNetTest, NoSenseOffersTheLookedUpWordAsItsOwnReplacement)
 
 TEST_F(WordNetTest, TheCountOfEveryTypeIsTheSumOverTheTypes)
 {
-    const char* words[] = {"large", "run", "house", "good", "time",  "make",  "small", "work",   "great", "light",
+    const char* words[] = {"large", "run",  "house", "good", "time", "make", "small", "work",   "great", "light",
                            "right", "fast", "clear", "hard", "open", "free", "close", "strong", "well",  "up"};
     for (const char* w : words) {
         const QString word = QString::fromLatin1(w);
@@ -173,7 +173,10 @@ TEST_F(WordNetTest, MisuseRaisesClearErrors)
     component->Close();
     for (auto call : std::initializer_list<std::function<void()>>{
              [&] { component->LookupWord(QStringLiteral("large"), 2, -1); },
-             [&] { qint16 c = 0; component->GetCount(kDefinitions, c); },
+             [&] {
+                 qint16 c = 0;
+                 component->GetCount(kDefinitions, c);
+             },
              [&] { component->GetRelated(kDefinitions, 0, text); },
              [&] { component->Close(); },
          }) {
@@ -222,15 +225,18 @@ TEST(WordNetWordList, HostileFilesAreRefusedWithTheirName)
     // WordNet runs on one folder per process: a second folder with its
     // files is refused once it runs.
     WordNetDictionary first;
-    first.Open(writeFile(dir, QStringLiteral("debian.dic"), "QuilloXray word list 1\r\nwordnet=/usr/share/wordnet\r\n"));
+    first.Open(
+        writeFile(dir, QStringLiteral("debian.dic"), "QuilloXray word list 1\r\nwordnet=/usr/share/wordnet\r\n"));
     const QString copy = dir.file(QStringLiteral("copy"));
     QDir().mkpath(copy);
-    for (const char* name : {"index.noun", "index.verb", "index.adj", "index.adv", "data.noun", "data.verb", "data.adj",
-                             "data.adv"})
-        QFile::link(QStringLiteral("/usr/share/wordnet/") + QLatin1String(name), copy + QLatin1Char('/') + QLatin1String(name));
+    for (const char* name :
+         {"index.noun", "index.verb", "index.adj", "index.adv", "data.noun", "data.verb", "data.adj", "data.adv"})
+        QFile::link(QStringLiteral("/usr/share/wordnet/") + QLatin1String(name),
+                    copy + QLatin1Char('/') + QLatin1String(name));
     WordNetDictionary second;
     try {
-        second.Open(writeFile(dir, QStringLiteral("copy.dic"), "QuilloXray word list 1\nwordnet=" + copy.toUtf8() + "\n"));
+        second.Open(
+            writeFile(dir, QStringLiteral("copy.dic"), "QuilloXray word list 1\nwordnet=" + copy.toUtf8() + "\n"));
         ADD_FAILURE() << "a second folder was opened";
     } catch (const Error& e) {
         EXPECT_TRUE(e.description().contains(copy)) << e.description().toStdString();

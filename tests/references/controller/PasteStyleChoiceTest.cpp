@@ -94,12 +94,12 @@ TEST_F(PasteStyleChoice, ACurlyApostropheStaysInTheNameAndTitleInEveryStyle)
     } cases[] = {
         {kAma, "O\u2019Brien T. A Reader\u2019s Guide to the Sea. Boston, MA: Harbor Press; 1990.", "O\u2019Brien, T",
          "A Reader\u2019s Guide to the Sea"},
-        {kApa, "O\u2019Brien, T. (1990). A reader\u2019s guide to the sea. Boston, MA: Harbor Press.", "O\u2019Brien, T.",
-         "A reader\u2019s guide to the sea"},
+        {kApa, "O\u2019Brien, T. (1990). A reader\u2019s guide to the sea. Boston, MA: Harbor Press.",
+         "O\u2019Brien, T.", "A reader\u2019s guide to the sea"},
         {kMla, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990. Print.",
          "O\u2019Brien, Tim", "A Reader\u2019s Guide to the Sea"},
-        {kTurabian, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990.", "O\u2019Brien, Tim",
-         "A Reader\u2019s Guide to the Sea"},
+        {kTurabian, "O\u2019Brien, Tim. A Reader\u2019s Guide to the Sea. Boston: Harbor Press, 1990.",
+         "O\u2019Brien, Tim", "A Reader\u2019s Guide to the Sea"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

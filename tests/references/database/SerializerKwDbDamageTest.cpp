@@ -162,15 +162,19 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
         const char* what;
         QByteArray bytes;
         QList<int> kept;
-        QString told;      // what the message says went wrong
-        bool stays;        // the file stays in place (else it is moved aside)
-        QString payload;   // the next run's request, before the change made meanwhile
+        QString told;     // what the message says went wrong
+        bool stays;       // the file stays in place (else it is moved aside)
+        QString payload;  // the next run's request, before the change made meanwhile
     };
     const Case cases[] = {
         {"cut inside its last record", cut, {1, 2}, "the file ends early", true, "1^^^1^^^9~~~2^^^1^^^9"},
         {"a damaged block joins records 1 and 2", joined, {3}, "1 part of the file is damaged", true, "3^^^1^^^9"},
-        {"written under another pass phrase", encipher(text, QStringLiteral("Other4Phrase")), {},
-         "damaged or was written under another pass phrase", false, ""},
+        {"written under another pass phrase",
+         encipher(text, QStringLiteral("Other4Phrase")),
+         {},
+         "damaged or was written under another pass phrase",
+         false,
+         ""},
     };
     for (const Case& c : cases) {
         QDir(folder()).removeRecursively();

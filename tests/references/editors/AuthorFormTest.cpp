@@ -160,8 +160,17 @@ TEST_F(AuthorFormTest, FieldTextsLoadIntoTheBoxesOptionsAndChecksAndOkSendsTheTe
          false,
          false,
          "Smith, John [pseud.]"},
-        {"compilers", "Smith, John, comp.", none, {"Smith, John", e, e, e, e, e, e}, "1100000", 0, e, "100", false,
-         false, "Smith, John, comp."},
+        {"compilers",
+         "Smith, John, comp.",
+         none,
+         {"Smith, John", e, e, e, e, e, e},
+         "1100000",
+         0,
+         e,
+         "100",
+         false,
+         false,
+         "Smith, John, comp."},
         {"translators ticked by the user after the names",
          "Smith, John",
          [](AuthorForm* f) { QTest::mouseClick(f->CheckBox(2), Qt::LeftButton); },
@@ -402,7 +411,7 @@ TEST_F(AuthorFormTest, TheCheckFromOutsideThreeNamesOnANewForm)
     h.stub->calls.clear();
     f->CommandButton(1)->click();
     EXPECT_TRUE(sent().isEmpty());
-        EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(0)"), 1);
+    EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(0)"), 1);
 }
 
 TEST_F(AuthorFormTest, LayoutCaptionsTagsTooltipsAndFocusOrder)
@@ -447,9 +456,9 @@ TEST_F(AuthorFormTest, TheEditorFieldAfterTheAuthorFieldClosesOneEditorAndOpensT
     AuthorForm* f = open(QStringLiteral("Smith, John, and Mary Jones"));
     ASSERT_NE(f, nullptr);
     h.stub->calls.clear();
-    auto* editors = h.open<template_::EditorForm>(template_::EditorForm::kFieldType, QStringLiteral("Ann Lee"),
-                                                  defaultTemplate(), authorTemplate(turabianAuthorOptions()),
-                                                  QStringLiteral("Editor"));
+    auto* editors =
+        h.open<template_::EditorForm>(template_::EditorForm::kFieldType, QStringLiteral("Ann Lee"), defaultTemplate(),
+                                      authorTemplate(turabianAuthorOptions()), QStringLiteral("Editor"));
     ASSERT_NE(editors, nullptr);
     EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(0)"), 1);
     EXPECT_TRUE(sent().isEmpty());

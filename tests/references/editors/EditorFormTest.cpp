@@ -53,8 +53,7 @@ protected:
     // widget of the form is there, as the window system would.
     static void moveOver(EditorForm* f, QWidget* control)
     {
-        const QPoint at = control == f ? QPoint(4, f->height() - 4)
-                                       : control->mapTo(f, control->rect().center());
+        const QPoint at = control == f ? QPoint(4, f->height() - 4) : control->mapTo(f, control->rect().center());
         QWidget* target = f->childAt(at);
         if (!target)
             target = f;
@@ -185,7 +184,8 @@ TEST_F(EditorFormTest, TheRoleWordNamesThePeopleInTheCaptionAndTheLabels)
 
 TEST_F(EditorFormTest, EmptyingAndTrimmingBoxesClosesTheBoxesBelowAndOnlyNamesAboveAnEmptyBoxAreSent)
 {
-    EditorForm* f = open(QStringLiteral("Ann Lee, Bo Kim, Cy Young, and Dan Fox"), turabian(), QStringLiteral("Editor"));
+    EditorForm* f =
+        open(QStringLiteral("Ann Lee, Bo Kim, Cy Young, and Dan Fox"), turabian(), QStringLiteral("Editor"));
     ASSERT_NE(f, nullptr);
     activate(f);
     EXPECT_EQ(openBoxes(f), "1111100");
@@ -248,9 +248,13 @@ TEST_F(EditorFormTest, TooltipsShowOverTheCheckBoxAndHideOverTheBackgroundOnly)
         QStringList calls;
     };
     const std::vector<Case> cases{
-        {"the disabled check box", false, [](EditorForm* f) { return f->SeparateSeriesVolumeEditor(); },
+        {"the disabled check box",
+         false,
+         [](EditorForm* f) { return f->SeparateSeriesVolumeEditor(); },
          {"TooltipShow(" + notice + ")", "TooltipShow(" + notice + ")"}},
-        {"the enabled check box", true, [](EditorForm* f) { return f->SeparateSeriesVolumeEditor(); },
+        {"the enabled check box",
+         true,
+         [](EditorForm* f) { return f->SeparateSeriesVolumeEditor(); },
          {"TooltipShow(" + example + ")", "TooltipShow(" + example + ")"}},
         {"the background", true, [](EditorForm* f) -> QWidget* { return f; }, {"TooltipHide", "TooltipHide"}},
         {"a label", false, [](EditorForm* f) -> QWidget* { return f->Label(2); }, {}},
@@ -317,7 +321,8 @@ TEST_F(EditorFormTest, TheCheckFromOutsideCompilersAndTheStylesCheckBox)
     EXPECT_FALSE(f->SeparateSeriesVolumeEditor()->isEnabled());
     h.stub->calls.clear();
     moveOver(f, f->SeparateSeriesVolumeEditor());
-    EXPECT_EQ(tooltipCalls(), QStringList{"TooltipShow(Separate editors for series and volume are only specified by APA.)"});
+    EXPECT_EQ(tooltipCalls(),
+              QStringList{"TooltipShow(Separate editors for series and volume are only specified by APA.)"});
     refeed(QStringLiteral("Ann Lee"), apa(), QStringLiteral("Compiler"));
     EXPECT_TRUE(f->SeparateSeriesVolumeEditor()->isEnabled());
 }
@@ -333,8 +338,9 @@ TEST_F(EditorFormTest, LayoutTagsAndFocusOrder)
         EXPECT_EQ(f->TextBox(i)->geometry(), forms::twipsRect(1290, 120 + 480 * i, 3000, 360));
         // A caption wider than its box at the forms' font widens it.
         const QRect label = forms::twipsRect(105, 210 + 480 * i, 1050, 195);
-        EXPECT_EQ(f->Label(i)->geometry(),
-                  QRect(label.topLeft(), QSize(std::max(label.width(), f->Label(i)->sizeHint().width()), label.height())));
+        EXPECT_EQ(
+            f->Label(i)->geometry(),
+            QRect(label.topLeft(), QSize(std::max(label.width(), f->Label(i)->sizeHint().width()), label.height())));
     }
     EXPECT_EQ(f->TextBox(6)->toolTip(), "The seventh Editor of the work");
     EXPECT_EQ(f->SeparateSeriesVolumeEditor()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),

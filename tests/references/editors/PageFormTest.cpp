@@ -47,7 +47,6 @@ protected:
                 s << c;
         return s;
     }
-
 };
 
 TEST_F(PageFormTest, FieldTextsLoadAsTheTemplateParsesThem)
@@ -187,8 +186,8 @@ TEST_F(PageFormTest, LayoutCaptionsAndTabOrder)
     EXPECT_EQ(f->Name(), "PageForm");
     EXPECT_EQ(f->size(), forms::twipsSize(3735, 3135));
     EXPECT_EQ(f->LocatorTypeFrame()->title(), "Locator Type");
-    const char* captions[] = {"Page",    "Chapter", "Paragraph", "Line",  "Folio", "Section",
-                              "Book",    "Part",    "Figure",    "Table", "Map",   "Plate"};
+    const char* captions[] = {"Page", "Chapter", "Paragraph", "Line",  "Folio", "Section",
+                              "Book", "Part",    "Figure",    "Table", "Map",   "Plate"};
     for (int i = 0; i <= reference::MAX_PAGE_TYPE; ++i) {
         EXPECT_EQ(f->OptionButton(i)->text(), captions[i]);
         EXPECT_EQ(f->OptionButton(i)->parentWidget(), f->LocatorTypeFrame());

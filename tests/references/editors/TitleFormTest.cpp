@@ -116,8 +116,7 @@ TEST_F(TitleFormTest, BookTypesSelectTheBracketedTypeOrTheTranslation)
          "The Prince: A Study [Monograph]", "Monograph"},
         {"Il principe (The Prince)", "Il principe", "", "English translation", true, "The Prince",
          "Il principe [The Prince]", "The Prince"},
-        {"Il principe [monograph]", "Il principe", "", "Monograph", false, "", "Il principe [Monograph]",
-         "Monograph"},
+        {"Il principe [monograph]", "Il principe", "", "Monograph", false, "", "Il principe [Monograph]", "Monograph"},
         {"Il principe", "Il principe", "", "English translation", true, "", "Il principe", ""},
     };
     for (const Case& c : cases) {
@@ -262,9 +261,9 @@ TEST_F(TitleFormTest, EachStyleGetsItsOwnListFromTheControllersLongLivedTemplate
 
 TEST_F(TitleFormTest, APeriodicalTitleListsTheNineTypesAndEndsWithCodeOne)
 {
-    TitleForm* f = h.open<TitleForm>(TitleForm::kPeriodicalFieldType, QStringLiteral("Vaccines [editorial]"),
-                                     controller.DefaultOutputTemplate(TitleForm::kPeriodicalFieldType), apa(),
-                                     QString());
+    TitleForm* f =
+        h.open<TitleForm>(TitleForm::kPeriodicalFieldType, QStringLiteral("Vaccines [editorial]"),
+                          controller.DefaultOutputTemplate(TitleForm::kPeriodicalFieldType), apa(), QString());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(items(f).size(), 9);
     EXPECT_EQ(f->BracketCombo()->currentText(), "Editorial");
@@ -310,8 +309,8 @@ TEST_F(TitleFormTest, EveryWayOfEndingReportsTerminateOneAndOnlyOkWrites)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.stub->calls.clear();
-        TitleForm* f = h.open<TitleForm>(c.code, QStringLiteral("War"), controller.DefaultOutputTemplate(c.code),
-                                         apa(), QString());
+        TitleForm* f = h.open<TitleForm>(c.code, QStringLiteral("War"), controller.DefaultOutputTemplate(c.code), apa(),
+                                         QString());
         ASSERT_NE(f, nullptr);
         c.end(f);
         EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(1)"), 1);
@@ -385,9 +384,12 @@ TEST_F(TitleFormTest, TheInstructionsWordsStandOneBlankApart)
             // From the last letter of one piece to the first of the next.
             const QString ending = before->text();
             const QString beginning = label->text();
-            const qsizetype trailing = ending.size() - QString(ending).remove(QRegularExpression(QStringLiteral(" +$"))).size();
-            const int wordsEnd = before->x() + before->fontMetrics().horizontalAdvance(ending.left(ending.size() - trailing));
-            const qsizetype leading = beginning.size() - QString(beginning).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+            const qsizetype trailing =
+                ending.size() - QString(ending).remove(QRegularExpression(QStringLiteral(" +$"))).size();
+            const int wordsEnd =
+                before->x() + before->fontMetrics().horizontalAdvance(ending.left(ending.size() - trailing));
+            const qsizetype leading =
+                beginning.size() - QString(beginning).remove(QRegularExpression(QStringLiteral("^ +"))).size();
             const int wordsStart = label->x() + label->fontMetrics().horizontalAdvance(beginning.left(leading));
             const int blank = label->fontMetrics().horizontalAdvance(u' ');
             EXPECT_GE(wordsStart - wordsEnd, 0);

@@ -46,8 +46,7 @@ protected:
     {
         QString s;
         for (int i = 0; i < 3; ++i)
-            s += forms::foreColor(f->HighlightLabel(i)) == forms::rgb(255, 0, 0) ? QLatin1Char('1')
-                                                                                  : QLatin1Char('0');
+            s += forms::foreColor(f->HighlightLabel(i)) == forms::rgb(255, 0, 0) ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
 };
@@ -63,20 +62,20 @@ TEST_F(TitleWordsTest, ThePositionTheBoxReturnsNamesTheWordBeforeItAndItsKind)
         const char* word;
     };
     const Case cases[] = {
-        {"The Age of Reason", 0, TitleForm::NoWord, ""},       // the first character
-        {"The Age of Reason", 4, TitleForm::NoWord, ""},       // the first character of "Age": its blank
+        {"The Age of Reason", 0, TitleForm::NoWord, ""},         // the first character
+        {"The Age of Reason", 4, TitleForm::NoWord, ""},         // the first character of "Age": its blank
         {"The Age of Reason", 7, TitleForm::ProperNoun, "Age"},  // the blank after "Age"
-        {"The Age of Reason", 17, TitleForm::NoWord, ""},      // the text's length
+        {"The Age of Reason", 17, TitleForm::NoWord, ""},        // the text's length
         {"The Age of Reason", 13, TitleForm::ProperNoun, "Reason"},
         {"The Age of Reason", 16, TitleForm::ProperNoun, "Reason"},
         {"The Age of Reason", 9, TitleForm::NormalWord, "of"},
         {"The Age of Reason", 2, TitleForm::FirstWord, "The"},
-        {"War: The Sequel", 6, TitleForm::FirstWord, "The"},   // after a word ending in ":"
+        {"War: The Sequel", 6, TitleForm::FirstWord, "The"},  // after a word ending in ":"
         {"War: the Sequel", 6, TitleForm::NormalWord, "the"},
-        {"War (the end)", 6, TitleForm::FirstWord, "(the"},    // "(" counts as capitalised
+        {"War (the end)", 6, TitleForm::FirstWord, "(the"},  // "(" counts as capitalised
         {"War [the end]", 6, TitleForm::FirstWord, "[the"},
         {"Une \u00c9tude", 7, TitleForm::NormalWord, "\u00c9tude"},
-        {"War  and Peace", 7, TitleForm::NormalWord, "and"},   // two blanks: the word under the point
+        {"War  and Peace", 7, TitleForm::NormalWord, "and"},  // two blanks: the word under the point
         {"War  and Peace", 4, TitleForm::NoWord, ""},
         {"War  and Peace", 11, TitleForm::ProperNoun, "Peace"},
         {"na\u00efve art", 4, TitleForm::NormalWord, "na\u00efve"},  // letters above U+007E join a word

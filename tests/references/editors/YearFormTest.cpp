@@ -59,7 +59,6 @@ protected:
                 s << c;
         return s;
     }
-
 };
 
 TEST_F(YearFormTest, FieldTextsLoadSendAndPreviewAsTheTemplatesRenderThem)

@@ -45,7 +45,8 @@ TEST_F(ApaEmailForm, AMessageWithoutAnArchiveIsCitedInTheTextOnly)
     const QString reason = QString::fromUtf8("\u201CCite personal communications in text only.\u201D (APA, 6.20)");
     EXPECT_EQ(form.RichTextBox()(1)->Text().trimmed(), reason);
     EXPECT_FALSE(form.shouldOutput(true));
-    EXPECT_EQ(form.RichTextBox()(0)->Text().trimmed(), QStringLiteral("A. Lee (personal communication, March 3, 2024)"));
+    EXPECT_EQ(form.RichTextBox()(0)->Text().trimmed(),
+              QStringLiteral("A. Lee (personal communication, March 3, 2024)"));
     EXPECT_TRUE(form.InsertButton()->isEnabled());
 
     // An archived message with its address is a reference-list entry.

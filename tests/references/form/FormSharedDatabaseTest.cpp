@@ -216,8 +216,8 @@ TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheCountOfWh
     // A record of a kind no model knows is refused; the reply's other
     // records are stored.
     peer.hold(QStringLiteral("4800"), {QStringLiteral("abc"), QStringLiteral("P"), QStringLiteral("kw"), 0});
-    peer.hold(QStringLiteral("4801"), {QStringLiteral("1"), payloadOf(1, QStringLiteral("Kept"), QString()),
-                                       QStringLiteral("kept"), 0});
+    peer.hold(QStringLiteral("4801"),
+              {QStringLiteral("1"), payloadOf(1, QStringLiteral("Kept"), QString()), QStringLiteral("kept"), 0});
     dialog->Button(0)->click();
     ASSERT_TRUE(replied(before + 2));
     EXPECT_TRUE(recordOf(QStringLiteral("4800")).isEmpty());

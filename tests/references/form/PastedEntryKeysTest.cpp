@@ -97,7 +97,7 @@ TEST_F(PastedEntryKeys, KeysOfAnUnchangedEntryAreReadOnceUntilTheStyleIsAppliedA
     realForm().ShowForm(false);
     reference::KwRefModel& model =
         pasteAndModel(QStringLiteral("Abbott, Ann. Harbors of the North. Boston: Harbor Press, 1990."),
-              QStringLiteral("Harbors of the North"));
+                      QStringLiteral("Harbors of the North"));
     QString author, title, year, sameAuthor;
     auto* text =
         dynamic_cast<reference::FormattedString*>(model.getBibliographySettings(author, title, year, sameAuthor).get());

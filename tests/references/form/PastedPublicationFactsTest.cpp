@@ -59,7 +59,6 @@ public:
             controller()->currentModel()->formatterSettings()->CitationOutputTemplate());
         return citation ? citation->toString(&entry, false, false) : QStringLiteral("<no citation template>");
     }
-
 };
 
 struct PublicationRow {
@@ -135,7 +134,8 @@ TEST_F(PastedPublicationFacts, PastedReferencesKeepTheirPublicationFacts)
         ASSERT_TRUE(entry) << row.text;
         EXPECT_EQ(entry->title(), QString::fromUtf8(row.title)) << row.text;
         for (const auto& [name, value] : row.fields)
-            EXPECT_EQ(entryField(*entry, QString::fromLatin1(name)), QString::fromUtf8(value)) << row.text << " " << name;
+            EXPECT_EQ(entryField(*entry, QString::fromLatin1(name)), QString::fromUtf8(value))
+                << row.text << " " << name;
         EXPECT_EQ(rendered(true).toStdString(), row.note) << row.text;
         EXPECT_EQ(rendered(false).trimmed().toStdString(), row.bibliography) << row.text;
         EXPECT_EQ(cited(*entry), QString::fromUtf8(row.citation)) << row.text;

@@ -64,7 +64,6 @@ public:
         EXPECT_TRUE(errors->questions.isEmpty());
         EXPECT_TRUE(boxes.empty());
     }
-
 };
 
 TEST_F(PastedReferences, ASecondBookPasteKeepsNothingOfTheFirst)

@@ -348,7 +348,7 @@ TEST_F(FootnoteEndnote, AWalksKeptAnswersAreThoseOfTheNotesReadAfresh)
     auto recording = useRecordingModel();
     QStringList texts;
     for (int i = 0; i < 24; ++i)
-        texts << (i % 6 == 5 ? QStringLiteral("Ibid.")
+        texts << (i % 6 == 5   ? QStringLiteral("Ibid.")
                   : i % 6 == 4 ? QString()
                                : QStringLiteral("Work %1, %2.").arg(QChar(u'A' + i % 3)).arg(i));
     auto doc = documentWithNotes(texts);

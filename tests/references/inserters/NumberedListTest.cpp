@@ -78,8 +78,7 @@ TEST_F(NumberedList, TheNewEntryTakesItsNumberFromTheCitationsInFront)
     renderAs(kNumberedBrown);
     insertAt(doc, endOfParagraph(doc, 3));
     EXPECT_EQ(entries(doc).value(5), kNumberedBrown);
-    EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("Alpha.5"), QStringLiteral("Beta.2"), QStringLiteral("Gamma.6")}));
+    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("Alpha.5"), QStringLiteral("Beta.2"), QStringLiteral("Gamma.6")}));
 
     renderAs(kNumberedJones);
     insertAt(doc, 0);
@@ -141,8 +140,7 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     renderAs(fifth);
     insertAt(doc, 0, true);  // in front of every citation: back in place
     EXPECT_EQ(entries(doc), before);
-    EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("5Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5")}));
+    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("5Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5")}));
 
     auto moving = fiveEntryPaper();
     citeEntry(moving, endOfParagraph(moving, 1), 1);
@@ -182,8 +180,7 @@ TEST_F(NumberedList, TheFirstEntryMovesWithoutTakingTheHeadingsMark)
         EXPECT_EQ(entry(doc, k)->ListFormat()->ListString(), QStringLiteral("%1.").arg(k));
     }
     inserter().UpdateFieldsAfterInsertion();
-    EXPECT_EQ(body(doc),
-              (QStringList{QStringLiteral("Alpha.1"), QStringLiteral("Beta."), QStringLiteral("Gamma.2")}));
+    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("Alpha.1"), QStringLiteral("Beta."), QStringLiteral("Gamma.2")}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

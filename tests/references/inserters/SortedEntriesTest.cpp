@@ -111,7 +111,7 @@ TEST_F(SortedEntries, WholeEntryTestSkipsInitialsAndNeverCutsATextWithoutABreak)
     }
     workingRange = doc->Content();
     EXPECT_TRUE(RI::strIsInWorkingRange(workingRange, QStringLiteral("title HERE")));  // case ignored
-    EXPECT_EQ(workingRange->Start(), 13);                                            // the range starts there
+    EXPECT_EQ(workingRange->Start(), 13);                                              // the range starts there
     EXPECT_EQ(workingRange->End(), doc->Content()->End());
     EXPECT_FALSE(RI::strIsInWorkingRange(workingRange, QStringLiteral("^p")));  // literal text, no codes
 }
@@ -394,9 +394,9 @@ TEST_F(SortedEntries, WhetherAParagraphCanBeAnEntryFollowsItsTextStyleAndTheHead
 // Heading 1: every paragraph answers as it does read on its own.
 TEST_F(SortedEntries, AWalkAnswersForEachParagraphAsTheParagraphAlone)
 {
-    auto doc = document({QStringLiteral("Adams. Zebras."), QStringLiteral("Chapter One"), QStringLiteral("Baker. Apes."),
-                         QStringLiteral("Carter. Lions."), QStringLiteral("Chapter Two"), QStringLiteral("Dale. Owls."),
-                         QStringLiteral("Works Cited")});
+    auto doc = document({QStringLiteral("Adams. Zebras."), QStringLiteral("Chapter One"),
+                         QStringLiteral("Baker. Apes."), QStringLiteral("Carter. Lions."),
+                         QStringLiteral("Chapter Two"), QStringLiteral("Dale. Owls."), QStringLiteral("Works Cited")});
     heading1(doc, 2);
     paragraph(doc, 4)->setStyle(-3);  // Heading 2 can hold an entry
     heading1(doc, 5);
@@ -423,8 +423,8 @@ TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
     EXPECT_EQ(RI::ComparisonWord(insertion, 0, paragraph(doc, 1)), QStringLiteral("Baker, Bob"));
     EXPECT_EQ(RI::ComparisonWord(insertion, 1), QStringLiteral("1999"));
     EXPECT_EQ(RI::ComparisonWord(insertion, 2), QStringLiteral("Tale"));
-    EXPECT_EQ(insertion.compared, (reference::TargetPhrases{QStringLiteral("Baker, Bob"), QStringLiteral("1999"),
-                                                            QStringLiteral("Tale")}));
+    EXPECT_EQ(insertion.compared,
+              (reference::TargetPhrases{QStringLiteral("Baker, Bob"), QStringLiteral("1999"), QStringLiteral("Tale")}));
     EXPECT_TRUE(RI::Equals(insertion, 0));
     EXPECT_TRUE(RI::GreaterThan(insertion, 1));
     EXPECT_FALSE(RI::LessThan(insertion, 1));
@@ -489,12 +489,23 @@ TEST_F(SortedEntries, AnAuthorPartIsCutAsTheStringFunctionsCutIt)
         return str;
     };
     const QString quote(QChar(0x201C));
-    const QStringList heads = {QString(), QStringLiteral("A "), QStringLiteral("The"), QStringLiteral("And \t "),
-                               QStringLiteral("An "), QStringLiteral("the "), QStringLiteral("A"), QStringLiteral(" ")};
+    const QStringList heads = {QString(),
+                               QStringLiteral("A "),
+                               QStringLiteral("The"),
+                               QStringLiteral("And \t "),
+                               QStringLiteral("An "),
+                               QStringLiteral("the "),
+                               QStringLiteral("A"),
+                               QStringLiteral(" ")};
     const QStringList authors = {QString(), QStringLiteral("Baker, Bob. "), QStringLiteral("Tale Teller"),
                                  QStringLiteral("\t\r"), QStringLiteral("Ann 1999; ")};
-    const QStringList closers = {QString(), QStringLiteral(" ") + quote, QStringLiteral("\""), QStringLiteral("  ("),
-                                 quote + QStringLiteral("\""), QStringLiteral("(("), QStringLiteral("\t")};
+    const QStringList closers = {QString(),
+                                 QStringLiteral(" ") + quote,
+                                 QStringLiteral("\""),
+                                 QStringLiteral("  ("),
+                                 quote + QStringLiteral("\""),
+                                 QStringLiteral("(("),
+                                 QStringLiteral("\t")};
     const QStringList tails = {QString(), QStringLiteral("Tale. 1999."), QStringLiteral(" Tale"),
                                QStringLiteral("Tale, Tale. Press, 1999.")};
     const QStringList tokenizers = {QStringLiteral("Tale"), QStringLiteral("1999"), QStringLiteral(". "), QString(),
@@ -512,9 +523,9 @@ TEST_F(SortedEntries, AnAuthorPartIsCutAsTheStringFunctionsCutIt)
                         ++cases;
                         if (got != want) {
                             ++differing;
-                            ADD_FAILURE() << "text [" << text.toStdString() << "] tokenizer [" << tokenizer.toStdString()
-                                          << "]: [" << got.toStdString() << "], the long way [" << want.toStdString()
-                                          << "]";
+                            ADD_FAILURE()
+                                << "text [" << text.toStdString() << "] tokenizer [" << tokenizer.toStdString()
+                                << "]: [" << got.toStdString() << "], the long way [" << want.toStdString() << "]";
                         }
                     }
     EXPECT_EQ(differing, 0) << "of " << cases;

@@ -18,7 +18,6 @@ namespace {
 
 class TypingBesideCitations : public NumberedFixture {};
 
-
 }  // namespace
 
 // "well⁵" at the paragraph's end: End, Left goes in front of the number,

@@ -18,8 +18,7 @@ protected:
     {
         ModelFixture::SetUp();
         ObjectFactory::instance().unregisterClass(kStyleProgId);
-        ObjectFactory::instance().registerClass(kStyleProgId, QString(),
-                                                [] { return std::make_shared<apa::Main2>(); });
+        ObjectFactory::instance().registerClass(kStyleProgId, QString(), [] { return std::make_shared<apa::Main2>(); });
     }
     std::shared_ptr<KwRefModel> currentBookModel()
     {

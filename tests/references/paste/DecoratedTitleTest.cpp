@@ -156,8 +156,8 @@ TEST_F(DecoratedTitle, KeepsTheCurlyApostropheAsThePlainTextHasIt)
          QStringLiteral("Don\u2019t \u2019Look"), QString()},
         // The title is compared with the plain text, so its doubled spaces
         // stay when the text has them too.
-        {"doubled spaces", QStringLiteral("<i>Don\u2019t  Look</i>"), kHtmlFormat, 1, QStringLiteral("Don\u2019t  Look"),
-         QString(), QStringLiteral("Smith. Don\u2019t  Look.")},
+        {"doubled spaces", QStringLiteral("<i>Don\u2019t  Look</i>"), kHtmlFormat, 1,
+         QStringLiteral("Don\u2019t  Look"), QString(), QStringLiteral("Smith. Don\u2019t  Look.")},
     };
     for (const DecoratedTitleCase& c : cases)
         expectTitle(c);

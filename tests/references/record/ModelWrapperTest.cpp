@@ -202,7 +202,8 @@ TEST(ReferenceRecord, DatesAtTheFrontOfATypedText)
         {"January 5, 2005, http://www.example.com", "January 5, 2005", "http://www.example.com"},
         {"http://www.example.com, 2005 page", "", "http://www.example.com, 2005 page"},
         // A secure address is no day and month either: the access date after it stays.
-        {" Owner. https://example.com/a (accessed May 1, 2008).", "", " Owner. https://example.com/a (accessed May 1, 2008)."},
+        {" Owner. https://example.com/a (accessed May 1, 2008).", "",
+         " Owner. https://example.com/a (accessed May 1, 2008)."},
         {"2005, May, Title", "2005, May, Title", ""},
         {"2005, May. Title", "2005, May", " Title"},
         {" 2005, May, Title", "2005, May", "Title"},

@@ -121,8 +121,8 @@ TEST_F(SharedDbRealStoreTest, RemovingFromThePaperKeepsTheBookInTheOwnDatabaseUn
     const QString known = storedBookKey(QStringLiteral("Known to the service"));
     const QString knownKwdb = kwdbKeyOf(known);
     books->removeEntry(known, false);
-    store->values()->setItem(knownKwdb,
-                             reference::SerializerKwDb::replaceEpoch(store->values()->Item(knownKwdb).toString(), "12"));
+    store->values()->setItem(
+        knownKwdb, reference::SerializerKwDb::replaceEpoch(store->values()->Item(knownKwdb).toString(), "12"));
     books->removeEntry(known, false);
     const QStringList deletion = recordOf(knownKwdb);
     ASSERT_EQ(deletion.size(), 7);
@@ -177,8 +177,7 @@ TEST_F(SharedDbRealStoreTest, TheOwnDatabaseSearchFindsTheStoredBooksResultRecor
         found << record;
     ASSERT_EQ(found.size(), 1);
     const QString votes = QString::number(modelOf(0)->getVotes(key));
-    EXPECT_EQ(found[0],
-              QStringLiteral("0^^^") + votes + QStringLiteral("^^^0^^^") + recordOf(kwdbKey).value(3));
+    EXPECT_EQ(found[0], QStringLiteral("0^^^") + votes + QStringLiteral("^^^0^^^") + recordOf(kwdbKey).value(3));
 }
 
 TEST_F(SharedDbRealStoreTest, AKeptRecordLeavesTheIndexAlone)
@@ -191,8 +190,8 @@ TEST_F(SharedDbRealStoreTest, AKeptRecordLeavesTheIndexAlone)
                      QStringLiteral("kw"), none);
     EXPECT_EQ(realAdapter->indexUpdates, QStringList{QStringLiteral("7|kw|||")});
     // A new location still moves it.
-    realAdapter->add(QStringLiteral("K"), QStringLiteral("7"), QStringLiteral("P"), QString(),
-                     QStringLiteral("Essay1"), 0, QStringLiteral("kw"), none);
+    realAdapter->add(QStringLiteral("K"), QStringLiteral("7"), QStringLiteral("P"), QString(), QStringLiteral("Essay1"),
+                     0, QStringLiteral("kw"), none);
     EXPECT_EQ(realAdapter->indexUpdates.last(), QStringLiteral("7||||Essay1"));
 
     // A record the store refuses (a separator in its notes) is not indexed either.

@@ -236,8 +236,7 @@ TEST_F(OptionsFormTest, AStatusThatArrivesDuringTheSynchronisationStaysInTheLabe
 {
     RevizeRodeziroOptionsForm* d = open();
     answering->onSynchronize = [] {
-        reference::installedController()->RevizeRodeziroPostComplete(
-            QStringLiteral("Complete: 3 records updated"));
+        reference::installedController()->RevizeRodeziroPostComplete(QStringLiteral("Complete: 3 records updated"));
     };
     d->Button(0)->click();
     EXPECT_EQ(caption(), QStringLiteral("Complete: 3 records updated"));

@@ -220,8 +220,8 @@ protected:
         setServiceAddress(dir.file(QStringLiteral("registry")), peer.pageAddress().section(QLatin1Char('/'), 0, 2));
         const ProgramRun made = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                            {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
-                                            QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper,
-                                            QStringLiteral("--exit")});
+                                            QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
+                                            paper, QStringLiteral("--exit")});
         ASSERT_TRUE(made.finished);
         ASSERT_EQ(made.exitCode, 0) << made.standardError.toStdString();
     }
@@ -256,8 +256,11 @@ protected:
     }
     QStringList recordOf(const QString& key) const
     {
-        return file.text().split(QStringLiteral("~~~")).filter(key + QStringLiteral("^^^")).value(0).split(
-            QStringLiteral("^^^"));
+        return file.text()
+            .split(QStringLiteral("~~~"))
+            .filter(key + QStringLiteral("^^^"))
+            .value(0)
+            .split(QStringLiteral("^^^"));
     }
 
     inline static const QString kPayload =

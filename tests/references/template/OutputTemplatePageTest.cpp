@@ -266,13 +266,32 @@ TEST(OutputTemplatePage, IsPageTestsACopyAndKeepsTheLocator)
         bool page;
     };
     const Case cases[] = {
-        {"", true},      {"12", true},        {"12-15", true},  {"12a", true},     {"12, 15", true},
-        {"12.", true},   {"12 (note)", true}, {"xii-xv", true}, {"chap. 3", true}, {"45n3", true},
-        {"civil", true}, {"-5", false},       {"1.5", true},    {"p. 12", false},  {"abc", false},
-        {"12-", false},  {".", false},        {"a", false},     {" (12)", false},  {"chap.", false},
+        {"", true},
+        {"12", true},
+        {"12-15", true},
+        {"12a", true},
+        {"12, 15", true},
+        {"12.", true},
+        {"12 (note)", true},
+        {"xii-xv", true},
+        {"chap. 3", true},
+        {"45n3", true},
+        {"civil", true},
+        {"-5", false},
+        {"1.5", true},
+        {"p. 12", false},
+        {"abc", false},
+        {"12-", false},
+        {".", false},
+        {"a", false},
+        {" (12)", false},
+        {"chap.", false},
         // A note split off at an "n" is numbered like a page: a word with one
         // "n" in it is no roman page with a note.
-        {"45 n. 3", true}, {"45nn3-4", true}, {"Vintage, 1996", false}, {"Vint", false},
+        {"45 n. 3", true},
+        {"45nn3-4", true},
+        {"Vintage, 1996", false},
+        {"Vint", false},
     };
     // Ranges typed with an en dash or an em dash read as ranges.
     const Case dashed[] = {

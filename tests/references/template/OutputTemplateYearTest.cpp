@@ -147,15 +147,36 @@ TEST(OutputTemplateYear, IsYearAnswersWithoutChangingTheYear)
         bool year;
     };
     const Case cases[] = {
-        {"1990", true},        {" 1990 ", true},  {"1990a", true},     {"1990-91", true},
-        {"[c. 1990]", true},   {"[1990?]", true}, {"n.d.", true},      {"date unknown", true},
-        {"forthcoming", true}, {"1000", true},    {"9999", true},      {"", false},
-        {"   ", false},        {"\t", false},     {"90", false},       {"999", false},
-        {"0999", false},       {"10000", false},  {"May 1990", false}, {"c. 1990", false},
-        {"[", false},          {"[c.", false},    {"1990ab", false},   {"-1990", false},
+        {"1990", true},
+        {" 1990 ", true},
+        {"1990a", true},
+        {"1990-91", true},
+        {"[c. 1990]", true},
+        {"[1990?]", true},
+        {"n.d.", true},
+        {"date unknown", true},
+        {"forthcoming", true},
+        {"1000", true},
+        {"9999", true},
+        {"", false},
+        {"   ", false},
+        {"\t", false},
+        {"90", false},
+        {"999", false},
+        {"0999", false},
+        {"10000", false},
+        {"May 1990", false},
+        {"c. 1990", false},
+        {"[", false},
+        {"[c.", false},
+        {"1990ab", false},
+        {"-1990", false},
         {"１９９０", false},  // full-width digits: not a year of this reader
         // A range with an en dash or an em dash reads as its first year.
-        {"1885–1888", true},   {"1990–91", true}, {"1885—1888", true}, {"–1888", false},
+        {"1885–1888", true},
+        {"1990–91", true},
+        {"1885—1888", true},
+        {"–1888", false},
     };
     FakeErrorReport::Installation fake;
     OutputTemplateYear created;  // only created, as other templates keep theirs

@@ -78,7 +78,8 @@ TEST(SearcherLibrary, ChunkGivesCountAndRecordsUpToTheHits)
     // failure the user sees, never an empty answer.
     for (const char* hits : {"40000", "2147483647"}) {
         SearcherLibrary large;
-        EXPECT_EQ(catalogueSearch(large, on(server, QStringLiteral("@attr 1=4 ") + QLatin1String(hits))), QLatin1String(hits));
+        EXPECT_EQ(catalogueSearch(large, on(server, QStringLiteral("@attr 1=4 ") + QLatin1String(hits))),
+                  QLatin1String(hits));
     }
     SearcherLibrary beyond;
     EXPECT_EQ(catalogueSearch(beyond, on(server, QStringLiteral("@attr 1=4 3000000000"))), QStringLiteral("Overflow"));

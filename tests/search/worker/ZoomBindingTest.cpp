@@ -233,7 +233,8 @@ TEST(ZoomAgainstServer, FailedConnectIsRetriedByTheNextSearch)
     const auto e = raisedBy([&] { connection->Search(*query); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->number(), long(qint32(0x800400CA)));
-    EXPECT_TRUE(e->description().startsWith(QStringLiteral("ZOOM Error 10000: Connect failed ("))) << e->description().toStdString();
+    EXPECT_TRUE(e->description().startsWith(QStringLiteral("ZOOM Error 10000: Connect failed (")))
+        << e->description().toStdString();
     EXPECT_FALSE(connection->isConnected());
 
     ZTestServer server(port);

@@ -87,9 +87,9 @@ TEST(ParseString, ShortTextSearchAnswersAsTheGeneralSearch)
         qsizetype from, expected;
     };
     const Case cases[] = {
-        {"abcabc", "bc", 0, 1}, {"abcabc", "bc", 2, 4},  {"abcabc", "bc", 5, -1}, {"abcabc", "bc", 7, -1},
-        {"aab", "ab", 0, 1},    {"xyz", "yz", 0, 1},     {"abc", "abcd", 0, -1},  {"", "a", 0, -1},
-        {"abc", "", 0, 0},      {"abc", "", 3, 3},       {"abc", "c", -1, 2},     {"Ed.", "ed", 0, -1},
+        {"abcabc", "bc", 0, 1},  {"abcabc", "bc", 2, 4},  {"abcabc", "bc", 5, -1}, {"abcabc", "bc", 7, -1},
+        {"aab", "ab", 0, 1},     {"xyz", "yz", 0, 1},     {"abc", "abcd", 0, -1},  {"", "a", 0, -1},
+        {"abc", "", 0, 0},       {"abc", "", 3, 3},       {"abc", "c", -1, 2},     {"Ed.", "ed", 0, -1},
         {longText, "ab", 0, 70}, {longText, "ba", 0, -1},
     };
     for (const Case& c : cases) {
@@ -136,11 +136,25 @@ TEST(ParseString, DefaultLimitSplitsEverywhere)
 TEST(ParseString, LastPieceIsTheLastOfTheSplit)
 {
     const std::pair<QString, QString> cases[] = {
-        {"a, b ,c", ","},  {"a,,b", ","},   {",a,", ","},          {"", ","},
-        {"   ", ","},      {" , ", ","},    {",,,", ","},          {"  a b ", ""},
-        {"abc", ":"},      {"aXb", "x"},    {" \ta\t ", ","},      {"Smith, John and Jones, Mary", " and "},
-        {"aaa", "aa"},     {"aaaa", "aa"},  {"Norton, 2001. ", ","}, {"New York: Norton, 2001.", ":"},
-        {"x,  ", ","},     {"  x", ","},    {"", ""},
+        {"a, b ,c", ","},
+        {"a,,b", ","},
+        {",a,", ","},
+        {"", ","},
+        {"   ", ","},
+        {" , ", ","},
+        {",,,", ","},
+        {"  a b ", ""},
+        {"abc", ":"},
+        {"aXb", "x"},
+        {" \ta\t ", ","},
+        {"Smith, John and Jones, Mary", " and "},
+        {"aaa", "aa"},
+        {"aaaa", "aa"},
+        {"Norton, 2001. ", ","},
+        {"New York: Norton, 2001.", ":"},
+        {"x,  ", ","},
+        {"  x", ","},
+        {"", ""},
     };
     Main2 kw;
     for (const auto& [str, tokenizer] : cases) {

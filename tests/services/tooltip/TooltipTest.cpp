@@ -24,7 +24,6 @@
 // and this file's own names stay apart from the other files of its program.
 namespace quillo::tooltip {
 
-
 namespace {
 
 const QString kFrameStart = QStringLiteral(

@@ -181,11 +181,7 @@ TEST_F(AmaBookParser, VolumeStatementsAndSeries)
          {{"MultiPartWork", "Vols 1-3"}, {"IsMultiVol", "True"}},
          "Boston: Beacon; 2004.",
          {{"MultiPartWork", "Vol s 1-3"}}},
-        {"",
-         "Volume 2",
-         {{"MultiPartWork", "Volume 2"}, {"IsMultiVol", "True"}},
-         "",
-         {{"MultiPartWork", "Vol ume 2"}}},
+        {"", "Volume 2", {{"MultiPartWork", "Volume 2"}, {"IsMultiVol", "True"}}, "", {{"MultiPartWork", "Vol ume 2"}}},
         // Only a statement that opens the text.
         {"",
          "2nd ed. Vol 2. Boston: Beacon; 2004.",

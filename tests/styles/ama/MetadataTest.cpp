@@ -101,9 +101,8 @@ TEST_F(AmaMetadata, StartupListsAsTheSetUpDialogReceivesThem)
     qint16 paperType = 0;
     style->getStartupFormSettings(sections, titles, postGrad, pro, alwaysOn, postgradDefaults, proDefaults, paperType);
 
-    EXPECT_EQ(amaItemsOf(sections),
-              (QList<QString>{"0Title Page", "0Abstract", "0Body of the paper", "0Acknowledgements", "0Appendix",
-                              "0References", "0Tables"}));
+    EXPECT_EQ(amaItemsOf(sections), (QList<QString>{"0Title Page", "0Abstract", "0Body of the paper",
+                                                    "0Acknowledgements", "0Appendix", "0References", "0Tables"}));
     EXPECT_EQ(amaItemsOf(alwaysOn), (QList<qint16>{0, 1, 2, 3, 5}));
     EXPECT_EQ(paperType, 3);
     // The other four lists stay as they were handed over.
@@ -123,8 +122,12 @@ TEST_F(AmaMetadata, StartupListsAsTheSetUpDialogReceivesThem)
         "Affiliation^^^The institutions with which an author is professionally affiliated, including locations, are "
         "given in a footnote. (AMA 2.3.3)");
     const QStringList shorter = {title, "Author" + authorHelp, affiliation, "College", "", "", ""};
-    const QStringList article = {title,        "Author" + authorHelp,  affiliation,
-                                 "Financial Disclosure", "Previous Presentation", "Disclaimer",
+    const QStringList article = {title,
+                                 "Author" + authorHelp,
+                                 affiliation,
+                                 "Financial Disclosure",
+                                 "Previous Presentation",
+                                 "Disclaimer",
                                  "Corresponding Author" + authorHelp};
     ASSERT_EQ(titles.dimensions(), 2);
     for (qint32 p = 0; p <= 3; ++p) {
@@ -158,11 +161,10 @@ TEST_F(AmaMetadata, ANewChapterIsEightInstructionsInOrder)
 {
     auto page = std::make_shared<builder::KwPPage>();
     style->Execute(QStringLiteral("StartNewChapter"), Variant(ObjectPtr(page)));
-    EXPECT_EQ(recorded(*page),
-              (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
-                           instr(1, "Click here in main text and type your chapter title"),
-                           instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
-                           instr(1, "Click here and type your chapter")}));
+    EXPECT_EQ(recorded(*page), (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
+                                            instr(1, "Click here in main text and type your chapter title"),
+                                            instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
+                                            instr(1, "Click here and type your chapter")}));
     EXPECT_EQ(style->heldParameter(), nullptr);
     EXPECT_TRUE(errors->questions.isEmpty()) << reports();
 }

@@ -122,9 +122,9 @@ TEST_F(AmaPaper, EveryPageAfterTheTitlePage)
     EXPECT_EQ(pageOf(*d, 5), (QStringList{AmaSt("-2"), AmaMark("References"), AmaTx("REFERENCES" + kAmaCRLF),
                                           AmaSt("Bibliographic Reference"), kAmaNoNumbering, AmaRet(1),
                                           AmaMark("ReferencesEnd"), AmaSt("-1"), kAmaNoClosingParagraph}));
-    EXPECT_EQ(pageOf(*d, 6),
-              AmaHeadingAndPrompt("Table 1. Sample table caption.",
-                                  "Each table should be submitted on a separate sheet of standard paper (AMA 2.13.11)"));
+    EXPECT_EQ(pageOf(*d, 6), AmaHeadingAndPrompt(
+                                 "Table 1. Sample table caption.",
+                                 "Each table should be submitted on a separate sheet of standard paper (AMA 2.13.11)"));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
@@ -139,9 +139,8 @@ TEST_F(AmaPaper, ASecondRunInsideTheFirstIsRefusedAndTheFirstGoesOn)
         QString outputType() const override { return inner->outputType(); }
         bool part(qint16 index) override { return inner->part(index); }
         QString UserConfigurationValue(const QString& key) override { return inner->UserConfigurationValue(key); }
-        std::shared_ptr<styles::IPaperSection> AddSection(qint16 lower, qint16 upper,
-                                                          const styles::SectionLayout& layout,
-                                                          const QString& pageHeader) override
+        std::shared_ptr<styles::IPaperSection>
+        AddSection(qint16 lower, qint16 upper, const styles::SectionLayout& layout, const QString& pageHeader) override
         {
             if (auto once = std::exchange(onFirstSection, nullptr))
                 once();
@@ -220,15 +219,20 @@ TEST_F(AmaPaper, TitlePageByPaperTypeAndTypedValues)
         {"Disclaimer", "The views are the author's own."},
         {"Corresponding Author", "John A. Smith, MD, 1 Lake St, Duluth, MN 55802 (js@example.org)."},
     };
-    const QMap<QString, QString> someStatements = {{"Author", "Kate Jones"}, {"Previous Presentation", "Read in 2008."}};
+    const QMap<QString, QString> someStatements = {{"Author", "Kate Jones"},
+                                                   {"Previous Presentation", "Read in 2008."}};
     const QMap<QString, QString> affiliationOnly = {{"Author", "Smith, John A."}, {"Affiliation", "Surgery, Duluth"}};
     const struct {
         qint16 paperType;
         const QMap<QString, QString>* typed;
         const char* lastName;
     } cases[] = {
-        {0, &none, ""},           {1, &none, ""},         {2, &all, "Smith"},
-        {3, &none, ""},           {3, &all, "Smith"},     {3, &someStatements, "Jones"},
+        {0, &none, ""},
+        {1, &none, ""},
+        {2, &all, "Smith"},
+        {3, &none, ""},
+        {3, &all, "Smith"},
+        {3, &someStatements, "Jones"},
         {3, &affiliationOnly, "Smith"},
     };
     for (const auto& c : cases) {
@@ -261,8 +265,12 @@ TEST_F(AmaPaper, TitlePageByPaperTypeAndTypedValues)
 TEST_F(AmaPaper, TheLastNameIsTheLastWordBeforeAComma)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"John A. Smith", "Smith"}, {"Smith, John A.", "Smith"}, {"John Smith Jr", "Jr"},
-        {"", ""},                   {"   ", ""},                 {", John", ""},
+        {"John A. Smith", "Smith"},
+        {"Smith, John A.", "Smith"},
+        {"John Smith Jr", "Jr"},
+        {"", ""},
+        {"   ", ""},
+        {", John", ""},
         {"John  Smith ", "Smith"},
     };
     for (const auto& [author, lastName] : cases)

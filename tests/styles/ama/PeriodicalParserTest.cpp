@@ -77,13 +77,18 @@ TEST_F(AmaPeriodicalReading, TheWorkedEntryStepByStep)
         const char* left;
         QStringList written;  // "Field=value" in the order written
     } steps[] = {
-        {"online part", [&] { ama::FormatterImplementation::parseAndRemoveWeb(*record, text); },
+        {"online part",
+         [&] { ama::FormatterImplementation::parseAndRemoveWeb(*record, text); },
          "Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082.",
          {"WebSite=", "AccessDate="}},
-        {"authors and title", [&] { p.ParseAndRemoveAuthorAndTitle(text, title); },
-         "J Abbrev. 2005;115(4)(suppl):1076-1082.", {"title=Title of article", "author=Author AA, Writer B"}},
+        {"authors and title",
+         [&] { p.ParseAndRemoveAuthorAndTitle(text, title); },
+         "J Abbrev. 2005;115(4)(suppl):1076-1082.",
+         {"title=Title of article", "author=Author AA, Writer B"}},
         {"pages", [&] { p.ParseAndRemovePage(text); }, "J Abbrev. 2005;115(4)(suppl)", {"PageRange=1076-1082"}},
-        {"supplement", [&] { p.ParseAndRemoveSuppl(text); }, "J Abbrev. 2005;115(4)",
+        {"supplement",
+         [&] { p.ParseAndRemoveSuppl(text); },
+         "J Abbrev. 2005;115(4)",
          {"PeriodicalIsSupplemental=True"}},
         {"issue", [&] { p.ParseAndRemoveIssue(text); }, "J Abbrev. 2005;115", {"Number=", "Number=4"}},
         {"volume", [&] { p.ParseAndRemoveVolume(text); }, "J Abbrev. 2005", {"Volume=115"}},
@@ -106,10 +111,10 @@ TEST_F(AmaPeriodicalReading, TheWorkedEntryStepByStep)
     title = kWorkedTitle;
     article->parseEntry(text, title, false);
     EXPECT_EQ(text, QStringLiteral("J Abbrev"));
-    EXPECT_EQ(record->log, (QStringList{"WebSite=", "AccessDate=", "title=Title of article",
-                                        "author=Author AA, Writer B", "PageRange=1076-1082",
-                                        "PeriodicalIsSupplemental=True", "Number=", "Number=4", "Volume=115",
-                                        "PublishDate=2005", "Notes=", "Periodical=J Abbrev"}));
+    EXPECT_EQ(record->log,
+              (QStringList{"WebSite=", "AccessDate=", "title=Title of article", "author=Author AA, Writer B",
+                           "PageRange=1076-1082", "PeriodicalIsSupplemental=True", "Number=", "Number=4", "Volume=115",
+                           "PublishDate=2005", "Notes=", "Periodical=J Abbrev"}));
     EXPECT_EQ(record->PeriodicalType(), QStringLiteral("Journal"));
 }
 
@@ -217,16 +222,16 @@ TEST_F(AmaPeriodicalReading, EntriesThatLackOrBendAPart)
          "J Abbrev"},
         {"a rejected page", "Author AA. Title. J Abbrev. 2005;115:e12 online", "Title", "Author, AA", "", "False", "",
          "115:e12 online", "2005", "J Abbrev"},
-        {"a numbered supplement", "Author AA. Title. J Abbrev. 2005;115(4)(suppl 2):1-5.", "Title", "Author, AA",
-         "1-5", "True", "4", "115", "2005", "J Abbrev"},
+        {"a numbered supplement", "Author AA. Title. J Abbrev. 2005;115(4)(suppl 2):1-5.", "Title", "Author, AA", "1-5",
+         "True", "4", "115", "2005", "J Abbrev"},
         {"a capital S is an issue", "Author AA. Title. J Abbrev. 2005;115(4)(Suppl 2):1-5.", "Title", "Author, AA",
          "1-5", "False", "Suppl 2", "115(4)", "2005", "J Abbrev"},
         {"two supplement groups", "Author AA. Title. J Abbrev. 2005;115(suppl)(suppl):1-5.", "Title", "Author, AA",
          "1-5", "False", "suppl", "115(suppl)", "2005", "J Abbrev"},
         {"an issue not at the end", "Author AA. Title. J Abbrev. 2005;115(4) x:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "115(4) x", "2005", "J Abbrev"},
-        {"no semicolon", "Author AA. Title. J Abbrev. 2005:1-5.", "Title", "Author, AA", "1-5", "False", "", "",
-         "2005", "J Abbrev"},
+        {"no semicolon", "Author AA. Title. J Abbrev. 2005:1-5.", "Title", "Author, AA", "1-5", "False", "", "", "2005",
+         "J Abbrev"},
         {"no period after the journal", "Author AA. Title. J Abbrev 2005;115:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "115", "", "J Abbrev 2005"},
         {"authors ending in et al.", "Author AA, Writer B, et al. Title. J Abbrev. 2005;115:1-5.", "Title",
@@ -234,13 +239,13 @@ TEST_F(AmaPeriodicalReading, EntriesThatLackOrBendAPart)
         // A journal abbreviated with periods keeps them all.
         {"a journal name with periods", "Author AA. Title. N. Engl. J. Med. 2005;352:1-5.", "Title", "Author, AA",
          "1-5", "False", "", "352", "2005", "N. Engl. J. Med"},
-        {"a magazine's date", "Author AA. Title. Sci. Am. 2005, May 3:1-5.", "Title", "Author, AA", "1-5", "False",
-         "", "", "2005, May 3", "Sci. Am"},
+        {"a magazine's date", "Author AA. Title. Sci. Am. 2005, May 3:1-5.", "Title", "Author, AA", "1-5", "False", "",
+         "", "2005, May 3", "Sci. Am"},
         {"no year after any period", "Author AA. Title. Lancet. Spring issue;1:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "1", "Spring issue", "Lancet"},
         // Where the entry was taken from.
-        {"Taken from at the end", "Author AA. Title. J Abbrev. 2005;115:1-5. Taken from MEDLINE", "Title",
-         "Author, AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
+        {"Taken from at the end", "Author AA. Title. J Abbrev. 2005;115:1-5. Taken from MEDLINE", "Title", "Author, AA",
+         "1-5", "False", "", "115", "2005", "J Abbrev"},
         {"taken from: before the journal", "Author AA. Title. taken from: J Abbrev. 2005;115:1-5.", "Title",
          "Author, AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
     };

@@ -167,9 +167,9 @@ TEST_F(AmaReferenceSettings, RenderingsShowTheOptionsAtWork)
     // Six authors are listed in full, seven shorten to the first three.
     EXPECT_EQ(authorsOf(QStringLiteral("Ann Lee, Bob Marsh, Carl Ortiz, Dana Pike, Eve Quinn, and Fay Roth"), false),
               QStringLiteral("Lee A, Marsh B, Ortiz C, Pike D, Quinn E, Roth F"));
-    EXPECT_EQ(
-        authorsOf(QStringLiteral("Ann Lee, Bob Marsh, Carl Ortiz, Dana Pike, Eve Quinn, Fay Roth, and Gil Shaw"), false),
-        QStringLiteral("Lee A, Marsh B, Ortiz C, et al."));
+    EXPECT_EQ(authorsOf(QStringLiteral("Ann Lee, Bob Marsh, Carl Ortiz, Dana Pike, Eve Quinn, Fay Roth, and Gil Shaw"),
+                        false),
+              QStringLiteral("Lee A, Marsh B, Ortiz C, et al."));
 
     // Whole page ranges; chapters read back with the style's prefix.
     EXPECT_EQ(format(6, QStringLiteral("321-328")), QStringLiteral("321-328"));

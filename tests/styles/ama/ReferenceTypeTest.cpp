@@ -95,9 +95,9 @@ TEST_F(AmaRecognition, AYearEndsTheTextAfterABlankOrIsTheWholeText)
         const char* text;
         bool endsWithYear;
     } cases[] = {
-        {"2004", true},       {"May 2004", true},  {"May2004", false},      {"12004", false},
-        {"May 2004.", false}, {"", false},         {"abcd", false},         {"Sent May 12 2004", true},
-        {"May 2004\r", false},  // the very end of the text only
+        {"2004", true}, {"May 2004", true}, {"May2004", false},         {"12004", false},      {"May 2004.", false},
+        {"", false},    {"abcd", false},    {"Sent May 12 2004", true}, {"May 2004\r", false},  // the very end of the
+                                                                                                // text only
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmaText::EndsWithYear(QString::fromLatin1(c.text)), c.endsWithYear) << c.text;
@@ -174,8 +174,8 @@ TEST_F(AmaRecognition, TheKindOfATypedEntry)
         {"World Health Organization. Situation report 43. March 3, 2020. Available at: https://www.who.int/r.pdf. "
          "Accessed May 1, 2020.",
          "", 3},
-        {"Kulik JA. Volunteer support. Health Psychol. 2005;24(2):225-229. Available at: http://doi.org/10.1037/x.",
-         "", 1},
+        {"Kulik JA. Volunteer support. Health Psychol. 2005;24(2):225-229. Available at: http://doi.org/10.1037/x.", "",
+         1},
         {"Lee JS, Park D. Sleep. N Engl J Med. 2012;367(1):40-49. doi:10.1056/NEJMoa1109071", "", 1},
         // A digit after ": " is a page: no publisher, a periodical by its year.
         {"Smith J. Title. Journal. 2004;1: 5-9.", "Title", 1},

@@ -57,8 +57,8 @@ TEST_F(AmaReferenceWork, BothPanesNameTheBookKindWithNoSection)
             reference::FormattedString pane;
             pane.Reset();
             EXPECT_NE(settings()->disablePane(pane, isFootnote, real.get(), QString::fromLatin1(outputType)), 1);
-            EXPECT_EQ(pane.toString(), QString::fromUtf8("\u201C") + QString::fromLatin1(kBookInstead) +
-                                           QString::fromUtf8("\u201D"));
+            EXPECT_EQ(pane.toString(),
+                      QString::fromUtf8("\u201C") + QString::fromLatin1(kBookInstead) + QString::fromUtf8("\u201D"));
         }
     }
 }

@@ -99,8 +99,7 @@ TEST_F(AmaWebReference, TheFormsOfAWebDocument)
         {"only the online part", "", "", "", "", "S/b", "May 6, 2008", "http://S/b. Accessed May 6, 2008."},
         {"an author and no title", "Smith J", "", "", "May 5, 2008", "", "", "Smith J. Published May 5, 2008."},
         {"an access date without a site", "Smith J", "Site Title", "", "", "", "May 6, 2008", "Smith J. Site Title."},
-        {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "",
-         "Smith J. Site Title. http://S/b."},
+        {"a site without access date", "Smith J", "Site Title", "", "", "S/b", "", "Smith J. Site Title. http://S/b."},
         {"a secure site", "", "Site Title", "", "", "https://x.org", "", "Site Title. https://x.org."},
         {"a title ending in ?", "", "Why now?", "", "", "S/b", "", "Why now? http://S/b."},
         {"a date typed with its word", "", "Site Title", "", "Updated May 2008", "S/b", "",
@@ -168,9 +167,9 @@ TEST_F(AmaWebReference, TheRealRecord)
     real->setAccessDate(QStringLiteral("May 6, 2008"));
     real->setWebOwner(QStringLiteral("Bird Society"));
     real->setPublishDate(QStringLiteral("May 5, 2008"));
-    EXPECT_EQ(render(*real),
-              QStringLiteral(
-                  "Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
+    EXPECT_EQ(
+        render(*real),
+        QStringLiteral("Smith J. Site Title. Bird Society. http://S/b. Published May 5, 2008. Accessed May 6, 2008."));
 }
 
 TEST_F(AmaWebReference, TitlesOfTypedEntries)
@@ -229,8 +228,8 @@ TEST_F(AmaWebReference, TheDateStepAndTheEntryReader)
         const char* site;
         const char* accessed;
     } entries[] = {
-        {"Smith J. Site Title. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008.", "Smith, J",
-         "Site Title", " May 5, 2008", "S/b", "May 6, 2008"},
+        {"Smith J. Site Title. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008.", "Smith, J", "Site Title",
+         " May 5, 2008", "S/b", "May 6, 2008"},
         {"Smith J. Site Title. May 5, 2008. Available at: https://x.org.", "Smith, J", "Site Title", " May 5, 2008",
          "https://x.org", ""},
         {"Smith J. Site Title. May 5, 2008.", "Smith, J", "Site Title", " May 5, 2008", "", ""},

@@ -80,8 +80,7 @@ TEST_F(ApaBookSteps, TheReprintNoteClosesTheEntry)
         // Everything from the marker on leaves the text.
         {"Norton (Original work published 1900) Boston", true, "Norton", "EditionBook=1900"},
         {"New York: Norton.", false, "New York: Norton.", "EditionBook="},
-        {"Norton. (original work published 1900).", false, "Norton. (original work published 1900).",
-         "EditionBook="},
+        {"Norton. (original work published 1900).", false, "Norton. (original work published 1900).", "EditionBook="},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.in);
@@ -133,8 +132,7 @@ TEST_F(ApaBookSteps, EditorsAfterInWithTheirTags)
         // No tag: the editors keep what they had.
         {"Dreams. In A. Doe", false, "Dreams", "CompilerOrEditor=- | isEditor=- | Translator=-"},
         // "in " starts nothing.
-        {"Dreams. in A. Doe (Ed.)", false, "Dreams. in A. Doe (Ed.)",
-         "CompilerOrEditor= | isEditor=- | Translator=-"},
+        {"Dreams. in A. Doe (Ed.)", false, "Dreams. in A. Doe (Ed.)", "CompilerOrEditor= | isEditor=- | Translator=-"},
         {"", false, "", "CompilerOrEditor= | isEditor=- | Translator=-"},
     };
     for (const StepCase& c : cases) {
@@ -304,11 +302,10 @@ TEST_F(ApaBookSteps, TheStepOrderOfBothShapes)
     fresh();
     parser.parseEntry(QStringLiteral("A history of sleep (2nd ed.). (2005). New York: Norton."),
                       QStringLiteral("A history of sleep"));
-    EXPECT_EQ(record->writes,
-              QStringList({"title=A history of sleep", "WebSite=", "AccessDate=", "EditionBook=", "author=", "Page=",
-                           "EditionBook=2nd ed.", "PublishDate=2005", "Translator=", "SubWork=",
-                           "CompilerOrEditor=", "IsMultiVol=True", "MultiPartWork=", "Place=New York",
-                           "Publisher=Norton"}));
+    EXPECT_EQ(record->writes, QStringList({"title=A history of sleep", "WebSite=", "AccessDate=", "EditionBook=",
+                                           "author=", "Page=", "EditionBook=2nd ed.", "PublishDate=2005",
+                                           "Translator=", "SubWork=", "CompilerOrEditor=", "IsMultiVol=True",
+                                           "MultiPartWork=", "Place=New York", "Publisher=Norton"}));
 }
 
 TEST_F(ApaBookSteps, WithoutARecordEveryStepFailsIntoTheErrorLayer)

@@ -134,54 +134,57 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
         r.page = QStringLiteral("10-20");
     };
     // Base: Smith, J.; 2005; A history of sleep; New York; Norton.
-    runCases(*this, {
-        {"authored", [](ApaBookRecord& r) { r.edition = QStringLiteral("2nd ed."); },
-         "Smith, J. (2005). *A history of sleep* (2nd ed.). New York: Norton."},
-        {"plain", keep, "Smith, J. (2005). *A history of sleep*. New York: Norton."},
-        {"chapter",
-         [&](ApaBookRecord& r) {
-             chapter(r);
-             r.editorNames = QStringLiteral("A. Doe & B. Roe");
-         },
-         "Smith, J. (2005). Sleep in Rome. In A. Doe & B. Roe (Eds.), *A history of sleep* (pp. 10\u201320). New York: "
-         "Norton."},
-        {"chapter without editors", chapter,
-         "Smith, J. (2005). Sleep in Rome. In *A history of sleep* (pp. 10\u201320). New York: Norton."},
-        {"editors first",
-         [](ApaBookRecord& r) {
-             r.authorBibliography = r.authorNote = r.titleBibliography = r.titleNote = r.year = QString();
-             r.editorNames = QStringLiteral("A. Doe");
-         },
-         "In A. Doe (Ed.). New York: Norton."},
-        {"bare volume with edition",
-         [](ApaBookRecord& r) {
-             r.multiPartWork = QStringLiteral("Vol. 3");
-             r.edition = QStringLiteral("2nd ed.");
-         },
-         "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3). New York: Norton."},
-        {"labelled volume", [](ApaBookRecord& r) { r.multiPartWork = QStringLiteral("Vol. 2. The middle ages"); },
-         "Smith, J. (2005). *A history of sleep*: *Vol. 2. The middle ages*. New York: Norton."},
-        {"reprint",
-         [](ApaBookRecord& r) {
-             r.reprintNote = QStringLiteral("Original work published 1900");
-             r.year = QStringLiteral("1990");
-         },
-         "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900)."},
-        {"book translators",
-         [](ApaBookRecord& r) { r.translatorNames = QStringLiteral("C. Poe"); },
-         "Smith, J. (2005). *A history of sleep* (C. Poe, Trans.). New York: Norton."},
-        {"chapter translators",
-         [&](ApaBookRecord& r) {
-             chapter(r);
-             r.editorNames = QStringLiteral("A. Doe");
-             r.translatorNames = QStringLiteral("C. Poe");
-         },
-         "Smith, J. (2005). Sleep in Rome (C. Poe, Trans.). In A. Doe (Ed.), *A history of sleep* (pp. 10\u201320). "
-         "New York: Norton."},
-        {"editors who translated",
-         [](ApaBookRecord& r) { r.editorNames = r.translatorNames = QStringLiteral("A. Doe & B. Roe"); },
-         "Smith, J. (2005). In A. Doe & B. Roe (Eds. & Trans.), *A history of sleep*. New York: Norton."},
-    });
+    runCases(
+        *this,
+        {
+            {"authored", [](ApaBookRecord& r) { r.edition = QStringLiteral("2nd ed."); },
+             "Smith, J. (2005). *A history of sleep* (2nd ed.). New York: Norton."},
+            {"plain", keep, "Smith, J. (2005). *A history of sleep*. New York: Norton."},
+            {"chapter",
+             [&](ApaBookRecord& r) {
+                 chapter(r);
+                 r.editorNames = QStringLiteral("A. Doe & B. Roe");
+             },
+             "Smith, J. (2005). Sleep in Rome. In A. Doe & B. Roe (Eds.), *A history of sleep* (pp. 10\u201320). New "
+             "York: "
+             "Norton."},
+            {"chapter without editors", chapter,
+             "Smith, J. (2005). Sleep in Rome. In *A history of sleep* (pp. 10\u201320). New York: Norton."},
+            {"editors first",
+             [](ApaBookRecord& r) {
+                 r.authorBibliography = r.authorNote = r.titleBibliography = r.titleNote = r.year = QString();
+                 r.editorNames = QStringLiteral("A. Doe");
+             },
+             "In A. Doe (Ed.). New York: Norton."},
+            {"bare volume with edition",
+             [](ApaBookRecord& r) {
+                 r.multiPartWork = QStringLiteral("Vol. 3");
+                 r.edition = QStringLiteral("2nd ed.");
+             },
+             "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3). New York: Norton."},
+            {"labelled volume", [](ApaBookRecord& r) { r.multiPartWork = QStringLiteral("Vol. 2. The middle ages"); },
+             "Smith, J. (2005). *A history of sleep*: *Vol. 2. The middle ages*. New York: Norton."},
+            {"reprint",
+             [](ApaBookRecord& r) {
+                 r.reprintNote = QStringLiteral("Original work published 1900");
+                 r.year = QStringLiteral("1990");
+             },
+             "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900)."},
+            {"book translators", [](ApaBookRecord& r) { r.translatorNames = QStringLiteral("C. Poe"); },
+             "Smith, J. (2005). *A history of sleep* (C. Poe, Trans.). New York: Norton."},
+            {"chapter translators",
+             [&](ApaBookRecord& r) {
+                 chapter(r);
+                 r.editorNames = QStringLiteral("A. Doe");
+                 r.translatorNames = QStringLiteral("C. Poe");
+             },
+             "Smith, J. (2005). Sleep in Rome (C. Poe, Trans.). In A. Doe (Ed.), *A history of sleep* (pp. "
+             "10\u201320). "
+             "New York: Norton."},
+            {"editors who translated",
+             [](ApaBookRecord& r) { r.editorNames = r.translatorNames = QStringLiteral("A. Doe & B. Roe"); },
+             "Smith, J. (2005). In A. Doe & B. Roe (Eds. & Trans.), *A history of sleep*. New York: Norton."},
+        });
 }
 
 // A cited page of a whole book belongs to the note (and the citation),
@@ -210,14 +213,14 @@ TEST_F(ApaBook, ACitedPageOfAWholeBookStaysOutOfTheReferenceList)
 TEST_F(ApaBook, BlankRecordsRenderNothing)
 {
     runCases(*this, {
-        {"only an unknown year",
-         [](ApaBookRecord& r) {
-             r = ApaBookRecord();
-             r.year = QStringLiteral("n.d.");
-         },
-         ""},
-        {"no content", [](ApaBookRecord& r) { r = ApaBookRecord(); }, ""},
-    });
+                        {"only an unknown year",
+                         [](ApaBookRecord& r) {
+                             r = ApaBookRecord();
+                             r.year = QStringLiteral("n.d.");
+                         },
+                         ""},
+                        {"no content", [](ApaBookRecord& r) { r = ApaBookRecord(); }, ""},
+                    });
 }
 
 TEST_F(ApaBook, TheItemTexts)
@@ -238,7 +241,8 @@ TEST_F(ApaBook, TheItemTexts)
              r.titleNote = QStringLiteral("note form");
          },
          {{0, "*A history of sleep* (2nd ed.)"}, {1, "(2005)"}, {11, "New York: Norton"}}},
-        {"bracketed year", [](ApaBookRecord& r) { r.year = QStringLiteral("[2005?]"); },
+        {"bracketed year",
+         [](ApaBookRecord& r) { r.year = QStringLiteral("[2005?]"); },
          {{0, "Smith, J."}, {1, "[2005?]"}, {5, "*A history of sleep*"}, {11, "New York: Norton"}}},
         {"no year: no date, place only",
          [](ApaBookRecord& r) {
@@ -246,14 +250,19 @@ TEST_F(ApaBook, TheItemTexts)
              r.publisher = QString();
          },
          {{0, "Smith, J."}, {1, "(n.d.)"}, {5, "*A history of sleep*"}, {11, "New York"}}},
-        {"publisher only", [](ApaBookRecord& r) { r.place = QString(); },
+        {"publisher only",
+         [](ApaBookRecord& r) { r.place = QString(); },
          {{0, "Smith, J."}, {1, "(2005)"}, {5, "*A history of sleep*"}, {11, "Norton"}}},
         {"series editor",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe");
              r.multiPartWork = QStringLiteral("Vol. 3");
          },
-         {{0, "Smith, J."}, {1, "(2005)"}, {4, "A. Doe (Series Ed.)"}, {5, "*A history of sleep*"}, {9, "Vol. 3"},
+         {{0, "Smith, J."},
+          {1, "(2005)"},
+          {4, "A. Doe (Series Ed.)"},
+          {5, "*A history of sleep*"},
+          {9, "Vol. 3"},
           {11, "New York: Norton"}}},
         {"series editors of a reprint",
          [](ApaBookRecord& r) {
@@ -261,21 +270,33 @@ TEST_F(ApaBook, TheItemTexts)
              r.multiPartWork = QStringLiteral("Vol. 3");
              r.reprintNote = r.reprint = QStringLiteral("Original work published 1900");
          },
-         {{0, "Smith, J."}, {1, "(2005)"}, {4, "A. Doe & B. Roe (Eds.)"}, {5, "*A history of sleep*"},
-          {9, "Vol. 3"}, {11, "New York: Norton"}, {13, "Original work published 1900"}}},
+         {{0, "Smith, J."},
+          {1, "(2005)"},
+          {4, "A. Doe & B. Roe (Eds.)"},
+          {5, "*A history of sleep*"},
+          {9, "Vol. 3"},
+          {11, "New York: Norton"},
+          {13, "Original work published 1900"}}},
         {"series editors",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe & B. Roe");
              r.multiPartWork = QStringLiteral("Vol. 3");
          },
-         {{0, "Smith, J."}, {1, "(2005)"}, {4, "A. Doe & B. Roe (Series Eds.)"}, {5, "*A history of sleep*"},
-          {9, "Vol. 3"}, {11, "New York: Norton"}}},
+         {{0, "Smith, J."},
+          {1, "(2005)"},
+          {4, "A. Doe & B. Roe (Series Eds.)"},
+          {5, "*A history of sleep*"},
+          {9, "Vol. 3"},
+          {11, "New York: Norton"}}},
         {"compilers",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe");
              r.compilerOrEditorKind = QStringLiteral("Compiler");
          },
-         {{0, "Smith, J."}, {1, "(2005)"}, {4, "A. Doe (Comp.)"}, {5, "*A history of sleep*"},
+         {{0, "Smith, J."},
+          {1, "(2005)"},
+          {4, "A. Doe (Comp.)"},
+          {5, "*A history of sleep*"},
           {11, "New York: Norton"}}},
         {"separate series editor",
          [](ApaBookRecord& r) {
@@ -283,8 +304,12 @@ TEST_F(ApaBook, TheItemTexts)
              r.separateSeriesEditor = true;
              r.multiPartWork = QStringLiteral("Vol. 3");
          },
-         {{0, "Smith, J."}, {1, "(2005)"}, {4, "A. Doe (Ed.) & B. Roe (Series Ed.)"}, {5, "*A history of sleep*"},
-          {9, "Vol. 3"}, {11, "New York: Norton"}}},
+         {{0, "Smith, J."},
+          {1, "(2005)"},
+          {4, "A. Doe (Ed.) & B. Roe (Series Ed.)"},
+          {5, "*A history of sleep*"},
+          {9, "Vol. 3"},
+          {11, "New York: Norton"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -149,10 +149,11 @@ TEST_F(ApaBuild, EveryPaperTypeBuildsSavesAndReadsBack)
 {
     for (qint16 paperType : {0, 1, 2, 3}) {
         SCOPED_TRACE(paperType);
-        auto again = buildAndReopen(paperType, {{"Title", "Memory and Sleep"},
-                                                {"Author", "Ann Lee"},
-                                                {"College", "Hill College"},
-                                                {"Affiliation", "State University"}},
+        auto again = buildAndReopen(paperType,
+                                    {{"Title", "Memory and Sleep"},
+                                     {"Author", "Ann Lee"},
+                                     {"College", "Hill College"},
+                                     {"Affiliation", "State University"}},
                                     {13});  // and the appendix: every paper has its back matter
         EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
         const QString all = again->Content()->Text();
@@ -204,11 +205,11 @@ TEST_F(ApaBuild, EveryPaperTypeBuildsSavesAndReadsBack)
         if (postGrad) {
             for (int i = 1; i <= again->TablesOfFigures()->Count(); ++i)
                 again->TablesOfFigures()->Item(i)->Update();
-            EXPECT_TRUE(again->TablesOfFigures()->Item(1)->Range()->Text().contains(
-                QStringLiteral("Sample table caption")))
+            EXPECT_TRUE(
+                again->TablesOfFigures()->Item(1)->Range()->Text().contains(QStringLiteral("Sample table caption")))
                 << shown(again->TablesOfFigures()->Item(1)->Range()->Text()).toStdString();
-            EXPECT_TRUE(again->TablesOfFigures()->Item(2)->Range()->Text().contains(
-                QStringLiteral("Sample figure caption")));
+            EXPECT_TRUE(
+                again->TablesOfFigures()->Item(2)->Range()->Text().contains(QStringLiteral("Sample figure caption")));
         }
         EXPECT_EQ(codes.filter(QStringLiteral("SEQ Figure")).size(), postGrad ? 1 : 0);
         EXPECT_EQ(codes.filter(QStringLiteral("SEQ Table")).size(), postGrad ? 1 : 0);

@@ -141,8 +141,7 @@ TEST_F(ApaMetadata, FourteenSectionsFourOfThemHiddenAndTheDefaultTicks)
                   postgradDefaults, proDefaults;
     qint16 paperType = 2;
     StringArray sections, fields;
-    style->getStartupFormSettings(sections, fields, postGrad, pro, alwaysOn, postgradDefaults, proDefaults,
-                                  paperType);
+    style->getStartupFormSettings(sections, fields, postGrad, pro, alwaysOn, postgradDefaults, proDefaults, paperType);
 
     const QStringList captions = {"Title Page", "Table of Contents", "List of Tables", "List of Figures",
                                   "Abstract",   "Body of the paper", "Introduction",   "Method",
@@ -241,11 +240,10 @@ TEST_F(ApaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_FALSE(style->subTitleImpliesBookType());
     auto page = std::make_shared<builder::KwPPage>();
     style->Execute(QStringLiteral("StartNewChapter"), Variant(ObjectPtr(page)));
-    EXPECT_EQ(recorded(*page),
-              (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
-                           instr(1, "Click here in main text and type your chapter title"),
-                           instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
-                           instr(1, "Click here and type your chapter")}));
+    EXPECT_EQ(recorded(*page), (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
+                                            instr(1, "Click here in main text and type your chapter title"),
+                                            instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
+                                            instr(1, "Click here and type your chapter")}));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 

@@ -128,8 +128,8 @@ TEST_F(ApaPaper, TheRunningHeadAndItsLengthNote)
         {sixtyFive, "2Running head: EFFECTS OF SLEEP DEPRIVATION AMONG", 48},
         {"Effects of Sleep Deprivation on the  Memory", "2Running head: EFFECTS OF SLEEP DEPRIVATION ON THE", 49},
         {"Effects of Sleep Deprivation among U and Me", "2Running head: EFFECTS OF SLEEP DEPRIVATION AMONG U", 50},
-        {"Supercalifragilisticexpialidociousnesses and more",
-         "2Running head: SUPERCALIFRAGILISTICEXPIALIDOCIOUSNE", 50},
+        {"Supercalifragilisticexpialidociousnesses and more", "2Running head: SUPERCALIFRAGILISTICEXPIALIDOCIOUSNE",
+         50},
         {"", "3Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE", 70},
         {"    ", "2Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE", 70},
         {"  Memory and Sleep  ", "2Running head: MEMORY AND SLEEP", 30},
@@ -160,9 +160,9 @@ TEST_F(ApaPaper, TheRunningHeadAndItsLengthNote)
 
 TEST_F(ApaPaper, TitlePageByPaperTypeAndValues)
 {
-    const QMap<QString, QString> all = {{"Title", "On Sleep"},        {"Author", "Ann Lee"},
-                                        {"College", "Hill College"},  {"Affiliation", "State University"},
-                                        {"2nd Author", "Bo Kim"},     {"2nd Author's Affil.", "City College"}};
+    const QMap<QString, QString> all = {{"Title", "On Sleep"},       {"Author", "Ann Lee"},
+                                        {"College", "Hill College"}, {"Affiliation", "State University"},
+                                        {"2nd Author", "Bo Kim"},    {"2nd Author's Affil.", "City College"}};
     const QStringList shortAll = {Tx("On Sleep"), Ret(1), Tx("Ann Lee"), Ret(1), Tx("Hill College"), Ret(1)};
     const QStringList shortNone = {Click("[The title of your paper]"),
                                    Ret(1),
@@ -179,13 +179,16 @@ TEST_F(ApaPaper, TitlePageByPaperTypeAndValues)
         {1, all, shortAll},
         {2, all, shortAll},
         {2, {}, shortNone},
-        {3, all,
+        {3,
+         all,
          {Tx("On Sleep"), Ret(1), Tx("Ann Lee"), Ret(1), Tx("State University"), Ret(1), Tx("Bo Kim"), Ret(1),
           Tx("City College"), Ret(1)}},
-        {3, {{"Title", "On Sleep"}, {"Author", "Ann Lee"}, {"2nd Author", "Bo Kim"}},
+        {3,
+         {{"Title", "On Sleep"}, {"Author", "Ann Lee"}, {"2nd Author", "Bo Kim"}},
          {Tx("On Sleep"), Ret(1), Tx("Ann Lee"), Ret(1), Click("[" + kAffiliationPlaceholder + "]"), Ret(1),
           Tx("Bo Kim"), Ret(1), Click("[" + kAffiliationPlaceholder + "]"), Ret(1)}},
-        {3, {{"Title", "On Sleep"}, {"2nd Author's Affil.", "City College"}},
+        {3,
+         {{"Title", "On Sleep"}, {"2nd Author's Affil.", "City College"}},
          {Tx("On Sleep"), Ret(1), Click("[" + kAuthorPlaceholder + "]"), Ret(1),
           Click("[" + kAffiliationPlaceholder + "]"), Ret(1)}},
     };
@@ -240,7 +243,9 @@ TEST_F(ApaPaper, TheAuthorNoteNamesTheAuthorsOrTheirPlaceholders)
         QStringList note;
     } cases[] = {
         {"all values",
-         {{"Author", "Ann Lee"}, {"Affiliation", "State University"}, {"2nd Author", "Bo Kim"},
+         {{"Author", "Ann Lee"},
+          {"Affiliation", "State University"},
+          {"2nd Author", "Bo Kim"},
           {"2nd Author's Affil.", "City College"}},
          paragraphs({ann, Tx(", "), state, Tx("; "), Tx("Bo Kim"), Tx(", "), Tx("City College")}, ann, state)},
         {"no second author",
@@ -301,8 +306,8 @@ TEST_F(ApaPaper, MainTextByPaperTypeAndBody)
         Hint(3),
         Ret(2),
     };
-    const QStringList centredTitle = {St("-1"), Align(0), Tx("On Sleep" + kCRLF), Align(1),
-                                      St("Paragraph"), Click(opening), Ret(1), Ret(1)};
+    const QStringList centredTitle = {
+        St("-1"), Align(0), Tx("On Sleep" + kCRLF), Align(1), St("Paragraph"), Click(opening), Ret(1), Ret(1)};
     const QStringList introductionHeading = Section("Introduction", opening) + QStringList{Ret(1)};
     const QStringList captions = Caption("Figure", "figure") + Caption("Table", "table");
     const struct {
@@ -327,9 +332,9 @@ TEST_F(ApaPaper, MainTextByPaperTypeAndBody)
                 EXPECT_EQ(d->section(2)->page(qint16(i))->pageBreakSuppressed(), c.runsOn) << i;
             }
         }
-        EXPECT_EQ(pageOf(*d, 10), (QStringList{St("-2"), Mark("References"), Plain("References" + kCRLF),
-                                               St("Bibliographic Reference"), Ret(1), Mark("ReferencesEnd"),
-                                               instr(15)}));
+        EXPECT_EQ(pageOf(*d, 10),
+                  (QStringList{St("-2"), Mark("References"), Plain("References" + kCRLF), St("Bibliographic Reference"),
+                               Ret(1), Mark("ReferencesEnd"), instr(15)}));
         EXPECT_FALSE(d->section(2)->page(10)->pageBreakSuppressed());
     }
     // An empty title: the placeholder title centred.
@@ -337,33 +342,31 @@ TEST_F(ApaPaper, MainTextByPaperTypeAndBody)
               (QStringList{St("-1"), Align(0), Tx("The title of your paper" + kCRLF)}));
 
     auto d = describe(0, {5});
-    EXPECT_EQ(pageOf(*d, 7),
-              (Section("Method", "Describe in detail how the study was conducted. (APA 2.06)") +
-                  QStringList{Hint(4), Ret(1)} +
-                  Sub("Participant (subject) characteristics",
-                      "Detail the sample's major demographic characteristics (APA 2.06)", 5) +
-                  Sub("Sampling procedures", "Describe the procedures for selecting participants (APA 2.06)", 6) +
-                  Sub("Sample size, power, and precision",
-                      "Demonstrate that sample size has sufficient power for results' precision (APA 2.06)", 7) +
-                  Sub("Measures and covariates",
-                      "Define primary and secondary outcome measures and covariates (APA 2.06)", 8) +
-                  Sub("Research design", "Specify the research design (APA 2.06)", 9) +
-                  Sub("Experimental manipulations or interventions",
-                      "Describe the content, setting, properties, and participants of the intervention (APA 2.06)",
-                      10)));
+    EXPECT_EQ(
+        pageOf(*d, 7),
+        (Section("Method", "Describe in detail how the study was conducted. (APA 2.06)") +
+         QStringList{Hint(4), Ret(1)} +
+         Sub("Participant (subject) characteristics",
+             "Detail the sample's major demographic characteristics (APA 2.06)", 5) +
+         Sub("Sampling procedures", "Describe the procedures for selecting participants (APA 2.06)", 6) +
+         Sub("Sample size, power, and precision",
+             "Demonstrate that sample size has sufficient power for results' precision (APA 2.06)", 7) +
+         Sub("Measures and covariates", "Define primary and secondary outcome measures and covariates (APA 2.06)", 8) +
+         Sub("Research design", "Specify the research design (APA 2.06)", 9) +
+         Sub("Experimental manipulations or interventions",
+             "Describe the content, setting, properties, and participants of the intervention (APA 2.06)", 10)));
     EXPECT_EQ(pageOf(*d, 8),
               (Section("Results", "Report and summarize the results of your experiment (APA 2.07)") +
-                  QStringList{Hint(11), Ret(1)} +
-                  Sub("Recruitment", "Provide dates of when you recruited subjects, plus follow-up (APA 2.07)", -1) +
-                  Sub("Statistics and data analysis", "Analyze the data to disprove the null hypothesis (APA 2.07)",
-                      -1) +
-                  Sub("Ancillary analyses", "Report any other analyses performed (e.g. for subgroups) (APA 2.07)", -1) +
-                  Sub("Participant flow", "Describe the flow of partipants through the study (APA 2.07)", -1) +
-                  Sub("Intervention or manipulation fidelity",
-                      "Provide evidence that intervention was administered correctly (APA 2.07)", -1) +
-                  Sub("Baseline data",
-                      "Provide baseline demographic and/or clinical characteristics of each group (APA 2.07)", -1) +
-                  Sub("Adverse events", "Deatail all events with serious consequences (APA 2.07)", -1)));
+               QStringList{Hint(11), Ret(1)} +
+               Sub("Recruitment", "Provide dates of when you recruited subjects, plus follow-up (APA 2.07)", -1) +
+               Sub("Statistics and data analysis", "Analyze the data to disprove the null hypothesis (APA 2.07)", -1) +
+               Sub("Ancillary analyses", "Report any other analyses performed (e.g. for subgroups) (APA 2.07)", -1) +
+               Sub("Participant flow", "Describe the flow of partipants through the study (APA 2.07)", -1) +
+               Sub("Intervention or manipulation fidelity",
+                   "Provide evidence that intervention was administered correctly (APA 2.07)", -1) +
+               Sub("Baseline data",
+                   "Provide baseline demographic and/or clinical characteristics of each group (APA 2.07)", -1) +
+               Sub("Adverse events", "Deatail all events with serious consequences (APA 2.07)", -1)));
     EXPECT_EQ(pageOf(*d, 9), (Section("Discussion", "Examine and interpret the results to draw inferences and "
                                                     "conclusions from them (APA 2.08)") +
                               QStringList{Hint(12)}));
@@ -393,9 +396,8 @@ TEST_F(ApaPaper, ASectionTheBuilderDidNotMakeEndsOnlyItsAdder)
         QString outputType() const override { return inner->outputType(); }
         bool part(qint16 index) override { return inner->part(index); }
         QString UserConfigurationValue(const QString& key) override { return inner->UserConfigurationValue(key); }
-        std::shared_ptr<styles::IPaperSection> AddSection(qint16 lower, qint16 upper,
-                                                          const styles::SectionLayout& layout,
-                                                          const QString& pageHeader) override
+        std::shared_ptr<styles::IPaperSection>
+        AddSection(qint16 lower, qint16 upper, const styles::SectionLayout& layout, const QString& pageHeader) override
         {
             if (lower == 5) {
                 ++reports;

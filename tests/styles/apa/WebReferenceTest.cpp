@@ -114,7 +114,8 @@ TEST_F(ApaWeb, AReportedAccessDateAndTheEmptyRecord)
     EXPECT_FALSE(page->ToFormattedStringImpl(false, items, formatted, false));
     EXPECT_EQ(items.mid(1), (QStringList{"2005, May 3", "", "May 1, 2007", "", "http://www.example.org/page"}));
     EXPECT_EQ(entry(),
-              QStringLiteral("Author, A. (2005, May 3). *Page title*. Retrieved May 1, 2007, from http://www.example.org/page"));
+              QStringLiteral(
+                  "Author, A. (2005, May 3). *Page title*. Retrieved May 1, 2007, from http://www.example.org/page"));
     settings()->setAccessDateFormat(QString());
 
     // Nothing filled: "(n.d.)." is the blank reference-list text; both panes

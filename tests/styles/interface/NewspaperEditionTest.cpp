@@ -11,9 +11,16 @@ TEST(NewspaperEdition, TheClosingEditionWordIsDropped)
         const char* typed;
         const char* words;
     } cases[] = {
-        {"late ed.", "late"}, {"late ed", "late"},   {"Late Edition", "Late"}, {" national ed. ", "national"},
-        {"late", "late"},     {"natl.", "natl."},    {"ed.", ""},              {"", ""},
-        {"Fred", "Fred"},     {"late edited", "late edited"},
+        {"late ed.", "late"},
+        {"late ed", "late"},
+        {"Late Edition", "Late"},
+        {" national ed. ", "national"},
+        {"late", "late"},
+        {"natl.", "natl."},
+        {"ed.", ""},
+        {"", ""},
+        {"Fred", "Fred"},
+        {"late edited", "late edited"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(styles::editionWords(QString::fromUtf8(c.typed)), QString::fromUtf8(c.words)) << c.typed;

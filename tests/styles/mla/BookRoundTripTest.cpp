@@ -26,22 +26,23 @@ using RecordSetUp = std::function<void(reference::ModelWrapper&)>;
 // translators as the editor template renders them.
 std::string bookFields(reference::ModelWrapper& r)
 {
-    const QMap<QString, QString> fields{{"author", r.author()},
-            {"title", r.title()},
-            {"SubWork", r.SubWork()},
-            {"isChapter", r.SubWork().isEmpty() ? QString() : (r.isChapter() ? "True" : "False")},
-            {"Translator", r.editorStr(false)},
-            {"CompilerOrEditor", r.editorStr(true)},
-            {"CompilerOrEditorComboBox", r.CompilerOrEditor().isEmpty() ? QString() : r.CompilerOrEditorComboBox()},
-            {"EditionBook", r.EditionBook()},
-            {"Reprint", r.Reprint()},
-            {"MultiPartWork", r.MultiPartWork()},
-            {"Place", r.Place()},
-            {"Publisher", r.Publisher()},
-            {"Year", r.Year()},
-            {"Page", r.Page()},
-            {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
-            {"WebSite", r.WebSite()}};
+    const QMap<QString, QString> fields{
+        {"author", r.author()},
+        {"title", r.title()},
+        {"SubWork", r.SubWork()},
+        {"isChapter", r.SubWork().isEmpty() ? QString() : (r.isChapter() ? "True" : "False")},
+        {"Translator", r.editorStr(false)},
+        {"CompilerOrEditor", r.editorStr(true)},
+        {"CompilerOrEditorComboBox", r.CompilerOrEditor().isEmpty() ? QString() : r.CompilerOrEditorComboBox()},
+        {"EditionBook", r.EditionBook()},
+        {"Reprint", r.Reprint()},
+        {"MultiPartWork", r.MultiPartWork()},
+        {"Place", r.Place()},
+        {"Publisher", r.Publisher()},
+        {"Year", r.Year()},
+        {"Page", r.Page()},
+        {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
+        {"WebSite", r.WebSite()}};
     return fieldLines(fields);
 }
 
@@ -98,12 +99,10 @@ TEST_F(MlaBookRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
     const struct {
         const char* label;
         RecordSetUp setUp;
-        QString rendered;  // the works-cited entry, italics between asterisks
+        QString rendered;      // the works-cited entry, italics between asterisks
         bool typedToo = true;  // also read back typed, without the italics
     } cases[] = {
-        {"a whole book",
-         [](reference::ModelWrapper&) {},
-         "Doe, Jane. *A Title*. New York: Norton, 2000. Print."},
+        {"a whole book", [](reference::ModelWrapper&) {}, "Doe, Jane. *A Title*. New York: Norton, 2000. Print."},
         {"translated",
          [](reference::ModelWrapper& r) {
              r.setTranslator("John R. Smith");
@@ -137,14 +136,12 @@ TEST_F(MlaBookRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
              r.setIsChapter(true);
          },
          kTripLQ + "Beginnings." + kTripRQ + " *A Title*. New York: Norton, 2000. Print."},
-        {"a multi-volume work",
-         [](reference::ModelWrapper& r) { r.setMultiPartWork("Vol. 2."); },
+        {"a multi-volume work", [](reference::ModelWrapper& r) { r.setMultiPartWork("Vol. 2."); },
          "Doe, Jane. *A Title*. Vol. 2. New York: Norton, 2000. Print.",
          // Typed, the title search cuts at "Vol" and then at the author's
          // comma: only the pasted title reads back.
          false},
-        {"a reprint",
-         [](reference::ModelWrapper& r) { r.setEditionBook("Print. Rpt. 1990."); },
+        {"a reprint", [](reference::ModelWrapper& r) { r.setEditionBook("Print. Rpt. 1990."); },
          "Doe, Jane. *A Title*. New York: Norton, 2000. Print. Rpt. 1990."},
         {"an online book",
          [](reference::ModelWrapper& r) {

@@ -126,11 +126,11 @@ TEST_F(MlaBook, ReprintsOnlineBooksAndWebAddresses)
     record->accessDate = QStringLiteral("12 May 2010");
     EXPECT_EQ(entry(), QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. Print."));
     record->webSite = QStringLiteral("https://books.example.org/t");
-    EXPECT_EQ(entry(),
-              QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <https://books.example.org/t>."));
+    EXPECT_EQ(entry(), QStringLiteral(
+                           "Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <https://books.example.org/t>."));
     record->webSite = QStringLiteral("books.example.org/t");
-    EXPECT_EQ(entry(),
-              QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <http://books.example.org/t>."));
+    EXPECT_EQ(entry(), QStringLiteral(
+                           "Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <http://books.example.org/t>."));
     record->accessDate.clear();
     EXPECT_EQ(entry(), QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. <http://books.example.org/t>."));
     // The address, then the reprint (decided: ">. ").
@@ -211,7 +211,7 @@ TEST_F(MlaBook, TypedEntriesTitlesAndPages)
         {"Doe, Jane. \"Beginnings.\" A Title. New York: Norton, 2000. Print.", false, "A Title"},
         {"Doe, Jane. A Title. Ed. John Roe. New York: Norton, 2000. Print.", false, "A Title"},
         {"Doe, Jane. A Title. Print.", false, "A Title"},  // no facts: the second piece
-        {"Doe, Jane", false, "Doe, Jane"},                   // one piece
+        {"Doe, Jane", false, "Doe, Jane"},                 // one piece
         {"Jane Doe, A Title (New York: Norton, 2000), 45.", true, "Jane Doe, A Title"},
     };
     for (const auto& c : cases)
@@ -223,7 +223,7 @@ TEST_F(MlaBook, TypedEntriesTitlesAndPages)
         const char* page;
     } pages[] = {
         {"Jane Doe, A Title (New York: Norton, 2000) 45.", "45"},
-        {"Jane Doe, A Title 45.", "Jane Doe, A Title 45"},  // no ")": only the last period goes
+        {"Jane Doe, A Title 45.", "Jane Doe, A Title 45"},        // no ")": only the last period goes
         {"Jane Doe, A Title (New York: Norton, 2000) 45", "45"},  // no final ".": what follows ")"
     };
     for (const auto& p : pages) {
@@ -242,9 +242,11 @@ TEST_F(MlaBook, TheRealRecordRendersTheWorksCitedEntry)
     real->setPublisher(QStringLiteral("Norton"));
     real->setYear(QStringLiteral("2000"));
     book->setDataSource(real);
-    EXPECT_EQ(renderBook(settings(), *book, *real, false), QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. Print."));
+    EXPECT_EQ(renderBook(settings(), *book, *real, false),
+              QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. Print."));
     real->setWebSite(QStringLiteral("https://books.example.org/t"));
     real->setAccessDate(QStringLiteral("12 May 2010"));
-    EXPECT_EQ(renderBook(settings(), *book, *real, false),
-              QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <https://books.example.org/t>."));
+    EXPECT_EQ(
+        renderBook(settings(), *book, *real, false),
+        QStringLiteral("Doe, Jane. *A Title*. New York: Norton, 2000. 12 May 2010 <https://books.example.org/t>."));
 }

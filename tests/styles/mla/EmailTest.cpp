@@ -98,7 +98,8 @@ TEST_F(MlaEmail, Postings)
                           " online posting, 12 May 2008, List Name, 5 June 2008 <https://lists.example.org/m/1>.");
     // A site without a scheme takes the record's protocol; "news://" is "news:".
     record->setWebSite(QStringLiteral("lists.example.org/m/1"));
-    EXPECT_TRUE(entry().endsWith(QStringLiteral("5 June 2008 <http://lists.example.org/m/1>."))) << entry().toStdString();
+    EXPECT_TRUE(entry().endsWith(QStringLiteral("5 June 2008 <http://lists.example.org/m/1>.")))
+        << entry().toStdString();
     record->setProtocol(QStringLiteral("news://"));
     EXPECT_TRUE(entry().endsWith(QStringLiteral("5 June 2008 <news:lists.example.org/m/1>."))) << entry().toStdString();
     // Without a site the entry ends with the access date.
@@ -155,8 +156,8 @@ TEST_F(MlaEmail, TypedEntries)
                                      none, noSub),
               QString());
     EXPECT_EQ(message->FindTitleImpl(
-                  QStringLiteral("Sender, Ann. Message posted to the Birds electronic mailing list. 12 May 2008."), false,
-                  none, noSub),
+                  QStringLiteral("Sender, Ann. Message posted to the Birds electronic mailing list. 12 May 2008."),
+                  false, none, noSub),
               QStringLiteral("the Birds"));
     QString anyNote = QStringLiteral("Ann Sender, e-mail to Ann Reader, 45.");
     EXPECT_EQ(message->extractPageNumberFromFootnote(anyNote), QString());

@@ -10,7 +10,6 @@
 #include "styles/mla/ReferenceWork.h"
 #include "styles/mla/WebReference.h"
 
-
 using namespace quillo;
 using namespace quillo::test;
 
@@ -59,11 +58,13 @@ TEST_F(MlaMetadata, TheWholeTableAfterTheDefaultsWithEveryDefaultReplacedInPlace
         {"\"MarginRight\"", "72"},
         {"\"defaultOutputType\"", "citation"},
         {"\"outputTypes\"", "[citation]"},
-        {"\"headings\"", "[" + QStringList{chapter, chapter, headingFlags({false, false, true, false, false, true, false}),
-                                           headingFlags({false, true, true, false, false, true, false}),
-                                           headingFlags({false, false, true, false, false, true, false})}
-                                   .join('|') +
-                             "]"},
+        {"\"headings\"",
+         "[" +
+             QStringList{chapter, chapter, headingFlags({false, false, true, false, false, true, false}),
+                         headingFlags({false, true, true, false, false, true, false}),
+                         headingFlags({false, false, true, false, false, true, false})}
+                 .join('|') +
+             "]"},
         {"\"ShortFigureCaptions\"", "True"},
         {"#0", "False"},
         {"#1", "False"},
@@ -115,10 +116,24 @@ TEST_F(MlaMetadata, EighteenSectionsWithWorksCitedCaptionedByCitationOption)
 
     const QList<QString> all = itemsOf(sections);
     ASSERT_EQ(all.size(), 18);
-    const QStringList captions = {"Title Page", "Approval", "Abstract", "Biography", "Generate \u00A9 notice",
-                                  "Dedication", "Epigraph", "Table of Contents", "List of Figures", "List of Tables",
-                                  "Preface", "Acknowledgements", "Introduction", "Appendix", "Glossary",
-                                  "Contributors", "", "Endnotes"};
+    const QStringList captions = {"Title Page",
+                                  "Approval",
+                                  "Abstract",
+                                  "Biography",
+                                  "Generate \u00A9 notice",
+                                  "Dedication",
+                                  "Epigraph",
+                                  "Table of Contents",
+                                  "List of Figures",
+                                  "List of Tables",
+                                  "Preface",
+                                  "Acknowledgements",
+                                  "Introduction",
+                                  "Appendix",
+                                  "Glossary",
+                                  "Contributors",
+                                  "",
+                                  "Endnotes"};
     for (int i = 0; i < 18; ++i) {
         SCOPED_TRACE(i);
         if (i == 16)
@@ -146,8 +161,7 @@ TEST_F(MlaMetadata, EighteenSectionsWithWorksCitedCaptionedByCitationOption)
 
 TEST_F(MlaMetadata, TitleFieldsByPaperTypeAndEntriesPassUnchanged)
 {
-    const QList<QString> thesis = {"Title",   "Author",  "College",          "Faculty",
-                                   "Degree",  "Advisor", "Committee members"};
+    const QList<QString> thesis = {"Title", "Author", "College", "Faculty", "Degree", "Advisor", "Committee members"};
     const struct {
         qint16 paperType;
         QList<QString> fields;
@@ -155,8 +169,8 @@ TEST_F(MlaMetadata, TitleFieldsByPaperTypeAndEntriesPassUnchanged)
         {0, {"Title", "Author", "Course Code", "Instructor"}},
         {1, thesis},
         {2, thesis},
-        {3, {"Title", "Research Institution", "Department", "City, State", "Email address", "Phone Number",
-             "Fax Number"}},
+        {3,
+         {"Title", "Research Institution", "Department", "City, State", "Email address", "Phone Number", "Fax Number"}},
         {7, thesis},
         {-1, thesis},
     };
@@ -179,11 +193,10 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
 {
     auto page = std::make_shared<builder::KwPPage>();
     style->Execute(QStringLiteral("StartNewChapter"), Variant(ObjectPtr(page)));
-    EXPECT_EQ(recorded(*page),
-              (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
-                           instr(1, "Click here in main text and type your chapter title"),
-                           instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
-                           instr(1, "Click here and type your chapter")}));
+    EXPECT_EQ(recorded(*page), (QStringList{instr(2, "-2"), instr(0, "CHAPTER "), instr(12, "chapter"), instr(0, " "),
+                                            instr(1, "Click here in main text and type your chapter title"),
+                                            instr(0, QStringLiteral("\r")), instr(2, "Paragraph"),
+                                            instr(1, "Click here and type your chapter")}));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 

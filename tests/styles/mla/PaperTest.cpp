@@ -31,7 +31,10 @@ QStringList Line(const QString& valueOrPrompt, bool typed)
 }
 QStringList Prompt(const QString& prompt) { return Line(prompt, false); }
 QStringList Heading(const QString& h) { return {St("-2"), Tx(h + kCRLF), Align(1)}; }
-QStringList PromptPage(const QString& h, const QString& p) { return Heading(h) + QStringList{St("Paragraph"), Click(p)}; }
+QStringList PromptPage(const QString& h, const QString& p)
+{
+    return Heading(h) + QStringList{St("Paragraph"), Click(p)};
+}
 QStringList Caption(const QString& label, const QString& kind)
 {
     return {St("-35"), Tx(label + " "), instr(12, label), Tx(". DELETE ME: Sample " + kind + " caption" + kCRLF),
@@ -102,9 +105,8 @@ TEST_F(MlaPaper, ASecondRunInsideTheFirstIsRefusedAndTheFirstGoesOn)
         QString outputType() const override { return inner->outputType(); }
         bool part(qint16 index) override { return inner->part(index); }
         QString UserConfigurationValue(const QString& key) override { return inner->UserConfigurationValue(key); }
-        std::shared_ptr<styles::IPaperSection> AddSection(qint16 lower, qint16 upper,
-                                                          const styles::SectionLayout& layout,
-                                                          const QString& pageHeader) override
+        std::shared_ptr<styles::IPaperSection>
+        AddSection(qint16 lower, qint16 upper, const styles::SectionLayout& layout, const QString& pageHeader) override
         {
             if (auto once = std::exchange(onFirstSection, nullptr))
                 once();
@@ -130,12 +132,21 @@ namespace {
 
 // Every title-page value typed, and the prompts of the same keys.
 const QMap<QString, QString> kTyped = {
-    {"College", "Lakeside College"},       {"Title", "Rivers of the North"},  {"Faculty", "Faculty of Arts"},
-    {"Degree", "Master of Arts"},           {"Author", "Jane Q. Smith Jr."},  {"Advisor", "Dr. Lee"},
-    {"Committee members", "Dr. Ames, Dr. Roe"}, {"Instructor", "Prof. Hale"}, {"Course Code", "ENG 101"},
-    {"Department", "English"},              {"Research Institution", "Lakeside Institute"},
-    {"City, State", "Duluth, MN"},          {"Email address", "jane@example.org"},
-    {"Phone Number", "555-0100"},           {"Fax Number", "555-0101"},
+    {"College", "Lakeside College"},
+    {"Title", "Rivers of the North"},
+    {"Faculty", "Faculty of Arts"},
+    {"Degree", "Master of Arts"},
+    {"Author", "Jane Q. Smith Jr."},
+    {"Advisor", "Dr. Lee"},
+    {"Committee members", "Dr. Ames, Dr. Roe"},
+    {"Instructor", "Prof. Hale"},
+    {"Course Code", "ENG 101"},
+    {"Department", "English"},
+    {"Research Institution", "Lakeside Institute"},
+    {"City, State", "Duluth, MN"},
+    {"Email address", "jane@example.org"},
+    {"Phone Number", "555-0100"},
+    {"Fax Number", "555-0101"},
 };
 
 QStringList lineOf(const QString& key, qint16 paperType, bool typed)
@@ -206,9 +217,8 @@ TEST_F(MlaPaper, TitlePageLinesAndThePromptTable)
         QString outputType() const override { return inner->outputType(); }
         bool part(qint16 index) override { return inner->part(index); }
         QString UserConfigurationValue(const QString& key) override { return inner->UserConfigurationValue(key); }
-        std::shared_ptr<styles::IPaperSection> AddSection(qint16 lower, qint16 upper,
-                                                          const styles::SectionLayout& layout,
-                                                          const QString& pageHeader) override
+        std::shared_ptr<styles::IPaperSection>
+        AddSection(qint16 lower, qint16 upper, const styles::SectionLayout& layout, const QString& pageHeader) override
         {
             if (auto once = std::exchange(during, nullptr))
                 once();
@@ -240,15 +250,14 @@ TEST_F(MlaPaper, FirstPageOpeningsFooterAndSampleCaptions)
             out << Prompt(mla::DocumentBuilder::titlePrompt(QString::fromLatin1(k), 0));
         return out;
     };
-    const QStringList term = QStringList{St("Front Matter")} +
-                             lines({"Author", "Instructor", "Course Code"}) +
+    const QStringList term = QStringList{St("Front Matter")} + lines({"Author", "Instructor", "Course Code"}) +
                              QStringList{Tx("5 March 2009"), Ret(1), Align(0)} + lines({"Title"});
     const QStringList thesis = {St("-2"), Tx("Introduction"), Ret(1), St("-1")};
-    const QStringList article =
-        QStringList{St("Front Matter")} + lines({"Author"}) + QStringList{Tx("Department of ")} +
-        lines({"Department", "Research Institution", "City, State", "Email address"}) + QStringList{Tx("Phone ")} +
-        lines({"Phone Number"}) + QStringList{Tx("Fax ")} + lines({"Fax Number"}) + QStringList{Align(0)} +
-        lines({"Title", "Author"});
+    const QStringList article = QStringList{St("Front Matter")} + lines({"Author"}) +
+                                QStringList{Tx("Department of ")} +
+                                lines({"Department", "Research Institution", "City, State", "Email address"}) +
+                                QStringList{Tx("Phone ")} + lines({"Phone Number"}) + QStringList{Tx("Fax ")} +
+                                lines({"Fax Number"}) + QStringList{Align(0)} + lines({"Title", "Author"});
     const QStringList figure = Caption("Fig.", "figure"), table = Caption("Table", "table");
     const struct {
         qint16 paperType;
@@ -273,8 +282,14 @@ TEST_F(MlaPaper, FirstPageOpeningsFooterAndSampleCaptions)
 
 TEST_F(MlaPaper, EverySectionPage)
 {
-    const QStringList copyright = {St("-1"), Ret(21), Align(0), Tx("Copyright \u00A9 "), instr(5), Tx(" by "),
-                                   Click("[The primary author(s) of this paper]"), Ret(1),
+    const QStringList copyright = {St("-1"),
+                                   Ret(21),
+                                   Align(0),
+                                   Tx("Copyright \u00A9 "),
+                                   instr(5),
+                                   Tx(" by "),
+                                   Click("[The primary author(s) of this paper]"),
+                                   Ret(1),
                                    Tx("All rights reserved.")};
     const struct {
         int index;

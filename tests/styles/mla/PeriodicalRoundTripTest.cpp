@@ -26,17 +26,13 @@ using ArticleSetUp = std::function<void(reference::ModelWrapper&)>;
 // The fields a periodical entry renders, one "name=value" a line.
 std::string articleFields(reference::ModelWrapper& r)
 {
-    const QMap<QString, QString> fields{{"author", r.author()},
-            {"title", r.title()},
-            {"Periodical", r.Periodical()},
-            {"PeriodicalType", r.PeriodicalType()},
-            {"Series", r.Series()},
-            {"Volume", r.Volume()},
-            {"Number", r.Number()},
-            {"PublishDate", r.PublishDate()},
-            {"PageRange", r.PageRange()},
-            {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
-            {"WebSite", r.WebSite()}};
+    const QMap<QString, QString> fields{
+        {"author", r.author()},         {"title", r.title()},
+        {"Periodical", r.Periodical()}, {"PeriodicalType", r.PeriodicalType()},
+        {"Series", r.Series()},         {"Volume", r.Volume()},
+        {"Number", r.Number()},         {"PublishDate", r.PublishDate()},
+        {"PageRange", r.PageRange()},   {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
+        {"WebSite", r.WebSite()}};
     return fieldLines(fields);
 }
 

@@ -94,9 +94,11 @@ TEST_F(MlaPeriodical, JournalsMagazinesAndNewspapers)
     paper->set("PageRange", QStringLiteral("A1, A4"));
     paper->setPeriodicalType(QStringLiteral("Newspaper"));
     article->setDataSource(paper);
-    EXPECT_EQ(renderBook(settings(), *article, *paper, false), QStringLiteral("*Times* 12 May 2005, late ed.: A1+. Print."));
+    EXPECT_EQ(renderBook(settings(), *article, *paper, false),
+              QStringLiteral("*Times* 12 May 2005, late ed.: A1+. Print."));
     paper->set("PageRange", QStringLiteral("A1"));
-    EXPECT_EQ(renderBook(settings(), *article, *paper, false), QStringLiteral("*Times* 12 May 2005, late ed.: A1. Print."));
+    EXPECT_EQ(renderBook(settings(), *article, *paper, false),
+              QStringLiteral("*Times* 12 May 2005, late ed.: A1. Print."));
 }
 
 TEST_F(MlaPeriodical, AuthorsTitlesOnlineArticlesAndNotes)
@@ -149,8 +151,9 @@ TEST_F(MlaPeriodical, TypedEntriesTitlesAndPages)
         EXPECT_EQ(article->IsFootnoteEntry(QString(), n.entry), n.note) << n.entry.toStdString();
 
     QString none, noSub;
-    EXPECT_EQ(article->FindTitleImpl("Smith, John. " + kLQ + "Hearts." + kRQ + " Review 12.3 (2005)", false, none, noSub),
-              QStringLiteral("Hearts"));
+    EXPECT_EQ(
+        article->FindTitleImpl("Smith, John. " + kLQ + "Hearts." + kRQ + " Review 12.3 (2005)", false, none, noSub),
+        QStringLiteral("Hearts"));
     EXPECT_EQ(article->FindTitleImpl(QStringLiteral("Hearts and Minds."), false, none, noSub),
               QStringLiteral("Hearts and Minds"));
 

@@ -94,16 +94,17 @@ TEST_F(MlaRecognition, KindsByMarkersColonDatesAndTitle)
 TEST_F(MlaRecognition, TheColonAndTitleTestsAlone)
 {
     qint16 kind = 7;
-    EXPECT_TRUE(mla::FormatterImplementation::distinguishedByColon(templates, QStringLiteral("New York: Norton, 2001."),
-                                                                   kind));
+    EXPECT_TRUE(
+        mla::FormatterImplementation::distinguishedByColon(templates, QStringLiteral("New York: Norton, 2001."), kind));
     EXPECT_EQ(kind, 0);
-    EXPECT_TRUE(mla::FormatterImplementation::distinguishedByColon(templates, QStringLiteral("Things 4: 45-67, 70."),
-                                                                   kind));
+    EXPECT_TRUE(
+        mla::FormatterImplementation::distinguishedByColon(templates, QStringLiteral("Things 4: 45-67, 70."), kind));
     EXPECT_EQ(kind, 1);
     kind = 7;
-    for (const char* undecided : {": 45-67. Print.", "A Title: no comma here. Still none", "No colon, at all.",
-                                  "Lead:, comma first"}) {
-        EXPECT_FALSE(mla::FormatterImplementation::distinguishedByColon(templates, QString::fromLatin1(undecided), kind))
+    for (const char* undecided :
+         {": 45-67. Print.", "A Title: no comma here. Still none", "No colon, at all.", "Lead:, comma first"}) {
+        EXPECT_FALSE(
+            mla::FormatterImplementation::distinguishedByColon(templates, QString::fromLatin1(undecided), kind))
             << undecided;
         EXPECT_EQ(kind, 7) << undecided;
     }
@@ -174,8 +175,11 @@ TEST_F(MlaRecognition, CitationTemplateSetUpForEachKind)
     for (const auto& b : builders) {
         auto citation = std::make_shared<RecordingCitationTemplate>();
         // A template that held other options: every option is set anew.
-        citation->Reset({.SEPAR = "|", .useNoDate = true, .useWebsiteWhenNoAuthorAndDate = true,
-                         .journalCentric = true, .PSEPR = ";"});
+        citation->Reset({.SEPAR = "|",
+                         .useNoDate = true,
+                         .useWebsiteWhenNoAuthorAndDate = true,
+                         .journalCentric = true,
+                         .PSEPR = ";"});
         mla::FormatterImplementation::InitializeCitationTemplate(citation, b.useAuthor, b.titleIsQuoted);
         ASSERT_EQ(citation->resets.size(), 2);
         const auto& o = citation->resets.last();

@@ -57,19 +57,18 @@ TEST_F(MlaReferenceWork, PrintAndOnlineEntries)
     record->setAccessDate(QStringLiteral("12 May 2010"));
     EXPECT_EQ(entry(), glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. Print.");
     record->setWebSite(QStringLiteral("earth.example.org/glacier"));
-    EXPECT_EQ(entry(), glacier +
-                           "*Concise Encyclopedia of Earth*. 15th ed. 2008. Earth Society. 12 May 2010 "
-                           "<http://earth.example.org/glacier>.");
+    EXPECT_EQ(entry(), glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. Earth Society. 12 May 2010 "
+                                 "<http://earth.example.org/glacier>.");
     record->setWebSite(QStringLiteral("https://earth.example.org/glacier"));
-    EXPECT_EQ(entry(), glacier +
-                           "*Concise Encyclopedia of Earth*. 15th ed. 2008. Earth Society. 12 May 2010 "
-                           "<https://earth.example.org/glacier>.");
+    EXPECT_EQ(entry(), glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. Earth Society. 12 May 2010 "
+                                 "<https://earth.example.org/glacier>.");
     // No owner: the date, then the access date; no access date: ". <".
     record->setReferenceOwner(QString());
     EXPECT_EQ(entry(), glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. 12 May 2010 "
                                  "<https://earth.example.org/glacier>.");
     record->setAccessDate(QString());
-    EXPECT_EQ(entry(), glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. <https://earth.example.org/glacier>.");
+    EXPECT_EQ(entry(),
+              glacier + "*Concise Encyclopedia of Earth*. 15th ed. 2008. <https://earth.example.org/glacier>.");
 }
 
 TEST_F(MlaReferenceWork, EditionsTitlesAndShortEntries)
@@ -80,8 +79,8 @@ TEST_F(MlaReferenceWork, EditionsTitlesAndShortEntries)
                            " *Concise Encyclopedia of Earth*. 15th ed. 2008. Print.");
     // An edition ends the entry with " ed."; a title alone with its quotation marks.
     record->setPublishDate(QString());
-    EXPECT_EQ(entry(), "Grant, Mary. " + kOpenQuote + "Glacier." + kCloseQuote +
-                           " *Concise Encyclopedia of Earth*. 15th ed.");
+    EXPECT_EQ(entry(),
+              "Grant, Mary. " + kOpenQuote + "Glacier." + kCloseQuote + " *Concise Encyclopedia of Earth*. 15th ed.");
     auto titleOnly = kindRecord(kReferenceWork);
     titleOnly->setTitle(QStringLiteral("Glacier"));
     work->setDataSource(titleOnly);

@@ -66,10 +66,10 @@ TEST_F(MlaTables, TheComprehensiveTableHandsTheGeneratorItsRowsAndNotes)
     const QStringList rule = {QStringLiteral("underline 4 0 0")};
     EXPECT_EQ(rowCalls(1), rule + QStringList{"type [Year][Bachelor's Degrees][Master's Degrees][Doctor's Degrees]"});
     const QStringList body[] = {
-        {"type [1996-97][13,053][2,470][793]"},   {"type [1997-98][13,618][2,367][819]"},
-        {"type [1998-99][14,163][2,267][757]"},   {"type [1999-2000][14,186][2,228][804]"},
-        {"type [2000-01][14,292][2,244][818]"},   {"type [2001-02][14,236][2,284][780]"},
-        {"type [2002-03][14,854][2,256][749]"},   {"type [2003-04][15,408][2,307][743]"},
+        {"type [1996-97][13,053][2,470][793]"}, {"type [1997-98][13,618][2,367][819]"},
+        {"type [1998-99][14,163][2,267][757]"}, {"type [1999-2000][14,186][2,228][804]"},
+        {"type [2000-01][14,292][2,244][818]"}, {"type [2001-02][14,236][2,284][780]"},
+        {"type [2002-03][14,854][2,256][749]"}, {"type [2003-04][15,408][2,307][743]"},
         {"type [2004-05][16,008][2,517][762]"},
     };
     for (qint16 row = 2; row <= 10; ++row)

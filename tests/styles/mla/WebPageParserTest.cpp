@@ -20,10 +20,10 @@ namespace {
 // The fields the web-page parser writes, one "name=value" a line.
 std::string webPageFields(reference::ModelWrapper& r)
 {
-    const QMap<QString, QString> fields{{"title", r.title()},          {"author", r.author()},
-                                        {"version", r.version()},      {"PublishDate", r.PublishDate()},
-                                        {"WebOwner", r.WebOwner()},    {"AccessDate", r.AccessDate()},
-                                        {"WebSite", r.WebSite()},      {"Notes", r.Notes()}};
+    const QMap<QString, QString> fields{{"title", r.title()},       {"author", r.author()},
+                                        {"version", r.version()},   {"PublishDate", r.PublishDate()},
+                                        {"WebOwner", r.WebOwner()}, {"AccessDate", r.AccessDate()},
+                                        {"WebSite", r.WebSite()},   {"Notes", r.Notes()}};
     return fieldLines(fields);
 }
 

@@ -89,8 +89,10 @@ TEST_F(BookRecognition, TheBookTitleFollowsAChaptersClosingQuotationMarkAndIn)
     {
         QString decorated;
         QString subTitle;
-        EXPECT_EQ(book->FindTitleImpl("Jane Doe, " + lq + "The River," + rq + " in A History, ed. Ann Editor (Boston: "
-                                      "Harbor, 1999), 4.", true, decorated, subTitle),
+        EXPECT_EQ(book->FindTitleImpl("Jane Doe, " + lq + "The River," + rq +
+                                          " in A History, ed. Ann Editor (Boston: "
+                                          "Harbor, 1999), 4.",
+                                      true, decorated, subTitle),
                   QStringLiteral("A History"));
     }
     for (bool isFootnote : {true, false}) {

@@ -6,7 +6,6 @@
 // goal is 95 % in every cell, and a mend raises the floors it passes.
 #include "TurabianFixture.h"
 
-
 #include "tests/support/OutsideWorks.h"
 
 using namespace quillo;

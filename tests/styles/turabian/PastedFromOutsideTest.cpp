@@ -34,10 +34,16 @@ void expectRead(const OutsideCase& c, ReferenceKind kind = kBook)
 TEST_F(TurabianFixture, AChapterInAnEditedBookGivesItsEditorsAndItsRangeInTheBibliography)
 {
     const std::vector<std::pair<const char*, const char*>> chapter{
-        {"author", "Ortiz, Paul"},       {"SubWork", "Salt Roads"},   {"isChapter", "True"},
-        {"title", "The Coastal Reader"}, {"CompilerOrEditor", "Elena Marsh and Paul Ortiz"},  // as the record holds a list
-        {"CompilerOrEditorComboBox", "Editor"}, {"Page", "101–20"},   {"Place", "Chicago"},
-        {"Publisher", "Harbor Press"},   {"PublishDate", "2009"}};
+        {"author", "Ortiz, Paul"},
+        {"SubWork", "Salt Roads"},
+        {"isChapter", "True"},
+        {"title", "The Coastal Reader"},
+        {"CompilerOrEditor", "Elena Marsh and Paul Ortiz"},  // as the record holds a list
+        {"CompilerOrEditorComboBox", "Editor"},
+        {"Page", "101–20"},
+        {"Place", "Chicago"},
+        {"Publisher", "Harbor Press"},
+        {"PublishDate", "2009"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Ortiz, Paul. “Salt Roads.” In *The Coastal Reader*, edited by Elena Marsh and Paul Ortiz, 101–20. "
               "Chicago: Harbor Press, 2009.",
@@ -79,7 +85,8 @@ TEST_F(TurabianFixture, EditorsLeadingAnEntryAreItsEditorsNotItsAuthors)
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Marsh, Elena, and Paul Ortiz, eds. *The Coastal Reader*. Chicago: Harbor Press, 2009.", true, edited},
              {"Marsh, Elena, and Paul Ortiz, eds. The Coastal Reader. Chicago: Harbor Press, 2009.", false, edited},
-             {"Elena Marsh and Paul Ortiz, eds., *The Coastal Reader* (Chicago: Harbor Press, 2009), 12.", true, edited},
+             {"Elena Marsh and Paul Ortiz, eds., *The Coastal Reader* (Chicago: Harbor Press, 2009), 12.", true,
+              edited},
          })
         expectRead(c);
     expectRead({"Elena Marsh and Paul Ortiz, eds., The Coastal Reader, 2nd ed. (Chicago: Harbor Press, 2009), 12.",
@@ -102,12 +109,18 @@ TEST_F(TurabianFixture, GivenNamesOfInitialsOnlyStayWithTheirAuthor)
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Du Bois, W. E. B. *The Souls of Black Folk*. 1903. Reprint, New York: Dover, 1994.",
               true,
-              {{"author", "Du Bois, W. E. B."}, {"title", "The Souls of Black Folk"}, {"Place", "New York"},
-               {"Publisher", "Dover"}, {"PublishDate", "1994"}}},
+              {{"author", "Du Bois, W. E. B."},
+               {"title", "The Souls of Black Folk"},
+               {"Place", "New York"},
+               {"Publisher", "Dover"},
+               {"PublishDate", "1994"}}},
              {"Lewis, C. S. The Four Loves. New York: Harcourt, 1960.",
               false,
-              {{"author", "Lewis, C. S."}, {"title", "The Four Loves"}, {"Place", "New York"},
-               {"Publisher", "Harcourt"}, {"PublishDate", "1960"}}},
+              {{"author", "Lewis, C. S."},
+               {"title", "The Four Loves"},
+               {"Place", "New York"},
+               {"Publisher", "Harcourt"},
+               {"PublishDate", "1960"}}},
              {"Hobby, John D. *Drawing with Lines*. Boston: Harbor Press, 1992.",
               true,
               {{"author", "Hobby, John D."}, {"title", "Drawing with Lines"}}},
@@ -119,8 +132,11 @@ TEST_F(TurabianFixture, InitialsInAPlainBibliographyEntryDoNotEndTheAuthor)
 {
     expectRead({"Du Bois, W. E. B. The Souls of Black Folk. 1903. Reprint, New York: Dover, 1994.",
                 false,
-                {{"author", "Du Bois, W. E. B."}, {"title", "The Souls of Black Folk"}, {"Place", "New York"},
-                 {"Publisher", "Dover"}, {"PublishDate", "1994"}}});
+                {{"author", "Du Bois, W. E. B."},
+                 {"title", "The Souls of Black Folk"},
+                 {"Place", "New York"},
+                 {"Publisher", "Dover"},
+                 {"PublishDate", "1994"}}});
     expectRead({"Grimson, W. Eric L. Object Recognition. Cambridge, MA: MIT Press, 1990.",
                 false,
                 {{"author", "Grimson, W. Eric L."}, {"title", "Object Recognition"}, {"Place", "Cambridge, MA"}}});
@@ -137,12 +153,16 @@ TEST_F(TurabianFixture, APlainChaptersBookTitleRunsToItsEditorsThroughItsCommas)
     expectRead({"Ortiz, Paul. \"Salt Roads.\" In Rivers, Tides, and Shores, edited by Elena Marsh, 101–20. Chicago: "
                 "Harbor Press, 2009.",
                 false,
-                {{"SubWork", "Salt Roads"}, {"title", "Rivers, Tides, and Shores"}, {"CompilerOrEditor", "Elena Marsh"},
+                {{"SubWork", "Salt Roads"},
+                 {"title", "Rivers, Tides, and Shores"},
+                 {"CompilerOrEditor", "Elena Marsh"},
                  {"Page", "101–20"}}});
     expectRead({"Paul Ortiz, “Salt Roads,” in Rivers, Tides, and Shores, ed. Elena Marsh (Chicago: Harbor Press, "
                 "2009), 104.",
                 false,
-                {{"SubWork", "Salt Roads"}, {"title", "Rivers, Tides, and Shores"}, {"CompilerOrEditor", "Elena Marsh"},
+                {{"SubWork", "Salt Roads"},
+                 {"title", "Rivers, Tides, and Shores"},
+                 {"CompilerOrEditor", "Elena Marsh"},
                  {"Page", "104"}}});
 }
 
@@ -151,8 +171,12 @@ TEST_F(TurabianFixture, APlainNoteOfABookHasItsTitleBetweenItsNamesAndItsPublica
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Nancy C. Mulvany, Indexing Books (Chicago, IL, USA: University of Chicago Press, 1994), 47.",
               false,
-              {{"author", "Mulvany, Nancy C."}, {"title", "Indexing Books"}, {"Place", "Chicago, IL, USA"},
-               {"Publisher", "University of Chicago Press"}, {"PublishDate", "1994"}, {"Page", "47"}}},
+              {{"author", "Mulvany, Nancy C."},
+               {"title", "Indexing Books"},
+               {"Place", "Chicago, IL, USA"},
+               {"Publisher", "University of Chicago Press"},
+               {"PublishDate", "1994"},
+               {"Page", "47"}}},
              {"Ada Lindqvist, Rivers, Tides, and Shores, 2nd ed. (Boston: Harbor Press, 2001), 9.",
               false,
               {{"title", "Rivers, Tides, and Shores"}, {"Publisher", "Harbor Press"}, {"PublishDate", "2001"}}},
@@ -167,13 +191,20 @@ TEST_F(TurabianFixture, AMonthlyMagazineIsDatedByItsMonthAndYear)
 {
     expectRead({"Ada Lindqvist, “Slow Rivers,” *Harper’s*, March 2004, 38.",
                 true,
-                {{"author", "Lindqvist, Ada"}, {"title", "Slow Rivers"}, {"Periodical", "Harper’s"},
-                 {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"}, {"Page", "38"}}},
+                {{"author", "Lindqvist, Ada"},
+                 {"title", "Slow Rivers"},
+                 {"Periodical", "Harper’s"},
+                 {"PeriodicalType", "Magazine"},
+                 {"PublishDate", "March, 2004"},
+                 {"Page", "38"}}},
                kPeriodical);
     expectRead({"Lindqvist, Ada. “Slow Rivers.” *Harper’s*, March 2004, 35–46.",
                 true,
-                {{"author", "Lindqvist, Ada"}, {"Periodical", "Harper’s"}, {"PeriodicalType", "Magazine"},
-                 {"PublishDate", "March, 2004"}, {"PageRange", "35–46"}}},
+                {{"author", "Lindqvist, Ada"},
+                 {"Periodical", "Harper’s"},
+                 {"PeriodicalType", "Magazine"},
+                 {"PublishDate", "March, 2004"},
+                 {"PageRange", "35–46"}}},
                kPeriodical);
 }
 
@@ -181,13 +212,22 @@ TEST_F(TurabianFixture, AJournalWithAnIssueAndNoVolumeOrAVolumeAlone)
 {
     expectRead({"Lindqvist, Ada. “Slow Rivers.” *Past Times*, no. 41 (1999): 12–30.",
                 true,
-                {{"author", "Lindqvist, Ada"}, {"title", "Slow Rivers"}, {"Periodical", "Past Times"},
-                 {"Number", "41"}, {"Volume", ""}, {"PublishDate", "1999"}, {"PageRange", "12–30"}}},
+                {{"author", "Lindqvist, Ada"},
+                 {"title", "Slow Rivers"},
+                 {"Periodical", "Past Times"},
+                 {"Number", "41"},
+                 {"Volume", ""},
+                 {"PublishDate", "1999"},
+                 {"PageRange", "12–30"}}},
                kPeriodical);
     expectRead({"Lindqvist, Ada. “Slow Rivers.” *Journal of Tides* 78 (1938): 201–19.",
                 true,
-                {{"author", "Lindqvist, Ada"}, {"Periodical", "Journal of Tides"}, {"Volume", "78"},
-                 {"Number", ""}, {"PublishDate", "1938"}, {"PageRange", "201–19"}}},
+                {{"author", "Lindqvist, Ada"},
+                 {"Periodical", "Journal of Tides"},
+                 {"Volume", "78"},
+                 {"Number", ""},
+                 {"PublishDate", "1938"},
+                 {"PageRange", "201–19"}}},
                kPeriodical);
     expectRead({"Ada Lindqvist, \"Slow Rivers,\" Journal of Tides 78 (1938): 204.",
                 false,
@@ -198,8 +238,8 @@ TEST_F(TurabianFixture, AJournalWithAnIssueAndNoVolumeOrAVolumeAlone)
 TEST_F(TurabianFixture, AWebPageStatesItsModificationAndAccessDatesBeforeItsAddress)
 {
     const std::vector<std::pair<const char*, const char*>> page{
-        {"author", "Doe, Jane"},           {"title", "Bird Songs"},        {"WebOwner", "Bird Society"},
-        {"PublishDate", "March 2, 2007"},  {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org/songs"}};
+        {"author", "Doe, Jane"},          {"title", "Bird Songs"},       {"WebOwner", "Bird Society"},
+        {"PublishDate", "March 2, 2007"}, {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org/songs"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Jane Doe, “Bird Songs,” Bird Society, last modified March 2, 2007, accessed May 1, 2008, "
               "http://www.birds.org/songs.",
@@ -216,22 +256,31 @@ TEST_F(TurabianFixture, AWebPageStatesItsModificationAndAccessDatesBeforeItsAddr
     // keeps its scheme.
     expectRead({"\"Our History.\" Field Museum. Accessed January 5, 2022. https://www.fieldmuseum.org/about.",
                 false,
-                {{"author", ""}, {"title", "Our History"}, {"WebOwner", "Field Museum"}, {"PublishDate", ""},
-                 {"AccessDate", "January 5, 2022"}, {"WebSite", "https://www.fieldmuseum.org/about"}}},
+                {{"author", ""},
+                 {"title", "Our History"},
+                 {"WebOwner", "Field Museum"},
+                 {"PublishDate", ""},
+                 {"AccessDate", "January 5, 2022"},
+                 {"WebSite", "https://www.fieldmuseum.org/about"}}},
                kWebPage);
-    expectRead({"“A Brief History,” TeX Users Group, last modified 2012, accessed June 9, 2015, https://tug.org/a.html.",
-                false,
-                {{"title", "A Brief History"}, {"WebOwner", "TeX Users Group"}, {"PublishDate", "2012"},
-                 {"AccessDate", "June 9, 2015"}, {"WebSite", "https://tug.org/a.html"}}},
-               kWebPage);
+    expectRead(
+        {"“A Brief History,” TeX Users Group, last modified 2012, accessed June 9, 2015, https://tug.org/a.html.",
+         false,
+         {{"title", "A Brief History"},
+          {"WebOwner", "TeX Users Group"},
+          {"PublishDate", "2012"},
+          {"AccessDate", "June 9, 2015"},
+          {"WebSite", "https://tug.org/a.html"}}},
+        kWebPage);
 }
 
 TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
 {
     const std::vector<std::pair<const char*, const char*>> chapter{
-        {"author", "Ortiz, Paul"},       {"SubWork", "Salt Roads"}, {"isChapter", "True"},
-        {"title", "The Coastal Reader"}, {"Place", "Chicago"},      {"Publisher", "Harbor Press"},
-        {"PublishDate", "2009"},         {"Page", "104"}};
+        {"author", "Ortiz, Paul"}, {"SubWork", "Salt Roads"},
+        {"isChapter", "True"},     {"title", "The Coastal Reader"},
+        {"Place", "Chicago"},      {"Publisher", "Harbor Press"},
+        {"PublishDate", "2009"},   {"Page", "104"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Paul Ortiz, “Salt Roads,” in *The Coastal Reader* (Chicago: Harbor Press, 2009), 104.", true, chapter},
              {"Paul Ortiz, “Salt Roads,” in The Coastal Reader (Chicago: Harbor Press, 2009), 104.", false, chapter},
@@ -243,13 +292,17 @@ TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
 TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsNameOrItsSectionPage)
 {
     for (const OutsideCase& c : std::vector<OutsideCase>{
-             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011, 3.", true,
+             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011, 3.",
+              true,
               {{"Periodical", "Harbor Post"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 9, 2011"}}},
-             {"Ada Lindqvist, “Slow Rivers,” *Valley Daily*, May 9, 2011, B3.", true,
+             {"Ada Lindqvist, “Slow Rivers,” *Valley Daily*, May 9, 2011, B3.",
+              true,
               {{"Periodical", "Valley Daily"}, {"PeriodicalType", "Newspaper"}}},
-             {"Lindqvist, Ada. “Slow Rivers.” *Harbor Times Book Review*, May 9, 2011.", true,
+             {"Lindqvist, Ada. “Slow Rivers.” *Harbor Times Book Review*, May 9, 2011.",
+              true,
               {{"Periodical", "Harbor Times Book Review"}, {"PeriodicalType", "Magazine"}}},
-             {"Lindqvist, Ada. “Slow Rivers.” *New Yorker*, May 9, 2011, 40–45.", true,
+             {"Lindqvist, Ada. “Slow Rivers.” *New Yorker*, May 9, 2011, 40–45.",
+              true,
               {{"Periodical", "New Yorker"}, {"PeriodicalType", "Magazine"}, {"PageRange", "40–45"}}},
          })
         expectRead(c, kPeriodical);
@@ -275,30 +328,36 @@ TEST_F(TurabianFixture, APlainPeriodicalEntryIsAnArticleByItsDateAndIssue)
     }
     expectRead({"Lindqvist, Ada. “Slow Rivers.” Past Times, no. 41 (1999): 12–30.",
                 false,
-                {{"author", "Lindqvist, Ada"}, {"Periodical", "Past Times"}, {"Number", "41"}, {"Volume", ""},
-                 {"PublishDate", "1999"}, {"PageRange", "12–30"}}},
+                {{"author", "Lindqvist, Ada"},
+                 {"Periodical", "Past Times"},
+                 {"Number", "41"},
+                 {"Volume", ""},
+                 {"PublishDate", "1999"},
+                 {"PageRange", "12–30"}}},
                kPeriodical);
-    expectRead({"Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
-                false,
-                {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"},
-                 {"Page", "38"}}},
-               kPeriodical);
+    expectRead(
+        {"Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
+         false,
+         {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"}, {"Page", "38"}}},
+        kPeriodical);
 }
 
 TEST_F(TurabianFixture, ATranslatorAfterTheEditorsIsTheTranslator)
 {
     const std::vector<std::pair<const char*, const char*>> book{
-        {"author", "Okafor, Chidi"},   {"title", "Desert Songs"},       {"CompilerOrEditor", "Elena Marsh"},
-        {"CompilerOrEditorComboBox", "Editor"}, {"Translator", "Paul Ortiz"}, {"Place", "Chicago"},
-        {"Publisher", "Harbor Press"}, {"PublishDate", "2009"}};
+        {"author", "Okafor, Chidi"},         {"title", "Desert Songs"},
+        {"CompilerOrEditor", "Elena Marsh"}, {"CompilerOrEditorComboBox", "Editor"},
+        {"Translator", "Paul Ortiz"},        {"Place", "Chicago"},
+        {"Publisher", "Harbor Press"},       {"PublishDate", "2009"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Okafor, Chidi. *Desert Songs*. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, "
               "2009.",
               true, book},
-             {"Okafor, Chidi. Desert Songs. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, 2009.",
+             {"Okafor, Chidi. Desert Songs. Edited by Elena Marsh. Translated by Paul Ortiz. Chicago: Harbor Press, "
+              "2009.",
               false, book},
-             {"Chidi Okafor, *Desert Songs*, ed. Elena Marsh, trans. Paul Ortiz (Chicago: Harbor Press, 2009), 20.", true,
-              book},
+             {"Chidi Okafor, *Desert Songs*, ed. Elena Marsh, trans. Paul Ortiz (Chicago: Harbor Press, 2009), 20.",
+              true, book},
          })
         expectRead(c);
 }
@@ -307,8 +366,12 @@ TEST_F(TurabianFixture, APeriodicalsMarkerInsideAWordLeavesABookABook)
 {
     expectRead({"Raymond Seroul, *Le Petit Livre de TeX* (Paris: InterEditions, 1989), 210.",
                 true,
-                {{"author", "Seroul, Raymond"}, {"title", "Le Petit Livre de TeX"}, {"Place", "Paris"},
-                 {"Publisher", "InterEditions"}, {"PublishDate", "1989"}, {"Page", "210"}}});
+                {{"author", "Seroul, Raymond"},
+                 {"title", "Le Petit Livre de TeX"},
+                 {"Place", "Paris"},
+                 {"Publisher", "InterEditions"},
+                 {"PublishDate", "1989"},
+                 {"Page", "210"}}});
     expectRead({"Gardner, Ann. *The Tape Composer*. Philadelphia: North Press, 1973.",
                 true,
                 {{"author", "Gardner, Ann"}, {"title", "The Tape Composer"}, {"Publisher", "North Press"}}});
@@ -316,9 +379,11 @@ TEST_F(TurabianFixture, APeriodicalsMarkerInsideAWordLeavesABookABook)
 
 TEST_F(TurabianFixture, ANotesPublicationFactsKeepTheParenthesesInsideThem)
 {
-    const std::vector<std::pair<const char*, const char*>> book{
-        {"title", "Slow Rivers"}, {"Place", "Hamburg"}, {"Publisher", "URW (Rubow Weber) Verlag"},
-        {"PublishDate", "1989"},  {"Page", "173"}};
+    const std::vector<std::pair<const char*, const char*>> book{{"title", "Slow Rivers"},
+                                                                {"Place", "Hamburg"},
+                                                                {"Publisher", "URW (Rubow Weber) Verlag"},
+                                                                {"PublishDate", "1989"},
+                                                                {"Page", "173"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Ada Lindqvist, *Slow Rivers* (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", true, book},
              {"Ada Lindqvist, Slow Rivers (Hamburg: URW (Rubow Weber) Verlag, 1989), 173.", false, book},
@@ -339,14 +404,20 @@ TEST_F(TurabianFixture, NoDateInPlaceOfTheYearLeavesTheDateEmpty)
     expectRead({"Ortiz, Paul. “Salt Roads.” In *The Coastal Reader*, edited by Elena Marsh, 101–20. Chicago: Harbor "
                 "Press, n.d.",
                 true,
-                {{"SubWork", "Salt Roads"}, {"title", "The Coastal Reader"}, {"Publisher", "Harbor Press"},
-                 {"PublishDate", ""}, {"Page", "101–20"}}});
+                {{"SubWork", "Salt Roads"},
+                 {"title", "The Coastal Reader"},
+                 {"Publisher", "Harbor Press"},
+                 {"PublishDate", ""},
+                 {"Page", "101–20"}}});
     for (const char* text : {"“Bird Songs,” Bird Society, n.d., accessed May 1, 2008, http://www.birds.org.",
                              "\"Bird Songs.\" Bird Society. n.d. Accessed May 1, 2008. http://www.birds.org."})
         expectRead({text,
                     false,
-                    {{"title", "Bird Songs"}, {"WebOwner", "Bird Society"}, {"PublishDate", ""},
-                     {"AccessDate", "May 1, 2008"}, {"WebSite", "www.birds.org"}}},
+                    {{"title", "Bird Songs"},
+                     {"WebOwner", "Bird Society"},
+                     {"PublishDate", ""},
+                     {"AccessDate", "May 1, 2008"},
+                     {"WebSite", "www.birds.org"}}},
                    kWebPage);
 }
 
@@ -354,14 +425,18 @@ TEST_F(TurabianFixture, BothAuthorsOfANoteAreReadInTheirOrderWhateverTheirNamesL
 {
     // The record holds each name last name first.
     for (const OutsideCase& c : std::vector<OutsideCase>{
-             {"Lucien Febvre and Henri-Jean Martin, *The Coming of the Book* (London: Verso, 1976), 30.", true,
+             {"Lucien Febvre and Henri-Jean Martin, *The Coming of the Book* (London: Verso, 1976), 30.",
+              true,
               {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
              {"Hans Peter Wilberg and Friedrich Forssman, *Lesetypographie* (Mainz: Hermann Schmidt, 1997), 103.",
-              true, {{"author", "Wilberg, Hans Peter, and Forssman, Friedrich"}}},
+              true,
+              {{"author", "Wilberg, Hans Peter, and Forssman, Friedrich"}}},
              {"Mary Elizabeth Stevens and John Llewellyn Little, Typesetting Techniques (Washington, DC: Bureau of "
               "Standards, 1967), 12.",
-              false, {{"author", "Stevens, Mary Elizabeth, and Little, John Llewellyn"}}},
-             {"Febvre, Lucien, and Henri-Jean Martin. *The Coming of the Book*. London: Verso, 1976.", true,
+              false,
+              {{"author", "Stevens, Mary Elizabeth, and Little, John Llewellyn"}}},
+             {"Febvre, Lucien, and Henri-Jean Martin. *The Coming of the Book*. London: Verso, 1976.",
+              true,
               {{"author", "Febvre, Lucien, and Martin, Henri-Jean"}}},
          })
         expectRead(c);
@@ -392,8 +467,9 @@ TEST_F(TurabianFixture, AChaptersBookTitleWithItsOwnParenthesesEndsAtTheChapters
 {
     // The author's final initial stays with the author.
     const std::vector<std::pair<const char*, const char*>> chapter{
-        {"author", "Ortiz, Paul R."}, {"SubWork", "Salt Roads"},   {"title", "Harbor Studies (Boston, 2002)"}, {"Page", "421–31"},
-        {"Place", "Singapore"},      {"Publisher", "World Press"},              {"PublishDate", "2002"}};
+        {"author", "Ortiz, Paul R."}, {"SubWork", "Salt Roads"}, {"title", "Harbor Studies (Boston, 2002)"},
+        {"Page", "421–31"},           {"Place", "Singapore"},    {"Publisher", "World Press"},
+        {"PublishDate", "2002"}};
     for (const OutsideCase& c : std::vector<OutsideCase>{
              {"Ortiz, Paul R. “Salt Roads.” In *Harbor Studies (Boston, 2002)*, 421–31. Singapore: World Press, 2002.",
               true, chapter},
@@ -408,21 +484,29 @@ TEST_F(TurabianFixture, ANotesChapterIsAChapterWhateverWordsItsBooksTitleHolds)
     expectRead({"Paul Ortiz, “Salt Roads,” in *Editorial Essays: Special Issue*, ed. Elena Marsh (Chicago: Harbor "
                 "Press, 2009), 133.",
                 true,
-                {{"author", "Ortiz, Paul"}, {"SubWork", "Salt Roads"}, {"title", "Editorial Essays: Special Issue"},
-                 {"CompilerOrEditor", "Elena Marsh"}, {"Page", "133"}, {"Publisher", "Harbor Press"}}});
+                {{"author", "Ortiz, Paul"},
+                 {"SubWork", "Salt Roads"},
+                 {"title", "Editorial Essays: Special Issue"},
+                 {"CompilerOrEditor", "Elena Marsh"},
+                 {"Page", "133"},
+                 {"Publisher", "Harbor Press"}}});
 }
 
 TEST_F(TurabianFixture, APlainNotesTitleRunsThroughItsOwnCommasAndPeriodsAfterAnyAuthors)
 {
     for (const OutsideCase& c : std::vector<OutsideCase>{
              // The first of four authors and "et al.".
-             {"Ada Lindqvist et al., Slow Rivers (Chicago: Harbor Press, 2001), 12.", false,
+             {"Ada Lindqvist et al., Slow Rivers (Chicago: Harbor Press, 2001), 12.",
+              false,
               {{"author", "Lindqvist, Ada, et al."}, {"title", "Slow Rivers"}, {"Place", "Chicago"}, {"Page", "12"}}},
              // A comma before a word in lower case inside the title; the
              // edition after it.
-             {"Ada Lindqvist and Jon Berg, Tides, the Field Guide: Version 2.0, 2nd ed. (Chicago: Harbor Press, 2001), 12.",
-              false, {{"title", "Tides, the Field Guide: Version 2.0"}, {"Publisher", "Harbor Press"}}},
-             {"Lindqvist, Ada K., and Jon Berg. Tides: Version 2.0. Chicago: Harbor Press, 2001.", false,
+             {"Ada Lindqvist and Jon Berg, Tides, the Field Guide: Version 2.0, 2nd ed. (Chicago: Harbor Press, 2001), "
+              "12.",
+              false,
+              {{"title", "Tides, the Field Guide: Version 2.0"}, {"Publisher", "Harbor Press"}}},
+             {"Lindqvist, Ada K., and Jon Berg. Tides: Version 2.0. Chicago: Harbor Press, 2001.",
+              false,
               {{"title", "Tides: Version 2.0"}, {"Publisher", "Harbor Press"}}},
          })
         expectRead(c);
@@ -431,10 +515,12 @@ TEST_F(TurabianFixture, APlainNotesTitleRunsThroughItsOwnCommasAndPeriodsAfterAn
 TEST_F(TurabianFixture, ATitlesOwnPeriodsAndParenthesesStayInIt)
 {
     for (const OutsideCase& c : std::vector<OutsideCase>{
-             {"Lindqvist, Ada. Tides 4.0. 4th ed. Chicago: Harbor Press, 2012.", false,
+             {"Lindqvist, Ada. Tides 4.0. 4th ed. Chicago: Harbor Press, 2012.",
+              false,
               {{"author", "Lindqvist, Ada"}, {"title", "Tides 4.0"}, {"Publisher", "Harbor Press"}}},
              {"Elena Marsh and Paul Ortiz, eds., The Coastal Reader (2 Volumes) (Chicago: Harbor Press, 2009), 203.",
-              false, {{"title", "The Coastal Reader (2 Volumes)"}, {"Publisher", "Harbor Press"}, {"Page", "203"}}},
+              false,
+              {{"title", "The Coastal Reader (2 Volumes)"}, {"Publisher", "Harbor Press"}, {"Page", "203"}}},
          })
         expectRead(c);
 }

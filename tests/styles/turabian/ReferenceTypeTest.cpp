@@ -47,7 +47,9 @@ TEST(TurabianReferenceType, MarkerGroupsDecideInTheirOrder)
         {QStringLiteral("Smith, John. ") + kLQ + QStringLiteral("Maps.") + kRQ + QStringLiteral(" In Harbors"), {}, 0},
         {QStringLiteral("Smith, John. \"Maps.\" In Harbors"), {}, 0},
         // A note's chapter wins over a periodical's word in its book's title.
-        {QStringLiteral("John Smith, ") + kLQ + QStringLiteral("Maps,") + kRQ + QStringLiteral(" in Editorial Essays"), {}, 0},
+        {QStringLiteral("John Smith, ") + kLQ + QStringLiteral("Maps,") + kRQ + QStringLiteral(" in Editorial Essays"),
+         {},
+         0},
         {QStringLiteral("John Smith, \"Maps,\" in Editorial Essays"), {}, 0},
         {QStringLiteral("Smith. Maps. N.p., 1999"), {}, 0},
         {QStringLiteral("Smith. Maps. Boston, n.d."), {}, 0},
@@ -122,8 +124,12 @@ TEST(TurabianReferenceType, QuotationMarksAndUnderDecideByTitle)
         {"Hui Liang, " + kLQ + "Reading Rooms," + kRQ + " Library Quarterly 74 (2010): 701.", {}, 1},
         {"Jill Lepore, " + kLQ + "The Disruption Machine," + kRQ + " New Yorker, June 23, 2014.", {}, 1},
         {"Barron, James. \"Grief.\" New York Times, Jan. 7, 2015.", {}, 1},
-        {kLQ + "Privacy Policy," + kRQ + " March 11, 2009, Google, http://www.google.com (accessed July 19, 2010).", {}, 3},
-        {"Tom Ellis, " + kLQ + "Glaciers," + kRQ + " Snow Center 2, https://nsidc.org (accessed March 3, 2021).", {}, 3},
+        {kLQ + "Privacy Policy," + kRQ + " March 11, 2009, Google, http://www.google.com (accessed July 19, 2010).",
+         {},
+         3},
+        {"Tom Ellis, " + kLQ + "Glaciers," + kRQ + " Snow Center 2, https://nsidc.org (accessed March 3, 2021).",
+         {},
+         3},
     };
     for (const KindCase& c : cases) {
         qint16 kind = 99;
@@ -270,9 +276,10 @@ TEST(TurabianReferenceType, MarkersAreFoundAsTheContainmentTestFindsThem)
     const QString alphabet = QStringLiteral("aAsSvVeEdDiI.,: \"") + QChar(0x17F) + QChar(0x131) + QChar(0xFF) +
                              QChar(0x178) + QChar(0x161) + QChar(0x160) + QChar(0x153) + QChar(0xE9) + QChar(0xC9) +
                              QChar(0xDF) + QChar(0x201D);
-    const QStringList markers = {QStringLiteral("s.v."),   QStringLiteral("vol."), QStringLiteral("ed."),
-                                 QStringLiteral("edition"), QStringLiteral("p:"),  QStringLiteral(", under"),
-                                 QStringLiteral("sec. "),   QStringLiteral(".") + QChar(0x201D) + QStringLiteral(" In ")};
+    const QStringList markers = {QStringLiteral("s.v."),  QStringLiteral("vol."),
+                                 QStringLiteral("ed."),   QStringLiteral("edition"),
+                                 QStringLiteral("p:"),    QStringLiteral(", under"),
+                                 QStringLiteral("sec. "), QStringLiteral(".") + QChar(0x201D) + QStringLiteral(" In ")};
     std::mt19937 random(7);
     auto pick = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
     int compared = 0;
@@ -314,15 +321,31 @@ TEST(TurabianReferenceType, MarkersAreFoundAsTheContainmentTestFindsThem)
 // cannot decide: entries made of the pieces each step reads.
 TEST(TurabianReferenceType, TheChainAnswersAsItsStepsInTurn)
 {
-    const QStringList pieces = {QStringLiteral("Doe, "), QStringLiteral("Maps"), QStringLiteral(", under Pier"),
-                                kLQ, kRQ, QStringLiteral("\""), QStringLiteral(",\" in "),
-                                QStringLiteral(" (Boston: Harbor Press, 1999)"), QStringLiteral(": 45"),
-                                QStringLiteral(", 45"), QStringLiteral(", 1999"), QStringLiteral(". "),
-                                QStringLiteral(", https://x.org/a"), QStringLiteral(", http") + QChar(0x17F) +
-                                QStringLiteral("://y.org"), QStringLiteral(" HTTP:"), QStringLiteral("s:"),
-                                QStringLiteral("ed. Jane"), QStringLiteral("by "), QStringLiteral("no. 3"),
-                                QStringLiteral("s.v. Pier"), QStringLiteral("trans. Doe"), QStringLiteral("e-mail to Jane"), QStringLiteral("\t"),
-                                QStringLiteral("."), QStringLiteral("Chicago: Lakeside Press, 1998.")};
+    const QStringList pieces = {QStringLiteral("Doe, "),
+                                QStringLiteral("Maps"),
+                                QStringLiteral(", under Pier"),
+                                kLQ,
+                                kRQ,
+                                QStringLiteral("\""),
+                                QStringLiteral(",\" in "),
+                                QStringLiteral(" (Boston: Harbor Press, 1999)"),
+                                QStringLiteral(": 45"),
+                                QStringLiteral(", 45"),
+                                QStringLiteral(", 1999"),
+                                QStringLiteral(". "),
+                                QStringLiteral(", https://x.org/a"),
+                                QStringLiteral(", http") + QChar(0x17F) + QStringLiteral("://y.org"),
+                                QStringLiteral(" HTTP:"),
+                                QStringLiteral("s:"),
+                                QStringLiteral("ed. Jane"),
+                                QStringLiteral("by "),
+                                QStringLiteral("no. 3"),
+                                QStringLiteral("s.v. Pier"),
+                                QStringLiteral("trans. Doe"),
+                                QStringLiteral("e-mail to Jane"),
+                                QStringLiteral("\t"),
+                                QStringLiteral("."),
+                                QStringLiteral("Chicago: Lakeside Press, 1998.")};
     const QList<ObjectPtr> templates = controllerTemplates();
     auto& strings = kwstring::instance();
     auto stepByStep = [&](const QString& entry, const QString& title) -> qint16 {

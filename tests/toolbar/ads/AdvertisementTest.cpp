@@ -62,23 +62,57 @@ TEST_F(AdvertisementRecordTest, SettingsLinesGiveTheirRecords)
         QStringList keys;
         bool visible;
     } cases[] = {
-        {"field-name line", asRead(QStringLiteral("StartDate$EndDate$Repeat$Kind$Filter$Time$Website")), true, 5000,
-         kDefaultAddress, "", {}, true},
+        {"field-name line",
+         asRead(QStringLiteral("StartDate$EndDate$Repeat$Kind$Filter$Time$Website")),
+         true,
+         5000,
+         kDefaultAddress,
+         "",
+         {},
+         true},
         {"no $", asRead(QStringLiteral("2008/01/01")), true, 5000, kDefaultAddress, "", {}, true},
         {"spaces only", QStringLiteral("    "), false, 0, "", "", {}, true},
         {"the NUL alone", asRead(QString()), true, 5000, kDefaultAddress, "", {}, true},
         {"dated, NUL and spaces",
-         asRead(QStringLiteral("2008/01/01$2099/01/01$D1$$$10000$https://www.quillopaper.com/offer.cfm#top")), true,
-         10000, QStringLiteral("https://www.quillopaper.com/offer.cfm?emailAddress=ann@example.org#top"), "", {}, true},
-        {"eight fields", asRead(QStringLiteral("2008/01/01$2099/01/01$W1$x$$7000$https://a.org/p$more")), true, 7000,
-         QStringLiteral("https://a.org/p?emailAddress=ann@example.org"), "", {}, true},
-        {"a filter", asRead(QStringLiteral("2008/01/01$2099/01/01$D1$$Style=MLA~~Kind=$7000$https://a.org")), true,
-         7000, QStringLiteral("https://a.org?emailAddress=ann@example.org"), QStringLiteral("Style=MLA~~Kind="),
-         {QStringLiteral("Style"), QString(), QStringLiteral("Kind")}, false},
-        {"window before today", asRead(QStringLiteral("2008/01/01$2008/01/31$D1$$$10000$https://a.org")), false, 0,
-         "", "", {}, true},
-        {"rule not today", asRead(QStringLiteral("2008/01/01$2099/01/31$Y12/25$$$10000$https://a.org")), false, 0,
-         "", "", {}, true},
+         asRead(QStringLiteral("2008/01/01$2099/01/01$D1$$$10000$https://www.quillopaper.com/offer.cfm#top")),
+         true,
+         10000,
+         QStringLiteral("https://www.quillopaper.com/offer.cfm?emailAddress=ann@example.org#top"),
+         "",
+         {},
+         true},
+        {"eight fields",
+         asRead(QStringLiteral("2008/01/01$2099/01/01$W1$x$$7000$https://a.org/p$more")),
+         true,
+         7000,
+         QStringLiteral("https://a.org/p?emailAddress=ann@example.org"),
+         "",
+         {},
+         true},
+        {"a filter",
+         asRead(QStringLiteral("2008/01/01$2099/01/01$D1$$Style=MLA~~Kind=$7000$https://a.org")),
+         true,
+         7000,
+         QStringLiteral("https://a.org?emailAddress=ann@example.org"),
+         QStringLiteral("Style=MLA~~Kind="),
+         {QStringLiteral("Style"), QString(), QStringLiteral("Kind")},
+         false},
+        {"window before today",
+         asRead(QStringLiteral("2008/01/01$2008/01/31$D1$$$10000$https://a.org")),
+         false,
+         0,
+         "",
+         "",
+         {},
+         true},
+        {"rule not today",
+         asRead(QStringLiteral("2008/01/01$2099/01/31$Y12/25$$$10000$https://a.org")),
+         false,
+         0,
+         "",
+         "",
+         {},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,15 +167,23 @@ TEST_F(AdvertisementRecordTest, AFailedFieldLeavesItsMemberEmptyWhileTheRecordIs
         QString website;
         QList<qint32> errors;
     } cases[] = {
-        {"too few fields", QStringLiteral("2008/01/01$2099/01/01$D1$$"), true, 0,
-         QStringLiteral("?emailAddress=ann@example.org"), {9, 9}},
+        {"too few fields",
+         QStringLiteral("2008/01/01$2099/01/01$D1$$"),
+         true,
+         0,
+         QStringLiteral("?emailAddress=ann@example.org"),
+         {9, 9}},
         {"a bad date", QStringLiteral("2008/13/45$2099/01/01$D1$$$10000$https://a.org"), false, 0, "", {13}},
         {"no date at all", QStringLiteral("soon$2099/01/01$D1$$$10000$https://a.org"), false, 0, "", {13}},
         // The end date is read before the missing repeat field, and the line's
         // closing NUL makes it no date.
         {"a dated line of two fields", QStringLiteral("2008/01/01$2099/01/01"), false, 0, "", {13}},
-        {"a bad display time", QStringLiteral("2008/01/01$2099/01/01$D1$$$soon$https://a.org"), true, 0,
-         QStringLiteral("https://a.org?emailAddress=ann@example.org"), {13}},
+        {"a bad display time",
+         QStringLiteral("2008/01/01$2099/01/01$D1$$$soon$https://a.org"),
+         true,
+         0,
+         QStringLiteral("https://a.org?emailAddress=ann@example.org"),
+         {13}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,9 +219,15 @@ TEST_F(AdvertisementRecordTest, TheFilterReadsTheDocumentTheUserAndTheMachineSet
         const char *where, *value, *condition;
         bool visible;
     } cases[] = {
-        {"", "", "", true},           {"document", "x", "", false}, {"user", "x", "", false},
-        {"machine", "x", "", false},  {"document", "MLA", "MLA", true}, {"user", "MLA", "!APA|!MLA", true},
-        {"machine", "mla", "MLA", false}, {"machine", "mla", "has_MLA", true}, {"user", "!x", "!x", true},
+        {"", "", "", true},
+        {"document", "x", "", false},
+        {"user", "x", "", false},
+        {"machine", "x", "", false},
+        {"document", "MLA", "MLA", true},
+        {"user", "MLA", "!APA|!MLA", true},
+        {"machine", "mla", "MLA", false},
+        {"machine", "mla", "has_MLA", true},
+        {"user", "!x", "!x", true},
         {"document", "APA", "has_", true},
     };
     for (const auto& c : cases) {
@@ -243,7 +291,8 @@ TEST_F(AdvertisementRecordTest, TheBackBufferShowsTheBackgroundUnderTheBlueAndTh
         EXPECT_EQ(gdi::getPixel(buffer, c.x, y), backgroundAt(3 + c.x, 2 + y));  // the blue pixel
         EXPECT_EQ(gdi::getPixel(buffer, c.x + 1, y), test::kWhite);
         EXPECT_EQ(gdi::getPixel(buffer, c.x + c.pictureWidth - 1, y + 3), test::kWhite);
-        EXPECT_EQ(gdi::getPixel(buffer, c.x + c.pictureWidth, y + 3), backgroundAt(3 + c.x + c.pictureWidth, 2 + y + 3));
+        EXPECT_EQ(gdi::getPixel(buffer, c.x + c.pictureWidth, y + 3),
+                  backgroundAt(3 + c.x + c.pictureWidth, 2 + y + 3));
         EXPECT_EQ(gdi::getPixel(buffer, c.x - 1, y), backgroundAt(3 + c.x - 1, 2 + y));
 
         ad.reset();
@@ -339,7 +388,8 @@ TEST_F(AdvertisementClickTest, AClickOpensTheAddressWithTheEncodedEmail)
     recording->machine[QStringLiteral("email")] = kEmail;
     opened = click(QStringLiteral("www.example.org/a"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded).toStdString(), "http://www.example.org/a?emailAddress=ann%40example.org");
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded).toStdString(),
+              "http://www.example.org/a?emailAddress=ann%40example.org");
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

@@ -80,10 +80,7 @@ public:
 // Counts what the entry class's stub raises.
 struct EntryReceiver : AdvertisementsCallbackStub::Receiver {
     void onDownloadedNewAds() override { ++loads; }
-    void onValueChangedWithAds(Array<bool>& ads, QString& value) override
-    {
-        changes.append({ads.values(), value});
-    }
+    void onValueChangedWithAds(Array<bool>& ads, QString& value) override { changes.append({ads.values(), value}); }
     int loads = 0;
     QList<std::pair<QList<bool>, QString>> changes;
 };
@@ -221,7 +218,8 @@ TEST_F(AdvertisementsFactoryTest, PackagesThatFailTheirCheckGiveTheDefaultAlone)
     } cases[] = {
         {"signed with another key", signedWith(package({line(7000)}), test::kPackageOtherPrivateKey)},
         {"a table ending at string 1", package({})},
-        {"a settings line changed after signing", [] {
+        {"a settings line changed after signing",
+         [] {
              auto p = package({line(7000), line(8000)});
              p.strings[3] = line(1);
              return p;
@@ -347,8 +345,8 @@ TEST_F(AdvertisementsFactoryTest, WindowsSetUpBeforeThePaintTakeTheListAfterIt)
 TEST_F(AdvertisementsFactoryTest, TheDeliveredPackageRotatesWithCrossFades)
 {
     const QString packageDir = QStringLiteral(QUILLO_PACKAGE_DIR);
-    ASSERT_TRUE(QFile::copy(packageDir + QStringLiteral("/QuilloImages.dll"),
-                            dir.file(AdvertisementsFactory::kPackageFile)));
+    ASSERT_TRUE(
+        QFile::copy(packageDir + QStringLiteral("/QuilloImages.dll"), dir.file(AdvertisementsFactory::kPackageFile)));
     QFile key(packageDir + QStringLiteral("/AdvertisementPackageKey.pem"));
     ASSERT_TRUE(key.open(QIODevice::ReadOnly));
     machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
@@ -395,9 +393,9 @@ TEST_F(AdvertisementsFactoryTest, ADumpListsTheFifteenMembersInOrder)
     QStringList names;
     for (const auto& e : d.entries())
         names << e.name;
-    EXPECT_EQ(names, (QStringList{"mWidth", "mHeight", "mHdc", "mOldHandle", "mMaxWidth", "mMaxHeight",
-                                  "mInitialized", "mLastSignature", "mAds", "mListenKeys", "mCallbackToMain",
-                                  "mQuilloBlend", "mUpdatedAds", "mDownloadWorker", "mCallbackToMe"}));
+    EXPECT_EQ(names, (QStringList{"mWidth", "mHeight", "mHdc", "mOldHandle", "mMaxWidth", "mMaxHeight", "mInitialized",
+                                  "mLastSignature", "mAds", "mListenKeys", "mCallbackToMain", "mQuilloBlend",
+                                  "mUpdatedAds", "mDownloadWorker", "mCallbackToMe"}));
 }
 
 namespace {
@@ -450,7 +448,8 @@ TEST_F(AdvertisementsFactoryTest, AChangedSettingReachesEveryWindowsRotationAndA
     http::test::UrlRecorder browser({QStringLiteral("https"), QStringLiteral("http")});
     toolbars.rotations[0]->ClickOnAd();
     ASSERT_EQ(browser.opened.size(), 1);  // advertisement 1, faded to
-    EXPECT_EQ(browser.opened[0].toString().toStdString(), "https://www.example.org/2000?emailAddress=ann%40example.org");
+    EXPECT_EQ(browser.opened[0].toString().toStdString(),
+              "https://www.example.org/2000?emailAddress=ann%40example.org");
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -472,10 +471,12 @@ TEST_F(AdvertisementsFactoryTest, TheStringTableGivesTheCountAndMissingLinesTheD
         resources::ResourcePackage package;
         QList<qint32> durations;
     } cases[] = {
-        {"0 to 12 without 10: the probe at 10 ends the count", packageWithout({10}, 12),
+        {"0 to 12 without 10: the probe at 10 ends the count",
+         packageWithout({10}, 12),
          {5000, 200, 300, 400, 500, 600, 700, 800, 900}},
         {"0 to 10", packageWithout({}, 10), {5000, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
-        {"string 7 missing of 0 to 8: its advertisement takes the defaults", packageWithout({7}, 8),
+        {"string 7 missing of 0 to 8: its advertisement takes the defaults",
+         packageWithout({7}, 8),
          {5000, 200, 300, 400, 500, 600, 5000, 800}},
     };
     for (const auto& c : cases) {

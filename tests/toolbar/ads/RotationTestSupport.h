@@ -130,10 +130,7 @@ protected:
         return record;
     }
     // An advertisement shown while the user setting `key` is "yes".
-    std::shared_ptr<IAdvertisement> adOn(qint32 ms, const QString& key)
-    {
-        return ad(ms, key + QStringLiteral("=yes"));
-    }
+    std::shared_ptr<IAdvertisement> adOn(qint32 ms, const QString& key) { return ad(ms, key + QStringLiteral("=yes")); }
     void show(const QString& key, bool on)
     {
         recording->setGlobalUserValue(key, on ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -162,10 +159,7 @@ protected:
     }
     static bool cycling(const Advertisements& r) { return vb::CBool(member(r, QStringLiteral("mCyclingAds"))); }
     static qint32 fadeTick(const Advertisements& r) { return vb::CLng(member(r, QStringLiteral("mFadeTick"))); }
-    static qint32 currentIndex(const Advertisements& r)
-    {
-        return vb::CLng(member(r, QStringLiteral("mCurrentIndex")));
-    }
+    static qint32 currentIndex(const Advertisements& r) { return vb::CLng(member(r, QStringLiteral("mCurrentIndex"))); }
 
     static QList<bool> visibleSet(const Advertisements& r)
     {

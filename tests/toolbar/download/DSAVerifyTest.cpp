@@ -172,7 +172,8 @@ TEST(PackageCheck, SignatureTextMustBeStrictHexDer)
         {"a byte after the SEQUENCE", hex + QStringLiteral("00"), false},
         {"r = 0", text(sequence(integer(QByteArray(1, 0)) + integer(s))), false},
         {"s negative", text(sequence(integer(r) + integer(QByteArray(1, char(0x80)) + s))), false},
-        {"r with a needless zero", text(sequence(integer(QByteArray(2, 0) + r.right(r.size() - (r[0] == 0 ? 1 : 0))) + integer(s))), false},
+        {"r with a needless zero",
+         text(sequence(integer(QByteArray(2, 0) + r.right(r.size() - (r[0] == 0 ? 1 : 0))) + integer(s))), false},
         {"a long-form length", text(QByteArray("\x30\x81", 2) + char(der.size() - 2) + der.mid(2)), false},
         {"truncated", hex.left(hex.size() - 4), false},
         {"s = q or above", text(sequence(integer(r) + integer(QByteArray(1, 0) + QByteArray(32, char(0xFF))))), false},
@@ -237,7 +238,7 @@ TEST(PackageCheck, TheEntryClassMakesVerifiersWithTheMachineKey)
     const resources::Handle h = resources::LoadLibraryFromBytes(resources::writeResourceLibrary(p));
     registerQuilloToolbarDownload(ObjectFactory::instance());
     auto download = ObjectFactory::instance().require<IToolbarDownload>(QString::fromLatin1(kProgId),
-                                                                         QStringLiteral("QuilloToolbarDownload"));
+                                                                        QStringLiteral("QuilloToolbarDownload"));
     QString signature;
     EXPECT_EQ(download->CreateDSAVerify()->verifyModule(h, signature), 2);
     EXPECT_EQ(signature, QString());  // no key stored yet
@@ -274,7 +275,8 @@ TEST(DeliveredPackage, VerifiesUnderTheCommittedKeyWithSevenPictures)
     resources::FreeLibrary(h);
 
     // The build's copy in the common application folder is the same file.
-    QFile delivered(path), copy(QStringLiteral(QUILLO_BUILD_DIR) + QStringLiteral("/share/Vendrake/QuilloPaper/QuilloImages.dll"));
+    QFile delivered(path),
+        copy(QStringLiteral(QUILLO_BUILD_DIR) + QStringLiteral("/share/Vendrake/QuilloPaper/QuilloImages.dll"));
     ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), delivered.readAll());

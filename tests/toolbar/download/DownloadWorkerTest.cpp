@@ -200,11 +200,10 @@ TEST_F(DownloadWorkerTest, OutcomesByInstalledPackageAnswerAndEntryFlag)
     const QByteArray otherKey = signedPackage(nextCheck(30), QStringLiteral("other"), test::kPackageOtherPrivateKey);
     const QByteArray lineChanged =
         withHeader(newer, [](resources::ResourcePackage& p) { p.strings[1] += QStringLiteral("!"); });
-    const QByteArray caseChanged =
-        withHeader(installed, [](resources::ResourcePackage& p) {
-            const QString sig = p.strings[0].section(QLatin1Char('$'), 0, 0);
-            p.strings[0] = sig.toLower() + QLatin1Char('$') + p.strings[0].section(QLatin1Char('$'), 1);
-        });
+    const QByteArray caseChanged = withHeader(installed, [](resources::ResourcePackage& p) {
+        const QString sig = p.strings[0].section(QLatin1Char('$'), 0, 0);
+        p.strings[0] = sig.toLower() + QLatin1Char('$') + p.strings[0].section(QLatin1Char('$'), 1);
+    });
     const struct {
         const char* what;
         std::optional<QByteArray> installedPackage;
@@ -225,8 +224,8 @@ TEST_F(DownloadWorkerTest, OutcomesByInstalledPackageAnswerAndEntryFlag)
          newer},
         {"offline, forced", installed, false, FakeResponse::text(newer), true, true, true, 100, std::nullopt},
         {"offline, not forced", installed, false, FakeResponse::text(newer), false, true, true, 700, std::nullopt},
-        {"the installed package again, forced", installed, true, FakeResponse::text(installed), true, true, false,
-         100, std::nullopt},
+        {"the installed package again, forced", installed, true, FakeResponse::text(installed), true, true, false, 100,
+         std::nullopt},
         {"the installed package again", installed, true, FakeResponse::text(installed), false, false, false, 100,
          std::nullopt},
         {"a 404 page", installed, true, FakeResponse::withStatus(404, "<html>gone</html>"), false, true, true, 700,
@@ -289,9 +288,8 @@ TEST_F(DownloadWorkerTest, ACancelDuringThePauseShortensItAndTheDownloadFollows)
 
 TEST_F(DownloadWorkerTest, AnUnreadableNextCheckDateGoesToTheErrorHandler)
 {
-    writeFile(dest, withHeader(signedPackage(nextCheck(0), QStringLiteral("x")), [](resources::ResourcePackage& p) {
-                  p.strings[0] = QStringLiteral("AB$someday");
-              }));
+    writeFile(dest, withHeader(signedPackage(nextCheck(0), QStringLiteral("x")),
+                               [](resources::ResourcePackage& p) { p.strings[0] = QStringLiteral("AB$someday"); }));
     DownloadWorker worker;
     worker.needToCheckForNewDownload(dest);
     ASSERT_EQ(errors->questions.size(), 1);

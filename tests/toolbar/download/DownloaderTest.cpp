@@ -50,32 +50,35 @@ class ScriptedWorker : public Object {};
 
 void registerScriptedWorker(const QString& jobName = QString(kCheckJob))
 {
-    ObjectFactory::instance().registerClass(kDownloadWorkerProgId, {}, [] { return std::make_shared<ScriptedWorker>(); });
-    threads::registerJobs(kDownloadWorkerProgId, {{jobName, [](Object&, QList<Variant>& args) {
-        WorkerScript& s = script();
-        ++s.runs;
-        threads::CancelFlag cancel;
-        cancel.bind(vb::CLng(args.value(2)));
-        {
-            std::lock_guard lock(s.mutex);
-            s.arguments.append({vb::CStr(args.value(0)), vb::CStr(args.value(1)), vb::CBool(args.value(3))});
-        }
-        while (!s.release.load()) {
-            if (cancel.cancelRequested()) {
-                s.sawCancel = true;
-                if (s.waitForCancel)
-                    break;
-            }
-            QThread::msleep(5);
-        }
-        std::lock_guard lock(s.mutex);
-        if (s.raise)
-            throw Error::overflow(QStringLiteral("Scripted"));
-        if (s.acknowledgeCancel)
-            cancel.acknowledge();
-        args[3] = s.flag;
-        return s.result;
-    }}});
+    ObjectFactory::instance().registerClass(kDownloadWorkerProgId, {},
+                                            [] { return std::make_shared<ScriptedWorker>(); });
+    threads::registerJobs(
+        kDownloadWorkerProgId,
+        {{jobName, [](Object&, QList<Variant>& args) {
+              WorkerScript& s = script();
+              ++s.runs;
+              threads::CancelFlag cancel;
+              cancel.bind(vb::CLng(args.value(2)));
+              {
+                  std::lock_guard lock(s.mutex);
+                  s.arguments.append({vb::CStr(args.value(0)), vb::CStr(args.value(1)), vb::CBool(args.value(3))});
+              }
+              while (!s.release.load()) {
+                  if (cancel.cancelRequested()) {
+                      s.sawCancel = true;
+                      if (s.waitForCancel)
+                          break;
+                  }
+                  QThread::msleep(5);
+              }
+              std::lock_guard lock(s.mutex);
+              if (s.raise)
+                  throw Error::overflow(QStringLiteral("Scripted"));
+              if (s.acknowledgeCancel)
+                  cancel.acknowledge();
+              args[3] = s.flag;
+              return s.result;
+          }}});
 }
 
 struct RecordingClient : INewAdvertisementsClient {
@@ -143,7 +146,10 @@ protected:
         download->CheckForNewAdvertisements(callback, url, dest, abort);
         EXPECT_EQ(abort, force) << "the client's own variable is not changed";
     }
-    bool waitIdle() { return pumpUntil([this] { return !download->isRunning(); }); }
+    bool waitIdle()
+    {
+        return pumpUntil([this] { return !download->isRunning(); });
+    }
 
     test::FakeErrorReport::Installation errors;
     std::shared_ptr<Main2> download = std::make_shared<Main2>();
@@ -163,7 +169,12 @@ TEST_F(DownloaderTest, TheWorkersAnswerDecidesWhetherAndWhatTheClientIsTold)
         {"True, nothing downloaded", true, true, false, false, {true}, false},
         {"True, ran to its end", true, false, false, false, {false}, false},
         {"False", false, false, false, false, {}, true},
-        {"a failing finish counts as True, with no flag", QStringLiteral("not a Boolean"), true, false, false, {false},
+        {"a failing finish counts as True, with no flag",
+         QStringLiteral("not a Boolean"),
+         true,
+         false,
+         false,
+         {false},
          false},
         {"the job raised: an error event", true, true, true, false, {}, false},
         {"the job cancelled", true, true, false, true, {}, true},
@@ -190,9 +201,8 @@ TEST_F(DownloaderTest, TheWorkersAnswerDecidesWhetherAndWhatTheClientIsTold)
         EXPECT_EQ(client.use_count() > 1, c.callbackKept);
     }
     ASSERT_EQ(script().arguments.size(), 6);
-    EXPECT_EQ(script().arguments[0],
-              (QVariantList{QStringLiteral("http://ads.example/QuilloImages.dll"), QStringLiteral("/tmp/QuilloImages.dll"),
-                            true}));
+    EXPECT_EQ(script().arguments[0], (QVariantList{QStringLiteral("http://ads.example/QuilloImages.dll"),
+                                                   QStringLiteral("/tmp/QuilloImages.dll"), true}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

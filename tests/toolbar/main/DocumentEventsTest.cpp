@@ -38,7 +38,11 @@ TEST_F(EntryTest, TheRegistryFollowsTheDocumentsWindows)
         {"the last closed", {Step::Create, Step::Close}, 1, true, false, 1},
         {"the last closed, a new one", {Step::Create, Step::Close, Step::Create}, 1, false, true, 2},
         {"reading layout on", {Step::Create, Step::Create, Step::ReadingOn}, 1, false, false, 2},
-        {"reading layout on and off", {Step::Create, Step::Create, Step::ReadingOn, Step::ReadingOff}, 2, false, true,
+        {"reading layout on and off",
+         {Step::Create, Step::Create, Step::ReadingOn, Step::ReadingOff},
+         2,
+         false,
+         true,
          3},
         {"preview of the only document", {Step::Create, Step::PreviewOn}, 1, true, false, 1},
         {"preview of one of two", {Step::Create, Step::Create, Step::PreviewOn}, 1, false, false, 2},
@@ -259,7 +263,8 @@ TEST_F(EntryTest, TheManualIsFoundInWhileItIsActiveOnTheFullSizeBarOnly)
     entry = std::make_shared<toolbar::Main2>();
     startToolbarMode(true, true);
     word->Options()->setCtrlClickHyperlinkToOpen(true);
-    EXPECT_TRUE(entry->Execute(QStringLiteral("OpenUserManual")).endsWith(QStringLiteral("/QuilloPaper user manual.doc")));
+    EXPECT_TRUE(
+        entry->Execute(QStringLiteral("OpenUserManual")).endsWith(QStringLiteral("/QuilloPaper user manual.doc")));
     EXPECT_FALSE(word->Options()->CtrlClickHyperlinkToOpen());
     EXPECT_EQ(wordDialogs.size(), 1);
 }

@@ -53,8 +53,7 @@ TEST_F(EntryTest, Word2003AndEarlierStartWithTheCompactBar)
         EXPECT_TRUE(registered().isEmpty());
         EXPECT_TRUE(bar()->Visible());
         EXPECT_EQ(bar()->Controls()->Count(), 15);
-        EXPECT_EQ(bar()->Controls()->Item(2)->TooltipText(),
-                  QStringLiteral("Apply QuilloPaper to this document..."));
+        EXPECT_EQ(bar()->Controls()->Item(2)->TooltipText(), QStringLiteral("Apply QuilloPaper to this document..."));
         EXPECT_EQ(tip->iconIndex, 401);
         entry->Quit();
     }
@@ -77,8 +76,8 @@ TEST_F(EntryTest, OnlyTheManualAnswersTextAndUnknownCommandsAreError438)
     start();
     openDocument();
     handler()->setTabSearchBound(0, 0);
-    const QString manual = CommonPropertyFunctions::InstallPath(toolbar::context()) +
-                           QStringLiteral("QuilloPaper user manual.doc");
+    const QString manual =
+        CommonPropertyFunctions::InstallPath(toolbar::context()) + QStringLiteral("QuilloPaper user manual.doc");
     EXPECT_EQ(entry->Execute(QStringLiteral("OpenUserManual")), manual);
     EXPECT_EQ(entry->Execute(QStringLiteral("openusermanual")), manual);
     for (const QString& command : toolbar::Main2::commandNames()) {
@@ -159,8 +158,8 @@ TEST_F(EntryTest, TheAdvertisementReachesTheActiveToolbarAndSettingsReachEvery)
     QString value = QStringLiteral("MLA");
     stub->ValueChangedWithAds(ads, value);
     stub->DownloadedNewAds();
-    EXPECT_EQ(log, (QStringList{"1.ValueChanged MLA", "2.ValueChanged MLA", "1.ReprimeTimerCycle",
-                                "2.ReprimeTimerCycle"}));
+    EXPECT_EQ(log,
+              (QStringList{"1.ValueChanged MLA", "2.ValueChanged MLA", "1.ReprimeTimerCycle", "2.ReprimeTimerCycle"}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

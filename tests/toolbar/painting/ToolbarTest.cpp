@@ -43,15 +43,17 @@ protected:
     // its hook that shows what reaches the bar window's own handling.
     Toolbar& makeToolbar()
     {
-        forms::setWindowSubclass(barHwnd, kBelowHookId,
-                                 [this](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) {
-                                     reached.append(m);
-                                     if (onReach)
-                                         onReach(m);
-                                     return next();
-                                 });
-        toolbar = std::make_shared<Toolbar>(
-            [this] { return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; }); });
+        forms::setWindowSubclass(
+            barHwnd, kBelowHookId,
+            [this](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) {
+                reached.append(m);
+                if (onReach)
+                    onReach(m);
+                return next();
+            });
+        toolbar = std::make_shared<Toolbar>([this] {
+            return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; });
+        });
         toolbar->Initialize(frame);
         reached.clear();
         calls.clear();
@@ -146,8 +148,8 @@ TEST_F(ToolbarTest, OnlyTheMessagesTheBarLeavesToWordReachTheWindow)
     };
     for (const forms::WindowMessage& m : sent)
         forms::sendMessage(barHwnd, m);
-    EXPECT_EQ(reachedNumbers(),
-              (QList<qint32>{forms::wm::Size, 0x00A0, forms::wm::RButtonDown, 0x0215, 0x0215, forms::wm::Timer, 0x0401}));
+    EXPECT_EQ(reachedNumbers(), (QList<qint32>{forms::wm::Size, 0x00A0, forms::wm::RButtonDown, 0x0215, 0x0215,
+                                               forms::wm::Timer, 0x0401}));
     EXPECT_EQ(reached[5].wParam, 0);  // only the timer without an id
     // The advertisement's timer runs on and ticked once; the leave check's
     // timer was killed at its tick.
@@ -284,7 +286,8 @@ TEST_F(ToolbarTest, WithoutTheBarsWindowInitializeGivesUpAtTheBound)
     EXPECT_FALSE(toolbar->initialized());
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 5);
-    EXPECT_EQ(errors->questions[0].description, QStringLiteral("The QuilloPaper toolbar did not appear in its window."));
+    EXPECT_EQ(errors->questions[0].description,
+              QStringLiteral("The QuilloPaper toolbar did not appear in its window."));
 }
 
 TEST_F(ToolbarTest, TheRegistryMakesRealToolbarsAndKeepsNoneThatFailed)
@@ -333,8 +336,9 @@ TEST_F(ToolbarTest, ABarShownAfterAFewHundredMillisecondsIsFoundAndHooked)
         bar->resize(400, 26);
         bar->show();
     });
-    toolbar = std::make_shared<Toolbar>(
-        [this] { return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; }); });
+    toolbar = std::make_shared<Toolbar>([this] {
+        return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; });
+    });
     QElapsedTimer clock;
     clock.start();
     toolbar->Initialize(forms::handleOf(&laterFrame));
@@ -377,8 +381,9 @@ TEST_F(ToolbarTest, ABarSlowToShowIsWaitedForWithOneMessageAndOneToggle)
     });
     StateChangeCounter states;
     window->installEventFilter(&states);
-    toolbar = std::make_shared<Toolbar>(
-        [this] { return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; }); });
+    toolbar = std::make_shared<Toolbar>([this] {
+        return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; });
+    });
     toolbar->Initialize(forms::handleOf(&slowFrame));
     EXPECT_TRUE(toolbar->initialized());
     EXPECT_NE(toolbar->hwnd(), 0);

@@ -39,7 +39,8 @@ TEST(RibbonCallbacks, ProductLabelsFollowTheProductName)
     r.handler->productNameChanged(QStringLiteral("Other"));
     for (const Case& c : cases)
         EXPECT_EQ(r.handler->GetLabel(kwp(c.control)), QString::fromUtf8(c.after)) << c.control;
-    EXPECT_EQ(r.ui->requests, (QStringList{"InvalidateControl KwP0", "InvalidateControl KwP1", "InvalidateControl KwP26"}));
+    EXPECT_EQ(r.ui->requests,
+              (QStringList{"InvalidateControl KwP0", "InvalidateControl KwP1", "InvalidateControl KwP26"}));
     // Every "PN" of the name is left alone: one pass over the template.
     r.handler->productNameChanged(QStringLiteral("PNPN"));
     EXPECT_EQ(r.handler->GetLabel(kwp(26)), QStringLiteral("Use PNPN"));
@@ -162,14 +163,30 @@ TEST(RibbonCallbacks, EveryControlRunsItsCommand)
 {
     RibbonFixture r;
     const std::pair<int, const char*> commands[] = {
-        {0, "ApplyQuilloPaper"},      {1, "ConfigureQuilloPaper"},  {2, "SubmitPaperForEditing"},
-        {5, "InsertReference"},       {6, "ToolbarPasteReference"}, {7, "QuilloHunt"},
-        {8, "StartNewChapter"},       {9, "ApplyHeading1Format"},   {10, "ApplyHeading2Format"},
-        {11, "ApplyHeading3Format"},  {12, "ApplyHeading4Format"},  {13, "ApplyParagraphFormat"},
-        {14, "ApplyQuotationFormat"}, {15, "UpdateFrontMatter"},    {16, "GoToQuickBookmark"},
-        {17, "SetQuickBookmark"},     {18, "GotoPage"},             {19, "OpenUserManual"},
-        {20, "InsertTable"},          {21, "InsertFigure"},         {22, "InsertCrossReference"},
-        {23, "ToggleQuilloXRay"},     {24, "BrowseQuilloSupport"},  {25, "DeleteEditingHints"},
+        {0, "ApplyQuilloPaper"},
+        {1, "ConfigureQuilloPaper"},
+        {2, "SubmitPaperForEditing"},
+        {5, "InsertReference"},
+        {6, "ToolbarPasteReference"},
+        {7, "QuilloHunt"},
+        {8, "StartNewChapter"},
+        {9, "ApplyHeading1Format"},
+        {10, "ApplyHeading2Format"},
+        {11, "ApplyHeading3Format"},
+        {12, "ApplyHeading4Format"},
+        {13, "ApplyParagraphFormat"},
+        {14, "ApplyQuotationFormat"},
+        {15, "UpdateFrontMatter"},
+        {16, "GoToQuickBookmark"},
+        {17, "SetQuickBookmark"},
+        {18, "GotoPage"},
+        {19, "OpenUserManual"},
+        {20, "InsertTable"},
+        {21, "InsertFigure"},
+        {22, "InsertCrossReference"},
+        {23, "ToggleQuilloXRay"},
+        {24, "BrowseQuilloSupport"},
+        {25, "DeleteEditingHints"},
         {26, "UseQuilloPaper"},
     };
     for (const auto& [control, command] : commands) {

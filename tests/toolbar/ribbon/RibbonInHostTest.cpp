@@ -70,8 +70,8 @@ TEST(RibbonInHost, ProductTabAndGroupReadAsDesigned)
     EXPECT_EQ(use->text(), QStringLiteral("Use QuilloPaper"));
     EXPECT_FALSE(use->icon().isNull());
     EXPECT_EQ(use->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_EQ(groupCaptionsAround(use), (QStringList{"Table of Contents", "Footnotes", "Citations & Bibliography",
-                                                     "QuilloPaper", "Captions"}));
+    EXPECT_EQ(groupCaptionsAround(use),
+              (QStringList{"Table of Contents", "Footnotes", "Citations & Bibliography", "QuilloPaper", "Captions"}));
     QToolButton* insert = area.button(QStringLiteral("KwP5"));
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(groupCaptionsAround(insert), (QStringList{"QuilloPaper Core Features", "Styles and Headings",
@@ -162,8 +162,9 @@ TEST(RibbonInHost, NamedPicturesAreAskedOncePerLoad)
     EXPECT_EQ(addIn->calls.count(QStringLiteral("loadImage 9")), 1);
     EXPECT_EQ(addIn->calls.count(QStringLiteral("loadImage 23")), 1);
     // Every control is asked whether it is enabled at the load and at each refresh of all.
-    const auto enabledAsked = std::count_if(addIn->calls.cbegin(), addIn->calls.cend(),
-                                            [](const QString& c) { return c.startsWith(QStringLiteral("GetEnabled ")); });
+    const auto enabledAsked = std::count_if(addIn->calls.cbegin(), addIn->calls.cend(), [](const QString& c) {
+        return c.startsWith(QStringLiteral("GetEnabled "));
+    });
     EXPECT_EQ(enabledAsked, 25 * 3);
 }
 

@@ -75,8 +75,7 @@ TEST(RibbonXml, ControlsStandInTheDesignedOrderWithTheirAttributes)
     for (const auto& [id, c] : controls) {
         const int n = id.mid(3).toInt();
         SCOPED_TRACE(id.toStdString());
-        EXPECT_EQ(c.attributeNames.mid(0, 4),
-                  (QStringList{"id", "description", "supertip", "getEnabled"}));
+        EXPECT_EQ(c.attributeNames.mid(0, 4), (QStringList{"id", "description", "supertip", "getEnabled"}));
         EXPECT_EQ(c.attributes.value(QLatin1String("description")), c.attributes.value(QLatin1String("supertip")));
         const QString text = c.attributes.value(QLatin1String("description")).toString();
         // One period added, except for the text that ends in "!".
@@ -105,11 +104,12 @@ TEST(RibbonXml, ControlsStandInTheDesignedOrderWithTheirAttributes)
 TEST(RibbonXml, WorkedExampleControlsAreWrittenExactly)
 {
     RibbonFixture r;
-    EXPECT_EQ(r.handler->AddButton(QStringLiteral("16")),
-              QStringLiteral("<button id=\"KwP16\" description=\"Go to the quick bookmark you have previously set in the "
-                             "document (F2).\" supertip=\"Go to the quick bookmark you have previously set in the document "
-                             "(F2).\" getEnabled=\"GetEnabled\" size=\"large\" imageMso=\"BookmarkInsert\" label=\"Go to "
-                             "Quick Bookmark\" keytip=\"B\" onAction=\"RibbonCallback\"/>"));
+    EXPECT_EQ(
+        r.handler->AddButton(QStringLiteral("16")),
+        QStringLiteral("<button id=\"KwP16\" description=\"Go to the quick bookmark you have previously set in the "
+                       "document (F2).\" supertip=\"Go to the quick bookmark you have previously set in the document "
+                       "(F2).\" getEnabled=\"GetEnabled\" size=\"large\" imageMso=\"BookmarkInsert\" label=\"Go to "
+                       "Quick Bookmark\" keytip=\"B\" onAction=\"RibbonCallback\"/>"));
     EXPECT_TRUE(r.handler->AddButton(QStringLiteral("9"))
                     .contains(QStringLiteral("getEnabled=\"GetEnabled\" showLabel=\"false\" image=\"9\" label=\"Set as "
                                              "Heading Level 1\" keytip=\"1\" onAction=\"RibbonCallback\"/>")));

@@ -85,10 +85,8 @@ TEST(TransparentGifLoader, BytesThatAreNoPictureGiveNothing)
         c = char(generator.bounded(256));
     random[0] = 'x';  // no picture signature by chance
     const std::pair<const char*, Array<quint8>> cases[] = {
-        {"never dimensioned", Array<quint8>()},
-        {"empty", Array<quint8>::fromList({})},
-        {"one byte", arrayOf(QByteArray(1, 'G'))},
-        {"first 20 bytes of a GIF", arrayOf(gif.left(20))},
+        {"never dimensioned", Array<quint8>()},    {"empty", Array<quint8>::fromList({})},
+        {"one byte", arrayOf(QByteArray(1, 'G'))}, {"first 20 bytes of a GIF", arrayOf(gif.left(20))},
         {"random bytes", arrayOf(random)},
     };
     for (const auto& [name, bytes] : cases)

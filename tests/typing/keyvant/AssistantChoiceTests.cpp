@@ -81,7 +81,8 @@ TEST_F(WordChoice, TheCapitalsFollowTheRememberedWord)
             test::makeEntry(remembered, 0, {QStringLiteral("home"), QStringLiteral("Home")})};
         const int end = 4 + int(remembered.size());
         // A point of its own for each case: one rest, one hover.
-        restOnWithPopup(4, end, [&] { listenerEvents().ButtonClicked(0, c.customIndex); }, QPoint(0, shift % 3 - 1));
+        restOnWithPopup(
+            4, end, [&] { listenerEvents().ButtonClicked(0, c.customIndex); }, QPoint(0, shift % 3 - 1));
         QCoreApplication::processEvents();
         EXPECT_EQ(text(), QStringLiteral("The ") + QString::fromUtf8(c.typed) + QStringLiteral(" is large.\r"))
             << c.remembered;
@@ -107,7 +108,8 @@ TEST_F(WordChoice, OvertypeIsAsTheUserLeftIt)
         doc->Content()->setText(QStringLiteral("The house is large."));
         window->refresh();
         host.Options()->setOvertype(overtype);
-        restOnWithPopup(4, 9, [&] { listenerEvents().ButtonClicked(0, 1); }, QPoint(0, int(overtype)));
+        restOnWithPopup(
+            4, 9, [&] { listenerEvents().ButtonClicked(0, 1); }, QPoint(0, int(overtype)));
         QCoreApplication::processEvents();
         EXPECT_EQ(text(), QStringLiteral("The dwelling is large.\r"));
         EXPECT_EQ(host.Options()->Overtype(), overtype);

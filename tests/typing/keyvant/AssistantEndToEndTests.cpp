@@ -48,7 +48,10 @@ protected:
         startAssistant();
         keyvant->HandleDocumentChange();
     }
-    void TearDown() override { ObjectFactory::instance().unregisterClass(QString::fromLatin1(wordnet::kWordWebProgId)); }
+    void TearDown() override
+    {
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(wordnet::kWordWebProgId));
+    }
 
     static QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     // An action's caption without its "&N " shortcut.

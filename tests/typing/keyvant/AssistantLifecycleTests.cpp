@@ -86,10 +86,9 @@ TEST_F(AssistantOnDocument, ADumpListsTheFieldsInOrder)
     for (const auto& v : errors->variables)
         if (v.name.startsWith(QLatin1Char('m')))
             names << v.name;
-    const QStringList expected{"mHwnd",          "mLastPt.x",      "mLastPt.y",       "mRangeInfo.start",
-                               "mRangeInfo.end", "mRangeInfo.Text", "mWord",          "mShouldListen",
-                               "mInternalEvent", "mHoverSignaller", "mHoverListener", "mView",
-                               "mModel",         "mPopupListener"};
+    const QStringList expected{"mHwnd",           "mLastPt.x", "mLastPt.y",     "mRangeInfo.start", "mRangeInfo.end",
+                               "mRangeInfo.Text", "mWord",     "mShouldListen", "mInternalEvent",   "mHoverSignaller",
+                               "mHoverListener",  "mView",     "mModel",        "mPopupListener"};
     EXPECT_EQ(names.mid(0, expected.size()), expected);
 }
 

@@ -45,8 +45,8 @@ public:
         bool autoHide;
         qint16 x, y;
     };
-    bool FireShowEvent(forms::Hwnd& activeDocumentHandle, word::RangePtr& range, QString& tooltipText,
-                       bool autoHide, qint16 x, qint16 y) override
+    bool FireShowEvent(forms::Hwnd& activeDocumentHandle, word::RangePtr& range, QString& tooltipText, bool autoHide,
+                       qint16 x, qint16 y) override
     {
         shows.append({activeDocumentHandle, bool(range), range ? range->Start() : -1, tooltipText, autoHide, x, y});
         if (fails)
@@ -124,16 +124,17 @@ protected:
     void restOnWithPopup(int start, int end, const std::function<void()>& inside, QPoint offset = {})
     {
         bool ran = false;
-        forms::setWindowSubclass(typingHwnd, kInsideId, [&](forms::Hwnd, const forms::WindowMessage& m, const auto& next) {
-            const qint32 result = next();
-            if (m.uMsg == UM_ATTACH_POPUP_LISTENER && !ran) {
-                ran = true;
-                inside();
-                if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                    popup->close();
-            }
-            return result;
-        });
+        forms::setWindowSubclass(typingHwnd, kInsideId,
+                                 [&](forms::Hwnd, const forms::WindowMessage& m, const auto& next) {
+                                     const qint32 result = next();
+                                     if (m.uMsg == UM_ATTACH_POPUP_LISTENER && !ran) {
+                                         ran = true;
+                                         inside();
+                                         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                                             popup->close();
+                                     }
+                                     return result;
+                                 });
         restOn(start, end, offset);
         QCoreApplication::processEvents();  // what the popup posted last
         forms::removeWindowSubclass(typingHwnd, kInsideId);
@@ -149,8 +150,7 @@ protected:
     static constexpr quintptr kInsideId = 0x4b56;
     quillo::test::FakeErrorReport::Installation errors;
     std::shared_ptr<RecordingDictionary> dictionary = std::make_shared<RecordingDictionary>();
-    ScopedBackEnds backEnds{[] { return DictionarySourcePtr(); },
-                            [d = dictionary] { return DictionarySourcePtr(d); }};
+    ScopedBackEnds backEnds{[] { return DictionarySourcePtr(); }, [d = dictionary] { return DictionarySourcePtr(d); }};
     host::HostApplication host;
     word::DocumentPtr doc;
     host::DocumentWindow* window = nullptr;

@@ -174,9 +174,8 @@ public:
         loads.append({word, uboundEntries});
         if (failing.contains(word))
             return false;
-        QList<DictionaryEntryPtr> made = answers.contains(word)
-                                             ? answers.value(word)
-                                             : QList<DictionaryEntryPtr>{makeEntry(word, 0, {word + "s"})};
+        QList<DictionaryEntryPtr> made =
+            answers.contains(word) ? answers.value(word) : QList<DictionaryEntryPtr>{makeEntry(word, 0, {word + "s"})};
         entries = DictionaryEntries::fromList(made, 0);
         return true;
     }
@@ -226,14 +225,15 @@ public:
         CommonWordInteractionFunctions::Terminate(context());
         word.reset();
         if (versionSet_)
-            registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Word"));
+            registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                                    QStringLiteral("Word"));
         rirResetProtector(context());
     }
     void setVersion(const QString& version)
     {
         versionSet_ = true;
-        registry::saveSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
-                              QStringLiteral("Word"), QStringLiteral("Version"), version);
+        registry::saveSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Word"),
+                              QStringLiteral("Version"), version);
     }
 
     quillo::test::FakeErrorReport::Installation errors;

@@ -109,10 +109,10 @@ TEST_F(PopupMenuTest, RowsThatWouldReadAlikeAreToldApart)
     QStringList captions;
     for (const host::CommandBarControlPtr& c : popupBars().last()->Controls()->all())
         captions << c->Caption();
-    EXPECT_EQ(captions, (QStringList{"&1 big, large (adj.)", "&2 big (adj.) [2]", "&3 big (adj.): above average in size",
-                                     QStringLiteral("&4 big (adj.): of a person, having an opinion of") + QChar(0x2026),
-                                     "&5 big (adj.) [3]", "&6 big (adj.) [4]", "&7 big (adv.)",
-                                     "&8 Turn off QuilloXray"}));
+    EXPECT_EQ(captions,
+              (QStringList{"&1 big, large (adj.)", "&2 big (adj.) [2]", "&3 big (adj.): above average in size",
+                           QStringLiteral("&4 big (adj.): of a person, having an opinion of") + QChar(0x2026),
+                           "&5 big (adj.) [3]", "&6 big (adj.) [4]", "&7 big (adv.)", "&8 Turn off QuilloXray"}));
     EXPECT_TRUE(kept.errors->questions.isEmpty());
 }
 

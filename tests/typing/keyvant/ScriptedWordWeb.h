@@ -112,7 +112,10 @@ public:
             return component;
         });
     }
-    ~ScriptedWordWebInstallation() { ObjectFactory::instance().unregisterClass(QString::fromLatin1(wordnet::kWordWebProgId)); }
+    ~ScriptedWordWebInstallation()
+    {
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(wordnet::kWordWebProgId));
+    }
     ScriptedWordWebInstallation(const ScriptedWordWebInstallation&) = delete;
     ScriptedWordWebInstallation& operator=(const ScriptedWordWebInstallation&) = delete;
 

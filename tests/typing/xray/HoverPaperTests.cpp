@@ -40,9 +40,11 @@ protected:
         ASSERT_TRUE(form && form->isVisible());
         test::chooseKind(form, 0);
         test::typeField(test::entryField(form, QStringLiteral("Author,author")), author);
-        test::typeField(test::entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers of the North"));
+        test::typeField(test::entryField(form, QStringLiteral("Title,title")),
+                        QStringLiteral("Slow Rivers of the North"));
         test::typeField(test::entryField(form, QStringLiteral("Place")), place);
-        test::typeField(test::entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+        test::typeField(test::entryField(form, QStringLiteral("Publisher,publisher")),
+                        QStringLiteral("Lakeside Press"));
         test::typeField(test::entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
         if (!outputType.isEmpty()) {
             for (QComboBox* box : form->findChildren<QComboBox*>())

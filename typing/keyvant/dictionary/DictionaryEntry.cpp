@@ -33,15 +33,17 @@ void DictionaryEntry::Initialize(const QString& word, qint32 partOfSpeech, const
         mWord = word;
         mPartOfSpeech = partOfSpeech;
         mDefinition = definition;
-    }) && f.run([&] {
-        mSynonyms = synonyms;
-        if (sortEntries)
-            sortSubentries(mSynonyms);
-    }) && f.run([&] {
-        mAntonyms = antonyms;
-        if (sortEntries)
-            sortSubentries(mAntonyms);
-    });
+    }) &&
+        f.run([&] {
+            mSynonyms = synonyms;
+            if (sortEntries)
+                sortSubentries(mSynonyms);
+        }) &&
+        f.run([&] {
+            mAntonyms = antonyms;
+            if (sortEntries)
+                sortSubentries(mAntonyms);
+        });
 }
 
 void DictionaryEntry::sortSubentries(Array<QString>& words) const
@@ -116,8 +118,8 @@ void DictionaryEntry::setDefinition(const QString& value)
 
 void DictionaryEntry::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mWord", mWord)("mDefinition", mDefinition)("mPartOfSpeech", mPartOfSpeech)("mSynonyms", mSynonyms)(
-        "mAntonyms", mAntonyms);
+    d("mWord", mWord)("mDefinition", mDefinition)("mPartOfSpeech", mPartOfSpeech)("mSynonyms", mSynonyms)("mAntonyms",
+                                                                                                          mAntonyms);
 }
 
 Array<ObjectPtr> entryObjects(const DictionaryEntries& entries)

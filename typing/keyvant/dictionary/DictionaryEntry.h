@@ -31,8 +31,8 @@ enum PartOfSpeechCode : qint32 {
     Conjunction = 6,
     Pronoun = 7,
     Preposition = 8,
-    Other = 9,    // the caption is the word alone (the turn-off entry is made with it)
-    Antonym = 10, // the entry is headed by an antonym of the looked-up word
+    Other = 9,     // the caption is the word alone (the turn-off entry is made with it)
+    Antonym = 10,  // the entry is headed by an antonym of the looked-up word
 };
 
 class DictionaryEntry : public Object, public ModuleVariables {

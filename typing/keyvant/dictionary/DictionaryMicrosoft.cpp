@@ -21,11 +21,16 @@ struct WordTypeRow {
     PartOfSpeechCode code;
 };
 const WordTypeRow kWordTypeToPartOfSpeech[] = {
-    {host::wdAdjective, Adjective},       {host::wdNoun, Noun},
-    {host::wdAdverb, Adverb},             {host::wdVerb, Verb},
-    {host::wdPronoun, Pronoun},           {host::wdConjunction, Conjunction},
-    {host::wdPreposition, Preposition},   {host::wdInterjection, Interjection},
-    {host::wdIdiom, Idiom},               {host::wdOther, Other},
+    {host::wdAdjective, Adjective},
+    {host::wdNoun, Noun},
+    {host::wdAdverb, Adverb},
+    {host::wdVerb, Verb},
+    {host::wdPronoun, Pronoun},
+    {host::wdConjunction, Conjunction},
+    {host::wdPreposition, Preposition},
+    {host::wdInterjection, Interjection},
+    {host::wdIdiom, Idiom},
+    {host::wdOther, Other},
 };
 
 DictionaryEntryPtr newEntry(const QString& word, qint32 partOfSpeech, const Array<QString>& synonyms,
@@ -85,8 +90,7 @@ bool DictionaryMicrosoft::dictionaryModel_IInitialize(qint32 locale, const QStri
 bool DictionaryMicrosoft::DictionaryModel_ILoadModel(const QString& word, DictionaryEntries& entries,
                                                      qint16 uboundEntries)
 {
-    Frame f(context(), kModule, "DictionaryModel_ILoadModel", {{"word", word}, {"uboundEntries", uboundEntries}},
-            this);
+    Frame f(context(), kModule, "DictionaryModel_ILoadModel", {{"word", word}, {"uboundEntries", uboundEntries}}, this);
     bool result = false;
     bool helpGiven = false;
     f.locals({{"result", result}});
@@ -188,8 +192,7 @@ bool DictionaryMicrosoft::spellCheckable(const QString& word)
     return trap(context(), kModule, "spellCheckable", {{"word", word}}, this, [&] {
         if (word.size() <= 1)
             return false;
-        return !word.contains(QLatin1Char('[')) && !word.contains(QLatin1Char(']')) &&
-               !word.contains(QLatin1Char('_'));
+        return !word.contains(QLatin1Char('[')) && !word.contains(QLatin1Char(']')) && !word.contains(QLatin1Char('_'));
     });
 }
 

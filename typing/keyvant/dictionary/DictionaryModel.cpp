@@ -85,26 +85,27 @@ void dictionaryModel::Initialize(const QString& companyName, const QString& prod
         mProductName = productName;
         mModuleName = ModuleName;
         mUboundEntries = vb::CInt(qint32(maxEntries) - 1);
-    }) && f.run([&] {
-        mWord.clear();
-        // An outside dictionary that cannot be made or cannot start is
-        // passed over without a word.
-        bool started = false;
-        resumeNext([&] {
-            outside = dictionaryBackEnds().outsideDictionary();
-            started = outside && outside->IInitialize(kDictionaryLocale, mCompanyName, mProductName, mModuleName,
-                                                      mLastDefinition);
+    }) &&
+        f.run([&] {
+            mWord.clear();
+            // An outside dictionary that cannot be made or cannot start is
+            // passed over without a word.
+            bool started = false;
+            resumeNext([&] {
+                outside = dictionaryBackEnds().outsideDictionary();
+                started = outside && outside->IInitialize(kDictionaryLocale, mCompanyName, mProductName, mModuleName,
+                                                          mLastDefinition);
+            });
+            if (started) {
+                mDictionarySource = outside;
+                return;
+            }
+            outside.reset();
+            mDictionarySource = dictionaryBackEnds().proofingDictionary();
+            if (!mDictionarySource)
+                throw Error::cannotCreateObject(QString::fromLatin1(kLibraryName));
+            mDictionarySource->IInitialize(kDictionaryLocale, mCompanyName, mProductName, mModuleName, mLastDefinition);
         });
-        if (started) {
-            mDictionarySource = outside;
-            return;
-        }
-        outside.reset();
-        mDictionarySource = dictionaryBackEnds().proofingDictionary();
-        if (!mDictionarySource)
-            throw Error::cannotCreateObject(QString::fromLatin1(kLibraryName));
-        mDictionarySource->IInitialize(kDictionaryLocale, mCompanyName, mProductName, mModuleName, mLastDefinition);
-    });
 }
 
 bool dictionaryModel::syncToWord(QString word)
@@ -146,7 +147,8 @@ bool dictionaryModel::syncToWord(QString word)
 bool dictionaryModel::hasChanged()
 {
     return trap(context(), kModule, "hasChanged", {}, this, [&] {
-        Log(context(), QStringLiteral("hasChanged = ") + (mHasChanged ? QStringLiteral("True") : QStringLiteral("False")));
+        Log(context(),
+            QStringLiteral("hasChanged = ") + (mHasChanged ? QStringLiteral("True") : QStringLiteral("False")));
         return std::exchange(mHasChanged, false);
     });
 }

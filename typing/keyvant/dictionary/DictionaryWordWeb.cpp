@@ -59,8 +59,8 @@ bool DictionaryWordWeb::IInitialize(qint32 locale, const QString& companyName, c
     QString path;
     f.locals({{"path", path}});
     f.run([&] {
-        path = wordListProgramFiles()() + companyName + QLatin1Char('/') + productName + QLatin1Char('/') +
-               ModuleName + QStringLiteral(".dic");
+        path = wordListProgramFiles()() + companyName + QLatin1Char('/') + productName + QLatin1Char('/') + ModuleName +
+               QStringLiteral(".dic");
     });
     if (f.left() || !fileExists(context(), path))
         return false;
@@ -147,14 +147,15 @@ std::shared_ptr<DictionaryMicrosoft> DictionaryWordWeb::BuildSpellingDictionary(
                                                                                 const QString& productName,
                                                                                 const QString& ModuleName)
 {
-    return trap(context(), kModule, "BuildSpellingDictionary",
-                {{"locale", locale}, {"companyName", companyName}, {"productName", productName}, {"ModuleName", ModuleName}},
-                this, [&] {
-                    auto spelling = std::make_shared<DictionaryMicrosoft>();
-                    QString scratch;
-                    spelling->IInitialize(locale, companyName, productName, ModuleName, scratch);
-                    return spelling;
-                });
+    return trap(
+        context(), kModule, "BuildSpellingDictionary",
+        {{"locale", locale}, {"companyName", companyName}, {"productName", productName}, {"ModuleName", ModuleName}},
+        this, [&] {
+            auto spelling = std::make_shared<DictionaryMicrosoft>();
+            QString scratch;
+            spelling->IInitialize(locale, companyName, productName, ModuleName, scratch);
+            return spelling;
+        });
 }
 
 void DictionaryWordWeb::InitializeLookupTables()
@@ -204,7 +205,7 @@ Array<QString> DictionaryWordWeb::getSubentries(qint16 theType, QString& meaning
 void DictionaryWordWeb::dumpModuleVariables(DumpVariables& d) const
 {
     d("mWordTypeToPartOfSpeech", mWordTypeToPartOfSpeech)("mWordWeb", mWordWeb)("mSpellingDictionary",
-                                                                                 mSpellingDictionary);
+                                                                                mSpellingDictionary);
 }
 
 }  // namespace quillo::keyvant

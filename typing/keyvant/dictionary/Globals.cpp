@@ -20,8 +20,8 @@ void dumpGlobals(LibraryContext& ctx, DumpVariables& d)
 const Module kModule("Globals", dumpGlobals);
 
 // The abbreviation of each part-of-speech code, at the index of its code.
-const char* const kPartOfSpeechAbbreviations[] = {"noun",      "verb",  "adj.",  "adv.",  "idiom", "interjec.",
-                                                  "conj.",     "pron.", "prep.", "other", "ant."};
+const char* const kPartOfSpeechAbbreviations[] = {"noun",  "verb",  "adj.",  "adv.",  "idiom", "interjec.",
+                                                  "conj.", "pron.", "prep.", "other", "ant."};
 
 }  // namespace
 

@@ -195,8 +195,8 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
         const char* name;
         QString body;
         std::vector<QString> notes;
-        std::vector<std::pair<const char*, int>> pages;      // text and its page
-        std::map<int, int> lines;                              // the last note's lines on each page
+        std::vector<std::pair<const char*, int>> pages;  // text and its page
+        std::map<int, int> lines;                        // the last note's lines on each page
     } cases[] = {
         // The separator takes 6.2 points: a line of 30.25 points fits above
         // the note, one of 30.5 does not.
@@ -214,7 +214,11 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
          {{1, 1}}},
         // A double-spaced line needs only its text's height above the notes.
         {"doubled-line", numbered(30, kDoubled, {23}), {note(words("n", 1, 10))}, {{"Line 23", 1}, {"Line 24", 2}}, {}},
-        {"doubled-line-over", numbered(30, kDoubled, {23}), {note(twoLines)}, {{"Line 22", 1}, {"Line 23", 2}}, {{2, 2}}},
+        {"doubled-line-over",
+         numbered(30, kDoubled, {23}),
+         {note(twoLines)},
+         {{"Line 22", 1}, {"Line 23", 2}},
+         {{2, 2}}},
         // A later note of the page keeps the lines that fit and goes on at
         // the foot of the next page, its last line alone there.
         {"split",
@@ -255,9 +259,9 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
             // The lines of the note of numbered words, or else of the one-line note.
             const bool numberedNote = doc->footnotes().story.text().contains(QLatin1String("n1 "));
             const QString first = numberedNote ? QStringLiteral("n1 ") : QStringLiteral("One");
-            const QString last = !numberedNote ? QStringLiteral("line.")
+            const QString last = !numberedNote                                   ? QStringLiteral("line.")
                                  : c.notes.back().contains(QLatin1String("n85")) ? QStringLiteral("n85")
-                                                                                  : QStringLiteral("n40");
+                                                                                 : QStringLiteral("n40");
             EXPECT_EQ(noteLines(layout, *doc, first, last), c.lines) << c.name;
         }
     }
@@ -274,7 +278,7 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
     const struct {
         const char* name;
         DocSpec spec;
-        std::vector<int> pageStarts;                 // the first body word of each page
+        std::vector<int> pageStarts;                  // the first body word of each page
         std::vector<std::pair<int, int>> noteStarts;  // the first note word of a page, and the page
     } papers[] = {
         // Single-spaced notes ten points apart, in two paragraphs of three.
@@ -282,10 +286,9 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
          notedPaper(11, 2, 3, kNotePPr),
          {1,    349,  645,  943,  1198, 1461, 1696, 1962, 2242, 2453, 2698, 2957, 3240, 3507, 3757,
           4016, 4254, 4527, 4808, 5067, 5309, 5545, 5748, 6020, 6281, 6546, 6808, 7058, 7354, 7622},
-         {{1, 1},     {21, 2},     {101, 3},    {139, 4},    {209, 5},    {241, 6},    {404, 7},
-          {491, 8},   {502, 9},    {525, 10},   {675, 11},   {712, 13},   {740, 14},   {864, 15},
-          {903, 16},  {1041, 17},  {1074, 20},  {1148, 21},  {1284, 22},  {1509, 23},  {1540, 24},
-          {1602, 25}, {1698, 26},  {1760, 27},  {1809, 28},  {1817, 29}}},
+         {{1, 1},     {21, 2},    {101, 3},   {139, 4},   {209, 5},   {241, 6},   {404, 7},   {491, 8},   {502, 9},
+          {525, 10},  {675, 11},  {712, 13},  {740, 14},  {864, 15},  {903, 16},  {1041, 17}, {1074, 20}, {1148, 21},
+          {1284, 22}, {1509, 23}, {1540, 24}, {1602, 25}, {1698, 26}, {1760, 27}, {1809, 28}, {1817, 29}}},
         // Double-spaced notes in one paragraph of four.
         {"apa",
          notedPaper(5, 1, 4, QStringLiteral("<w:widowControl/>") + kDoubled),
@@ -299,8 +302,22 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
         {"long-notes",
          longNotesPaper(7),
          {1, 261, 456, 649, 842, 1078, 1271, 1493, 1697, 1865, 2068, 2247, 2396, 2570, 2728, 2912, 3066},
-         {{1, 1},     {282, 2},    {585, 3},    {855, 4},    {1100, 5},   {1327, 6},   {1537, 7},   {1675, 8},
-          {1899, 9},  {2213, 10},  {2412, 11},  {2572, 12},  {2828, 13},  {3073, 14},  {3324, 15},  {3487, 16},
+         {{1, 1},
+          {282, 2},
+          {585, 3},
+          {855, 4},
+          {1100, 5},
+          {1327, 6},
+          {1537, 7},
+          {1675, 8},
+          {1899, 9},
+          {2213, 10},
+          {2412, 11},
+          {2572, 12},
+          {2828, 13},
+          {3073, 14},
+          {3324, 15},
+          {3487, 16},
           {3859, 17}}},
     };
     for (const auto& paper : papers) {
@@ -312,7 +329,8 @@ TEST(FootnotePageBreak, PapersWithNotesBreakWhereLibreOfficeBreaksThem)
             const int w = paper.pageStarts[i];
             EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("w%1").arg(w)), int(i) + 1) << paper.name << " w" << w;
             if (w > 1) {
-                EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("w%1").arg(w - 1)), int(i)) << paper.name << " w" << w - 1;
+                EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("w%1").arg(w - 1)), int(i))
+                    << paper.name << " w" << w - 1;
             }
         }
         for (const auto& [n, page] : paper.noteStarts) {

@@ -125,8 +125,10 @@ Pages pagesOf(layout::DocumentLayout& layout, DocumentPtr& doc)
     // positions the lines hold, not only their places.
     auto addCaret = [&](const model::Story& story, int pos) {
         const QList<layout::PageRect> at = layout.rectsOf(story, pos, pos);
-        out.lines.push_back(at.isEmpty() ? QStringLiteral("%1: none").arg(pos)
-                                         : QStringLiteral("%1: %2 %3,%4").arg(pos).arg(at[0].page).arg(at[0].rect.x()).arg(at[0].rect.y()));
+        out.lines.push_back(
+            at.isEmpty()
+                ? QStringLiteral("%1: none").arg(pos)
+                : QStringLiteral("%1: %2 %3,%4").arg(pos).arg(at[0].page).arg(at[0].rect.x()).arg(at[0].rect.y()));
     };
     for (int n = 1; n <= doc->Paragraphs()->Count(); ++n)
         addCaret(m.main(), doc->Paragraphs()->Item(n)->Range()->Start() + 1);
@@ -284,9 +286,8 @@ TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFresh
     // A paragraph kept on one page, too long for the room left on the page
     // before it, shrinks until it fits there.
     for (int k = 0; k < 11; ++k)
-        edits.push_back({"a sentence taken from the paragraph kept together", [&] {
-                             erase(paper->Paragraphs()->Item(9)->Range()->Start(), int(kSentence.size()));
-                         }});
+        edits.push_back({"a sentence taken from the paragraph kept together",
+                         [&] { erase(paper->Paragraphs()->Item(9)->Range()->Start(), int(kSentence.size())); }});
     // Lines pushed over a page end and pulled back.
     edits.push_back({"words at the foot of a page", [&] { type(pageFoot(), QStringLiteral(" and more words")); }});
     edits.push_back({"the words taken back", [&] { erase(indexOf(" and more words"), 15); }});
@@ -297,8 +298,9 @@ TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFresh
     for (int k = 0; k < 6; ++k)
         edits.push_back({"a sentence before the table", [&] { type(indexOf("Year") - 2, kSentence); }});
     for (int k = 0; k < 6; ++k)
-        edits.push_back({"sentences before the section break",
-                         [&] { type(paper->Sections()->Item(1)->Range()->End() - 2, kSentence + kSentence + kSentence); }});
+        edits.push_back({"sentences before the section break", [&] {
+                             type(paper->Sections()->Item(1)->Range()->End() - 2, kSentence + kSentence + kSentence);
+                         }});
     edits.push_back({"the sentences before the section break taken back", [&] {
                          const int end = paper->Sections()->Item(1)->Range()->End() - 1;
                          erase(end - 1 - 18 * int(kSentence.size()), 18 * int(kSentence.size()));

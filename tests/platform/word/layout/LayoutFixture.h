@@ -73,8 +73,8 @@ struct DocSpec {
     QString body;                // paragraphs; the last section's w:sectPr is added when missing
     std::vector<QString> notes;  // footnote bodies (paragraphs) with ids 1, 2, ...
     std::vector<std::pair<QString, QString>> headerParts;  // (relationship id, w:hdr or w:ftr XML body)
-    QString styles;        // w:style elements added to the blank's styles
-    QString paraDefaults;  // the children of w:pPrDefault/w:pPr
+    QString styles;                                        // w:style elements added to the blank's styles
+    QString paraDefaults;                                  // the children of w:pPrDefault/w:pPr
 };
 
 inline QByteArray documentXml(const DocSpec& spec)

@@ -513,8 +513,8 @@ TEST(LayoutTables, CellParagraphsTakeTheTableStyleUnderTheirOwnStyle)
                                 "w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid>%1</w:tbl>")
                      .arg(rows) +
                  para(QStringLiteral("After")));
-    spec.paraDefaults = QStringLiteral(
-        "<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>");
+    spec.paraDefaults =
+        QStringLiteral("<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>");
     spec.styles = QStringLiteral(
         "<w:style w:type=\"paragraph\" w:styleId=\"Body\"><w:name w:val=\"Body\"/><w:basedOn w:val=\"Normal\"/>"
         "<w:pPr><w:spacing w:after=\"0\"/></w:pPr></w:style>"
@@ -548,11 +548,12 @@ TEST(LayoutTables, RulesUnderRowsTakeTheirWidth)
     auto table = [](int size, const char* tag) {
         QString rows;
         for (int i = 0; i < 3; ++i)
-            rows += QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/>%1</w:tcPr>%2</w:tc></w:tr>")
-                        .arg(size ? QStringLiteral("<w:tcBorders><w:bottom w:val=\"single\" w:sz=\"%1\"/></w:tcBorders>")
-                                        .arg(size)
-                                  : QString(),
-                             para(QStringLiteral("%1%2").arg(QLatin1String(tag)).arg(i)));
+            rows +=
+                QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/>%1</w:tcPr>%2</w:tc></w:tr>")
+                    .arg(size ? QStringLiteral("<w:tcBorders><w:bottom w:val=\"single\" w:sz=\"%1\"/></w:tcBorders>")
+                                    .arg(size)
+                              : QString(),
+                         para(QStringLiteral("%1%2").arg(QLatin1String(tag)).arg(i)));
         return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"4000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol "
                               "w:w=\"4000\"/></w:tblGrid>%1</w:tbl>")
                    .arg(rows) +

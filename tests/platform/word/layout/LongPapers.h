@@ -36,10 +36,10 @@ private:
 // Words of a vocabulary for cells and titles, picked by the dice.
 inline QString someWords(PaperDice& dice, int count)
 {
-    static const char* const vocabulary[] = {
-        "archive", "harbour", "ledger",  "orchard", "quarry", "meadow",  "granary", "beacon",  "pasture",
-        "tundra",  "lantern", "vessel",  "furrow",  "cistern", "sextant", "mill",   "canal",   "forge",
-        "chapel",  "market",  "tannery", "wharf",   "estate",  "parish", "vineyard", "toll",    "manor"};
+    static const char* const vocabulary[] = {"archive", "harbour", "ledger", "orchard",  "quarry", "meadow", "granary",
+                                             "beacon",  "pasture", "tundra", "lantern",  "vessel", "furrow", "cistern",
+                                             "sextant", "mill",    "canal",  "forge",    "chapel", "market", "tannery",
+                                             "wharf",   "estate",  "parish", "vineyard", "toll",   "manor"};
     QStringList out;
     for (int i = 0; i < count; ++i)
         out << QLatin1String(vocabulary[dice.below(int(std::size(vocabulary)))]);
@@ -153,8 +153,8 @@ inline DocSpec bibliographyPaper(unsigned seed = 60)
     }
     out += para(QStringLiteral("Bibliography"),
                 QStringLiteral("<w:pageBreakBefore/><w:spacing w:after=\"480\"/><w:jc w:val=\"center\"/>"));
-    static const char* const surnames[] = {"Aldous", "Barrow", "Castell", "Dunmore", "Ellery", "Fenwick",
-                                           "Garland", "Hollis", "Ingram", "Jessop", "Kendal", "Lowther"};
+    static const char* const surnames[] = {"Aldous",  "Barrow", "Castell", "Dunmore", "Ellery", "Fenwick",
+                                           "Garland", "Hollis", "Ingram",  "Jessop",  "Kendal", "Lowther"};
     static const char* const cities[] = {"Chicago", "Oxford", "New York", "Cambridge, MA", "London", "Berkeley"};
     const QString entryPPr = QStringLiteral("<w:widowControl/><w:spacing w:after=\"240\" w:line=\"240\" "
                                             "w:lineRule=\"auto\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>");
@@ -173,17 +173,17 @@ inline DocSpec bibliographyPaper(unsigned seed = 60)
             QString journal = QStringLiteral("Journal of ") + someWords(dice, 1 + dice.below(3));
             runs += paperRun(journal, true);
             runs += paperRun(QStringLiteral(" %1, no. %2 (%3): %4\u2013%5.")
-                                .arg(3 + dice.below(40))
-                                .arg(1 + dice.below(4))
-                                .arg(1950 + dice.below(70))
-                                .arg(10 + dice.below(200))
-                                .arg(220 + dice.below(200)));
+                                 .arg(3 + dice.below(40))
+                                 .arg(1 + dice.below(4))
+                                 .arg(1950 + dice.below(70))
+                                 .arg(10 + dice.below(200))
+                                 .arg(220 + dice.below(200)));
         } else {
             runs += paperRun(title + QLatin1Char('.'), true);
             runs += paperRun(QStringLiteral(" %1: %2 Press, %3.")
-                                .arg(QLatin1String(cities[dice.below(int(std::size(cities)))]))
-                                .arg(QLatin1String(surnames[dice.below(12)]))
-                                .arg(1950 + dice.below(70)));
+                                 .arg(QLatin1String(cities[dice.below(int(std::size(cities)))]))
+                                 .arg(QLatin1String(surnames[dice.below(12)]))
+                                 .arg(1950 + dice.below(70)));
         }
         out += QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2</w:p>").arg(entryPPr, runs);
     }

@@ -425,11 +425,10 @@ TEST(TableCells, WordsWrapByTheFontsOwnAdvances)
     const QString narrow = QStringLiteral("<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
                                           "<w:ind w:right=\"%1\"/>")
                                .arg(9360 - 1285);
-    auto doc = makeDocument(DocSpec(tbl(borders(4), {1500, 1500},
-                                        tr({tc(1500, p(QStringLiteral("canal tannery"))),
-                                            tc(1500, p(QStringLiteral("canal tanner")))})) +
-                                    para(QStringLiteral("canal tannery"), narrow) +
-                                    para(QStringLiteral("canal tanner"), narrow)));
+    auto doc = makeDocument(
+        DocSpec(tbl(borders(4), {1500, 1500},
+                    tr({tc(1500, p(QStringLiteral("canal tannery"))), tc(1500, p(QStringLiteral("canal tanner")))})) +
+                para(QStringLiteral("canal tannery"), narrow) + para(QStringLiteral("canal tanner"), narrow)));
     keepDocx(*doc, "own-advances");
     DocumentLayout layout(*doc);
     const struct {
