@@ -80,7 +80,7 @@ void openLargeText(benchmark::State& state, const char* kind, bool oneParagraph)
 
 void args(benchmark::internal::Benchmark* b)
 {
-    b->Arg(10)->Arg(25)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->Arg(1)->Arg(5)->Arg(10)->Arg(25)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void expectSameStory(const model::Story& story, const PlainStory& plain)
             // The same stretch handed out in pieces, each at its position.
             QString pieces;
             int next = from;
-            story.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+            story.forEachPiece(from, to, [&](int at, const QChar* text, model::CharAttrs attrs, int count) {
                 EXPECT_EQ(at, next);
                 for (int j = 0; j < count; ++j)
                     EXPECT_EQ(attrs[j].run, plain.attrs[size_t(at + j)].run) << "at " << at + j;
