@@ -1,6 +1,7 @@
-// Undo points of a document: copies of its stories, objects, formats, XML
-// parts and package, put back in place so the objects that point to stories
-// stay valid.
+// Undo points of a document: copies of its stories (which share the text
+// and its attributes with the document's until either changes), objects,
+// formats, XML parts and package, put back in place so the objects that
+// point to stories stay valid.
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/model/Xml.h"
