@@ -232,8 +232,14 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
         p.first = -number(h, 0) * kTwip;
     else
         p.first = number(bag.attr("w:ind", "w:firstLine"), 0) * kTwip;
-    p.before = number(bag.attr("w:spacing", "w:before"), 0) * kTwip;
-    p.after = number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
+    auto onOff = [&](const char* attr) {
+        const QString v = bag.attr("w:spacing", attr).value_or(QString());
+        return v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("on");
+    };
+    p.autoBefore = onOff("w:beforeAutospacing");
+    p.autoAfter = onOff("w:afterAutospacing");
+    p.before = p.autoBefore ? autoSpacing : number(bag.attr("w:spacing", "w:before"), 0) * kTwip;
+    p.after = p.autoAfter ? autoSpacing : number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
     p.lineRule = bag.attr("w:spacing", "w:lineRule").value_or(QStringLiteral("auto"));
     p.line = number(bag.attr("w:spacing", "w:line"), 240);
     const QString jc = bag.val("w:jc").value_or(QStringLiteral("left"));
@@ -270,6 +276,29 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
         p.tabs.push_back({p.left, QStringLiteral("left"), QString()});
     std::sort(p.tabs.begin(), p.tabs.end(), [](const TabStop& a, const TabStop& b) { return a.pos < b.pos; });
     return p;
+}
+
+void DocumentLayout::Impl::autoSpaceInPlace(const Story& st, int p, int mark, bool firstInCell, bool lastInCell,
+                                            ParaProps& props)
+{
+    if (!props.autoBefore && !props.autoAfter)
+        return;
+    model::Numbering numbering(doc);
+    auto listOf = [&](int m) {
+        const model::ListEntry* e = numbering.entryAt(st, m);
+        return e ? e->numId : 0;
+    };
+    const int list = listOf(mark);
+    // The paragraphs before and after in the same run of text (not across
+    // a cell's or a row's end).
+    const bool prevInList = list && p > 0 && st.at(p - 1) == QChar(ch::ParagraphMark) && listOf(p - 1) == list;
+    const bool nextInList = list && st.at(mark) == QChar(ch::ParagraphMark) && mark + 1 < st.length() &&
+                            listOf(st.paragraphEnd(mark + 1)) == list;
+    const bool documentStart = p == 0 && st.type() == model::StoryType::MainText;
+    if (props.autoBefore && (firstInCell || documentStart || prevInList))
+        props.before = 0;
+    if (props.autoAfter && (lastInCell || nextInList))
+        props.after = 0;
 }
 
 }  // namespace quillo::word::layout

@@ -120,6 +120,11 @@ struct ParaProps {
     double line = 240;  // 240ths of a line for auto, else twips
     Qt::Alignment align = Qt::AlignLeft;
     bool keepNext = false, keepLines = false, widow = false, breakBefore = false, contextual = false;
+    // The space before or after is automatic (w:beforeAutospacing,
+    // w:afterAutospacing): HTML's paragraph spacing, whatever w:before or
+    // w:after say, and none where the paragraph's place takes it away
+    // (Impl::autoSpaceInPlace).
+    bool autoBefore = false, autoAfter = false;
     QString styleId;
     QString tableStyleId;  // in a table cell: the table's style (its w:tblStyle, else the default table style)
     std::vector<TabStop> tabs;
@@ -457,6 +462,15 @@ struct DocumentLayout::Impl {
 
     const ParaProps& paraProps(const Story& st, int mark);
     ParaProps computeParaProps(const Story& st, int mark);
+    // The automatic space of a paragraph, 14 points (5 where the settings
+    // turn HTML's spacing off, w:doNotUseHTMLParagraphAutoSpacing).
+    double autoSpacing = 14.0;
+    // Automatic space goes where LibreOffice takes it away: before the main
+    // text's first paragraph and a cell's first, after a cell's last, and
+    // between two paragraphs of one list (w:numId), each side that is
+    // automatic. The paragraph [p, mark] of st; firstInCell and lastInCell
+    // tell its place in a table cell.
+    void autoSpaceInPlace(const Story& st, int p, int mark, bool firstInCell, bool lastInCell, ParaProps& props);
 
     // ------------------------------------------------------------ what a story shows
 

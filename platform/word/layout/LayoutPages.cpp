@@ -809,6 +809,13 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark, nullptr, &listed))
         return false;
     (*segments)->listed = listed;
+    // Automatic space depends on the paragraphs around it.
+    ParaProps props = paraProps(st, mark);
+    autoSpaceInPlace(st, p, mark, false, false, props);
+    for (auto seg = segments; seg != end; ++seg) {
+        (*seg)->props.before = props.before;
+        (*seg)->props.after = props.after;
+    }
     // Note marks numbered again since: kept where the lines stay as they were.
     std::vector<std::pair<MarksKeep, std::unique_ptr<Para>>> keeps(size_t(end - segments));
     std::vector<QStringList> marks(keeps.size());

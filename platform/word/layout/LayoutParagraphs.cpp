@@ -379,7 +379,8 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
             p = mark + 1;
             continue;
         }
-        const ParaProps props = paraProps(st, mark);
+        ParaProps props = paraProps(st, mark);
+        autoSpaceInPlace(st, p, mark, inCell && p == from, inCell && mark + 1 == to, props);
         const Display disp = display(st, ctx, p, mark + 1);
         int s = p;
         bool first = true;

@@ -121,6 +121,15 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     // A heading row stays on the page of the row after it.
     para->props.keepNext = para->headerRow;
     para->rowX = table.indent;
+    // The table's last row: no row of the same table follows it.
+    bool lastRow = true;
+    if (rowEnd + 1 < st.length() && st.attr(rowEnd + 1).inTable) {
+        int next = rowEnd + 1;
+        while (next < st.length() - 1 && !isKind(next, Special::Row))
+            ++next;
+        const Special* nextRow = doc.object(st.attr(next).obj);
+        lastRow = !nextRow || nextRow->kind != Special::Row || nextRow->tableStart;
+    }
     size_t col = 0;
     double x = 0;
     std::vector<std::pair<int, int>> cellSpans;
@@ -186,12 +195,23 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
             buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - cell.pad - marginRight), ctx, section,
                        cell.paras);
             inCell = false;
+            // Between two paragraphs of a cell stands the larger of the
+            // space after and the space before, as between body paragraphs:
+            // the space before keeps only what it adds to the one after.
+            for (size_t k = 1; k < cell.paras.size(); ++k) {
+                Para& prev = *cell.paras[k - 1];
+                Para& next = *cell.paras[k];
+                if (prev.lastSegment && next.firstSegment)
+                    next.props.before = std::max(0.0, next.props.before - prev.props.after);
+            }
         }
         // The rules between rows take their width in the row above them
-        // (a first row's top rule in that row), as LibreOffice lays out
-        // these tables: a cell's own bottom rule, else the table's inside one.
+        // (a first row's top rule in that row, the last row's bottom rule in
+        // that row), as LibreOffice lays out these tables: a cell's own
+        // bottom rule, else the table's inside one, or in the last row the
+        // table's bottom one.
         auto width = [](const Border& b) { return b.on ? b.width : 0.0; };
-        auto inside = table.borders.find(QStringLiteral("insideH"));
+        auto inside = table.borders.find(lastRow ? QStringLiteral("bottom") : QStringLiteral("insideH"));
         const auto ownBottom = own.find(QStringLiteral("bottom"));
         cell.rules = ownBottom != own.end()          ? width(ownBottom->second)
                      : inside != table.borders.end() ? width(inside->second)

@@ -75,6 +75,8 @@ struct DocSpec {
     std::vector<std::pair<QString, QString>> headerParts;  // (relationship id, w:hdr or w:ftr XML body)
     QString styles;                                        // w:style elements added to the blank's styles
     QString paraDefaults;                                  // the children of w:pPrDefault/w:pPr
+    QString numbering;                                     // the children of w:numbering (none: no numbering part)
+    QString compat;                                        // elements added to the settings' w:compat
 };
 
 inline QByteArray documentXml(const DocSpec& spec)
@@ -107,6 +109,18 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
         pkg.setPart(QStringLiteral("word/styles.xml"), styles);
     }
     const QByteArray ns = word::model::blank::wordNamespaces;
+    if (!spec.numbering.isEmpty()) {
+        pkg.setPart(QStringLiteral("word/numbering.xml"),
+                    QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:numbering" + ns +
+                        ">" + spec.numbering.toUtf8() + "</w:numbering>",
+                    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"));
+        pkg.addRelationship(main, reltype::numbering, QStringLiteral("numbering.xml"));
+    }
+    if (!spec.compat.isEmpty()) {
+        QByteArray settings = pkg.part(QStringLiteral("word/settings.xml"));
+        settings.replace("<w:compat>", "<w:compat>" + spec.compat.toUtf8());
+        pkg.setPart(QStringLiteral("word/settings.xml"), settings);
+    }
     if (!spec.notes.empty()) {
         QByteArray xml =
             QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:footnotes" + ns + ">" +
