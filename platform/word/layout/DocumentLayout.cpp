@@ -280,7 +280,7 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
     const Page& pg = d->pages[size_t(page - 1)];
     double bestDist = 1e300;
     std::optional<Placed> best;
-    for (auto* list : {&pg.lines, &pg.notes, &pg.header, &pg.footer}) {
+    for (auto* list : {&pg.lines, &pg.frames, &pg.notes, &pg.header, &pg.footer}) {
         for (const Placed& outer : *list) {
             for (const Placed& pl : Impl::expand(outer)) {
                 if (pl.para->separator)

@@ -242,6 +242,20 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
     p.after = p.autoAfter ? autoSpacing : number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
     p.lineRule = bag.attr("w:spacing", "w:lineRule").value_or(QStringLiteral("auto"));
     p.line = number(bag.attr("w:spacing", "w:line"), 240);
+    if (const model::PropElement* f = bag.find("w:framePr")) {
+        // A frame that only drops a capital (w:dropCap) is not read: the
+        // letter stays in its paragraph.
+        const QString dropCap = attrOf(f->attrs, "w:dropCap");
+        p.frame.on = dropCap.isEmpty() || dropCap == QLatin1String("none");
+        p.frame.width = std::max(0.0, attrOf(f->attrs, "w:w").toDouble() * kTwip);
+        p.frame.height = std::max(0.0, attrOf(f->attrs, "w:h").toDouble() * kTwip);
+        p.frame.x = attrOf(f->attrs, "w:x").toDouble() * kTwip;
+        p.frame.y = attrOf(f->attrs, "w:y").toDouble() * kTwip;
+        p.frame.hAnchor = attrOf(f->attrs, "w:hAnchor");
+        p.frame.vAnchor = attrOf(f->attrs, "w:vAnchor");
+        p.frame.xAlign = attrOf(f->attrs, "w:xAlign");
+        p.frame.yAlign = attrOf(f->attrs, "w:yAlign");
+    }
     const QString jc = bag.val("w:jc").value_or(QStringLiteral("left"));
     p.align = jc == QLatin1String("center")                                        ? Qt::AlignHCenter
               : (jc == QLatin1String("right") || jc == QLatin1String("end"))       ? Qt::AlignRight

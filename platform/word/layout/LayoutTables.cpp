@@ -56,7 +56,7 @@ void DocumentLayout::Impl::readMargins(const QByteArray& inner, double& left, do
         readMargins(x.child("m"), left, right);
 }
 
-void DocumentLayout::Impl::startTable(const Special& row)
+void DocumentLayout::Impl::startTable(const Special& row, double width)
 {
     table = TableState();
     table.id = tableCount++;
@@ -69,8 +69,11 @@ void DocumentLayout::Impl::startTable(const Special& row)
     // paragraphs; its borders, then the table's own.
     model::StyleSheet sheet(doc);
     table.styleId = row.tableProps.val("w:tblStyle").value_or(sheet.defaultStyleId("table"));
+    QString jc;
     if (!table.styleId.isEmpty()) {
         for (const pugi::xml_node& s : sheet.inheritanceChain(table.styleId)) {
+            if (pugi::xml_node j = s.child("w:tblPr").child("w:jc"))
+                jc = QString::fromUtf8(j.attribute("w:val").value());
             readMargins(s.child("w:tblPr").child("w:tblCellMar"), table.marginLeft, table.marginRight);
             for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                 QString name = QString::fromUtf8(c.name()).mid(2);
@@ -84,6 +87,20 @@ void DocumentLayout::Impl::startTable(const Special& row)
         readBorders(table.borders, e->inner);
     if (const model::PropElement* e = row.tableProps.find("w:tblCellMar"))
         readMargins(e->inner, table.marginLeft, table.marginRight);
+    jc = row.tableProps.val("w:jc").value_or(jc);
+    // A centred or right-aligned table (w:jc) stands in the middle of the
+    // text or at its right edge, by the width of its grid, also where it is
+    // wider than the text and runs out on both sides or to the left; its
+    // indent (w:tblInd) and rules do not move it, as LibreOffice places it.
+    const bool centred = jc == QLatin1String("center");
+    const bool right = jc == QLatin1String("right") || jc == QLatin1String("end");
+    if (centred || right) {
+        double gridWidth = 0;
+        for (double w : table.grid)
+            gridWidth += w;
+        table.indent = (width - gridWidth) / (centred ? 2 : 1);
+        return;
+    }
     // LibreOffice stands such a table half its left rule to the right of
     // its indent: the cells' edges and their text move with it.
     if (auto left = table.borders.find(QStringLiteral("left")); left != table.borders.end() && left->second.on)
@@ -109,7 +126,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         return rowEnd + 1;
     }
     if (row->tableStart || table.id < 0)
-        startTable(*row);
+        startTable(*row, width);
     auto para = std::make_unique<Para>();
     para->story = &st;
     para->start = p;
