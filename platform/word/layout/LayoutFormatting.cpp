@@ -128,10 +128,12 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     const QString u = bag.val("w:u").value_or(QStringLiteral("none"));
     f.setUnderline(bag.has("w:u") && u != QLatin1String("none"));
     f.setStrikeOut(bag.onOff("w:strike").value_or(false) || bag.onOff("w:dstrike").value_or(false));
-    if (bag.onOff("w:caps").value_or(false))
-        f.setCapitalization(QFont::AllUppercase);
-    else if (bag.onOff("w:smallCaps").value_or(false))
-        f.setCapitalization(QFont::SmallCaps);
+    // Qt's own capitalization holds only for a layout's font, not for the
+    // formats of its ranges: the letters are made capitals as the text is
+    // gathered (gatherText).
+    cs.caps = bag.onOff("w:caps").value_or(false)        ? Caps::All
+              : bag.onOff("w:smallCaps").value_or(false) ? Caps::Small
+                                                         : Caps::None;
     if (auto sp = bag.val("w:spacing"))
         f.setLetterSpacing(QFont::AbsoluteSpacing, sp->toDouble() * kTwip);
     f.setKerning(false);
@@ -157,6 +159,19 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     if (color.compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0 && color.size() == 6)
         cs.format.setForeground(QColor(QLatin1Char('#') + color));
     cs.hidden = bag.onOff("w:vanish").value_or(false);
+    if (cs.caps == Caps::Small) {
+        cs.smallFormat = cs.format;
+        // Qt sets text on the point device at whole sizes only (9.6 points
+        // as 10): the nearest whole size, stretched to the advances of the
+        // size asked for.
+        QFont small(cs.font);
+        const double want = std::max(1.0, cs.font.pointSizeF() * kSmallCapsScale);
+        const double whole = std::max(1.0, std::round(want));
+        small.setPointSizeF(whole);
+        if (std::abs(whole - want) > 0.01)
+            small.setStretch(int(std::lround(100 * want / whole)));
+        cs.smallFormat.setFont(QFont(small, pointDevice()), QTextCharFormat::FontPropertiesAll);
+    }
     return charStyles.emplace(key, cs).first->second;
 }
 

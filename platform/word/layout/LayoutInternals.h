@@ -101,11 +101,19 @@ enum : int {
     kLineDescent,
 };
 
+// How a run's letters are shown: as typed, all as capitals (w:caps), or
+// small capitals (w:smallCaps): its small letters as capitals at 80 percent
+// of the size, in the line of the full size, as LibreOffice draws them.
+enum class Caps { None, All, Small };
+constexpr double kSmallCapsScale = 0.8;
+
 struct CharStyle {
     QTextCharFormat format;
     QFont font;
     FontLines lines;  // of the unscaled font
     bool hidden = false;
+    Caps caps = Caps::None;
+    QTextCharFormat smallFormat;  // of small capitals: the small letters' look
 };
 
 struct TabStop {

@@ -457,6 +457,19 @@ struct ParaText {
             para.toStory.push_back(storyPos - para.start);
         text += piece;
     }
+    // The same in capitals, as cs shows them: each character as its own
+    // capital (one for one, so that positions keep their place), a small
+    // letter of small capitals in the small capitals' look.
+    void addCased(Para& para, const QString& piece, const CharStyle& cs, int storyPos)
+    {
+        for (const QChar c : piece) {
+            const QChar upper = c.toUpper();
+            // A blank between small letters keeps the full size, as in LibreOffice.
+            addFormat(int(text.size()), 1, cs.caps == Caps::Small && upper != c ? cs.smallFormat : cs.format);
+            para.toStory.push_back(storyPos - para.start);
+            text += upper;
+        }
+    }
 };
 
 void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
@@ -598,6 +611,10 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
                 break;
             default:
                 // Most characters stand for themselves, one to one.
+                if (cs.caps != Caps::None) {
+                    t.addCased(para, QString(c), cs, i);
+                    continue;
+                }
                 t.addFormat(int(text.size()), 1, cs.format);
                 para.toStory.push_back(i - para.start);
                 text += c;
@@ -606,7 +623,10 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
         }
         if (piece == QLatin1String("\t"))
             t.tabsAt.push_back(int(text.size()));
-        t.add(para, piece, cs.format, i);
+        if (cs.caps != Caps::None)
+            t.addCased(para, piece, cs, i);
+        else
+            t.add(para, piece, cs.format, i);
     }
     if (marks)
         addShownMarks(para, disp, para.end, t);
