@@ -384,11 +384,26 @@ void DocumentLayout::Impl::joinRow(Para& row)
         row.partFrom.clear();
         rowNotes(row);
     }
-    double h = row.mergeNeed;
-    for (const Cell& c : row.cells)
-        if (!c.mergedDown)
-            h = std::max(h, cellHeight(c, 0, cellLines(c)) + c.rules);
+    // What of the row must fit on its page: the whole of each cell but the
+    // space below its last line's text (of a line spaced more than single),
+    // which may run past the page's end as a body paragraph's last line
+    // does; LibreOffice sets that line as high as its text there.
+    double h = row.mergeNeed, text = row.mergeNeed;
+    for (const Cell& c : row.cells) {
+        if (c.mergedDown)
+            continue;
+        const double whole = cellHeight(c, 0, cellLines(c)) + c.rules;
+        h = std::max(h, whole);
+        double below = 0;
+        if (!c.paras.empty() && !c.paras.back()->lines.empty()) {
+            const LineBox& last = c.paras.back()->lines.back();
+            below = last.text >= 0 ? last.height - last.text : 0.0;
+        }
+        text = std::max(text, whole - below);
+    }
     row.lines.front().height = std::max(h, row.minHeight);
+    text = std::max(text, row.minHeight);
+    row.lines.front().text = text < row.lines.front().height - 0.001 ? text : -1;
 }
 
 void DocumentLayout::Impl::growForBrokenMerge(Para& row, bool atTop)
