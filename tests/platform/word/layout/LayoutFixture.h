@@ -77,6 +77,7 @@ struct DocSpec {
     QString paraDefaults;                                  // the children of w:pPrDefault/w:pPr
     QString numbering;                                     // the children of w:numbering (none: no numbering part)
     QString compat;                                        // elements added to the settings' w:compat
+    QString runDefaults;                                   // the children of w:rPrDefault/w:rPr
 };
 
 inline QByteArray documentXml(const DocSpec& spec)
@@ -95,8 +96,15 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
     const QString main = QStringLiteral("word/document.xml");
     Package pkg = Package::fromBytes(model::DocumentModel::blank()->toBytes(), QStringLiteral("t.docx"));
     pkg.setPart(main, documentXml(spec));
-    if (!spec.styles.isEmpty() || !spec.paraDefaults.isEmpty()) {
+    if (!spec.styles.isEmpty() || !spec.paraDefaults.isEmpty() || !spec.runDefaults.isEmpty()) {
         QByteArray styles = pkg.part(QStringLiteral("word/styles.xml"));
+        if (!spec.runDefaults.isEmpty()) {
+            const qsizetype from = styles.indexOf("<w:rPrDefault>");
+            const qsizetype to = styles.indexOf("</w:rPrDefault>");
+            if (from >= 0 && to > from)
+                styles.replace(from, to + 15 - from,
+                               "<w:rPrDefault><w:rPr>" + spec.runDefaults.toUtf8() + "</w:rPr></w:rPrDefault>");
+        }
         styles.replace("</w:styles>", spec.styles.toUtf8() + "</w:styles>");
         const qsizetype at = styles.indexOf("<w:pPrDefault");
         const qsizetype end = at < 0 ? -1 : styles.indexOf('>', at);
