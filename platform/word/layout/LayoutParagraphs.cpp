@@ -389,37 +389,29 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
             const bool pageBreak = i < mark && (c == ch::PageBreak || c == ch::ColumnBreak);
             if (!pageBreak && i < mark)
                 continue;
-            auto para = std::make_unique<Para>();
-            para->story = &st;
-            para->start = s;
-            para->end = i;
-            para->section = section;
-            para->props = props;
-            para->firstSegment = first;
-            para->lastSegment = !pageBreak;
-            para->breakAfter = pageBreak;
-            para->width = props.frame.on && props.frame.width > 0 ? props.frame.width : width;
-            para->inCell = inCell;
-            layoutPara(*para, disp, mark);
+            auto segment = [&](double at) {
+                auto para = std::make_unique<Para>();
+                para->story = &st;
+                para->start = s;
+                para->end = i;
+                para->section = section;
+                para->props = props;
+                para->firstSegment = first;
+                para->lastSegment = !pageBreak;
+                para->breakAfter = pageBreak;
+                para->width = at;
+                para->inCell = inCell;
+                layoutPara(*para, disp, mark);
+                return para;
+            };
+            auto para = segment(props.frame.on && props.frame.width > 0 ? props.frame.width : width);
             if (props.frame.on && props.frame.width <= 0) {
                 // A frame as wide as its text: laid out again at the width
                 // of its longest line.
                 double text = 0;
                 for (int l = 0; l < para->tl->lineCount(); ++l)
                     text = std::max(text, para->tl->lineAt(l).naturalTextWidth());
-                auto fitted = std::make_unique<Para>();
-                fitted->story = &st;
-                fitted->start = s;
-                fitted->end = i;
-                fitted->section = section;
-                fitted->props = props;
-                fitted->firstSegment = first;
-                fitted->lastSegment = !pageBreak;
-                fitted->breakAfter = pageBreak;
-                fitted->width = std::min(width, text + props.left + props.right + 0.01);
-                fitted->inCell = inCell;
-                layoutPara(*fitted, disp, mark);
-                para = std::move(fitted);
+                para = segment(std::min(width, text + props.left + props.right + 0.01));
             }
             out.push_back(std::move(para));
             s = i + 1;
