@@ -79,17 +79,13 @@ void drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& lin
             drawRun(painter, offset, runs.first(), text.mid(a, b - a), starts[k].second);
             continue;
         }
-        // Some characters in a fallback font: each run with the characters
-        // whose glyphs are in its font.
+        // Runs of another script or a fallback font within one format: each
+        // run with the characters it was shaped from, the longest stretch
+        // that is one run.
         for (int c = a; c < b;) {
-            const QList<QGlyphRun> one = line.glyphRuns(c, 1);
             int e = c + 1;
-            while (e < b && !one.isEmpty()) {
-                const QList<QGlyphRun> next = line.glyphRuns(e, 1);
-                if (next.size() != 1 || next.first().rawFont() != one.first().rawFont())
-                    break;
+            while (e < b && line.glyphRuns(c, e + 1 - c).size() <= 1)
                 ++e;
-            }
             for (const QGlyphRun& r : line.glyphRuns(c, e - c))
                 drawRun(painter, offset, r, text.mid(c, e - c), starts[k].second);
             c = e;

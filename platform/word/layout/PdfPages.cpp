@@ -421,10 +421,14 @@ public:
         QByteArray& c = begun();
         c += "q " + matrix(t * w_.toPage()) + " cm " + rgb(color) + " rg BT /F" + QByteArray::number(font.id) + ' ' +
              num(size) + " Tf ";
-        // One TJ array for each stretch of glyphs on one baseline, each
-        // glyph's offset from where the one before would leave it written
-        // in thousandths of the em, against the direction of the text.
-        double x = 0, y = 0;
+        // One TJ array for each stretch of glyphs on one baseline. The pen
+        // moves by each glyph's width; where a glyph stands off the pen's
+        // place by more than kDrift (justified spaces, letter spacing, the
+        // layout's rounding) the offset is written before it, in
+        // thousandths of the em against the direction of the text, so that
+        // no glyph strays further from its place than that.
+        constexpr double kDrift = 0.02;  // points
+        double pen = 0, y = 0;
         bool open = false;
         for (qsizetype i = 0; i < ids.size(); ++i) {
             const QPointF p = origin + at[i];
@@ -434,11 +438,14 @@ public:
                 c += "1 0 0 -1 " + num(p.x()) + ' ' + num(p.y()) + " Tm [";
                 open = true;
                 y = p.y();
-            } else if (const double gap = (p.x() - x) * 1000.0 / size; std::abs(gap) > 0.05) {
+                pen = p.x();
+            } else if (std::abs(p.x() - pen) > kDrift) {
+                const double gap = std::round((p.x() - pen) * 1000.0 / size * 10) / 10;
                 c += num(-gap) + ' ';
+                pen += gap * size / 1000.0;
             }
             c += '<' + QByteArray::number(ids[i] | 0x10000, 16).right(4).toUpper() + '>';
-            x = p.x() + font.subset->width(ids[i]) * size / 1000.0;
+            pen += font.subset->width(ids[i]) * size / 1000.0;
         }
         c += "] TJ ET Q\n";
     }
