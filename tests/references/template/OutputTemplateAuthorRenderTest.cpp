@@ -474,7 +474,10 @@ TEST(OutputTemplateAuthorRender, FirstNamesAndSuffixesByTheInitialsOptions)
     const Case cases[] = {
         {"Smith, John Adam, Sr.", "Smith, J. A., Sr.", "Smith JA Sr"},
         {"Smith, JA, Sr.", "Smith, JA, Sr.", "Smith JA Sr"},
-        {"Smith, J. A., Sr.", "Smith, J. A., Sr.", "Smith J. A. Sr"},
+        // Typed initials stay as typed with periods and lose them without:
+        // AMA writes "Smith JA" however they were typed.
+        {"Smith, J. A., Sr.", "Smith, J. A., Sr.", "Smith JA Sr"},
+        {"Smith, J.-P.", "Smith, J.-P.", "Smith JP"},
         // Each part of a hyphenated name gives an initial; with periods the
         // hyphen stays.
         {"Smith, Jean-Paul, Sr.", "Smith, J.-P., Sr.", "Smith JP Sr"},
