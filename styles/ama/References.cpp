@@ -47,7 +47,9 @@ styles::PartTemplateOptions amaPartTemplates()
                 .numAuthorsInEtAlMinimalString = 3,
                 .etAlInReferenceList = true,
                 .etAlSeparator = QStringLiteral(", "),
-                .editorSeparator = QStringLiteral(" "),
+                // The role stands after a comma, whatever precedes it:
+                // "Kryger MH, Roth T, eds.", "Berry JD, et al., eds."
+                .editorSeparator = QStringLiteral(", "),
                 .initialsOnly = true,
                 .initialsUsePeriods = false,
                 .forceAndBetweenGroupAuthors = true,

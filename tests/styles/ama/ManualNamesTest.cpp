@@ -34,3 +34,50 @@ book | whole given names become initials
   bibliography: Harley JB. *The New Nature of Maps*. Baltimore, MD: Johns Hopkins University Press; 2001.
 )"));
 }
+
+// AMA 10, 3.12.4: the role follows the last editor after a comma, in
+// whatever position the editors stand and however the role was typed
+// ("Kryger MH, Roth T, Dement WC, eds.").
+TEST(AmaManualNames, TheRoleTakesItsCommaAfterTheLastName)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | editors leading the entry
+  Title: Principles and Practice of Sleep Medicine
+  CompilerOrEditor: Kryger MH, Roth T, Dement WC
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  bibliography: Kryger MH, Roth T, Dement WC, eds. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011.
+book | editors typed with their role
+  Title: Principles and Practice of Sleep Medicine
+  CompilerOrEditor: Kryger MH, Roth T, eds.
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  bibliography: Kryger MH, Roth T, eds. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011.
+book | editors typed with their role in the author field
+  Author: Kryger, MH, and Roth, T, eds.
+  Title: Principles and Practice of Sleep Medicine
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  bibliography: Kryger MH, Roth T, eds. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011.
+book | one editor typed with the role in the author field
+  Author: Kryger, MH, ed.
+  Title: Principles and Practice of Sleep Medicine
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  bibliography: Kryger MH, ed. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011.
+book | a chapter's editors typed with their role
+  Author: Siegel, JM
+  SubWork: Sleep in animals
+  Title: Principles and Practice of Sleep Medicine
+  CompilerOrEditor: Kryger MH, Roth T, eds.
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  Page: 126-138
+  bibliography: Siegel JM. Sleep in animals. In: Kryger MH, Roth T, eds. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011:126-138.
+)"));
+}
