@@ -81,3 +81,49 @@ book | a chapter's editors typed with their role
   bibliography: Siegel JM. Sleep in animals. In: Kryger MH, Roth T, eds. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011:126-138.
 )"));
 }
+
+// AMA 10, 3.12.6 and 3.12.7: a book that has an author names its editors
+// and translators after its title, each with its role ("Adorno TW. Letters.
+// Lonitz H, ed. Walker N, trans."); a chapter's stand before its book.
+TEST(AmaManualNames, ABooksEditorsAndTranslatorsFollowItsTitle)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | an author, an editor and a translator
+  Author: Adorno, TW
+  Title: Letters
+  CompilerOrEditor: Lonitz H
+  Translator: Walker N
+  Place: Cambridge, MA
+  Publisher: Polity
+  Year: 2006
+  bibliography: Adorno TW. *Letters*. Lonitz H, ed. Walker N, trans. Cambridge, MA: Polity; 2006.
+book | an author and two editors
+  Author: Adorno, TW
+  Title: Letters
+  CompilerOrEditor: Lonitz H, Walker N
+  Place: Cambridge, MA
+  Publisher: Polity
+  Year: 2006
+  bibliography: Adorno TW. *Letters*. Lonitz H, Walker N, eds. Cambridge, MA: Polity; 2006.
+book | an author, an editor and a volume
+  Author: Adorno, TW
+  Title: Letters
+  CompilerOrEditor: Lonitz H
+  MultiPartWork: Vol 2
+  Place: Cambridge, MA
+  Publisher: Polity
+  Year: 2006
+  bibliography: Adorno TW. *Letters*. Lonitz H, ed. Vol 2. Cambridge, MA: Polity; 2006.
+book | a chapter's editors and translator stand before its book
+  Author: Siegel, JM
+  SubWork: Sleep in animals
+  Title: Principles and Practice of Sleep Medicine
+  CompilerOrEditor: Kryger MH, Roth T
+  Translator: Walker N
+  Place: St Louis, MO
+  Publisher: Elsevier
+  Year: 2011
+  Page: 126-138
+  bibliography: Siegel JM. Sleep in animals. In: Kryger MH, Roth T, eds; Walker N, trans. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011:126-138.
+)"));
+}
