@@ -385,7 +385,8 @@ public:
     void insertAndForFinalAuthor(QString& str);
     // The final name, cut off at " and ", " & " or the AMA last comma; "".
     QString parseAndRemoveAndSeparator(QString& str);
-    // "Lee M", "Brown LK": a surname and at most two capitals without periods.
+    // "Lee M", "Brown LK", "Hoare CAR": a surname and at most two capitals
+    // without periods, or three or four capitals (AMA writes up to four).
     bool handleAMAException(const QString& str);
 
     // ---- Shortened references ----

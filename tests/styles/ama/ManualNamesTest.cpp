@@ -127,3 +127,33 @@ book | a chapter's editors and translator stand before its book
   bibliography: Siegel JM. Sleep in animals. In: Kryger MH, Roth T, eds; Walker N, trans. *Principles and Practice of Sleep Medicine*. St Louis, MO: Elsevier; 2011:126-138.
 )"));
 }
+
+// AMA 10, 3.6.1 and 3.12.4: every editor is named, up to six, each with up
+// to four initials ("Hoare CAR"); more than six give the first three and
+// et al.
+TEST(AmaManualNames, EveryEditorIsNamedUpToSix)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | three editors, one with three initials
+  Title: Structured Programming
+  CompilerOrEditor: Dahl OJ, Dijkstra EW, Hoare CAR
+  Place: London, UK
+  Publisher: Academic Press
+  Year: 1972
+  bibliography: Dahl OJ, Dijkstra EW, Hoare CAR, eds. *Structured Programming*. London, UK: Academic Press; 1972.
+book | six editors
+  Title: Structured Programming
+  CompilerOrEditor: Dahl OJ, Dijkstra EW, Hoare CAR, Wirth N, Knuth DE, Floyd RW
+  Place: London, UK
+  Publisher: Academic Press
+  Year: 1972
+  bibliography: Dahl OJ, Dijkstra EW, Hoare CAR, Wirth N, Knuth DE, Floyd RW, eds. *Structured Programming*. London, UK: Academic Press; 1972.
+book | seven editors
+  Title: Structured Programming
+  CompilerOrEditor: Dahl OJ, Dijkstra EW, Hoare CAR, Wirth N, Knuth DE, Floyd RW, Hoare T
+  Place: London, UK
+  Publisher: Academic Press
+  Year: 1972
+  bibliography: Dahl OJ, Dijkstra EW, Hoare CAR, et al., eds. *Structured Programming*. London, UK: Academic Press; 1972.
+)"));
+}
