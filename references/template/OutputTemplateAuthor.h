@@ -39,7 +39,9 @@
 //
 // Entry 0 (before the first non-blank item) is "" except for item 6 (ANDSP,
 // shortened ANDS3) and item 8 (EDSEP). Item 7's row is "", EDSEP, "" and
-// item 8's EDSEP, "".
+// item 8's EDSEP, "". After one name written without a comma inside it (item
+// 0's shortened row, and its note row without ReverseFirstOnFootnote) ETASP
+// loses its comma: "Charon et al.", but "Quirk, Randolph, et al.".
 //
 // Role tags: editorTags holds three tags separated by "," (compiler, editor,
 // translator; not trimmed, so a space after a comma stays); each is the

@@ -28,3 +28,21 @@ book | three authors
   citation: (Finley, Tullis, and Benjamin 12)
 )"));
 }
+
+// MLA 7, 6.4.1: more than three names give the first and "et al." with no
+// comma before it in the citation; the Works Cited entry keeps the comma
+// after the reversed name (5.5.4).
+TEST(MlaManualCitations, EtAlFollowsTheSurnameWithoutAComma)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | four authors
+  author: Charon, Rita, et al.
+  title: The Principles and Practice of Narrative Medicine
+  Place: New York
+  Publisher: Oxford UP
+  PublishDate: 2017
+  citation.Page: 44
+  citation: (Charon et al. 44)
+  bibliography: Charon, Rita, et al. *The Principles and Practice of Narrative Medicine*. New York: Oxford UP, 2017. Print.
+)"));
+}
