@@ -275,6 +275,11 @@ public:
     bool isInstitutionWord(const QString& str);
     // A word that names a body: "Council", "Press", "Incorporated", "Inc.".
     static bool isCorporateWord(const QString& word);
+    // A body's name, never inverted: "U.S. Census Bureau" (three words or
+    // more ending in a corporate word), "Adobe Systems, Inc." (a company's
+    // ending after the comma), "APA Style" (an acronym of three capitals or
+    // more before a word).
+    static bool isCorporateName(const QString& str);
     // Not empty, and none of its words is an initial.
     bool isGroupAuthor(const QString& str);
     bool endsWithAnInitial(const QString& str);
