@@ -45,7 +45,7 @@ enum BookItem : int {
     kWebItem = 9,
 };
 // The shortened-note items.
-enum ShortenedItem : int { kShortAuthorItem = 0, kShortTitleItem = 1, kShortPageItem = 2 };
+enum ShortenedItem : int { kShortAuthorItem = 0, kShortChapterItem = 1, kShortTitleItem = 2, kShortPageItem = 3 };
 
 const QString kSeries = QStringLiteral("Series");
 const QString kEditor = QStringLiteral("Editor");
@@ -126,10 +126,17 @@ const std::vector<ItemRows>& wholeReferenceRows()
     return table;
 }
 
+// A shortened note names the part it cites: a chapter in quotation marks
+// ('Poe, "Masque of the Red Death," 250.'), else the work within the book or
+// the book in italics. Only one of the chapter and the title is written.
 const std::vector<ItemRows>& shortenedNoteRows()
 {
+    using namespace CommonConstants;
+    const QString chapterTitle = QStringLiteral("SubWorkComboBox=Chapter title");
     static const std::vector<ItemRows> table = {
-        {kShortAuthorItem, false, QString(), rows({{"", ", ", ", ", "."}})},
+        {kShortAuthorItem, false, chapterTitle, rows({{"", ", ", ", ", ", ", "."}, {"", CO_LQ(), ", ", ", ", "."}})},
+        {kShortChapterItem, true, chapterTitle,
+         rows({{"", ", ", ", ", "."}, {leftQuote(), CO_RQ(), CO_RQ(), R_END()}})},
         {kShortTitleItem, true, QString(), rows({{"", ", ", "."}})},
         {kShortPageItem, false, QString(), rows({{"", "."}})},
     };
@@ -206,7 +213,14 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              if (shortenedVersion) {
                  plainItem(items, kShortAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
                  // The shortened note's title is in note form whatever the
-                 // caller asks, and cut to its first key words.
+                 // caller asks, and cut to its first key words: the title of
+                 // the part of the book it cites, else the book's.
+                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
+                 if (const QString part = super().subWorkStr(true); !part.isEmpty()) {
+                     formattedItem(formattedItems, super().isChapter() ? kShortChapterItem : kShortTitleItem)
+                         .add(shortTitle(part), super().isChapter() ? 0 : 1);
+                     return;
+                 }
                  reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
                  auto whole = title.BuildNewFormattedString();
                  getTitleString(true, *whole);
@@ -216,7 +230,6 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                      title.addFormattedString(whole);
                  else
                      title.add(shortened, 1);  // italic
-                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
                  return;
              }
              // In this order: the page reads what the multi-part, edition
