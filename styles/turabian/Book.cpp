@@ -45,7 +45,7 @@ enum BookItem : int {
     kWebItem = 9,
 };
 // The shortened-note items.
-enum ShortenedItem : int { kShortAuthorItem = 0, kShortChapterItem = 1, kShortTitleItem = 2, kShortPageItem = 3 };
+enum ShortenedItem : int { kShortAuthorItem = 0, kShortTitleItem = 1, kShortPageItem = 2 };
 
 const QString kSeries = QStringLiteral("Series");
 const QString kEditor = QStringLiteral("Editor");
@@ -128,16 +128,14 @@ const std::vector<ItemRows>& wholeReferenceRows()
 
 // A shortened note names the part it cites: a chapter in quotation marks
 // ('Poe, "Masque of the Red Death," 250.'), else the work within the book or
-// the book in italics. Only one of the chapter and the title is written.
+// the book in italics. The checked rows are the chapter's (initChecking).
 const std::vector<ItemRows>& shortenedNoteRows()
 {
     using namespace CommonConstants;
-    const QString chapterTitle = QStringLiteral("SubWorkComboBox=Chapter title");
+    const QString callback = QStringLiteral("=__CALLBACK_FOR_CHECKING__");
     static const std::vector<ItemRows> table = {
-        {kShortAuthorItem, false, chapterTitle, rows({{"", ", ", ", ", ", ", "."}, {"", CO_LQ(), ", ", ", ", "."}})},
-        {kShortChapterItem, true, chapterTitle,
-         rows({{"", ", ", ", ", "."}, {leftQuote(), CO_RQ(), CO_RQ(), R_END()}})},
-        {kShortTitleItem, true, QString(), rows({{"", ", ", "."}})},
+        {kShortAuthorItem, false, callback, rows({{"", ", ", ", ", "."}, {"", CO_LQ(), ", ", "."}})},
+        {kShortTitleItem, true, callback, rows({{"", ", ", "."}, {leftQuote(), CO_RQ(), R_END()}})},
         {kShortPageItem, false, QString(), rows({{"", "."}})},
     };
     return table;
@@ -217,8 +215,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                  // the part of the book it cites, else the book's.
                  plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
                  if (const QString part = super().subWorkStr(true); !part.isEmpty()) {
-                     formattedItem(formattedItems, super().isChapter() ? kShortChapterItem : kShortTitleItem)
-                         .add(shortTitle(part), super().isChapter() ? 0 : 1);
+                     formattedItem(formattedItems, kShortTitleItem).add(shortTitle(part), super().isChapter() ? 0 : 1);
                      return;
                  }
                  reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
@@ -474,6 +471,13 @@ void Book::initChecking(QList<bool>& checkingArray)
 {
     trap(context(), kModule, "initChecking", {}, this, [&] {
         // A locator that is no page number is a section name, cited "under" it.
+        // The shortened note's: a chapter's title is quoted.
+        if (checkingArray.size() == kShortPageItem + 2) {
+            const bool chapter = super().isChapter() && !super().subWorkStr(true).isEmpty();
+            checkingArray[kShortAuthorItem] = chapter;
+            checkingArray[kShortTitleItem] = chapter;
+            return;
+        }
         const bool underDescriptor = !super().isPage();
         if (checkingArray.size() <= kPageItem)
             throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
