@@ -650,20 +650,16 @@ private:
 
     // A table: each cell's last paragraph ends in a cell mark (7) that holds
     // the cell's properties; each row ends in a row mark (7) that holds the
-    // row's, and on the first row the table's. Nested tables are kept as
-    // written, unmodelled.
+    // row's, and on the first row the table's. Content controls and custom
+    // XML around rows, or around cells of a row, are read as wrappers of
+    // the rows or cells they hold. Nested tables are kept as written,
+    // unmodelled.
     void readTable(const pugi::xml_node& tbl)
     {
         const int tableBegin = story.length();
-        bool first = true;
         quint32 firstRow = 0;
         const QByteArray tableExtra = readTableExtras(tbl);
-        for (pugi::xml_node tr : tbl.children("w:tr")) {
-            const quint32 row = readRow(tr, first ? &tbl : nullptr, tableExtra);
-            if (first)
-                firstRow = row;
-            first = false;
-        }
+        readRows(tbl, tbl, tableExtra, firstRow);
         for (int i = tableBegin; i < story.length(); ++i)
             story.attr(i).inTable = true;
         // The widths the file gives belong to the text it gives.
@@ -673,21 +669,53 @@ private:
         }
     }
 
-    // What a table holds besides its properties, grid and rows: bookmarks
-    // are read, anything else is kept with the table's first row.
+    // A wrapper among a table's rows that holds rows, or among a row's
+    // cells that holds cells, is read as a wrapper; one that holds neither
+    // is kept as written.
+    static bool wrapsRows(const pugi::xml_node& k) { return isBlockWrapper(k) && holdsThroughWrappers(k, "w:tr"); }
+    static bool wrapsCells(const pugi::xml_node& k) { return isBlockWrapper(k) && holdsThroughWrappers(k, "w:tc"); }
+
+    // The rows of a table (parent the w:tbl) or of a wrapper among its rows,
+    // in the order they stand; firstRow is the first row's mark object once
+    // read (0 before).
+    void readRows(const pugi::xml_node& parent, const pugi::xml_node& tbl, const QByteArray& tableExtra,
+                  quint32& firstRow)
+    {
+        auto read = [&](const pugi::xml_node& k) {
+            if (is(k, "w:tr")) {
+                const quint32 row = readRow(k, firstRow ? nullptr : &tbl, tableExtra);
+                if (!firstRow)
+                    firstRow = row;
+            } else if (wrapsRows(k)) {
+                const size_t w = story.wrappers().size();
+                story.wrappers().push_back(
+                    Wrapper{story.length(), story.length(), Wrapper::Rows, false, wrapperShell(k)});
+                readRows(k, tbl, tableExtra, firstRow);
+                story.wrappers()[w].end = story.length();
+            }
+        };
+        forEachContent(parent, read);
+    }
+
+    // What a table holds besides its properties, grid and rows (also inside
+    // the wrappers of its rows): bookmarks are read, anything else is kept
+    // with the table's first row.
     QByteArray readTableExtras(const pugi::xml_node& tbl)
     {
         QByteArray extra;
-        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
-            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
-                continue;
-            if (is(k, "w:bookmarkStart"))
+        auto keep = [&](const auto& self, const pugi::xml_node& k) -> void {
+            if (is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
+                return;
+            if (wrapsRows(k))
+                forEachContent(k, [&](const pugi::xml_node& c) { self(self, c); });
+            else if (is(k, "w:bookmarkStart"))
                 bookmarkStart(k);
             else if (is(k, "w:bookmarkEnd"))
                 bookmarkEnd(k);
             else
                 extra += xml::serializeNode(k);
-        }
+        };
+        forEachContent(tbl, [&](const pugi::xml_node& k) { keep(keep, k); });
         return extra;
     }
 
@@ -706,24 +734,44 @@ private:
             row.grid = tbl->child("w:tblGrid") ? xml::serializeNode(tbl->child("w:tblGrid")) : QByteArray();
             row.xml = tableExtra;
         }
+        // Kept XML among the cells counts the cell wrappers it stands in.
+        const int outerDepth = blockDepth;
+        blockDepth = 0;
         for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || is(c, "w:trPr"))
                 continue;
             if (is(c, "w:tblPrEx"))
                 row.extraXml += xml::serializeNode(c);
-            else if (is(c, "w:tc"))
-                readCell(c);
-            else if (is(c, "w:bookmarkStart"))
-                bookmarkStart(c);
-            else if (is(c, "w:bookmarkEnd"))
-                bookmarkEnd(c);
             else
-                marker(c, Marker::InRow);
+                readRowContent(c);
         }
+        blockDepth = outerDepth;
         story.append(QChar(ch::CellMark), CharAttr{});
         const quint32 obj = model.addObject(std::move(row));
         story.attr(story.length() - 1).obj = obj;
         return obj;
+    }
+
+    // What stands among a row's cells: a cell, a bookmark, a wrapper of
+    // cells, or XML kept as written.
+    void readRowContent(const pugi::xml_node& c)
+    {
+        if (is(c, "w:tc")) {
+            readCell(c);
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else if (wrapsCells(c)) {
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Cells, false, wrapperShell(c)});
+            ++blockDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readRowContent(k); });
+            --blockDepth;
+            story.wrappers()[w].end = story.length();
+        } else {
+            marker(c, Marker::InRow);
+        }
     }
 
     // A cell's blocks, its last paragraph mark made its cell mark.
