@@ -919,6 +919,12 @@ QByteArray DocumentModel::toBytes()
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
+        // A part that ended in a table ends in it again: the empty paragraph
+        // its final mark writes would take a line of the default spacing.
+        const pugi::xml_node last = root.last_child();
+        if (hf->endsInTable && is(last, "w:p") && !last.first_child() && !last.first_attribute() &&
+            is(last.previous_sibling(), "w:tbl"))
+            root.remove_child(last);
         package_.setPart(part, writtenPart(package_, part, out, comments));
     }
     if (settingsLoaded_)
