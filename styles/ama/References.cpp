@@ -148,7 +148,9 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
         settings->setJournalFormat(QStringLiteral("yyyy"));
         settings->setTooltipTextJournal(QStringLiteral("Format: 1944"));
         settings->setTooltipTextPeriodical(QStringLiteral("Format: 1944, June 6 or 1993, Spring"));
+        // A magazine has a volume and an issue as a journal has.
         settings->setAlwaysEnableVolume(true);
+        settings->setAlwaysEnableNumber(true);
         settings->setUseSeries(false);
         // The marker for no prefix: a repeated author is written out again.
         settings->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__"));

@@ -3,6 +3,8 @@
 // the document defaults, the style chain, list levels and direct formatting.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/SymbolFonts.h"
+
 #include "platform/word/model/Numbering.h"
 #include "platform/word/model/StyleSheet.h"
 
@@ -90,6 +92,39 @@ QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
     return model::StyleSheet(doc).defaultParagraphStyleId();
 }
 
+const ThemeFonts& DocumentLayout::Impl::themeFonts()
+{
+    if (theme)
+        return *theme;
+    theme.emplace();
+    const Package& package = doc.package();
+    const auto rel = package.relationshipByType(doc.mainPart(), kThemeRelationship);
+    const QString part = rel ? Package::resolveTarget(doc.mainPart(), rel->target) : QString();
+    const QByteArray bytes = part.isEmpty() || !package.hasPart(part) ? QByteArray() : package.part(part);
+    pugi::xml_document xml;
+    if (bytes.isEmpty() || !xml.load_buffer(bytes.constData(), size_t(bytes.size())))
+        return *theme;
+    const pugi::xml_node scheme = xml.first_element_by_path("a:theme/a:themeElements/a:fontScheme");
+    auto latin = [&](const char* which) {
+        return QString::fromUtf8(scheme.child(which).child("a:latin").attribute("typeface").value()).trimmed();
+    };
+    theme->major = latin("a:majorFont");
+    theme->minor = latin("a:minorFont");
+    return *theme;
+}
+
+QString DocumentLayout::Impl::themeFont(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    // majorAscii, majorHAnsi, majorBidi, majorEastAsia name the headings'
+    // font; the minor ones the body's. A document without a theme part is
+    // drawn as Word draws it, in its default theme's body font.
+    const bool major = name.startsWith(QLatin1String("major"));
+    const QString& named = major ? themeFonts().major : themeFonts().minor;
+    return named.isEmpty() ? QStringLiteral("Calibri") : named;
+}
+
 const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle)
 {
     const auto key = std::make_tuple(run, paraStyle, tableStyle);
@@ -109,11 +144,16 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     bag.overlay(direct);
 
     CharStyle cs;
-    QString family = bag.attr("w:rFonts", "w:ascii").value_or(bag.attr("w:rFonts", "w:hAnsi").value_or(QString()));
-    if (family.isEmpty()) {
-        const QString theme = bag.attr("w:rFonts", "w:asciiTheme").value_or(QString());
-        family = theme.isEmpty() ? QStringLiteral("Times New Roman") : QStringLiteral("Calibri");
-    }
+    // A theme font, where the run names one, stands before a named font of
+    // the same element, as Word reads w:rFonts.
+    QString family = themeFont(
+        bag.attr("w:rFonts", "w:asciiTheme").value_or(bag.attr("w:rFonts", "w:hAnsiTheme").value_or(QString())));
+    if (family.isEmpty())
+        family = bag.attr("w:rFonts", "w:ascii").value_or(bag.attr("w:rFonts", "w:hAnsi").value_or(QString()));
+    if (family.isEmpty())
+        family = QStringLiteral("Times New Roman");
+    if (isSymbolFont(family))
+        cs.symbolFont = family;
     double size = number(bag.val("w:sz"), 20) / 2.0;
     const QString vert = bag.val("w:vertAlign").value_or(QString());
     const bool raised = vert == QLatin1String("superscript") || vert == QLatin1String("subscript");

@@ -106,7 +106,20 @@ struct CharStyle {
     QFont font;
     FontLines lines;  // of the unscaled font
     bool hidden = false;
+    // The run's font when it is a symbol font (Symbol, Wingdings), whose
+    // codes the layout shows as the characters they stand for; else empty.
+    QString symbolFont;
 };
+
+// The fonts the document's theme part names (a:fontScheme in
+// word/theme/theme1.xml): headings' (a:majorFont) and body's (a:minorFont)
+// Latin typefaces; empty where the theme names none.
+struct ThemeFonts {
+    QString major, minor;
+};
+
+inline const QString kThemeRelationship =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme");
 
 struct TabStop {
     double pos = 0;
@@ -444,6 +457,11 @@ struct DocumentLayout::Impl {
     // A run's look in a paragraph of paraStyle, in a table of tableStyle
     // (empty outside tables).
     const CharStyle& charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle = QString());
+    // The family a theme font name (w:asciiTheme="minorHAnsi") stands for;
+    // empty for an empty name. The theme part is read once.
+    QString themeFont(const QString& name);
+    const ThemeFonts& themeFonts();
+    std::optional<ThemeFonts> theme;
 
     // Tab stops while the style chain adds them up, by position in
     // hundredths of a point: a stop at the same place replaces the one before.

@@ -4,6 +4,8 @@
 // the lines that hold footnote references.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/SymbolFonts.h"
+
 #include "platform/word/model/Numbering.h"
 
 #include <QFontMetricsF>
@@ -472,9 +474,17 @@ void DocumentLayout::Impl::addListNumber(Para& para, int mark, ParaText& t)
     const Story& st = *para.story;
     const ParaProps& pp = para.props;
     bool tab = false;
-    const QString number = listNumber(st, mark, &tab, &para.listed);
+    QString number = listNumber(st, mark, &tab, &para.listed);
     if (number.isEmpty())
         return;
+    // A bullet in a symbol font (U+F0B7 in Symbol) shows the character its
+    // code stands for.
+    if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark)) {
+        const pugi::xml_node fonts = model::Numbering(doc).level(e->numId, e->level).child("w:rPr").child("w:rFonts");
+        const QString family = QString::fromUtf8(fonts.attribute("w:ascii").value());
+        number =
+            symbolFontText(family.isEmpty() ? QString::fromUtf8(fonts.attribute("w:hAnsi").value()) : family, number);
+    }
     if (tab)
         t.tabsAt.push_back(int(number.size()) - 1);
     t.addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
@@ -576,6 +586,10 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
                 piece = QString(QChar(0x00AD));
                 break;
             default:
+                if (!cs.symbolFont.isEmpty()) {
+                    piece = symbolFontText(cs.symbolFont, QString(c));
+                    break;
+                }
                 // Most characters stand for themselves, one to one.
                 t.addFormat(int(text.size()), 1, cs.format);
                 para.toStory.push_back(i - para.start);
