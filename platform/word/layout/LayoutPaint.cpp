@@ -113,7 +113,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
         painter.setPen(QPen(b.color, b.width));
         painter.drawLine(from, to);
     };
-    for (auto* list : {&pg.header, &pg.lines, &pg.notes, &pg.footer}) {
+    for (auto* list : {&pg.header, &pg.lines, &pg.frames, &pg.notes, &pg.footer}) {
         for (const Placed& outer : *list) {
             // Table rows: their cells' borders, then their lines. Each part
             // of a row broken across pages is drawn closed on all sides.
