@@ -12,10 +12,7 @@
 // whichever test first shaped a character its font lacks. fontconfig has no
 // frame pointers, so the report's stack ends inside it: the suppression names
 // the library.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv)
 {
