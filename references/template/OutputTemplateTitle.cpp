@@ -80,6 +80,7 @@ void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
         mFontType = options.useItalicFont ? 1 : 2;
         mSentenceCapitalization = options.sentenceCapitalization;
         mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
+        mLowerEveryPreposition = options.lowerEveryPreposition;
         mBookAndArticleRule = options.BookAndArticleRule;
         mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
         mSupportBookTypes = options.supportBookTypes;
@@ -301,10 +302,12 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
         switch (str.at(0).unicode()) {
         case 'a':
             return is({"an", "as", "at"});
+        case 'b':
+            return str == QLatin1String("by");
         case 'i':
             return str == QLatin1String("in");
         case 'o':
-            return is({"of", "or"});
+            return is({"of", "on", "or"});
         case 's':
             return str == QLatin1String("so");
         case 't':
@@ -322,8 +325,12 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
             return str == QLatin1String("for");
         case 'n':
             return str == QLatin1String("nor");
+        case 'p':
+            return str == QLatin1String("per");
         case 't':
             return str == QLatin1String("the");
+        case 'v':
+            return str == QLatin1String("via");
         case 'y':
             return str == QLatin1String("yet");
         default:
@@ -340,6 +347,18 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
     }
 }
 
+bool OutputTemplateTitle::isLongPreposition(const QString& str)
+{
+    static const QSet<QString> words{QStringLiteral("about"),  QStringLiteral("after"),   QStringLiteral("among"),
+                                     QStringLiteral("around"), QStringLiteral("before"),  QStringLiteral("behind"),
+                                     QStringLiteral("beyond"), QStringLiteral("during"),  QStringLiteral("from"),
+                                     QStringLiteral("into"),   QStringLiteral("near"),    QStringLiteral("onto"),
+                                     QStringLiteral("over"),   QStringLiteral("since"),   QStringLiteral("through"),
+                                     QStringLiteral("toward"), QStringLiteral("towards"), QStringLiteral("upon"),
+                                     QStringLiteral("with"),   QStringLiteral("within"),  QStringLiteral("without")};
+    return words.contains(str);
+}
+
 bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule)
 {
     int length = int(str.size());
@@ -353,8 +372,13 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
             result = CommonTestingFunctions::isCapitalized(str);
             return;
         }
-        str = lowerUnits(str);
-        result = !isMinorWord(str);
+        const QString lower = lowerUnits(str);
+        result = !isMinorWord(lower) && !(mLowerEveryPreposition && isLongPreposition(lower));
+        // A capital typed inside a word is the word's own ("LaTeX").
+        if (lowerUnits(str.mid(1)) == str.mid(1))
+            str = lower;
+        else if (!result)
+            capitalize(str, false);
     });
     return result;
 }
@@ -378,11 +402,18 @@ void OutputTemplateTitle::hyphenate(QString& str)
     f.run([&] {
         if (!str.contains(QLatin1Char('-')))
             return;
+        // Each element after the first: in headline style a capital unless
+        // it is a minor word ("Flu-Related", "Nuts-and-Bolts"), else small.
         parts = str.split(QLatin1Char('-'));
-        if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() || isAcronym(parts[1]))
+        if (parts.size() < 2 || parts[0].isEmpty() || (mSentenceCapitalization && parts.size() != 2))
             return;
-        capitalize(parts[1], mCapitalizeHyphenatedWord);
-        str = parts[0] + QLatin1Char('-') + parts[1];
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (parts[i].isEmpty() || isAcronym(parts[i]))
+                continue;
+            capitalize(parts[i],
+                       mCapitalizeHyphenatedWord && (i == parts.size() - 1 || !isMinorWord(parts[i].toLower())));
+        }
+        str = parts.join(QLatin1Char('-'));
     });
 }
 
@@ -403,6 +434,17 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 if (!isAcronym(list[i]))
                     list[i] = headingCapitalization(list[i]);
             capitalize(list[last], true);
+            // An em dash closes a word: the word after it is headline-cased
+            // as any other ("Buzz—When").
+            for (QString& word : list) {
+                if (!word.contains(QChar(0x2014)))
+                    continue;
+                QStringList pieces = word.split(QChar(0x2014));
+                for (qsizetype k = 1; k < pieces.size(); ++k)
+                    if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
+                        pieces[k] = headingCapitalization(pieces[k]);
+                word = pieces.join(QChar(0x2014));
+            }
         }
         for (QString& word : list)
             if (!isAcronym(word))
@@ -471,7 +513,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
                        .capitalizeHyphenatedWord = mCapitalizeHyphenatedWord,
                        .BookAndArticleRule = mBookAndArticleRule,
                        .SupportPeriodicalTypes = mSupportPeriodicalTypes,
-                       .supportBookTypes = mSupportBookTypes});
+                       .supportBookTypes = mSupportBookTypes,
+                       .lowerEveryPreposition = mLowerEveryPreposition});
     });
 }
 
