@@ -177,10 +177,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             return kind;
 
         // A retrieval statement before an address is a page's, whatever its
-        // date ("(2008). Title. Retrieved from http://..."): a book or an
-        // article found online was told by the tests above.
-        if (online && text.contains(QStringLiteral("Retrieved")))
-            return kApaWebPage;
+        // date ("(2008). Title. Retrieved from http://..."), unless a
+        // periodical's name follows the title ("(2007, December 11). Title.
+        // *The Daily Courier*. Retrieved from http://..."): APA 6 (7.01, 7.03)
+        // adds the statement to an article found online, and a book or an
+        // article with its pages was told by the tests above.
+        const bool retrieved = online && text.contains(QStringLiteral("Retrieved"));
         s.removeAfter(text, QStringLiteral("Retrieved"), true);
         QString inParentheses;
         QString after;
@@ -199,6 +201,8 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;
+        if (retrieved)
+            return kApaWebPage;
         // An undated work found at an address is a page ("(n.d.). Title. https://").
         if (online && inParentheses == QLatin1String("n.d."))
             return kApaWebPage;

@@ -1,0 +1,51 @@
+// The rules an APA paste is read by, each on a table of made-up entries that
+// vary only what the rule reads, with the fields written by hand from the
+// edition's forms (APA 6, chapter 7).
+#include "styles/apa/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> apaStyle() { return std::make_shared<apa::Main2>(); }
+
+}  // namespace
+
+// APA 6 (7.01, 7.03) adds "Retrieved from" and the address to an article
+// found online: the periodical's name after the title keeps it a periodical,
+// whatever the name, the date or the pages; a title alone before the
+// statement is a web page.
+TEST(ApaPastedRules, ARetrievalStatementAfterAPeriodicalsNameKeepsAnArticle)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Lind, S. (2014, April 2). Harbour lights. *Coast Weekly*. Retrieved from "
+             "http://coastweekly.example/lights",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S."},
+              {"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "2014, April 2"}}},
+            {"Lind, S., & Moor, T. (2006). Tidal marks on old piers. *Journal of Tides*, *80*, 139–160. Retrieved from "
+             "http://www.tides.example",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S., and Moor, T."},
+              {"PeriodicalArticleTitle", "Tidal marks on old piers"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalVolume", "80"},
+              {"PeriodicalPageRange", "139-160"}}},
+            {"Vale, R. (1999, May 3). Gulls return to the quay. *The Northern Star*. Retrieved from "
+             "https://star.example",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Gulls return to the quay"}, {"PeriodicalTitle", "The Northern Star"}}},
+            {"Vale, R. (2009, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", "2009, May 2"}}},
+            {"Vale, R. (2009). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebTitle", "How to tie a bowline"}}},
+        });
+}
