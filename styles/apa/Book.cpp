@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include <QRegularExpression>
+
 namespace quillo::apa {
 
 namespace {
@@ -388,6 +390,12 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 for (const char* mark : {"(Rev.", "(Vols.", "(Vol.", "(p.", "(pp."})
                     s.removeAfter(temp, QString::fromLatin1(mark));
             }
+            // The editors in parentheses after the title ("Title (C. Johnson,
+            // Ed.). New York: Norton."): a group that names them ends it.
+            static const QRegularExpression editors(
+                QStringLiteral(" \\([^()]+, (?:Eds?|Comps?)\\.(?: & Trans\\.)?\\)"));
+            if (const qsizetype at = temp.indexOf(editors); at > 0)
+                temp.truncate(at);
             // The translators in parentheses after the title.
             if (temp.contains(QStringLiteral("Trans.)"))) {
                 s.removeAfter(temp, QStringLiteral("Trans.)"));

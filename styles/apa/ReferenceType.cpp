@@ -37,7 +37,9 @@ struct ApaFeature {
 const QList<ApaFeature>& apaFeatures()
 {
     static const QList<ApaFeature> features = {
-        {{"Trans.", "(Ed.),", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
+        // ", Ed.)" closes the editors a book names after its title ("Title
+        // (C. Johnson, Ed.).").
+        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
         {{"Suppl."}, kApaPeriodical},
         // "website:" as newer renderings spell the owner's statement.
         {{"Web site:", "website:"}, kApaWebPage},

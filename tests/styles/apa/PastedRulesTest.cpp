@@ -49,3 +49,35 @@ TEST(ApaPastedRules, ARetrievalStatementAfterAPeriodicalsNameKeepsAnArticle)
              {{"WebTitle", "How to tie a bowline"}}},
         });
 }
+
+// APA 6 (7.02, examples 22-26) names a book's editors or translators in
+// parentheses after its title when an author leads: the group goes to the
+// editors (and the translators with "Ed. & Trans."), never into the title.
+TEST(ApaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"Title", "Salt roads"},
+              {"CompilerOrEditor", "A. Ridley"},
+              {"Translator", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley & T. Moor, Eds.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley & T. Moor"}, {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed. & Trans.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley"}, {"Translator", "A. Ridley"}}},
+            {"Dunmore, K. (1998). *Salt roads* (2nd ed.; A. Ridley, Ed.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"Edition", "2nd ed."}, {"CompilerOrEditor", "A. Ridley"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed.). Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley"}, {"Publisher", "Harbour Press"}}},
+        });
+}
