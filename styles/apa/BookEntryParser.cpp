@@ -519,11 +519,14 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemovePublisher", {{"str", str}}, this);
     f.run([&] {
-        // The entry's final period, unless it ends an initial or a short
-        // form of the publisher's name ("W. W. Norton & Co.").
+        // The entry's final period, unless it ends a short form of the
+        // publisher's name ("W. W. Norton & Co."). A single letter there is
+        // no initial, since a name ends in its family name: it is a short
+        // form the record reads without its period ("U of Toronto P").
         QString bare = str;
         strings().removePostfix2(bare, QStringLiteral("."));
-        if (!FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(bare)))
+        const QString last = FormatterImplementation::lastWord(bare);
+        if (last.size() == 1 || !FormatterImplementation::isAbbreviation(last))
             str = bare;
         else
             str = str.trimmed();

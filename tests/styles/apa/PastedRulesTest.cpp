@@ -81,3 +81,21 @@ TEST(ApaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
              {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley"}, {"Publisher", "Harbour Press"}}},
         });
 }
+
+// A single letter at the end of a publisher is a short form ("P" for
+// "Press"), not an initial: the entry's period after it is the entry's, and
+// the record reads the short forms out; "Co." keeps its period.
+TEST(ApaPastedRules, ASingleLetterEndingThePublisherIsNoInitial)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Moor, T. (1990). *Tide tables*. Leeds, England: U of Leeds P.",
+                                       kBook,
+                                       {{"Publisher", "University of Leeds Press"}, {"Place", "Leeds, England"}}},
+                                      {"Moor, T. (1990). *Tide tables*. Hull, England: Marine Board P.",
+                                       kBook,
+                                       {{"Publisher", "Marine Board Press"}}},
+                                      {"Moor, T. (1990). *Tide tables*. New York, NY: W. W. Norton & Co.",
+                                       kBook,
+                                       {{"Publisher", "W. W. Norton & Co."}}},
+                                  });
+}
