@@ -157,6 +157,18 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         if (re.Test(entry))
             return kPeriodicalKind;
 
+        // The publisher followed by the year.
+        re.Pattern = QStringLiteral("; *\\d{4}[.:]");
+        if (re.Test(entry))
+            return kBookKind;
+        // A page's address as AMA 10 writes it, bare and dated after it
+        // ("http://x. Published 2008. Accessed March 3, 2009."): a colon in
+        // its title ("Trolling faith-heads: Your efforts are futile") is no
+        // place's. The older "Available at:" form is told by its colon below.
+        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
+        if (!entry.contains(QStringLiteral("Available at:")) && re.Test(entry))
+            return kWebPageKind;
+
         // Place and publisher after the title: a ": " that no digit follows.
         // The online part's "Available at:" is none after a page's date or
         // a journal's "year;volume" ("March 3, 2020. Available at: http://").
@@ -177,16 +189,6 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             if (!digitFollows && index > vb::InStr(temp, title))
                 return kBookKind;
         }
-        // The publisher followed by the year.
-        re.Pattern = QStringLiteral("; *\\d{4}[.:]");
-        if (re.Test(entry))
-            return kBookKind;
-
-        // A page's address, dated after it in the edition's form ("http://x.
-        // Published 2008. Accessed March 3, 2009.").
-        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
-        if (re.Test(entry))
-            return kWebPageKind;
 
         // The dates before the access date.
         QString entryWithoutAccessed = entry;

@@ -1,0 +1,43 @@
+// The rules an AMA paste is read by, each on a table of made-up entries that
+// vary only what the rule reads, with the fields written by hand from the
+// edition's forms (AMA 10, chapter 3).
+#include "styles/ama/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> amaStyle() { return std::make_shared<ama::Main2>(); }
+
+}  // namespace
+
+// AMA 10 (3.15.1) writes a web page's address bare, its dates after it
+// ("Published …", "Updated …", "Accessed …"): such an entry is a page even
+// where its title holds a colon, which would read as a book's place.
+TEST(AmaPastedRules, ADatedAddressMakesAPageWhateverColonItsTitleHolds)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Vale R. Knots at sea: a short guide. Harbour Notes. http://knots.example/guide. Published May 2, 2009. "
+             "Accessed June 1, 2010.",
+             kWebPage,
+             {{"WebAuthor", "Vale, R"},
+              {"WebTitle", "Knots at sea: a short guide"},
+              {"WebOwner", "Harbour Notes"},
+              {"WebArticleDate", "May 2, 2009"},
+              {"WebAccessDate", "June 1, 2010"}}},
+            {"Vale R. Knots at sea: a short guide. Harbour Notes. http://knots.example/guide. Accessed June 1, 2010.",
+             kWebPage,
+             {{"WebTitle", "Knots at sea: a short guide"}, {"WebAccessDate", "June 1, 2010"}}},
+            {"Marine Board of Hull. Tide tables: the east coast. http://tides.example. Updated March 3, 2012. Accessed "
+             "April 4, 2013.",
+             kWebPage,
+             {{"WebTitle", "Tide tables: the east coast"}}},
+            {"Vale R. *Knots at Sea: A Short Guide*. Leeds, England: Harbour Press; 2009.",
+             kBook,
+             {{"Title", "Knots at Sea: A Short Guide"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}}},
+        });
+}
