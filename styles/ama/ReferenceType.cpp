@@ -142,7 +142,8 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         re.Pattern = QStringLiteral("@");
         if (re.Test(entry))
             return kEmailKind;
-        re.Pattern = QStringLiteral("in: ");
+        // "In:" as a word: "Before Darwin: Transformist Concepts" holds none.
+        re.Pattern = QStringLiteral("\\bin: ");
         if (re.Test(entry))
             return kBookKind;
 

@@ -41,3 +41,25 @@ TEST(AmaPastedRules, ADatedAddressMakesAPageWhateverColonItsTitleHolds)
              {{"Title", "Knots at Sea: A Short Guide"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}}},
         });
 }
+
+// A chapter's "In:" is a word of its own (AMA 10, 3.12.6): a title word that
+// ends in "in" before a colon ("Darwin:", "Berlin:") opens no book.
+TEST(AmaPastedRules, OnlyTheWordInOpensAChaptersBook)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor T. Before Darwin: tides and time. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Before Darwin: tides and time"},
+              {"PeriodicalTitle", "J Tidal Stud"},
+              {"PeriodicalVolume", "38"},
+              {"PeriodicalPageRange", "67-83"}}},
+            {"Moor T. Harbours of Berlin: a survey. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbours of Berlin: a survey"}}},
+            {"Moor T. Salt roads. In: Ridley A, ed. *The Coastal Reader*. Leeds, England: Harbour Press; 2009:101-120.",
+             kBook,
+             {{"SubWork", "Salt roads"}, {"Title", "The Coastal Reader"}, {"CompilerOrEditor", "Ridley A"}}},
+        });
+}
