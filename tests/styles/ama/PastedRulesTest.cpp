@@ -63,3 +63,31 @@ TEST(AmaPastedRules, OnlyTheWordInOpensAChaptersBook)
              {{"SubWork", "Salt roads"}, {"Title", "The Coastal Reader"}, {"CompilerOrEditor", "Ridley A"}}},
         });
 }
+
+// The editors of a book with an author, in parentheses after its title, its
+// translators or its edition ("(Marsh J, Ortiz P, eds)."): to the editors,
+// never into the place.
+TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"Author", "Dunmore, K"},
+              {"Title", "Salt Roads"},
+              {"CompilerOrEditor", "Ridley A"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore K. *Salt Roads*. (Ridley A, Moor T, eds). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A, Moor T"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. 2nd ed. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Edition", "2nd ed."}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+        });
+}
