@@ -54,6 +54,10 @@ struct TitleTemplateOptions {
     QString BookAndArticleRule;
     bool SupportPeriodicalTypes;
     bool supportBookTypes;
+    // Headline style lowers every preposition, long ones too ("Books beyond
+    // Their Texts", "Studies after Eisenstein"), as Chicago and MLA do; else
+    // only the short minor words.
+    bool lowerEveryPreposition = false;
 };
 
 struct PublisherTemplateOptions {

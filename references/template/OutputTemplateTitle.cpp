@@ -80,6 +80,7 @@ void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
         mFontType = options.useItalicFont ? 1 : 2;
         mSentenceCapitalization = options.sentenceCapitalization;
         mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
+        mLowerEveryPreposition = options.lowerEveryPreposition;
         mBookAndArticleRule = options.BookAndArticleRule;
         mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
         mSupportBookTypes = options.supportBookTypes;
@@ -301,10 +302,12 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
         switch (str.at(0).unicode()) {
         case 'a':
             return is({"an", "as", "at"});
+        case 'b':
+            return str == QLatin1String("by");
         case 'i':
             return str == QLatin1String("in");
         case 'o':
-            return is({"of", "or"});
+            return is({"of", "on", "or"});
         case 's':
             return str == QLatin1String("so");
         case 't':
@@ -322,8 +325,12 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
             return str == QLatin1String("for");
         case 'n':
             return str == QLatin1String("nor");
+        case 'p':
+            return str == QLatin1String("per");
         case 't':
             return str == QLatin1String("the");
+        case 'v':
+            return str == QLatin1String("via");
         case 'y':
             return str == QLatin1String("yet");
         default:
@@ -340,6 +347,18 @@ bool OutputTemplateTitle::isMinorWord(const QString& str)
     }
 }
 
+bool OutputTemplateTitle::isLongPreposition(const QString& str)
+{
+    static const QSet<QString> words{QStringLiteral("about"),  QStringLiteral("after"),   QStringLiteral("among"),
+                                     QStringLiteral("around"), QStringLiteral("before"),  QStringLiteral("behind"),
+                                     QStringLiteral("beyond"), QStringLiteral("during"),  QStringLiteral("from"),
+                                     QStringLiteral("into"),   QStringLiteral("near"),    QStringLiteral("onto"),
+                                     QStringLiteral("over"),   QStringLiteral("since"),   QStringLiteral("through"),
+                                     QStringLiteral("toward"), QStringLiteral("towards"), QStringLiteral("upon"),
+                                     QStringLiteral("with"),   QStringLiteral("within"),  QStringLiteral("without")};
+    return words.contains(str);
+}
+
 bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule)
 {
     int length = int(str.size());
@@ -353,8 +372,13 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
             result = CommonTestingFunctions::isCapitalized(str);
             return;
         }
-        str = lowerUnits(str);
-        result = !isMinorWord(str);
+        const QString lower = lowerUnits(str);
+        result = !isMinorWord(lower) && !(mLowerEveryPreposition && isLongPreposition(lower));
+        // A capital typed inside a word is the word's own ("LaTeX").
+        if (lowerUnits(str.mid(1)) == str.mid(1))
+            str = lower;
+        else if (!result)
+            capitalize(str, false);
     });
     return result;
 }
@@ -471,7 +495,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
                        .capitalizeHyphenatedWord = mCapitalizeHyphenatedWord,
                        .BookAndArticleRule = mBookAndArticleRule,
                        .SupportPeriodicalTypes = mSupportPeriodicalTypes,
-                       .supportBookTypes = mSupportBookTypes});
+                       .supportBookTypes = mSupportBookTypes,
+                       .lowerEveryPreposition = mLowerEveryPreposition});
     });
 }
 

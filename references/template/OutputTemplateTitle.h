@@ -10,7 +10,11 @@
 // in lower case, acronyms kept) or sentence style (the first word
 // capitalised, the rest as typed); a title holding a foreign particle as a
 // word ("la", "der", "della", "l'...") is treated as sentence style. In both
-// the letter after a single hyphen follows capitalizeHyphenatedWord.
+// the letter after a single hyphen follows capitalizeHyphenatedWord. Headline
+// style changes only a word's first letter where the word was typed with a
+// capital inside it ("LaTeX", "PostScript", "McLuhan" stay as typed); with
+// lowerEveryPreposition every preposition is a minor word ("Books beyond
+// Their Texts"), else only the short ones are.
 //
 //     OutputTemplateTitle t;
 //     t.Initialize(scratch);
@@ -83,9 +87,14 @@ public:
     void hyphenate(QString& str);
     static bool isAcronym(const QString& str);
     bool IsInHeadingCapitalization(const QString& str);
-    // One of the 21 words headline style leaves in lower case ("a", "of",
-    // "the", "between", ...); str is already lower case.
+    // One of the words headline style leaves in lower case in every style
+    // ("a", "of", "the", "between", "on", "by", "per", "via", ...); str is
+    // already lower case.
     static bool isMinorWord(const QString& str);
+    // A preposition of more than three letters that Chicago and MLA set in
+    // lower case too ("about", "after", "beyond", "from", "with", ...); str
+    // is already lower case.
+    static bool isLongPreposition(const QString& str);
 
     int fontType() const { return mFontType; }
     bool squareBracketsForTranslation() const { return mSquareBracketsForTranslation; }
@@ -109,6 +118,7 @@ private:
     bool mSupportPeriodicalTypes = false;
     bool mSentenceCapitalization = false;
     bool mCapitalizeHyphenatedWord = false;
+    bool mLowerEveryPreposition = false;
     QString mBookAndArticleRule;
     int mFontType = 0;
     bool mSquareBracketsForTranslation = false;

@@ -51,6 +51,7 @@ styles::PartTemplateOptions mlaPartTemplates()
                     "including those that follow hyphens in compound terms. (MLA 3.6.1)"),
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
+                .lowerEveryPreposition = true,
             },
         .publisher =
             {

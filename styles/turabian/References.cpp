@@ -74,6 +74,7 @@ styles::PartTemplateOptions turabianPartTemplates()
                                    "and last words of the title and subtitle and all major words. (Turabian 17.1.2)"),
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
+                .lowerEveryPreposition = true,
             },
         .publisher =
             {

@@ -146,6 +146,10 @@ public:
                 source.insert(name, value);
         }
         for (auto text = work.texts.begin(); text != work.texts.end(); ++text) {
+            // A short note and a citation are written, not pasted
+            // (OutsideRenderings.h compares them).
+            if (text.key() == QLatin1String("short") || isCitationForm(text.key()))
+                continue;
             QMap<QString, QString> expected = source;
             const QMap<QString, QString> written = work.written.value(text.key());
             for (auto w = written.begin(); w != written.end(); ++w)

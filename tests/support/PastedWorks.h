@@ -83,12 +83,14 @@ inline const QStringList& pastedKindNames()
 }
 
 // The forms a works file can hold texts of; "note" renders as a note,
-// "citation" as the style's in-text citation, which the note pane of an
+// "short" as the shortened note of a work cited again, "citation" as the
+// style's in-text citation, which the note pane of an
 // in-text style reads back through the citation template into the entry of
 // the kind being edited (no kind is recognised and no form told).
 inline bool isFormName(const QString& name)
 {
-    return name == QLatin1String("note") || name == QLatin1String("bibliography") || name == QLatin1String("citation");
+    return name == QLatin1String("note") || name == QLatin1String("short") || name == QLatin1String("bibliography") ||
+           name == QLatin1String("citation");
 }
 
 inline bool isCitationForm(const QString& name) { return name == QLatin1String("citation"); }
@@ -337,14 +339,16 @@ public:
         auto builder = builder_;
         builder->setDataSource(record);
         for (const QString& form : forms) {
-            const bool isFootnote = form == QLatin1String("note");
+            const bool shortened = form == QLatin1String("short");
+            const bool isFootnote = shortened || form == QLatin1String("note");
             reference::FormattedString s;
             s.Reset();
             if (isCitationForm(form)) {
                 citation()->ToFormattedString(s, record.get(), false, work.kind == kWebPage);
             } else {
-                auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
-                templ->ToFormattedString(s, *builder, *record, false, isFootnote);
+                auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
+                    shortened ? settings()->ShortenedReferenceOutputTemplate() : settings()->outputTemplate());
+                templ->ToFormattedString(s, *builder, *record, shortened, isFootnote);
             }
             out.insert(form, markedPhrases(s));
         }

@@ -21,6 +21,7 @@ struct TitleStyle {
     bool hyphenCapital = true;
     bool periodicalTypes = false;
     bool bookTypes = false;
+    bool everyPreposition = false;
 };
 
 std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
@@ -35,7 +36,8 @@ std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
               .capitalizeHyphenatedWord = s.hyphenCapital,
               .BookAndArticleRule = QStringLiteral("Capitalize the first word."),
               .SupportPeriodicalTypes = s.periodicalTypes,
-              .supportBookTypes = s.bookTypes});
+              .supportBookTypes = s.bookTypes,
+              .lowerEveryPreposition = s.everyPreposition});
     return t;
 }
 
@@ -64,7 +66,7 @@ TEST(TitleCapitalization, TypedTitlesInBothStylesAndHyphenSettings)
         {"self-esteem in the workplace", "Self-Esteem in the Workplace", "Self-esteem in the Workplace",
          "Self-Esteem in the workplace"},
         {"NASA and the space race", "NASA and the Space Race", "NASA and the Space Race", "NASA and the space race"},
-        {"the MacLeod family", "The Macleod Family", "The Macleod Family", "The MacLeod family"},
+        {"the MacLeod family", "The MacLeod Family", "The MacLeod Family", "The MacLeod family"},
         {"la vida es sueño", "La vida es sueño", "La vida es sueño", "La vida es sueño"},
         {"about e-mail today", "About E-mail Today", "About E-mail Today", "About e-Mail today"},
     };
@@ -118,7 +120,7 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         {"the -ism and ism- forms", "The -ism and Ism- Forms", "The -ism and ism- forms"},
         {"the post-1990 world", "The Post-1990 World", "The post-1990 world"},
         // Headline style lower-cases a middle word before the hyphen rule sees it.
-        {"the anti-NATO view", "The Anti-Nato View", "The anti-NATO view"},
+        {"the anti-NATO view", "The Anti-NATO View", "The anti-NATO view"},
         {"co-operation", "Co-Operation", "Co-Operation"},
         {"ébauche d'un été", "Ébauche d'un été", "Ébauche d'un été"},
         {"the über ß man", "The Über ß Man", "The über ß man"},
@@ -175,6 +177,48 @@ TEST(TitleCapitalization, HeadlineTestOfTheTypedParts)
     EXPECT_EQ(t->title(), QStringLiteral("la Guerre Des Mondes")) << "the parts are not changed";
 }
 
+// Headline style as the editions set it: every style lowers the short
+// prepositions "on", "by", "per" and "via" with the other minor words
+// (Chicago 16 8.157, MLA 7 3.6.1, APA 6 4.15); Chicago and MLA lower every
+// preposition, whatever its length (Chicago 16 8.157: "Lowercase
+// prepositions, regardless of length"), except as the first or last word
+// or after a colon; a capital typed inside a word is the word's own.
+TEST(TitleCapitalization, HeadlineStyleLowersPrepositionsAsTheEditionSays)
+{
+    struct Row {
+        const char* typed;
+        const char* shortOnly;         // APA's and AMA's headline style
+        const char* everyPreposition;  // Chicago's and MLA's
+    };
+    const Row rows[] = {
+        {"essays on women", "Essays on Women", "Essays on Women"},
+        {"reading by lamplight", "Reading by Lamplight", "Reading by Lamplight"},
+        {"travel via the alps", "Travel via the Alps", "Travel via the Alps"},
+        {"perspectives on human development", "Perspectives on Human Development", "Perspectives on Human Development"},
+        {"studies after eisenstein", "Studies After Eisenstein", "Studies after Eisenstein"},
+        {"books beyond their texts", "Books Beyond Their Texts", "Books beyond Their Texts"},
+        {"typesetting with the macintosh", "Typesetting With the Macintosh", "Typesetting with the Macintosh"},
+        {"a book about fonts", "A Book About Fonts", "A Book about Fonts"},
+        {"what the world is made of", "What the World Is Made Of", "What the World Is Made Of"},
+        {"from sand to circuits", "From Sand to Circuits", "From Sand to Circuits"},
+        {"the LaTeX companion", "The LaTeX Companion", "The LaTeX Companion"},
+        {"a user's guide for TeXHelp", "A User's Guide for TeXHelp", "A User's Guide for TeXHelp"},
+    };
+    FakeErrorReport::Installation errors;
+    auto shortOnly = titleTemplate();
+    auto every = titleTemplate({.everyPreposition = true});
+    for (const Row& r : rows) {
+        for (const auto& t : {shortOnly, every})
+            t->setTitle(QString::fromUtf8(r.typed));
+        EXPECT_EQ(shortOnly->toString(), QString::fromUtf8(r.shortOnly)) << r.typed;
+        EXPECT_EQ(every->toString(), QString::fromUtf8(r.everyPreposition)) << r.typed;
+    }
+    every->setTitle(QStringLiteral("letters with an introduction"));
+    every->setSubTitle(QStringLiteral("with notes"));
+    EXPECT_EQ(every->toString(), QStringLiteral("Letters with an Introduction: With Notes"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST(TitleCapitalization, WordTestAndCapitalizeWriteTheCallersWord)
 {
     auto headline = titleTemplate();
@@ -182,9 +226,13 @@ TEST(TitleCapitalization, WordTestAndCapitalizeWriteTheCallersWord)
     QString word = QStringLiteral("The");
     EXPECT_FALSE(headline->shouldBeCapitalized(word, false));
     EXPECT_EQ(word, QStringLiteral("the"));
-    word = QStringLiteral("WaR");
+    word = QStringLiteral("War");
     EXPECT_TRUE(headline->shouldBeCapitalized(word, false));
     EXPECT_EQ(word, QStringLiteral("war"));
+    // A capital typed inside a word is kept.
+    word = QStringLiteral("LaTeX");
+    EXPECT_TRUE(headline->shouldBeCapitalized(word, false));
+    EXPECT_EQ(word, QStringLiteral("LaTeX"));
     word = QString();
     EXPECT_TRUE(headline->shouldBeCapitalized(word, true));
 

@@ -1,0 +1,16 @@
+// Real works this project did not write (outside-works.txt), written through
+// the style from their source fields in every form the independent renderer
+// wrote them in, and compared with the renderer's text: each difference is a
+// departure of the renderer from the edition or a form the product writes on
+// purpose, named once in outside-departures.txt, or the test fails.
+#include "styles/ama/Main2.h"
+#include "tests/support/OutsideRenderings.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+TEST(AmaOutsideRenderings, WhatTheStyleWritesDiffersFromTheRendererOnlyWhereATableRowSaysWhy)
+{
+    checkOutsideRenderings(std::make_shared<ama::Main2>(), QStringLiteral(QUILLO_AMA_OUTSIDE_WORKS),
+                           QStringLiteral(QUILLO_AMA_OUTSIDE_DEPARTURES), "AMA");
+}
