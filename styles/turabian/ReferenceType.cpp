@@ -543,12 +543,16 @@ bool carriesPeriodicalPattern(QStringView afterTitle)
             R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     // A site's name and the page's date followed at once by the page's
-    // address is a web page ("Nobelprize.org, August 5, 2019, https://...").
+    // address and the date it was read is a web page ("Nobelprize.org,
+    // August 5, 2019, https://... (accessed ...)"). Without a date of
+    // reading it is an article found online: Chicago 16 (14.243) adds the
+    // address to a magazine's or newspaper's entry ("Coast Weekly, April 2,
+    // 2014, http://...").
     static const QRegularExpression webPage(
         QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*[A-Z][a-z]+\.?\s+(?:\d{1,2},\s+)?\d{4}[,.]\s+https?://)"),
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
     const QString text = afterTitle.toString();
-    if (webPage.match(text).hasMatch())
+    if (webPage.match(text).hasMatch() && text.contains(QStringLiteral("accessed "), Qt::CaseInsensitive))
         return false;
     return journal.match(text).hasMatch() || dated.match(text).hasMatch();
 }
