@@ -15,6 +15,7 @@
 #include "styles/interface/PageRange.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
+#include "styles/turabian/ReferenceType.h"
 #include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
@@ -525,6 +526,10 @@ QString Periodical::parseAndRemoveAuthorAndArticle(const QString& str, const QSt
                 rest = strings().removePrefix(rest, QStringLiteral(","));
             if (rest.startsWith(rightQuote) || rest.startsWith(kStraightQuote))
                 rest = strings().removePrefix(rest, rightQuote);
+            // An article's translators before its journal: a periodical
+            // holds no translator, and they are no part of its name.
+            if (const qsizetype phrase = FormatterImplementation::articleTranslatorsLength(rest); phrase > 0)
+                rest = rest.mid(phrase);
             return rest;
         });
 }

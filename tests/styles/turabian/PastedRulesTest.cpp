@@ -40,3 +40,35 @@ TEST(TurabianPastedRules, AnAddressAfterAnArticlesDateKeepsAnArticle)
              {{"title", "Knots at Sea"}, {"WebOwner", "Harbour Notes"}, {"AccessDate", "June 1, 2010"}}},
         });
 }
+
+// A journal's name may hold a comma ("Proceedings of the Tidal Society,
+// Hull"), and an article's translators may stand between its title and its
+// journal (Chicago 16, 14.187): the volume and date after them make the
+// entry a periodical, and the translator phrase is no part of the name.
+TEST(TurabianPastedRules, AJournalAfterTranslatorsOrWithACommaInItsName)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" Translated by Per Olsen. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"author", "Moor, Ann"},
+              {"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"PublishDate", "2006"},
+              {"PageRange", "12-19"}}},
+            {"Ann Moor, \"Salt Marshes,\" trans. Per Olsen, *Journal of Tides* 29 (2006): 12.",
+             kPeriodical,
+             {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"Volume", "29"}, {"Page", "12"}}},
+            {"Moor, Ann. \"Salt Marshes.\" Translated by P. K. Olsen. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Proceedings of the Tidal Society, Hull* 89 (1992): 1372–75.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Volume", "89"}, {"PublishDate", "1992"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Proceedings of the Tidal Society, Hull* 89 (1992): 1372.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Page", "1372"}}},
+        });
+}
