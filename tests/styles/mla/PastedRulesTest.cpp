@@ -1,0 +1,42 @@
+// The rules an MLA paste is read by, each on a table of made-up entries that
+// vary only what the rule reads, with the fields written by hand from the
+// edition's forms (MLA 7, chapter 5).
+#include "styles/mla/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> mlaStyle() { return std::make_shared<mla::Main2>(); }
+
+}  // namespace
+
+// MLA 7 (5.5.11) writes "Ed. and trans." for one person who edited and
+// translated a book; "&" for "and", and a "by" after "trans." as other
+// renderers write it, name the same person.
+TEST(MlaPastedRules, OnePersonWhoEditedAndTranslatedABook)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Dunmore, Kit. *Salt Roads*. Ed. and trans. Ann Ridley. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", "Dunmore, Kit"},
+                            {"title", "Salt Roads"},
+                            {"CompilerOrEditor", "Ann Ridley"},
+                            {"Translator", "Ann Ridley"},
+                            {"Place", "Leeds"},
+                            {"Publisher", "Harbour"},
+                            {"PublishDate", "1998"}}},
+                          {"Dunmore, Kit. *Salt Roads*. Ed. & trans. Ann Ridley. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"CompilerOrEditor", "Ann Ridley"}, {"Translator", "Ann Ridley"}, {"Place", "Leeds"}}},
+                          {"Dunmore, Kit. *Salt Roads*. Ed. & trans. by Ann Ridley. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"CompilerOrEditor", "Ann Ridley"}, {"Translator", "Ann Ridley"}}},
+                          {"Dunmore, Kit. *Salt Roads*. Trans. by Ann Ridley. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"CompilerOrEditor", ""}, {"Translator", "Ann Ridley"}}},
+                      });
+}
