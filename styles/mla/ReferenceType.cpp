@@ -181,6 +181,18 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     // Verlag", a title's "(2 Volumes)") marks no periodical.
     static const QRegularExpression journalYear(QStringLiteral(R"(\d\s*\((\d{4}|n\.\s?d\.)\))"));
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
+        // A translated article (MLA 7, 5.4.2: "Title." Trans. Ann Moor.
+        // *Journal* 29 (2006): 12-19.): the translators follow the quoted
+        // title and the journal's year follows them; "Trans." marks a book
+        // only elsewhere.
+        const qsizetype close = std::max(entry.lastIndexOf(QChar(0x201D)), entry.lastIndexOf(QLatin1Char('"')));
+        if (close > 0) {
+            const QString rest = entry.mid(close + 1).trimmed();
+            if (rest.startsWith(QStringLiteral("Trans. ")) && journalYear.match(rest).hasMatch()) {
+                theModelType = kPeriodical;
+                return true;
+            }
+        }
         for (const MarkerGroup& group : groups) {
             if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
                 theModelType = kPeriodical;

@@ -11,11 +11,11 @@
 #include "services/string/Main2.h"
 
 #include <QRegularExpression>
+#include "styles/interface/ArticleTranslators.h"
 #include "styles/interface/NewspaperEdition.h"
 #include "styles/interface/PageRange.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
-#include "styles/turabian/ReferenceType.h"
 #include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
@@ -528,7 +528,7 @@ QString Periodical::parseAndRemoveAuthorAndArticle(const QString& str, const QSt
                 rest = strings().removePrefix(rest, rightQuote);
             // An article's translators before its journal: a periodical
             // holds no translator, and they are no part of its name.
-            if (const qsizetype phrase = FormatterImplementation::articleTranslatorsLength(rest); phrase > 0)
+            if (const qsizetype phrase = styles::articleTranslatorsLength(rest); phrase > 0)
                 rest = rest.mid(phrase);
             return rest;
         });

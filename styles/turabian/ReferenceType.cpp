@@ -7,6 +7,7 @@
 #include "services/string/FastInstr.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/ArticleTranslators.h"
 #include "styles/turabian/Library.h"
 
 #include <QRegularExpression>
@@ -339,7 +340,7 @@ const QRegularExpression& journalPattern();
 bool isTranslatedArticle(const QString& entry)
 {
     const QString rest = afterQuotedTitle(entry).toString();
-    const qsizetype phrase = articleTranslatorsLength(rest);
+    const qsizetype phrase = styles::articleTranslatorsLength(rest);
     return phrase > 0 && journalPattern().match(rest.mid(phrase)).hasMatch();
 }
 
@@ -604,15 +605,6 @@ quint32 markersIn(const QString& entry, const QStringList& markers)
     for (qsizetype i = 0; i < markers.size() && i < 32; ++i)
         sets.append({markers[i], 1u << i});
     return MarkerAutomaton(sets).setsIn(entry);
-}
-
-qsizetype articleTranslatorsLength(const QString& afterTitle)
-{
-    static const QRegularExpression translators(
-        QStringLiteral(R"(^\W*(?:Translated by (?:[^.]|(?<=\b\p{Lu})\.)+\.\s+|trans\. [^,]+,\s+))"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch m = translators.match(afterTitle);
-    return m.hasMatch() ? m.capturedEnd() : 0;
 }
 
 bool cutAtLastWebScheme(QString& text)

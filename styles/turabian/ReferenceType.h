@@ -53,9 +53,4 @@ quint32 markersIn(const QString& entry, const QStringList& markers);
 // the blanks before it; answers whether one was found.
 bool cutAtLastWebScheme(QString& text);
 
-// The length of the translator phrase that opens the text after an
-// article's quoted title ("Translated by Ann Moor. ", "trans. Ann Moor, "),
-// 0 for none.
-qsizetype articleTranslatorsLength(const QString& afterTitle);
-
 }  // namespace quillo::turabian::FormatterImplementation

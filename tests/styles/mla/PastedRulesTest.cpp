@@ -40,3 +40,29 @@ TEST(MlaPastedRules, OnePersonWhoEditedAndTranslatedABook)
                            {{"CompilerOrEditor", ""}, {"Translator", "Ann Ridley"}}},
                       });
 }
+
+// A translated article (MLA 7, 5.4.2): "Trans." after the quoted title and a
+// journal's year after the translators make a periodical, and the
+// translators are no part of the journal's name; "Trans." after a book's
+// title still marks a book.
+TEST(MlaPastedRules, ATranslatedArticleIsAPeriodical)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" Trans. Per Olsen. *Journal of Tides* 29 (2006): 12–19. Print.",
+             kPeriodical,
+             {{"author", "Moor, Ann"},
+              {"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"PublishDate", "2006"},
+              {"PageRange", "12-19"}}},
+            {"Moor, Ann. \"Salt Marshes.\" Trans. P. K. Olsen. *Journal of Tides* 29.3 (2006): 12–19. Print.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"}, {"Volume", "29"}, {"Number", "3"}}},
+            {"Moor, Ann. *Salt Marshes*. Trans. Per Olsen. Leeds: Harbour, 2006. Print.",
+             kBook,
+             {{"title", "Salt Marshes"}, {"Translator", "Per Olsen"}}},
+        });
+}
