@@ -92,6 +92,12 @@ Halves splitAtSentenceEnd(const QString& text)
     return {first.trimmed(), rest < text.size() ? text.mid(rest).trimmed() : QString()};
 }
 
+const QRegularExpression& translatorGroup()
+{
+    static const QRegularExpression group(QStringLiteral("\\s*\\([^()]+, Trans\\.\\)"));
+    return group;
+}
+
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit() && text.at(0) < u'\x80'; }
 
 }  // namespace periodicalentry
@@ -183,6 +189,11 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
             s.removeBefore(rest, QStringLiteral(")"));
             s.removePrefix2(rest, QStringLiteral("."));
         }
+        // The article's translators after its title ("Title (M. Tongues,
+        // Trans.). *Journal*"): the title ends before them, whatever
+        // initials they hold.
+        if (const QRegularExpressionMatch m = periodicalentry::translatorGroup().match(rest); m.hasMatch())
+            rest.truncate(m.capturedStart());
         periodicalentry::Halves title = periodicalentry::splitAtSentenceEnd(rest);
         part = title.before;
         // "Smith vs. Jones": the period of "vs." is no end of the title.
@@ -342,6 +353,10 @@ void Periodical::parseAndRemoveArticleTitle(QString& str, const QString& titleSt
         if (titleStr.isEmpty())
             return;
         s.removeBefore(str, titleStr);
+        // A periodical holds no translator: the group after the title goes.
+        if (const QRegularExpressionMatch m = periodicalentry::translatorGroup().match(str);
+            m.hasMatch() && str.left(m.capturedStart()).trimmed().isEmpty())
+            str = str.mid(m.capturedEnd());
         s.removePrefix2(str, QStringLiteral("."));
     });
 }

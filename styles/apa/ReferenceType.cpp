@@ -235,6 +235,15 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
 {
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
         kwstring::Main2& s = strings();
+        // A journal's volume and pages close an article's entry ("*Journal
+        // of Tides*, *29*(3), 12-19."), whatever the parentheses after its
+        // title name (APA 6, 7.01: "(M. Tongues, Trans.)"): no book ends so.
+        static const QRegularExpression journalClose(QStringLiteral(
+            "[.?!]\\s+[^.()]+,\\s*\\d+(?:\\([^)]*\\))?,\\s*[A-Za-z]?\\d+(?:\\s*[-\u2013]\\s*[A-Za-z]?\\d+)?\\.?\\s*$"));
+        if (journalClose.match(entry).hasMatch()) {
+            theModelType = kApaPeriodical;
+            return true;
+        }
         for (const ApaFeature& feature : apaFeatures()) {
             bool found = false;
             for (const QString& marker : feature.markers)

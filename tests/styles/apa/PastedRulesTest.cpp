@@ -99,3 +99,29 @@ TEST(ApaPastedRules, ASingleLetterEndingThePublisherIsNoInitial)
                                        {{"Publisher", "W. W. Norton & Co."}}},
                                   });
 }
+
+// A journal's volume and pages close an article's entry (APA 6, 7.01): the
+// translators after its title ("(M. Tongues, Trans.)", a book's marker
+// elsewhere) keep it an article and stay out of its title and journal.
+TEST(ApaPastedRules, ATranslatedArticleIsAPeriodical)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (2006). Salt marshes (P. Olsen, Trans.). *Journal of Tides*, *29*, 12–19.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A."},
+              {"PeriodicalArticleTitle", "Salt marshes"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalVolume", "29"},
+              {"PeriodicalPageRange", "12-19"}}},
+            {"Moor, A. (2006). Salt marshes (P. K. Olsen & R. Vale, Trans.). *Journal of Tides*, *29*(3), 12–19.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt marshes"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalNumber", "3"}}},
+            {"Moor, A. (2006). *Salt marshes* (P. Olsen, Trans.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt marshes"}, {"Translator", "P. Olsen"}}},
+        });
+}
