@@ -421,6 +421,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
                     end = -1;
             }
+            // A title that ends in its own question or exclamation mark
+            // ("What Mad Pursuit? New York: Basic Books") ends there, the
+            // mark kept, when no period comes later before the facts.
+            if (colon > 0) {
+                static const QRegularExpression ownMark(QStringLiteral("[?!](?=\\s[^.]*:)"));
+                const qsizetype mark = temp.lastIndexOf(ownMark, colon);
+                if (mark > end && mark < colon)
+                    end = mark + 1;
+            }
             if (end >= 0)
                 temp.truncate(end);
             decoratedStr = temp.trimmed();

@@ -125,3 +125,22 @@ TEST(ApaPastedRules, ATranslatedArticleIsAPeriodical)
              {{"Title", "Salt marshes"}, {"Translator", "P. Olsen"}}},
         });
 }
+
+// A title that ends in its own question or exclamation mark ends there, the
+// mark kept, and the place and publisher follow it.
+TEST(ApaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1990). *Why do tides turn?* Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Why do tides turn?"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (1990). *Tides turn!* Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Tides turn!"}, {"Place", "Leeds, England"}}},
+            {"Moor, A. (1990). *Why do tides turn? A guide*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Why do tides turn? A guide"}, {"Place", "Leeds, England"}}},
+        });
+}

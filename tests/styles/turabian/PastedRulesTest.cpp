@@ -72,3 +72,25 @@ TEST(TurabianPastedRules, AJournalAfterTranslatorsOrWithACommaInItsName)
              {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Page", "1372"}}},
         });
 }
+
+// A bibliography entry's title that ends in its own question or exclamation
+// mark ends there, the mark kept, when the publication facts follow;
+// a subtitle after the mark stays in the title.
+TEST(TurabianPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(turabianStyle(), {
+                                           {"Moor, Ann. *Why Do Tides Turn?* Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"author", "Moor, Ann"},
+                                             {"title", "Why Do Tides Turn?"},
+                                             {"Place", "Leeds"},
+                                             {"Publisher", "Harbour Press"},
+                                             {"PublishDate", "1990"}}},
+                                           {"Moor, Ann K. *Tides Turn!* Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"author", "Moor, Ann K."}, {"title", "Tides Turn!"}, {"Place", "Leeds"}}},
+                                           {"Moor, Ann. *Why Do Tides Turn? A Guide*. Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds"}}},
+                                       });
+}
