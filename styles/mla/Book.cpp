@@ -207,13 +207,20 @@ QString namesInReadingOrder(const QString& names)
 }
 
 // Whether the period at `at` ends a word of an abbreviated place ("St.
-// Louis", "Mt. Vernon") or the "N.p." written for no place.
+// Louis", "Mt. Vernon") or the "N.p." written for no place, or the short
+// form of a state or country after the place's comma, as MLA 7 (7.3) and the
+// older editions write them: initials ("Englewood Cliffs, N.J.",
+// "Washington, D. C.") or a short capitalised word ("Cambridge, Mass.").
 bool endsAbbreviatedPlace(const QString& str, qsizetype at)
 {
     static const QStringList words = {QStringLiteral("St"), QStringLiteral("Ste"), QStringLiteral("Ft"),
                                       QStringLiteral("Mt"), QStringLiteral("Pt"),  QStringLiteral("N.p")};
     const qsizetype word = str.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
-    return words.contains(str.mid(word, at - word));
+    if (words.contains(str.mid(word, at - word)))
+        return true;
+    static const QRegularExpression shortFormAfterComma(QStringLiteral(R"(,\s*(?:\p{Lu}\.\s?)*\p{Lu}\p{Ll}{0,4}$)"),
+                                                        QRegularExpression::UseUnicodePropertiesOption);
+    return shortFormAfterComma.match(str.left(at)).hasMatch();
 }
 
 // Where the sentence of the publication facts begins ("Place: Publisher,

@@ -66,3 +66,28 @@ TEST(MlaPastedRules, ATranslatedArticleIsAPeriodical)
              {{"title", "Salt Marshes"}, {"Translator", "Per Olsen"}}},
         });
 }
+
+// A place may end in its state's or country's short form, with periods of
+// its own ("Englewood Cliffs, N.J.", "Washington, D. C.", "Cambridge,
+// Mass."): they end no sentence, and the place is read whole.
+TEST(MlaPastedRules, APlacesShortFormKeepsItsPeriods)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. *Tide Tables*. Englewood Cliffs, N.J.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"},
+                            {"Place", "Englewood Cliffs, N.J."},
+                            {"Publisher", "Harbour"},
+                            {"PublishDate", "1990"}}},
+                          {"Moor, Ann. *Tide Tables*. Washington, D. C.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Washington, D. C."}, {"Publisher", "Harbour"}}},
+                          {"Moor, Ann. *Tide Tables*. Cambridge, Mass.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Cambridge, Mass."}}},
+                          {"Moor, Ann. *Tide Tables*. Dover, Del.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Dover, Del."}}},
+                      });
+}
