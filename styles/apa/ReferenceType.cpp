@@ -311,7 +311,24 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             theModelType = kApaPeriodical;
             return true;
         }
-        const bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        // The facts after the title (APA 6, 6.30: "(1990). Title. Place:
+        // Publisher."): the publisher runs from the place's colon to the end,
+        // and its own short forms ("Wm. B. Eerdmans", "U.S. Govt. Printing
+        // Office", "Pty. Ltd.") end no sentence. A colon in the title, the
+        // first sentence after the date, is no place's; digits after the
+        // colon are a periodical's volume or pages.
+        if (const qsizetype date = str.indexOf(QStringLiteral(").")); !publisher && date > 0) {
+            const QString afterDate = str.mid(date + 2);
+            // The title's end: the first period and blank that closes no
+            // initial or short form ("U.S. farms: A survey. Salon.").
+            qsizetype titleEnd = afterDate.indexOf(QStringLiteral(". "));
+            while (titleEnd > 0 && isAbbreviation(lastWord(afterDate.left(titleEnd))))
+                titleEnd = afterDate.indexOf(QStringLiteral(". "), titleEnd + 1);
+            const qsizetype colon = afterDate.lastIndexOf(QStringLiteral(": "));
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            publisher = titleEnd > 0 && colon > titleEnd && !afterDate.mid(colon).contains(digit);
+        }
         if (publisher)
             theModelType = kApaBook;
         return publisher;

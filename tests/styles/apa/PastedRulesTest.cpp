@@ -144,3 +144,27 @@ TEST(ApaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
              {{"Title", "Why do tides turn? A guide"}, {"Place", "Leeds, England"}}},
         });
 }
+
+// The publisher is what follows the place's colon to the end of the entry
+// (APA 6, 6.30): its own short forms ("Wm.", "Govt.", "Pty.", "Bros.") end
+// no sentence, whatever they are, and the entry stays a book.
+TEST(ApaPastedRules, ThePublisherRunsFromThePlacesColonToTheEnd)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1990). *Tide tables*. Grand Rapids, MI: Wm. B. Eerdmans.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Grand Rapids, MI"}, {"Publisher", "Wm. B. Eerdmans"}}},
+            {"Moor, A. (1990). *Tide tables*. Washington, DC: U.S. Govt. Printing Office.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Washington, DC"}, {"Publisher", "U.S. Govt. Printing Office"}}},
+            {"Moor, A. (1990). *Tide tables*. Sydney, Australia: Allen & Unwin Pty. Ltd.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Sydney, Australia"}, {"Publisher", "Allen & Unwin Pty. Ltd."}}},
+            {"Moor, A. (1990). *Tide tables*. Hull, England: Vale Bros. Printers.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Publisher", "Vale Bros. Printers"}}},
+        });
+}
+
