@@ -81,15 +81,30 @@ Halves splitInTwo(const QString& text, const QString& token)
     return {parts.value(0), parts.value(1)};
 }
 
-// The text before and after the first period that ends a sentence (no
-// decimal point: "from 1.5 to 5.2 nm"), each trimmed; a title's own question
-// or exclamation mark ends it too and stays with it ("Working memory? Trends").
+// The text before and after the first period that ends a sentence, each
+// trimmed; a title's own question or exclamation mark ends it too and stays
+// with it ("Working memory? Trends"). A period ends no sentence where it is
+// a decimal point ("from 1.5 to 5.2 nm"), where no blank follows it ("U.S.
+// farms"), after an initial ("Letters of G. R. T. Hale") or after a word
+// that stands before a name ("Dr. Lind's cure", "Smith vs. Jones").
 Halves splitAtSentenceEnd(const QString& text)
 {
-    const QStringList pieces = styles::entryTitleSentences(text);
-    const QString first = pieces.value(0);
-    const qsizetype rest = first.size() + 1;
-    return {first.trimmed(), rest < text.size() ? text.mid(rest).trimmed() : QString()};
+    static const QStringList beforeNames = {QStringLiteral("Dr"), QStringLiteral("Mr"), QStringLiteral("Mrs"),
+                                            QStringLiteral("Ms"), QStringLiteral("St"), QStringLiteral("Mt"),
+                                            QStringLiteral("vs")};
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool blankAfter = at + 1 >= text.size() || text.at(at + 1).isSpace();
+        if ((c == u'?' || c == u'!') && at + 1 < text.size() && blankAfter)
+            return {text.left(at + 1).trimmed(), text.mid(at + 1).trimmed()};
+        if (c != u'.' || !blankAfter || styles::isDecimalPoint(text, at))
+            continue;
+        const QString word = FormatterImplementation::lastWord(text.left(at));
+        if ((word.size() == 1 && word.at(0).isUpper()) || beforeNames.contains(word))
+            continue;
+        return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};
+    }
+    return {text.trimmed(), QString()};
 }
 
 const QRegularExpression& translatorGroup()
@@ -194,14 +209,7 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
         // initials they hold.
         if (const QRegularExpressionMatch m = periodicalentry::translatorGroup().match(rest); m.hasMatch())
             rest.truncate(m.capturedStart());
-        periodicalentry::Halves title = periodicalentry::splitAtSentenceEnd(rest);
-        part = title.before;
-        // "Smith vs. Jones": the period of "vs." is no end of the title.
-        if (part.endsWith(QLatin1String("vs"))) {
-            result = part + QStringLiteral(". ");
-            title = periodicalentry::splitAtSentenceEnd(title.after);
-            part = title.before;
-        }
+        part = periodicalentry::splitAtSentenceEnd(rest).before;
     });
     return result + part;
 }

@@ -168,3 +168,17 @@ TEST(ApaPastedRules, ThePublisherRunsFromThePlacesColonToTheEnd)
         });
 }
 
+// A colon in an article's title is no place's: the title is the first
+// sentence after the date, initials and all.
+TEST(ApaPastedRules, AColonInTheTitleIsNoPlaces)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A. (2001, May 3). U.S. farms: A survey. *Salon*.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "U.S. farms: A survey"}, {"PeriodicalTitle", "Salon"}}},
+                          {"Moor, A. (2001, May 3). Salt: A history. *Salon*.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "Salt: A history"}, {"PeriodicalTitle", "Salon"}}},
+                      });
+}
