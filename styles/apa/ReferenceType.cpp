@@ -99,9 +99,9 @@ bool isAbbreviation(const QString& word)
     static const QStringList shortForms = {QStringLiteral("Assn"), QStringLiteral("Assoc"), QStringLiteral("Bros"),
                                            QStringLiteral("Co"),   QStringLiteral("Dept"),  QStringLiteral("Inc"),
                                            QStringLiteral("Info"), QStringLiteral("Intl"),  QStringLiteral("Ltd"),
-                                           QStringLiteral("Mfg"),  QStringLiteral("Natl"),  QStringLiteral("Of"),
-                                           QStringLiteral("Pub"),  QStringLiteral("Publ"),  QStringLiteral("Soc"),
-                                           QStringLiteral("St"),   QStringLiteral("Tech"),  QStringLiteral("Univ")};
+                                           QStringLiteral("Mfg"),  QStringLiteral("Natl"),  QStringLiteral("Pub"),
+                                           QStringLiteral("Publ"), QStringLiteral("Soc"),   QStringLiteral("St"),
+                                           QStringLiteral("Tech"), QStringLiteral("Univ")};
     if (word.size() == 1)
         return word.at(0).isUpper();
     return shortForms.contains(word);
