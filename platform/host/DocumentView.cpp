@@ -251,6 +251,17 @@ void DocumentView::typeText(const QString& text)
     // A selection that takes in the final paragraph mark keeps the mark.
     if (sel->End() >= storyEnd())
         sel->SetRange(sel->Start(), storyEnd() - 1);
+    // Typing over a word selected with the blank after it (as a double
+    // click selects it) keeps the blank, as word processors do: "A studnet
+    // who" stays two words apart when "student" is typed over "studnet ".
+    if (sel->Start() < sel->End() && !text.endsWith(QLatin1Char(' '))) {
+        const QString selected = range(sel->Start(), sel->End())->Text();
+        qsizetype kept = selected.size();
+        while (kept > 0 && selected.at(kept - 1) == QLatin1Char(' '))
+            --kept;
+        if (kept > 0 && kept < selected.size())
+            sel->SetRange(sel->Start(), sel->Start() + int(kept));
+    }
     const int typedAt = sel->Start();
     sel->TypeText(text);
     applyWaitingFormat(typedAt, sel->End());

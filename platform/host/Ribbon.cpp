@@ -625,6 +625,11 @@ void Ribbon::build()
     for (auto& tab : model_) {
         auto* page = new GroupRow;
         for (Group& g : tab->groups) {
+            // A group that holds no control (Word's own citation group,
+            // which the add-in's group is placed beside) is not drawn: an
+            // empty box with a caption offers nothing to click.
+            if (g.controls.empty())
+                continue;
             auto* box = new QWidget;
             box->setObjectName(g.id);
             auto* column = new QVBoxLayout(box);

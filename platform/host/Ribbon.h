@@ -16,7 +16,8 @@
 // (getScreentip or screentip, else the label) followed by the supertip on a
 // line of its own. A picture named by `image` comes from the callback the
 // customUI element names in `loadImage`, asked once per name for each load.
-// Key tips are read but not shown.
+// Key tips are read but not shown. A group with no control (the built-in
+// citation group when no add-in control joins it) is not drawn.
 //
 // The ribbon is also reachable the way accessibility tools reach Word's: the
 // command bar "Ribbon" stands for a tree of accessible elements, made anew at

@@ -268,6 +268,12 @@ void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, Formatted
         if (insertion.sameAuthorStr == kNoSameAuthorRule)
             return;
         if (isFirstEntry) {
+            // The entry the new one goes before takes the mark only where
+            // its whole list of names is the new entry's: "Shelley, Mary"
+            // holds the text of "Shelley, Mary Wollstonecraft" but is
+            // another author.
+            if (!Equals(insertion, 0))
+                return;
             const word::RangePtr before = insertion.workingRange;
             RemoveAuthor(insertion.workingRange, insertion.target.author);
             // The prefix goes only where the author was taken out.
@@ -391,15 +397,19 @@ bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint
                 if (!Equals(insertion, firstKey) &&
                     !IsElidedAuthor(ComparisonWord(insertion, 0), insertion.sameAuthorStr))
                     continue;
-                if (LessThan(insertion, secondKey)) {
+                // An entry that shows no year of its own (an MLA year stands
+                // inside its publication facts) stands by its title among
+                // the author's works, as where neither shows a year.
+                const bool byTitle = secondKey == 1 && keyAt(insertion.compared, 1).isEmpty();
+                if (!byTitle && LessThan(insertion, secondKey)) {
                     stoppedAt = entry();
                     break;
                 }
-                if (!Equals(insertion, secondKey)) {
+                if (!byTitle && !Equals(insertion, secondKey)) {
                     isFirstEntry = false;
                     continue;
                 }
-                if (!ComparisonWord(insertion, secondKey).isEmpty()) {
+                if (!byTitle && !ComparisonWord(insertion, secondKey).isEmpty()) {
                     bothStrsAreEqual = true;
                     stoppedAt = entry();
                     break;

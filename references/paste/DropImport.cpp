@@ -84,9 +84,10 @@ void DragDropHandler::ProcessClipboardPaste()
     f.locals({{"plainText", plainText}, {"decoratedStr", decoratedStr}, {"strType", strType}});
     f.run([&] { readOpenClipboard(plainText, decoratedStr, strType); }) &&
         f.run([&] { m_cClip.ClipboardClose(true); }) && f.run([&] {
-            // The clipboard's text once more on its own; a failure leaves it empty.
+            // The clipboard's text once more on its own, that of its HTML
+            // where it holds HTML alone; a failure leaves it empty.
             if (plainText.isEmpty())
-                resumeNext([&] { plainText = withWindowsLineEnds(QGuiApplication::clipboard()->text()); });
+                resumeNext([&] { plainText = cCustomDragAndDrop().StringData(kPlainTextFormat); });
         }) &&
         f.run([&] { ProcessDragDrop(plainText, decoratedStr, strType, false); });
 }

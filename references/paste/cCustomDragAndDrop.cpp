@@ -7,8 +7,23 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextDocumentFragment>
 
 namespace quillo::reference {
+
+namespace {
+
+// The text of an HTML copy as a browser copies it as plain text: one line
+// per paragraph or line break, the marks of its runs gone.
+QString htmlAsPlainText(const QString& html)
+{
+    QString text = QTextDocumentFragment::fromHtml(cCustomClipboard::fromHtmlClipboardText(html)).toPlainText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text.trimmed();
+}
+
+}  // namespace
 
 namespace {
 
@@ -88,6 +103,8 @@ QString cCustomDragAndDrop::StringData(qint16 dataType) const
         switch (dataType) {
         case cCustomClipboard::kTextFormat:
             data = mSource.data();
+            if (data && !data->hasText() && data->hasHtml())
+                return withWindowsLineEnds(beforeNul(htmlAsPlainText(data->html())));
             if (!data || !data->hasText())
                 return {};
             return withWindowsLineEnds(beforeNul(data->text()));

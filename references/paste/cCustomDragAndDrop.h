@@ -12,7 +12,9 @@
 // The data is a QMimeData, as a drop and the clipboard both hand it over:
 //   1      text/plain, decoded by Qt (its byte-order mark or charset, else
 //          UTF-8); every line feed that no carriage return precedes becomes
-//          CR LF, the line end the import splits references at;
+//          CR LF, the line end the import splits references at; data that
+//          holds HTML alone (a copy from some browsers) gives the HTML's
+//          text, a line per paragraph;
 //   12345  text/html, decoded by Qt the same way, as it stands;
 //   12346  text/rtf (else application/rtf, else text/richtext): RTF is 7-bit,
 //          and any other byte is read as one character of Windows-1252.

@@ -102,7 +102,9 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         // A magazine's or newspaper's date, month first ("April 9, 2003");
         // a journal's takes the style's journal format.
         settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
+        // A magazine has a volume and an issue as a journal has.
         settings->setAlwaysEnableVolume(true);
+        settings->setAlwaysEnableNumber(true);
         settings->setHasPeriodicalPageNumbers(false);
         auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(kArticleOnlineItem));
@@ -231,8 +233,12 @@ bool Periodical::isJournalRecord()
 
 QString Periodical::getNumberString()
 {
-    return trap(context(), kModule, "getNumberString", {}, this,
-                [&] { return isJournalRecord() ? super().Number() : QString(); });
+    return trap(context(), kModule, "getNumberString", {}, this, [&] {
+        // A magazine's issue stands behind its volume as a
+        // journal's does: "2008;302(1):56-63".
+        const bool numbered = isJournalRecord() || !super().Volume().isEmpty();
+        return numbered ? super().Number() : QString();
+    });
 }
 
 QString Periodical::getSupplString()

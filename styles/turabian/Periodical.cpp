@@ -103,7 +103,7 @@ std::shared_ptr<reference::IOutputTemplateModel> modelTemplate(const ObjectPtr& 
 // The rows of the whole-reference template, item by item, back to back:
 // items 0 and 1 bibliography and note rows for other articles, then for
 // journals; items 2 to 6 a row for other articles and one for journals;
-// item 8 its row and its checking row.
+// item 8 its bibliography and note rows, then their checking rows.
 QList<QStringList> wholeReferenceRows()
 {
     using namespace CommonConstants;
@@ -155,8 +155,12 @@ QList<QStringList> wholeReferenceRows()
         {O, C, C, C, P, O, QStringLiteral("): "), QStringLiteral("): "), QStringLiteral("). "), QStringLiteral(").")},
         // 7 edition
         {E, C, QStringLiteral(" edition, "), QStringLiteral(" edition.")},
-        // 8 page; the checking row closes the quotation mark of an "under" heading
-        {E, C, END, E, QStringLiteral(",\" "), QStringLiteral(".\"")},
+        // 8 page, bibliography then note: a DOI or address after the pages
+        // takes a period in the bibliography and a comma in a note ("772-75.
+        // doi:..." and "773, doi:..."); the checking rows close the
+        // quotation mark of an "under" heading
+        {E, P, END, E, C, END, E, QStringLiteral(",\" "), QStringLiteral(".\""), E, QStringLiteral(",\" "),
+         QStringLiteral(".\"")},
         // 9 web
         {E, END},
     };

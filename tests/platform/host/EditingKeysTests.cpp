@@ -302,6 +302,37 @@ TEST_F(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
     EXPECT_EQ(doc->Content()->Text().left(10), QStringLiteral("Owls huxnt"));
 }
 
+// Typing over a double-clicked word (which the blank after it is selected
+// with) keeps that blank, in the text and in the saved file; a selection of
+// blanks alone is typed over whole.
+TEST_F(EditingKeys, TypingOverADoubleClickedWordKeepsTheBlankAfterIt)
+{
+    open(QStringLiteral("A studnet who reads the 2d ed. of it."));
+    const auto retype = [&](int inside, const QString& typed, quint64 t) {
+        int page = 0;
+        QRectF at;
+        ASSERT_TRUE(view->pages()->caretAt(inside, &page, &at));
+        const QPoint point = (view->pageOrigin(page) + at.center() * view->zoom()).toPoint();
+        sendMouse(focus, QEvent::MouseButtonPress, point, t);
+        sendMouse(focus, QEvent::MouseButtonRelease, point, t + 20);
+        sendMouse(focus, QEvent::MouseButtonDblClick, point, t + 120);
+        sendMouse(focus, QEvent::MouseButtonRelease, point, t + 140);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    };
+    retype(4, QStringLiteral("student"), 100000);
+    EXPECT_EQ(doc->Content()->Text().left(14), QStringLiteral("A student who "));
+    retype(25, QStringLiteral("2nd"), 110000);
+    const QString expected = QStringLiteral("A student who reads the 2nd ed. of it.");
+    EXPECT_EQ(doc->Content()->Text().left(expected.size()), expected);
+    // Blanks selected alone are replaced by what is typed.
+    doc->selection()->SetRange(13, 14);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-"));
+    EXPECT_EQ(doc->Content()->Text().left(15), QStringLiteral("A student who-r"));
+    const word::Package package = word::Package::fromBytes(doc->model().toBytes(), QStringLiteral("paper.docx"));
+    EXPECT_TRUE(QString::fromUtf8(package.part(QStringLiteral("word/document.xml")))
+                    .contains(QStringLiteral("A student who-reads the 2nd ed. of it.")));
+}
+
 // Ctrl+B, Ctrl+I and Ctrl+U toggle the selection's formatting, or that of
 // the text typed next; Ctrl+Space takes the character formatting away.
 TEST_F(EditingKeys, FormatKeysToggleTheSelectionOrWhatIsTypedNext)

@@ -126,14 +126,17 @@ TEST(RibbonTest, CustomUiThroughCallbacks)
         ASSERT_NE(insert, nullptr);
         EXPECT_FALSE(insert->isEnabled());
         EXPECT_TRUE(ribbon->button(QStringLiteral("KwP14"))->isChecked());
-        // The product's group right after the built-in one.
+        // The product's group right after the built-in one (Footnotes
+        // here: the citation group it is placed after holds no control and
+        // is not drawn).
         QWidget* refs = insert->parentWidget();
         QWidget* page = refs->parentWidget();
         QStringList groups;
         for (QObject* child : page->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && !w->objectName().isEmpty())
                 groups.append(w->objectName());
-        const qsizetype at = groups.indexOf(QStringLiteral("GroupCitationsAndBibliography"));
+        EXPECT_FALSE(groups.contains(QStringLiteral("GroupCitationsAndBibliography")));
+        const qsizetype at = groups.indexOf(QStringLiteral("GroupFootnotes"));
         ASSERT_GE(at, 0);
         EXPECT_EQ(groups.value(at + 1), QStringLiteral("KwPRefs"));
 

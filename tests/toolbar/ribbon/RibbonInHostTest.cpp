@@ -70,8 +70,11 @@ TEST(RibbonInHost, ProductTabAndGroupReadAsDesigned)
     EXPECT_EQ(use->text(), QStringLiteral("Use QuilloPaper"));
     EXPECT_FALSE(use->icon().isNull());
     EXPECT_EQ(use->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_EQ(groupCaptionsAround(use),
-              (QStringList{"Table of Contents", "Footnotes", "Citations & Bibliography", "QuilloPaper", "Captions"}));
+    // Word's citation group, which the product's group is placed after,
+    // holds no control here: it is not drawn as an empty box.
+    EXPECT_EQ(groupCaptionsAround(use), (QStringList{"Table of Contents", "Footnotes", "QuilloPaper", "Captions"}));
+    for (QWidget* page : area.findChildren<QWidget*>(QStringLiteral("GroupCitationsAndBibliography")))
+        ADD_FAILURE() << "an empty group is drawn: " << page->objectName().toStdString();
     QToolButton* insert = area.button(QStringLiteral("KwP5"));
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(groupCaptionsAround(insert), (QStringList{"QuilloPaper Core Features", "Styles and Headings",

@@ -1,0 +1,188 @@
+#pragma once
+// A paper of one style written in the running program as a student writes
+// it: set up through its start-up dialog, each work typed into the reference
+// form or pasted from the toolbar and inserted with "Insert and Close", then
+// the list and the notes read in the document and in the saved .docx. The
+// road tests of what reaches an entry and of the list following the paper
+// share it.
+//
+//     class RepeatedAuthorRoad : public PaperWalkRoad {};
+//     TEST_F(RepeatedAuthorRoad, ...) {
+//         setUpPaper(QStringLiteral("MLA"));
+//         typeWork(0, {{"Author,author", "Shelley, Mary"}, {"Title,title", "Frankenstein"}});
+//         EXPECT_EQ(listEntries(), ...);
+//     }
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/package/Package.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/RunningProgram.h"
+#include "tests/support/StyleSetting.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace quillo::test {
+
+class PaperWalkRoad : public RunningProgram {
+protected:
+    using Fields = QList<std::pair<QString, QString>>;
+
+    void setUpPaper(const QString& style)
+    {
+        nameStyle(style);
+        setUpPaperWithDefaults(*host_);
+    }
+
+    // The window of the paper in front, its page view holding the focus.
+    void focusDocument()
+    {
+        host::DocumentWindow* window = host_->windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        window->activateWindow();
+        window->view()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), window->view());
+    }
+
+    // Keys as the window gets them: to whatever has the focus.
+    static void typeKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+    // The form opened with the template's InsertReference on a new entry of
+    // `kind`; with `option` the periodical's kind option clicked.
+    QDialog* openNewEntry(int kind, const QString& option = {})
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        chooseKind(form, kind);
+        // "Clear": a new entry, not the one inserted last.
+        if (auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton")); clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        if (!option.isEmpty())
+            for (QRadioButton* r : form->findChildren<QRadioButton*>())
+                if (r->isVisibleTo(form) && r->text() == option)
+                    QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+        return form;
+    }
+
+    // Inserts what the open form shows with "Insert and Close"; answers the
+    // preview panes (note or citation, then the entry) as they stood.
+    std::pair<QString, QString> insertShown()
+    {
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return {};
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        std::pair<QString, QString> shown;
+        if (panes.size() >= 2)
+            shown = {panes.at(0)->toPlainText(), panes.at(1)->toPlainText()};
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        EXPECT_EQ(errorsReached(), QStringList());
+        EXPECT_EQ(boxes, QStringList());
+        return shown;
+    }
+
+    // A new work of `kind` typed field by field and inserted at the caret.
+    std::pair<QString, QString> typeWork(int kind, const Fields& fields, const QString& option = {})
+    {
+        QDialog* form = openNewEntry(kind, option);
+        if (!form)
+            return {};
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        return insertShown();
+    }
+
+    // One text pasted from the toolbar (plain, and HTML where given) and
+    // inserted as the form reads it.
+    std::pair<QString, QString> pasteWork(const QString& text, const QString& html = {})
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        if (!html.isEmpty())
+            data->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(data);
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        return insertShown();
+    }
+
+    // The list's entries, between its heading and its end mark, one a line.
+    QStringList listEntries() const
+    {
+        if (!doc->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !doc->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return {};
+        const int from =
+            doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Paragraphs()->Item(1)->Range()->End();
+        const int to = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        QStringList entries = doc->Range(from, to)->Text().split(QChar(13), Qt::SkipEmptyParts);
+        for (QString& e : entries)
+            e = e.trimmed();
+        entries.removeIf([](const QString& e) { return e.isEmpty(); });
+        return entries;
+    }
+
+    QString footnote(int n) const { return doc->Footnotes()->Item(n)->Range()->Text(); }
+
+    // The paper saved under `name` in the test's folder (and in
+    // QUILLO_GRAB_DIR when set); answers the path.
+    QString saved(const QString& name)
+    {
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        doc->SaveAs(path);
+        if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+            QFile::copy(path, qEnvironmentVariable("QUILLO_GRAB_DIR") + QLatin1Char('/') + name);
+        return path;
+    }
+
+    // The text of every non-empty paragraph of one part of a saved .docx,
+    // read with pugixml from the XML.
+    static QStringList partParagraphs(const QString& path, const char* part)
+    {
+        const word::Package package = word::Package::open(path);
+        const QByteArray bytes = package.part(QString::fromLatin1(part));
+        pugi::xml_document xml;
+        EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size()))) << part;
+        QStringList paragraphs;
+        for (const pugi::xpath_node& p : xml.select_nodes("//w:p")) {
+            QString text;
+            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+                text += QString::fromUtf8(t.node().text().get());
+            if (!text.isEmpty())
+                paragraphs << text;
+        }
+        return paragraphs;
+    }
+
+    TempDir dir;
+};
+
+}  // namespace quillo::test
