@@ -91,3 +91,24 @@ TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
              {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
         });
 }
+
+// A book's title that ends in its own question or exclamation mark ends
+// there when the place and publisher follow it; a subtitle after the mark
+// stays in the title.
+TEST(AmaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. *Why Do Tides Turn?* Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Why Do Tides Turn?"},
+                                        {"Place", "Leeds, England"},
+                                        {"Publisher", "Harbour Press"},
+                                        {"Year", "1990"}}},
+                                      {"Moor A. *Tides Turn!* Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Tides Turn!"}, {"Place", "Leeds, England"}}},
+                                      {"Moor A. *Why Do Tides Turn? A Guide*. Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds, England"}}},
+                                  });
+}
