@@ -127,10 +127,17 @@ bool readsAsWebPage(const QString& entry)
     static const QStringList otherKinds = {QStringLiteral("Encyclop"), QStringLiteral("Dictionary"),
                                            QStringLiteral("Atlas"), QStringLiteral("online posting"),
                                            QStringLiteral("e-mail to")};
-    if (!closesAsOnline(entry))
+    // The medium "Web." may close the entry without the date of access
+    // (MLA 7, 5.6.2 asks for it, but a page may not give it).
+    static const QRegularExpression bareMedium(QStringLiteral(R"(\.\s+Web\.\s*$)"));
+    if (!closesAsOnline(entry) && !bareMedium.match(entry).hasMatch())
         return false;
     const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
     if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch())
+        return false;
+    // A magazine or newspaper found online keeps its name and date after
+    // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
+    if (carriesPeriodicalPattern(entry))
         return false;
     for (const QString& marker : otherKinds)
         if (kindStrings().hasString(entry, marker))

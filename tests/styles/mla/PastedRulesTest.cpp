@@ -91,3 +91,33 @@ TEST(MlaPastedRules, APlacesShortFormKeepsItsPeriods)
                            {{"title", "Tide Tables"}, {"Place", "Dover, Del."}}},
                       });
 }
+
+// The medium "Web." closes an online entry with or without the date of
+// access (MLA 7, 5.6.2): a page names its site and sponsor or "N.p." before
+// the date; a magazine or newspaper keeps its name and date after the
+// quoted title and stays an article.
+TEST(MlaPastedRules, TheMediumWebClosesAnOnlineEntry)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Harbour Notes, 2 May 2009. Web.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Harbour Notes"},
+              {"PublishDate", "2 May 2009"}}},
+            {"Vale, Rhian. \"How to Tie a Bowline.\" N.p., 2 May 2009. Web.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", ""},
+              {"PublishDate", "2 May 2009"}}},
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Harbour Notes, 2 May 2009. Web. 3 June 2010.",
+             kWebPage,
+             {{"title", "How to Tie a Bowline"}, {"AccessDate", "3 June 2010"}}},
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly* 2 Apr. 2014. Web. 3 June 2014.",
+             kPeriodical,
+             {{"title", "Harbour Lights"}, {"Periodical", "Coast Weekly"}, {"PublishDate", "2 Apr. 2014"}}},
+        });
+}
