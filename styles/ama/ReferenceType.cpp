@@ -167,7 +167,18 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         // its title ("Trolling faith-heads: Your efforts are futile") is no
         // place's. The older "Available at:" form is told by its colon below.
         re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
-        if (!entry.contains(QStringLiteral("Available at:")) && re.Test(entry))
+        const bool datedAddress = !entry.contains(QStringLiteral("Available at:")) && re.Test(entry);
+        // AMA 10 (3.11, 3.15) sets a journal's or newspaper's name in
+        // italics and a web site's in roman: an italic name after the
+        // authors and the article's title, before the address or a full date
+        // ("Lind S. Harbour lights. *Boston Globe*. May 3, 2011."), is an
+        // article's, found online or in print.
+        static const QRegularExpression fullDate(QStringLiteral("[A-Z][a-z]+\\.? \\d{1,2}, \\d{4}"));
+        if (const qsizetype at = title.isEmpty() ? -1 : entry.indexOf(QStringLiteral(". ") + title);
+            at > 0 && entry.left(at).count(QStringLiteral(". ")) >= 1 &&
+            (datedAddress || fullDate.match(entry, at).hasMatch()))
+            return kPeriodicalKind;
+        if (datedAddress)
             return kWebPageKind;
 
         // Place and publisher after the title: a ": " that no digit follows.

@@ -112,3 +112,32 @@ TEST(AmaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
                                        {{"Title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds, England"}}},
                                   });
 }
+
+// AMA 10 sets a newspaper's or journal's name in italics and a web site's in
+// roman: pasted with its italics, a name after the article's title and
+// before a full date or a dated address is a periodical's, in print or
+// online; a roman site name before a dated address stays a web page's.
+TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
+{
+    PasteRoad road(amaStyle());
+    const struct {
+        const char* text;
+        ReferenceKind kind;
+    } cases[] = {
+        {"Lind S. Harbour lights. *Coast Weekly*. May 3, 2011.", kPeriodical},
+        {"Lind S. Harbour lights. *Coast Weekly*. http://coastweekly.example/lights. Published May 3, 2011. Accessed "
+         "June 1, 2011.",
+         kPeriodical},
+        {"Lind S. Harbour lights. Coast Notes. http://coastnotes.example/lights. Published May 3, 2011. Accessed "
+         "June 1, 2011.",
+         kWebPage},
+    };
+    for (const auto& c : cases) {
+        const PasteReading reading = road.read(QString::fromUtf8(c.text), true, c.kind);
+        EXPECT_EQ(reading.kind, qint16(c.kind)) << c.text;
+        if (reading.kind == kPeriodical && reading.record)
+            EXPECT_EQ(recordField(kPeriodical, QStringLiteral("PeriodicalTitle"))->get(*reading.record).toStdString(),
+                      "Coast Weekly")
+                << c.text;
+    }
+}
