@@ -543,6 +543,11 @@ QString titleBeforeEditors(const QString& str, bool isFootnote)
     return {};
 }
 
+// Where a bibliography entry's title ends: at the sentence's period, or
+// after its own question or exclamation mark when the publication facts
+// follow ("What Mad Pursuit? New York: Basic Books, 1988.").
+QString titleEnd() { return QStringLiteral("(?=\\.\\s|$|(?<=[?!])\\s(?=[^.]*:))"); }
+
 // A bibliography entry whose author's given names end in initials
 // ("Lewis, C. S. The Four Loves. ...", "Du Bois, W. E. B. The Souls ...",
 // "Hobby, John D. Drawing ..."): the initials' periods belong to the names,
@@ -568,7 +573,7 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
     static const QRegularExpression initials(
         QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") + laterName + QStringLiteral("+)*,? and ") +
-        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -674,7 +679,7 @@ QString titleAfterPlainName(const QString& str, bool isFootnote)
     if (isFootnote)
         return {};
     static const QRegularExpression plain(
-        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = plain.match(str);
     if (!m.hasMatch())
         return {};
