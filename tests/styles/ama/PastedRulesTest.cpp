@@ -135,9 +135,10 @@ TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
     for (const auto& c : cases) {
         const PasteReading reading = road.read(QString::fromUtf8(c.text), true, c.kind);
         EXPECT_EQ(reading.kind, qint16(c.kind)) << c.text;
-        if (reading.kind == kPeriodical && reading.record)
+        if (reading.kind == kPeriodical && reading.record) {
             EXPECT_EQ(recordField(kPeriodical, QStringLiteral("PeriodicalTitle"))->get(*reading.record).toStdString(),
                       "Coast Weekly")
                 << c.text;
+        }
     }
 }
