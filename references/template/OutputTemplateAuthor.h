@@ -497,6 +497,9 @@ private:
     QString mPseudoname;
     bool mLastNameFirstForAuthor1 = false;
     bool mMoreThanSevenAuthors = false;
+    // Set while a citation is rendered: its family names stand without their
+    // generation ("Roediger & Karpicke", never "Roediger, III & Karpicke").
+    bool mFamilyNamesWithoutSuffix = false;
 
     // Options.
     bool mSupportAnonAndPseudoAuthors = false;

@@ -8,6 +8,9 @@
 #include "services/string/KwString.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <QScopeGuard>
 
 namespace quillo::template_ {
 
@@ -154,7 +157,8 @@ QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool us
                     } else {
                         name = record.last.isEmpty() ? first : record.last;
                     }
-                    if (!record.postFix.isEmpty())
+                    const bool familyNameAlone = !useFirst && !record.last.isEmpty();
+                    if (!record.postFix.isEmpty() && !(familyNameAlone && mFamilyNamesWithoutSuffix))
                         name = addPostFix(name, record.postFix, !Reverse);
                     return name;
                 });
@@ -366,6 +370,10 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, b
              {"isCitation", isCitation}},
             this);
     QString result;
+    // A citation names the family names alone: a generation belongs to the
+    // full name of the entry.
+    const bool keptSuffixRule = std::exchange(mFamilyNamesWithoutSuffix, isCitation && shortenedVersion);
+    const auto restoreSuffixRule = qScopeGuard([&] { mFamilyNamesWithoutSuffix = keptSuffixRule; });
     f.run([&] {
         const qint16 trigger = isMinimal    ? mNumAuthorsToTriggerEtAlMinimalString
                                : isCitation ? mNumAuthorsToTriggerEtAlCitation

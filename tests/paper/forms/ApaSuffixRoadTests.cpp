@@ -13,19 +13,23 @@ class ApaSuffixRoad : public PaperWalkRoad {};
 TEST_F(ApaSuffixRoad, TheEntryKeepsTheSuffixAfterTheInitials)
 {
     setUpPaper(QStringLiteral("APA"));
-    typeWork(1,
-             {{"PeriodicalAuthor,author", "Roediger, H. L., III, & Karpicke, J. D."},
-              {"PeriodicalArticleTitle,articletitle",
-               "Test-enhanced learning: Taking memory tests improves long-term retention"},
-              {"PeriodicalTitle,headingTitleKey", "Psychological Science"},
-              {"PeriodicalDate,date", "2006"},
-              {"PeriodicalVolume", "17"},
-              {"PeriodicalPageRange,page", "249-255"}},
-             QStringLiteral("Journal"));
+    const auto [citation, entry] =
+        typeWork(1,
+                 {{"PeriodicalAuthor,author", "Roediger, H. L., III, & Karpicke, J. D."},
+                  {"PeriodicalArticleTitle,articletitle",
+                   "Test-enhanced learning: Taking memory tests improves long-term retention"},
+                  {"PeriodicalTitle,headingTitleKey", "Psychological Science"},
+                  {"PeriodicalDate,date", "2006"},
+                  {"PeriodicalVolume", "17"},
+                  {"PeriodicalPageRange,page", "249-255"}},
+                 QStringLiteral("Journal"));
     const QString expectedEntry =
         QStringLiteral("Roediger, H. L., III, & Karpicke, J. D. (2006). Test-enhanced learning: Taking memory tests "
                        "improves long-term retention. Psychological Science, 17, 249") +
         QChar(0x2013) + QStringLiteral("255.");
+    // The citation names the family names alone (APA 6, 6.11).
+    EXPECT_EQ(citation, QStringLiteral("(Roediger & Karpicke, 2006)"));
+    EXPECT_EQ(entry, expectedEntry);
     EXPECT_EQ(listEntries(), QStringList{expectedEntry});
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("apa-suffix.docx")), "word/document.xml");
     EXPECT_TRUE(paragraphs.contains(expectedEntry)) << paragraphs.join(QLatin1Char('\n')).toStdString();

@@ -238,10 +238,11 @@ TEST(OutputTemplateAuthorRender, WorkedListsInEveryForm)
         {ApaLike, 2, Citation, "Smith & Jones"},
         {ApaLike, 2, Minimal, "Smith & Jones"},
         {ApaLike, 3, Bibliography, "Smith, J. A., Jones, M., & Brown, P., Jr."},
-        {ApaLike, 3, Citation, "Smith, Jones, & Brown, Jr."},
+        // A citation names family names alone, without a generation.
+        {ApaLike, 3, Citation, "Smith, Jones, & Brown"},
         {ApaLike, 3, Minimal, "Smith et al."},
         {ApaLike, 4, Bibliography, "Smith, J. A., Jones, M., Brown, P., Jr., & White, L."},
-        {ApaLike, 4, Citation, "Smith, Jones, Brown, Jr., & White"},
+        {ApaLike, 4, Citation, "Smith, Jones, Brown, & White"},
         {ApaLike, 4, Minimal, "Smith et al."},
         {ApaLike, 6, Bibliography, "Smith, J. A., Jones, M., Brown, P., Jr., White, L., Green, K., & Black, A."},
         {ApaLike, 6, Citation, "Smith et al."},
