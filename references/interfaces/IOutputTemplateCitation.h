@@ -49,6 +49,9 @@ struct CitationResetOptions {
     bool journalCentric = false;
     QString PSEPR{};
     bool titleInItsOwnPlace = false;
+    // A republished work is cited with the original's year before its own
+    // ("James, 1890/1950").
+    bool useOriginalYear = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -84,6 +84,10 @@ public:
     // read the one they name in the current style's form ("" otherwise).
     virtual void ReprintFormatted(IFormattedString& formattedString) = 0;
     virtual QString Reprint() = 0;
+    // The year a reprint statement gives for the original work ("1890" of
+    // "Original work published 1890"); "" for an edition statement or a
+    // reprint without a year.
+    virtual QString OriginalYear() = 0;
     virtual QString EditionBook() = 0;
     // Stores an edition statement as the controller's edition template writes
     // it ("2nd" as "2nd ed."), a reprint statement as typed (spaces trimmed).

@@ -72,6 +72,7 @@ public:
     void setCompilerOrEditorComboBox(const QString& val) override;
     void ReprintFormatted(IFormattedString& formattedString) override;
     QString Reprint() override;
+    QString OriginalYear() override;
     QString EditionBook() override;
     void setEditionBook(const QString& val) override;
     QString EditionReference() override;

@@ -104,6 +104,18 @@ QString ModelWrapper::Reprint()
     });
 }
 
+QString ModelWrapper::OriginalYear()
+{
+    return trap(context(), kModule, "OriginalYear[Get]", {}, this, [&] {
+        QString text = value(kBookEditionSlot);
+        if (text.isEmpty())
+            return QString();
+        auto template_ = currentTemplate<IEditionTemplate>(kEditionType, "NumberedOrNamedEdition");
+        template_->Parse(text);
+        return template_->fields().NumberedOrNamedEdition ? QString() : template_->fields().Year;
+    });
+}
+
 QString ModelWrapper::EditionBook()
 {
     return trap(context(), kModule, "EditionBook[Get]", {}, this, [&] {

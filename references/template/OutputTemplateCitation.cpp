@@ -153,7 +153,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"useWebsiteWhenNoAuthorAndDate", options.useWebsiteWhenNoAuthorAndDate},
              {"journalCentric", options.journalCentric},
              {"PSEPR", options.PSEPR},
-             {"titleInItsOwnPlace", options.titleInItsOwnPlace}},
+             {"titleInItsOwnPlace", options.titleInItsOwnPlace},
+             {"useOriginalYear", options.useOriginalYear}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -164,6 +165,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mUseWebsiteWhenNoAuthorAndDate = options.useWebsiteWhenNoAuthorAndDate;
         mJournalCentric = options.journalCentric;
         mTitleInItsOwnPlace = options.titleInItsOwnPlace;
+        mUseOriginalYear = options.useOriginalYear;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -388,6 +390,13 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
             if (ks.startsWith(mTitleOrYear, year))
                 result = mTitleOrYear;
         });
+    // A republished work: the original's year, a slash, then its own.
+    if (mUseOriginalYear && !mEmailVersion && !year.isEmpty() && year != QStringLiteral("n.d.")) {
+        QString original;
+        resumeNext<Error>([&] { original = yearOfDate(yearTemplate(), model.OriginalYear()); });
+        if (!original.isEmpty() && original != year)
+            result = original + QLatin1Char('/') + result;
+    }
     return result;
 }
 
@@ -812,6 +821,7 @@ void OutputTemplateCitation::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mUseAuthorOrPeriodicalTitle"), mUseAuthorOrPeriodicalTitle);
     d(QStringLiteral("mUseTitle"), mUseTitle);
     d(QStringLiteral("mTitleInItsOwnPlace"), mTitleInItsOwnPlace);
+    d(QStringLiteral("mUseOriginalYear"), mUseOriginalYear);
     d(QStringLiteral("mUseNoDate"), mUseNoDate);
     d(QStringLiteral("mVolPrefix"), mVolPrefix);
     d(QStringLiteral("mTitleIsQuoted"), mTitleIsQuoted);

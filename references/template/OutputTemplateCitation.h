@@ -123,6 +123,7 @@ private:
     QString mVolPrefix;
     QString mTitleIsQuoted;
     bool mUseWebsiteWhenNoAuthorAndDate = false;
+    bool mUseOriginalYear = false;
     bool mJournalCentric = false;
     bool mTitleInItsOwnPlace = false;
     qint32 mNeedToCapitalizeElement = -1;

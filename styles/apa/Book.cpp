@@ -77,7 +77,8 @@ const std::vector<styles::ItemRows>& bookRows()
         {10, false, QString(), {"(", "). ", "). ", "). ", ")."}},
         {11, false, QString(), {"", ". ", ". (", "."}},
         {12, false, QString(), {"", " (", ""}},
-        {13, true, QString(), {"(", ")."}},
+        // "(Original work published 1890)" ends the entry with no period.
+        {13, true, QString(), {"(", ")"}},
     };
     return table;
 }

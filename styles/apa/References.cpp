@@ -191,6 +191,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, cons
                      .titleIsQuoted = false,
                      .useEmailKey = emailKey,
                      .useWebsiteWhenNoAuthorAndDate = useWebsiteWhenNoAuthorAndDateFlag,
+                     .useOriginalYear = true,
                  });
          });
 }

@@ -38,7 +38,7 @@ public:
     QString editorNames, translatorNames;
     QString compilerOrEditor, compilerOrEditorKind = QStringLiteral("Editor"), translator;
     QString multiPartWork, multiPartKind = QStringLiteral("Multi-vol.");
-    QString edition, reprint;
+    QString edition, reprint, originalYear;
     QString year, place, publisher, page, webSite, accessDate;
     // isPage() of the record's own page; isYear accepts four digits.
     bool pageIsNumber = true;
@@ -78,6 +78,7 @@ public:
     QString MultiPartComboBox() const override { return multiPartKind; }
     QString EditionBook() override { return edition; }
     QString Reprint() override { return reprint; }
+    QString OriginalYear() override { return originalYear; }
     QString Year() override { return year; }
     QString Place() override { return place; }
     QString Publisher() override { return publisher; }

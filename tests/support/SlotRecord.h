@@ -56,6 +56,7 @@ public:
     void setCompilerOrEditorComboBox(const QString&) override { throw missing("setCompilerOrEditorComboBox"); }
     void ReprintFormatted(reference::IFormattedString&) override { throw missing("ReprintFormatted"); }
     QString Reprint() override { throw missing("Reprint"); }
+    QString OriginalYear() override { throw missing("OriginalYear"); }
     QString EditionBook() override { throw missing("EditionBook"); }
     void setEditionBook(const QString&) override { throw missing("setEditionBook"); }
     QString EditionReference() override { throw missing("EditionReference"); }

@@ -192,7 +192,7 @@ TEST_F(ApaBookEntries, ATypedBookRendersBack)
     parse(QStringLiteral("Smith, J. (1990). A history of sleep. New York: Norton. (Original work published 1900)."),
           QStringLiteral("A history of sleep"));
     EXPECT_EQ(entry().toStdString(),
-              "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900).");
+              "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900)");
 }
 
 TEST_F(ApaBookEntries, ReparsingWithoutAResetKeepsTheEditors)

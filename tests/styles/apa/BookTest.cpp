@@ -169,7 +169,7 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
                  r.reprintNote = QStringLiteral("Original work published 1900");
                  r.year = QStringLiteral("1990");
              },
-             "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900)."},
+             "Smith, J. (1990). *A history of sleep*. New York: Norton. (Original work published 1900)"},
             {"book translators", [](ApaBookRecord& r) { r.translatorNames = QStringLiteral("C. Poe"); },
              "Smith, J. (2005). *A history of sleep* (C. Poe, Trans.). New York: Norton."},
             {"chapter translators",

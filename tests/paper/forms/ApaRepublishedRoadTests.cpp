@@ -1,0 +1,35 @@
+// A republished APA book typed into the reference form as a student types it,
+// the year of the original in the Edition box: the citation gives both years
+// and the entry ends with the original's year in parentheses, no period after
+// it (APA 6, 6.11 and 7.02 example 23). The citation pane, the list and the
+// saved .docx are read; the expected text is written by hand from the manual.
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+namespace quillo::test {
+namespace {
+
+class ApaRepublishedRoad : public PaperWalkRoad {};
+
+TEST_F(ApaRepublishedRoad, TheCitationGivesBothYearsAndTheEntryTheOriginal)
+{
+    setUpPaper(QStringLiteral("APA"));
+    const auto [citation, entry] = typeWork(0, {{"Author,author", "James, W."},
+                                                {"Title,title", "The principles of psychology"},
+                                                {"Place", "New York, NY"},
+                                                {"Publisher,publisher", "Dover"},
+                                                {"Year,year", "1950"},
+                                                {"Edition,edition", "Original work published 1890"}});
+    EXPECT_EQ(citation, QStringLiteral("(James, 1890/1950)"));
+    const QString expectedEntry = QStringLiteral(
+        "James, W. (1950). The principles of psychology. New York, NY: Dover. (Original work published 1890)");
+    EXPECT_EQ(entry, expectedEntry);
+    EXPECT_EQ(listEntries(), QStringList{expectedEntry});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("apa-republished.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expectedEntry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
+        return p.contains(QStringLiteral("(James, 1890/1950)"));
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::test
