@@ -83,9 +83,39 @@ void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnot
     f.run([&] { parseAndRemoveAuthorEditorAndTitle(str, titleStr); });
     f.run([&] { FormatterImplementation::parseAndRemoveWeb(record(), str); });
     f.run([&] { parseAndRemoveMultiVol(str); });
+    QString original;
+    f.run([&] { original = takeOriginalPublication(str); });
     f.run([&] { parseAndRemoveYearAndPage(str); });
     f.run([&] { parseAndRemoveEdition(str); });
     f.run([&] { parseAndRemovePublisher(str); });
+    // The original's year goes where the book keeps a reprint statement,
+    // beside the edition; a book with an edition statement keeps it in its
+    // notes.
+    f.run([&] {
+        if (original.isEmpty())
+            return;
+        if (record().EditionBook().isEmpty())
+            record().setEditionBook(original);
+        else
+            record().setNotes(original);
+    });
+}
+
+QString BookEntryParser::takeOriginalPublication(QString& str)
+{
+    return trap(context(), kModule, "takeOriginalPublication", {{"str", str}}, this, [&] {
+        // A reprint's note after the year: "Dover; 1950. (Originally
+        // published 1890)". Left in place it would hide the year and end up
+        // in the publisher.
+        static const QRegularExpression note(QStringLiteral("\\s*\\((Originally published [^()]*[0-9]{4})\\)\\.?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = note.match(str);
+        if (!m.hasMatch())
+            return QString();
+        const QString statement = m.captured(1);
+        str = str.left(m.capturedStart());
+        return statement;
+    });
 }
 
 void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& titleStr)

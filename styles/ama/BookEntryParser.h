@@ -65,6 +65,9 @@ public:
     // Place and Publisher at the last ":", unless nothing follows it or it
     // is the colon of "In:". `str` stays as it is.
     void parseAndRemovePublisher(QString& str);
+    // Takes a closing "(Originally published 1890)" off str; answers the
+    // statement inside the parentheses ("" when there is none).
+    QString takeOriginalPublication(QString& str);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

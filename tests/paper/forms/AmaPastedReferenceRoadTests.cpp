@@ -39,5 +39,31 @@ TEST_F(AmaPastedReferenceRoad, APastedSuffixKeepsEveryAuthor)
     EXPECT_TRUE(paragraphs.contains(pasted)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A reprint's note after the year stays out of the publisher: the year is the
+// reprint's, the note is kept in the book's reprint statement.
+TEST_F(AmaPastedReferenceRoad, APastedReprintKeepsItsYearAndPublisher)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    QDialog* form = pasteIntoForm(QStringLiteral("James W. The Principles of Psychology. New York, NY: Dover; 1950. "
+                                                 "(Originally published 1890)"));
+    ASSERT_NE(form, nullptr);
+    const auto field = [&](const char* tag) {
+        QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+        return e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag));
+    };
+    EXPECT_EQ(field("Place"), QStringLiteral("New York, NY"));
+    EXPECT_EQ(field("Publisher,publisher"), QStringLiteral("Dover"));
+    EXPECT_EQ(field("Year,year"), QStringLiteral("1950"));
+    EXPECT_EQ(field("Edition,edition"), QStringLiteral("Originally published 1890"));
+    insertShown();
+    const QStringList entries = listEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(
+        entries.first().startsWith(QStringLiteral("James W. The Principles of Psychology. New York, NY: Dover; 1950")))
+        << entries.first().toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-reprint.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entries.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
