@@ -52,6 +52,9 @@ struct CitationResetOptions {
     // A republished work is cited with the original's year before its own
     // ("James, 1890/1950").
     bool useOriginalYear = false;
+    // What stands between the author and a title that follows it ("Shelley,
+    // Frankenstein"); empty: the separator.
+    QString TSEPR{};
 };
 
 class IOutputTemplateCitation : public Object {

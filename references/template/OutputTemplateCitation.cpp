@@ -154,7 +154,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"journalCentric", options.journalCentric},
              {"PSEPR", options.PSEPR},
              {"titleInItsOwnPlace", options.titleInItsOwnPlace},
-             {"useOriginalYear", options.useOriginalYear}},
+             {"useOriginalYear", options.useOriginalYear},
+             {"TSEPR", options.TSEPR}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -175,6 +176,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
     f.run([&] {
         const QString& SEPAR = options.SEPAR;
         const QString PSEPR = options.PSEPR.isEmpty() ? SEPAR : options.PSEPR;
+        const QString TSEPR = options.TSEPR.isEmpty() ? SEPAR : options.TSEPR;
         const QString SPAGE = QStringLiteral(":");
         const QString BR_QU = QStringLiteral("(") + CommonConstants::leftQuote();
         const QString SE_QU = withoutTrailingBlanks(SEPAR) + CommonConstants::rightQuote() + QStringLiteral(" ");
@@ -188,7 +190,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
             Add(2, false, false, {open, QStringLiteral(":"), close});
             Add(3, false, false, {open, close});
         } else {
-            Add(0, false, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
+            Add(0, false, true, {open, TSEPR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
             Add(1, true, false, {open, SEPAR, PSEPR, close});
             Add(2, false, false, {open, SPAGE, close});
             Add(3, false, false, {open, close});

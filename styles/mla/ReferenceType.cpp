@@ -164,6 +164,8 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .titleIsQuoted = titleIsQuoted,
                      .useEmailKey = QString(),
                      .titleInItsOwnPlace = titleInItsOwnPlace,
+                     // Two works of one author: "(Shelley, Frankenstein 103)".
+                     .TSEPR = QStringLiteral(", "),
                  });
          });
 }
