@@ -40,6 +40,8 @@ enum BookItem : int {
 
 const QString kEditor = QStringLiteral("Editor");
 const QString kCompiler = QStringLiteral("Compiler");
+// Between a title and the original year that follows it.
+const QString kOriginalYearJoint = QStringLiteral(". ");
 
 QString source() { return QString::fromLatin1(kLibraryName); }
 
@@ -290,7 +292,26 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kAuthorItem, src) = super().authorStr(isFootnote, shortenedVersion); });
     f.run([&] { getSubworkString(isFootnote, styles::formattedItem(formattedItems, kPartItem, src)); });
     f.run([&] { styles::plainItem(items, kPartTranslatorItem, src) = getTranslatorString(isFootnote); });
-    f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kTitleItem, src)); });
+    // A republished book's original year alone stands right after its title
+    // ("Frankenstein. 1818. New York: Penguin, 2003. Print."); any other
+    // reprint statement follows the medium.
+    QString reprint;
+    QString originalYear;
+    f.run([&] {
+        reprint = super().Reprint();
+        originalYear = super().OriginalYear();
+    });
+    const bool originalYearAlone = !originalYear.isEmpty() && reprint.trimmed() == originalYear;
+    f.run([&] {
+        reference::IFormattedString& title = styles::formattedItem(formattedItems, kTitleItem, src);
+        super().titleStr(isFootnote, &title);
+        const QString titleText = title.toString();
+        if (!originalYearAlone || titleText.isEmpty())
+            return;
+        // A title that ends in its own mark takes no period after it.
+        const bool ownMark = titleText.endsWith(u'?') || titleText.endsWith(u'!');
+        title.add((ownMark ? QStringLiteral(" ") : kOriginalYearJoint) + originalYear, 0);
+    });
     f.run([&] { styles::plainItem(items, kEditorItem, src) = getEditorString(isFootnote); });
     f.run([&] {
         styles::plainItem(items, kEditionItem, src) = super().EditionBook();
@@ -303,7 +324,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] {
         styles::plainItem(items, kWebItem, src) = getWebString();
-        styles::plainItem(items, kReprintItem, src) = super().Reprint();
+        styles::plainItem(items, kReprintItem, src) = originalYearAlone ? QString() : reprint;
     });
     return false;
 }

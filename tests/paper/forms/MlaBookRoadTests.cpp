@@ -1,0 +1,53 @@
+// Books in an MLA paper, typed into the reference form as a student types
+// them: a second work of one author is cited with the author and its title,
+// so the reader can tell them apart (MLA Handbook 7, 6.4.6), and a
+// republished book gives its original year after the title. The citations
+// and entries are read in the form's panes, in the document and in the saved
+// .docx; the expected text is written by hand from the manual.
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+namespace quillo::test {
+namespace {
+
+class MlaBookRoad : public PaperWalkRoad {};
+
+TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                      {"Title,title", "The Last Man"},
+                                                      {"Place", "New York"},
+                                                      {"Publisher,publisher", "Dover"},
+                                                      {"Year,year", "2010"}});
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                                {"Title,title", "Frankenstein"},
+                                                                {"Place", "New York"},
+                                                                {"Publisher,publisher", "Penguin"},
+                                                                {"Year,year", "2003"}});
+    EXPECT_EQ(frankenstein, QStringLiteral("(Shelley, Frankenstein)"));
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-same-author.docx")), "word/document.xml");
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
+        return p.contains(QStringLiteral("(Shelley, Frankenstein)"));
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A republished book: the year of the original, typed in the Edition box,
+// stands after the title (MLA Handbook 7, 5.5.21).
+TEST_F(MlaBookRoad, AReprintsOriginalYearStandsAfterTheTitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [citation, entry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                {"Title,title", "Frankenstein"},
+                                                {"Place", "New York"},
+                                                {"Publisher,publisher", "Penguin"},
+                                                {"Year,year", "2003"},
+                                                {"Edition,edition", "1818"}});
+    const QString expected = QStringLiteral("Shelley, Mary. Frankenstein. 1818. New York: Penguin, 2003. Print.");
+    EXPECT_EQ(entry, expected);
+    EXPECT_EQ(listEntries(), QStringList{expected});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-reprint.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::test
