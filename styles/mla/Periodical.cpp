@@ -533,7 +533,8 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              const QString src = periodicalSource();
              styles::plainItem(items, kArticleAuthorItem, src) = super().authorStr(isFootnote, shortenedVersion);
-             styles::plainItem(items, kArticleTitleItem, src) = super().title();
+             // In headline style, as every title of the edition is.
+             styles::plainItem(items, kArticleTitleItem, src) = super().titleStr(isFootnote);
              styles::formattedItem(formattedItems, kPeriodicalNameItem, src).add(super().Periodical(), 1);
              if (super().isJournal()) {
                  styles::plainItem(items, kSeriesItem, src) = super().Series();

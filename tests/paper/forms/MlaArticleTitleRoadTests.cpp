@@ -1,0 +1,36 @@
+// A journal article in an MLA paper typed into the reference form as a
+// student types it, its title in lower case: the entry writes the title in
+// headline style as it writes a book's (MLA Handbook 7, 3.6.1). The entry is read in the form's pane,
+// the list and the saved .docx; the expected text is written by hand from the
+// manual.
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+namespace quillo::test {
+namespace {
+
+class MlaArticleTitleRoad : public PaperWalkRoad {};
+
+TEST_F(MlaArticleTitleRoad, AnArticleTitleIsInHeadlineStyle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [citation, entry] =
+        typeWork(1,
+                 {{"PeriodicalAuthor,author", "Karpicke, Jeffrey D., and Henry L. Roediger"},
+                  {"PeriodicalArticleTitle,articletitle", "the critical importance of retrieval for learning"},
+                  {"PeriodicalTitle,headingTitleKey", "Science"},
+                  {"PeriodicalDate,date", "2008"},
+                  {"PeriodicalVolume", "319"},
+                  {"PeriodicalNumber", "5865"},
+                  {"PeriodicalPageRange,page", "966-68"}},
+                 QStringLiteral("Journal"));
+    const QString expected = QStringLiteral("Karpicke, Jeffrey D., and Henry L. Roediger. ") + QChar(0x201C) +
+                             QStringLiteral("The Critical Importance of Retrieval for Learning.") + QChar(0x201D) +
+                             QStringLiteral(" Science 319.5865 (2008): 966-68. Print.");
+    EXPECT_EQ(entry, expected);
+    EXPECT_EQ(listEntries(), QStringList{expected});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-article.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::test
