@@ -453,7 +453,8 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     trap(context(), kModule, "ToFormattedStringImpl",
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              const QString src = webSource();
-             styles::formattedItem(formattedItems, kPageTitleItem, src).add(super().title(), 1);
+             // In headline style, as every title of the edition is.
+             styles::formattedItem(formattedItems, kPageTitleItem, src).add(super().titleStr(isFootnote), 1);
              // The author leads the entry as every MLA entry's does, reversed,
              // in notes too: the page's notes and entries read alike.
              styles::plainItem(items, kPageAuthorItem, src) = super().authorStr(false, shortenedVersion);

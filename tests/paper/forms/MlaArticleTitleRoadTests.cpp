@@ -1,6 +1,7 @@
 // A journal article in an MLA paper typed into the reference form as a
 // student types it, its title in lower case: the entry writes the title in
-// headline style as it writes a book's (MLA Handbook 7, 3.6.1). The entry is read in the form's pane,
+// headline style as it writes a book's (MLA Handbook 7, 3.6.1), and so for a
+// web page's title. The entry is read in the form's pane,
 // the list and the saved .docx; the expected text is written by hand from the
 // manual.
 #include "tests/paper/forms/PaperWalkRoad.h"
@@ -30,6 +31,25 @@ TEST_F(MlaArticleTitleRoad, AnArticleTitleIsInHeadlineStyle)
     EXPECT_EQ(listEntries(), QStringList{expected});
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-article.docx")), "word/document.xml");
     EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A web page's title typed in lower case is written in headline style too.
+TEST_F(MlaArticleTitleRoad, AWebPageTitleIsInHeadlineStyle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [citation, entry] = typeWork(3, {{"WebTitle,headingTitleKey", "the birds of the garden"},
+                                                {"WebOwner,headingTitle", "Bird Society"},
+                                                {"WebOnline,onlineKey", "www.birds.org"}});
+    // The title and the owner as the entry opens; what follows the medium is
+    // the web page's own matter.
+    const QString opening = QStringLiteral("The Birds of the Garden. Bird Society. Web.");
+    EXPECT_EQ(citation, QStringLiteral("(The Birds of the Garden)"));
+    EXPECT_TRUE(entry.startsWith(opening)) << entry.toStdString();
+    const QStringList entries = listEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries.first().startsWith(opening)) << entries.first().toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-web-title.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entries.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
