@@ -1,5 +1,5 @@
 // The paper through the real engine against LibreOffice on the same file in
-// the same run: open and save, and print to PDF, of a paper of 3, 30 and 300
+// the same run: open and save, and print to PDF, of papers that print 2, 17 and 168
 // pages (footnotes, a bibliography and a table every five pages). Each
 // benchmark reports LibreOffice's time for the same work on the same file
 // ("LibreOffice_s") and how many times faster ours is ("times_faster"), where
@@ -10,7 +10,9 @@
 // asked for; Document.SaveAs), so that the ratios say where the time of the
 // round trip goes. The print is timed as a whole process too: the program
 // started fresh for each run (`quillo paper.docx --print-pdf out.pdf
-// --exit`), as soffice is for its conversion.
+// --exit`), as soffice is for its conversion. Each print also reports the
+// size of its PDF ("PDF_MB") beside LibreOffice's of the same paper
+// ("LibreOffice_PDF_MB", "times_smaller") and the pages it printed.
 #include "bench/support/HostBench.h"
 #include "bench/word/Paper.h"
 #include "platform/dialogs/Dialogs.h"
@@ -25,6 +27,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -40,6 +43,8 @@ namespace {
 
 constexpr int kPagesPerTable = 5;
 constexpr int kParagraphsPerPage = 5;
+// The pages the three papers print.
+constexpr int kPrintedSmall = 2, kPrintedMiddle = 17, kPrintedLong = 168;
 
 using bench::benchDir;
 
@@ -119,14 +124,47 @@ void compare(benchmark::State& state, const QString& file, const QString& format
     state.counters["times_faster"] = oursSeconds > 0 ? lo / oursSeconds : 0;
 }
 
-void args(benchmark::internal::Benchmark* b) { b->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond); }
+double megabytes(const QString& file) { return double(QFileInfo(file).size()) / 1e6; }
+
+// A print's PDF beside LibreOffice's of the same file: its size, how many
+// times smaller ours is, and the pages it has (the benchmark's name says
+// the pages the paper prints; a label tells when they differ).
+void comparePdf(benchmark::State& state, const QString& file, const QString& ours)
+{
+    state.counters["PDF_MB"] = megabytes(ours);
+    QFile pdf(ours);
+    const int pages = pdf.open(QIODevice::ReadOnly) ? int(pdf.readAll().count("/Type /Page ")) : 0;
+    state.counters["pages"] = pages;
+    if (pages != int(state.range(0)))
+        state.SetLabel(QStringLiteral("the paper prints %1 pages: rename it").arg(pages).toStdString());
+    const QString theirs =
+        benchDir() + QStringLiteral("/libreoffice/") + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+    if (libreOfficeSeconds(file, QStringLiteral("pdf")) > 0 && QFileInfo::exists(theirs)) {
+        state.counters["LibreOffice_PDF_MB"] = megabytes(theirs);
+        state.counters["times_smaller"] = megabytes(ours) > 0 ? megabytes(theirs) / megabytes(ours) : 0;
+    }
+}
+
+// The papers by the pages they print, each with the length the generator
+// is asked for (bench::paper's pages, five paragraphs each).
+const std::map<int, int> kPaperLengths = {{kPrintedSmall, 3}, {kPrintedMiddle, 30}, {kPrintedLong, 300}};
+
+void args(benchmark::internal::Benchmark* b)
+{
+    for (const auto& [printed, length] : kPaperLengths)
+        b->Arg(printed);
+    b->Unit(benchmark::kMillisecond);
+}
+
+// The paper of the benchmark's printed pages.
+QString paperOf(const benchmark::State& state) { return paper(kPaperLengths.at(int(state.range(0)))); }
 
 // Times `work` on the paper of the benchmark's length, then compares it with
 // LibreOffice's conversion of the same file to `format`.
 template <class Work>
 void timed(benchmark::State& state, const QString& format, Work work)
 {
-    const QString file = paper(int(state.range(0)));
+    const QString file = paperOf(state);
     QElapsedTimer clock;
     qint64 spent = 0;
     for (auto _ : state) {
@@ -137,6 +175,8 @@ void timed(benchmark::State& state, const QString& format, Work work)
         spent += clock.nsecsElapsed();
     }
     compare(state, file, format, double(spent) / 1e9 / double(state.iterations()));
+    if (format == QLatin1String("pdf"))
+        comparePdf(state, file, benchDir() + QStringLiteral("/printed.pdf"));
 }
 
 void openSave(benchmark::State& state)
@@ -157,7 +197,7 @@ void print(benchmark::State& state)
 // its own, once before the timing so that it is read from disk, as soffice is.
 void printProcess(benchmark::State& state)
 {
-    const QString file = paper(int(state.range(0)));
+    const QString file = paperOf(state);
     static QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -185,18 +225,19 @@ void printProcess(benchmark::State& state)
         spent += clock.nsecsElapsed();
     }
     compare(state, file, QStringLiteral("pdf"), double(spent) / 1e9 / double(state.iterations()));
+    comparePdf(state, file, benchDir() + QStringLiteral("/process.pdf"));
 }
 
 void openModel(benchmark::State& state)
 {
-    const QString file = paper(int(state.range(0)));
+    const QString file = paperOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(word::model::DocumentModel::open(file));
 }
 
 void openDocument(benchmark::State& state)
 {
-    const QString file = paper(int(state.range(0)));
+    const QString file = paperOf(state);
     for (auto _ : state) {
         word::DocumentPtr doc = host().Documents()->Open(file);
         doc->Close(word::wdDoNotSaveChanges);
@@ -205,14 +246,14 @@ void openDocument(benchmark::State& state)
 
 void saveModel(benchmark::State& state)
 {
-    auto model = word::model::DocumentModel::open(paper(int(state.range(0))));
+    auto model = word::model::DocumentModel::open(paperOf(state));
     for (auto _ : state)
         model->save(benchDir() + QStringLiteral("/saved.docx"));
 }
 
 void saveDocument(benchmark::State& state)
 {
-    word::DocumentPtr doc = host().Documents()->Open(paper(int(state.range(0))));
+    word::DocumentPtr doc = host().Documents()->Open(paperOf(state));
     for (auto _ : state)
         doc->SaveAs(benchDir() + QStringLiteral("/saved.docx"));
     doc->Close(word::wdDoNotSaveChanges);

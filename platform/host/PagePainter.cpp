@@ -3,11 +3,11 @@
 #include "platform/automation/Error.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/DocumentLayout.h"
+#include "platform/word/layout/PdfPages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -297,29 +297,33 @@ void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QLi
 
 namespace {
 
+// The pages are drawn at 96 pixels an inch, as on the screen.
+constexpr int kScreenDpi = 96;
+
 void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName, const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw word::wordError(
             word::wdErrCommandFailed,
             QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
-    const HeapKeptForPages heap;
-    QPdfWriter writer(fileName);
-    writer.setResolution(96);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The engine writes the file itself: each run of glyphs as one text
+    // object of its font, with the characters it stands for.
+    word::layout::PdfPages writer(fileName, kScreenDpi);
     writer.setTitle(doc->Name());
     writer.setCreator(QStringLiteral("Quillo Paper"));
-    auto pageSizeOf = [&](int i) { return QPageSize(pages.pageSize(i) / kPixelsPerPoint, QPageSize::Point); };
+    auto pageSizeOf = [&](int i) { return pages.pageSize(i) / kPixelsPerPoint; };
     const QList<int> which = only.isEmpty() ? allPages(pages.pageCount()) : only;
     writer.setPageSize(pageSizeOf(which.isEmpty() ? 0 : which.first() - 1));
     QPainter painter;
     if (!painter.begin(&writer))
         throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The file %1 cannot be written.").arg(fileName));
     paintPages(painter, pages, which, [&](int index) {
-        writer.setPageSize(pageSizeOf(index));
         writer.newPage();
+        writer.setPageSize(pageSizeOf(index));
     });
-    painter.end();
+    if (!painter.end() || !writer.error().isEmpty())
+        throw word::wordError(word::wdErrCommandFailed,
+                              QStringLiteral("The file %1 cannot be written: %2").arg(fileName, writer.error()));
 }
 
 }  // namespace

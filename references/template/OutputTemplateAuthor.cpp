@@ -36,6 +36,17 @@ struct AuthorSeparators {
 // The row of name item i (0 to 6), normal or shortened: entry 0 before it
 // when it comes first, entry k when item i + k is the next non-blank one,
 // the last entry when none follows.
+// The et-al separator after one name written without a comma inside it (a
+// surname alone, a name in natural order): no comma, as every edition writes
+// "Charon et al." and "Jacob Smith et al." beside "Quirk, Randolph, et al.".
+QString etAlAfterUninvertedName(const QString& separator)
+{
+    if (!separator.startsWith(QLatin1Char(',')))
+        return separator;
+    const QString rest = separator.mid(1);
+    return rest.startsWith(QLatin1Char(' ')) ? rest : QLatin1Char(' ') + rest;
+}
+
 QStringList nameRow(int i, bool shortened, const AuthorSeparators& s)
 {
     const QString& beforeFinal = i == 0 ? (shortened ? s.ANDSC : s.ANDS2) : (shortened ? s.ANDS3 : s.ANDSP);
@@ -48,7 +59,7 @@ QStringList nameRow(int i, bool shortened, const AuthorSeparators& s)
         else if (next == kFinalNameItem)
             row << beforeFinal;
         else if (next == kEtAlItem)
-            row << s.ETASP;
+            row << (i == 0 && shortened ? etAlAfterUninvertedName(s.ETASP) : s.ETASP);
         else
             row << s.EDSEP;
     }
@@ -350,8 +361,10 @@ void OutputTemplateAuthor::installFirstNameRows()
     // ReverseFirstOnFootnote is set, so the note's row follows that flag.
     // Rows: bibliography, note, shortened bibliography, shortened note.
     QStringList noteRow = mFirstNameRows[0];
-    if (!mReverseFirstOnFootnote)
+    if (!mReverseFirstOnFootnote) {
         noteRow[kFinalNameItem] = mAndSeparator;
+        noteRow[kEtAlItem] = etAlAfterUninvertedName(mEtAlSeparator);
+    }
     Add(0, true, mFirstNameRows[0] + noteRow + mFirstNameRows[1] + mFirstNameRows[1]);
 }
 

@@ -39,7 +39,9 @@
 //
 // Entry 0 (before the first non-blank item) is "" except for item 6 (ANDSP,
 // shortened ANDS3) and item 8 (EDSEP). Item 7's row is "", EDSEP, "" and
-// item 8's EDSEP, "".
+// item 8's EDSEP, "". After one name written without a comma inside it (item
+// 0's shortened row, and its note row without ReverseFirstOnFootnote) ETASP
+// loses its comma: "Charon et al.", but "Quirk, Randolph, et al.".
 //
 // Role tags: editorTags holds three tags separated by "," (compiler, editor,
 // translator; not trimmed, so a space after a comma stays); each is the
@@ -273,6 +275,11 @@ public:
     bool isInstitutionWord(const QString& str);
     // A word that names a body: "Council", "Press", "Incorporated", "Inc.".
     static bool isCorporateWord(const QString& word);
+    // A body's name, never inverted: "U.S. Census Bureau" (three words or
+    // more ending in a corporate word), "Adobe Systems, Inc." (a company's
+    // ending after the comma), "APA Style" (an acronym of three capitals or
+    // more before a word).
+    static bool isCorporateName(const QString& str);
     // Not empty, and none of its words is an initial.
     bool isGroupAuthor(const QString& str);
     bool endsWithAnInitial(const QString& str);
@@ -385,7 +392,8 @@ public:
     void insertAndForFinalAuthor(QString& str);
     // The final name, cut off at " and ", " & " or the AMA last comma; "".
     QString parseAndRemoveAndSeparator(QString& str);
-    // "Lee M", "Brown LK": a surname and at most two capitals without periods.
+    // "Lee M", "Brown LK", "Hoare CAR": a surname and at most two capitals
+    // without periods, or three or four capitals (AMA writes up to four).
     bool handleAMAException(const QString& str);
 
     // ---- Shortened references ----

@@ -8,6 +8,8 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -493,9 +495,14 @@ bool OutputTemplateAuthor::handleAMAException(const QString& str)
         const QStringList lastWords = splitPieces(str, kSpace, 2);
         if (isInitial(lastWords.value(0)))
             return false;
-        if (lastWords.value(1).endsWith(QLatin1Char('.')))
+        const QString initials = lastWords.value(1);
+        if (initials.endsWith(QLatin1Char('.')))
             return false;
-        return isInitial(lastWords.value(1));
+        // AMA runs up to four initials together ("Hoare CAR", "Hopgood
+        // FRA"), which the shared initial test (two letters at most) does
+        // not know.
+        static const QRegularExpression kAmaInitials(QStringLiteral("^[A-Z]{3,4}$"));
+        return isInitial(initials) || kAmaInitials.match(initials).hasMatch();
     });
 }
 

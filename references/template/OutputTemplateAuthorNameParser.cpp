@@ -8,6 +8,8 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -36,6 +38,13 @@ QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTim
 
 // No lower-case letters: "AM", "A.M.", "KALE".
 bool hasNoLowerCase(const QString& word) { return word == word.toUpper(); }
+
+// A company's ending after the comma of its name ("Adobe Systems, Inc.").
+const QRegularExpression& companyEnding()
+{
+    static const QRegularExpression re(QStringLiteral("^[^,]+, (Inc|Ltd|LLC|Co|Corp|GmbH|AG|plc)\\.?$"));
+    return re;
+}
 
 QStringView trimmedEndOfSpaces(QStringView str)
 {
@@ -274,6 +283,16 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         }
 
         parseAndRemovePostfix(str, Index);
+        // A body is never inverted: a name that ends in a corporate word
+        // ("U.S. Census Bureau"), takes a company's ending after its comma
+        // ("Adobe Systems, Inc.", which keeps its period) or opens with an
+        // acronym before a word ("APA Style") is kept whole.
+        if (isCorporateName(str)) {
+            if (!companyEnding().match(str).hasMatch() && str.endsWith(QLatin1Char('.')))
+                s.removePostfix2(str, QStringLiteral("."));
+            storeGroupName(str, Index);
+            return;
+        }
         // Only a text that ends in the mark loses it.
         if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
             s.removePostfix2(str, QStringLiteral("."));
@@ -565,6 +584,24 @@ bool OutputTemplateAuthor::isCorporateWord(const QString& word)
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);
     return kWords.contains(bare);
+}
+
+bool OutputTemplateAuthor::isCorporateName(const QString& str)
+{
+    if (companyEnding().match(str).hasMatch())
+        return true;
+    if (str.contains(QLatin1Char(',')))
+        return false;
+    QString bare = str;
+    if (bare.endsWith(QLatin1Char('.')))
+        bare.chop(1);
+    const QStringList words = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() >= 3 && isCorporateWord(words.last()))
+        return true;
+    // An acronym of three capitals or more is no given name ("APA Style");
+    // AMA's initials stand after the surname ("Berg AMJ").
+    static const QRegularExpression kAcronym(QStringLiteral("^[A-Z]{3,}$"));
+    return words.size() == 2 && kAcronym.match(words[0]).hasMatch() && !hasNoLowerCase(words[1]);
 }
 
 bool OutputTemplateAuthor::isGroupAuthor(const QString& str)

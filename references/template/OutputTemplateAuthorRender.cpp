@@ -83,13 +83,22 @@ QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
     if (!mInitialsOnly)
         return str.first;
     return trap(ctx(), kModule, "toStringAuthorFirst", {{"str.first", str.first}}, this, [&]() -> QString {
-        // Typed initials ("JA", "J. A.") have no lower-case letter and stay.
-        // A name with a lower-case ASCII letter is no such initials and
-        // needs no upper-cased copy to tell.
+        // Typed initials ("JA", "J. A.") have no lower-case letter and stay,
+        // but a style without periods writes them without periods or blanks
+        // ("J. B." gives "JB", "H.-J." gives "HJ"). A name with a lower-case
+        // ASCII letter is no such initials and needs no upper-cased copy to
+        // tell.
         const bool asciiLowerCase =
             std::any_of(str.first.cbegin(), str.first.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-        if (!asciiLowerCase && str.first == str.first.toUpper())
-            return str.first;
+        if (!asciiLowerCase && str.first == str.first.toUpper()) {
+            if (mInitialsUsePeriods)
+                return str.first;
+            QString bare = str.first;
+            bare.remove(QLatin1Char('.'));
+            bare.remove(QLatin1Char(' '));
+            bare.remove(QLatin1Char('-'));
+            return bare;
+        }
         // One initial for each part of a hyphenated name: with periods the
         // hyphen stays ("Henri-Jean" is "H.-J."), without them the letters
         // run together as the other initials do ("HJ").

@@ -253,17 +253,31 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
         QString& editors = styles::plainItem(items, kBookEditorItem, src);
-        if (translators.isEmpty())
-            return;
-        // A whole book names its translators after its title ("Civilization
-        // and Its Discontents. Strachey J, trans. New York, NY: Norton").
+        // A whole book names its translators after its title, and its
+        // editors too when an author leads the entry ("Adorno TW. Letters.
+        // Lonitz H, ed. Walker N, trans. Cambridge, MA: Polity"); editors
+        // without an author lead it themselves.
         if (styles::plainItem(items, kBookChapterItem, src).isEmpty()) {
+            const bool editorsAfterTitle =
+                !editors.isEmpty() && !styles::plainItem(items, kBookAuthorItem, src).isEmpty();
+            if (translators.isEmpty() && !editorsAfterTitle)
+                return;
             QString& volume = styles::plainItem(items, kBookVolumeItem, src);
-            volume =
-                translators + (volume.isEmpty() ? QStringLiteral(", trans") : QStringLiteral(", trans. ") + volume);
+            QStringList afterTitle;
+            if (editorsAfterTitle) {
+                afterTitle << (editors.endsWith(QLatin1Char('.')) ? editors.chopped(1) : editors);
+                editors.clear();
+            }
+            if (!translators.isEmpty())
+                afterTitle << translators + QStringLiteral(", trans");
             translators.clear();
+            if (!volume.isEmpty())
+                afterTitle << volume;
+            volume = afterTitle.join(QStringLiteral(". "));
             return;
         }
+        if (translators.isEmpty())
+            return;
         // A chapter's book with editors and translators: the editors come
         // first, the translators after a semicolon ("In: Cavallo G, Chartier
         // R, eds; Cochrane LG, trans.").

@@ -13,10 +13,8 @@ const Module kModule("FormatterImplementation");
 
 // The note pane of the disable rules.
 constexpr qint16 kNotePane = 0;
-// The part template of the editors' names, and a list length no editor
-// list reaches, so that et al. never cuts it.
+// The part template of the editors' names.
 constexpr qint16 kEditorTemplate = 8;
-constexpr qint16 kEditorsNeverCut = 99;
 
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings, const char* member)
 {
@@ -47,7 +45,9 @@ styles::PartTemplateOptions amaPartTemplates()
                 .numAuthorsInEtAlMinimalString = 3,
                 .etAlInReferenceList = true,
                 .etAlSeparator = QStringLiteral(", "),
-                .editorSeparator = QStringLiteral(" "),
+                // The role stands after a comma, whatever precedes it:
+                // "Kryger MH, Roth T, eds.", "Berry JD, et al., eds."
+                .editorSeparator = QStringLiteral(", "),
                 .initialsOnly = true,
                 .initialsUsePeriods = false,
                 .forceAndBetweenGroupAuthors = true,
@@ -166,10 +166,9 @@ void reverseEditorNames(const ObjectPtr& formatterSettings)
     f.run([&] {
         auto editors = requiredAs<reference::IOutputTemplateAuthor>(
             settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(kEditorTemplate), kObjectErrors);
-        reference::AuthorTemplateOptions options = amaPartTemplates().author;
-        options.numAuthorsToTriggerEtAl = kEditorsNeverCut;
-        options.etAlInReferenceList = false;
-        editors->Reset(options);
+        // Editors are listed as authors are: more than six give the first
+        // three and et al. ("Berry JD, Batty M, Bringhurst R, et al., eds.").
+        editors->Reset(amaPartTemplates().author);
     });
 }
 

@@ -23,7 +23,9 @@ styles::PartTemplateOptions mlaPartTemplates()
                 .editorTags = QStringLiteral("comp.,ed.,trans."),
                 .andSeparator = QStringLiteral("and"),
                 .twoAuthorsIsOnlyCaseHaveNoComma = false,
-                .twoAuthorsInCitationIsOnlyCaseHaveNoComma = false,
+                // A citation joins two names with "and", three with the
+                // serial comma: "(Finley, Tullis, and Benjamin 12)".
+                .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
                 .ReverseFirstOnFootnote = false,
                 .reverseSecondaryAuthors = false,
                 .reversedAuthorUsesComma = true,

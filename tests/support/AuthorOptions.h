@@ -95,7 +95,7 @@ inline reference::AuthorTemplateOptions amaAuthorOptions()
         .numAuthorsInEtAlMinimalString = 3,
         .etAlInReferenceList = true,
         .etAlSeparator = QStringLiteral(", "),
-        .editorSeparator = QStringLiteral(" "),
+        .editorSeparator = QStringLiteral(", "),
         .initialsOnly = true,
         .initialsUsePeriods = false,
         .forceAndBetweenGroupAuthors = true,

@@ -248,7 +248,11 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
         // Main text is only on the pages' body lines, in order: from the
         // first page that reaches the range to the first line after it.
         bool more = true;
-        for (size_t pg = d->firstPageReaching(start); pg < d->pages.size() && more; ++pg)
+        for (size_t pg = d->firstPageReaching(start); pg < d->pages.size() && more; ++pg) {
+            // Framed paragraphs stand apart from the lines' order.
+            for (const Placed& framed : d->pages[pg].frames)
+                if (framed.para->story == &story)
+                    add(int(pg) + 1, framed);
             for (const Placed& outer : d->pages[pg].lines) {
                 if (outer.para->story != &story || outer.para->separator)
                     continue;
@@ -266,6 +270,7 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
                 if (!more)
                     break;
             }
+        }
         return out;
     }
     d->forEachLine(add);
@@ -280,7 +285,7 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
     const Page& pg = d->pages[size_t(page - 1)];
     double bestDist = 1e300;
     std::optional<Placed> best;
-    for (auto* list : {&pg.lines, &pg.notes, &pg.header, &pg.footer}) {
+    for (auto* list : {&pg.lines, &pg.frames, &pg.notes, &pg.header, &pg.footer}) {
         for (const Placed& outer : *list) {
             for (const Placed& pl : Impl::expand(outer)) {
                 if (pl.para->separator)

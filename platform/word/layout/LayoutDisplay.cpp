@@ -3,6 +3,8 @@
 // reference marks and inline shapes; marks and codes are hidden.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/SymbolFonts.h"
+
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"
 #include "platform/word/model/Shapes.h"
@@ -13,6 +15,27 @@
 namespace quillo::word::layout {
 
 namespace {
+
+// The character the engine keeps for a w:sym, as Word's Range.Text reads
+// one; the element itself is the character's object.
+constexpr char16_t kSymbolShown = u'(';
+
+// What a w:sym shows: the character its w:char code stands for in its
+// w:font; nothing for another object.
+std::optional<QString> symbolShown(const Special* s)
+{
+    if (!s || !s->xml.startsWith("<w:sym"))
+        return std::nullopt;
+    pugi::xml_document x;
+    if (!x.load_buffer(s->xml.constData(), size_t(s->xml.size())))
+        return std::nullopt;
+    const pugi::xml_node sym = x.first_child();
+    bool ok = false;
+    const uint code = QString::fromUtf8(sym.attribute("w:char").value()).toUInt(&ok, 16);
+    if (!ok || code == 0 || code > 0xFFFF)
+        return std::nullopt;
+    return symbolFontText(QString::fromUtf8(sym.attribute("w:font").value()), QString(QChar(char16_t(code))));
+}
 
 // What a page field shows is decided by its code's first word; only the first
 // characters of the code are read for it, so that codes nested one inside
@@ -121,7 +144,10 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx, i
     st.forEachPiece(from, to, [&](int at, const QChar* text, const CharAttr* attrs, int count) {
         for (int k = 0; k < count; ++k) {
             const char16_t c = text[k].unicode();
-            if (c == ch::InlineObject) {
+            if (c == kSymbolShown && attrs[k].obj) {
+                if (std::optional<QString> shown = symbolShown(doc.object(attrs[k].obj)))
+                    d.subst[at + k] = *shown;
+            } else if (c == ch::InlineObject) {
                 const Special* s = doc.object(attrs[k].obj);
                 if (s && model::shapes::kindOf(s->xml) != model::shapes::Kind::None)
                     d.shapes[at + k] = model::shapes::sizeOf(s->xml);

@@ -3,6 +3,8 @@
 // the document defaults, the style chain, list levels and direct formatting.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/SymbolFonts.h"
+
 #include "platform/word/model/Numbering.h"
 #include "platform/word/model/StyleSheet.h"
 
@@ -90,6 +92,39 @@ QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
     return model::StyleSheet(doc).defaultParagraphStyleId();
 }
 
+const ThemeFonts& DocumentLayout::Impl::themeFonts()
+{
+    if (theme)
+        return *theme;
+    theme.emplace();
+    const Package& package = doc.package();
+    const auto rel = package.relationshipByType(doc.mainPart(), kThemeRelationship);
+    const QString part = rel ? Package::resolveTarget(doc.mainPart(), rel->target) : QString();
+    const QByteArray bytes = part.isEmpty() || !package.hasPart(part) ? QByteArray() : package.part(part);
+    pugi::xml_document xml;
+    if (bytes.isEmpty() || !xml.load_buffer(bytes.constData(), size_t(bytes.size())))
+        return *theme;
+    const pugi::xml_node scheme = xml.first_element_by_path("a:theme/a:themeElements/a:fontScheme");
+    auto latin = [&](const char* which) {
+        return QString::fromUtf8(scheme.child(which).child("a:latin").attribute("typeface").value()).trimmed();
+    };
+    theme->major = latin("a:majorFont");
+    theme->minor = latin("a:minorFont");
+    return *theme;
+}
+
+QString DocumentLayout::Impl::themeFont(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    // majorAscii, majorHAnsi, majorBidi, majorEastAsia name the headings'
+    // font; the minor ones the body's. A document without a theme part is
+    // drawn as Word draws it, in its default theme's body font.
+    const bool major = name.startsWith(QLatin1String("major"));
+    const QString& named = major ? themeFonts().major : themeFonts().minor;
+    return named.isEmpty() ? QStringLiteral("Calibri") : named;
+}
+
 const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle)
 {
     const auto key = std::make_tuple(run, paraStyle, tableStyle);
@@ -109,11 +144,16 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     bag.overlay(direct);
 
     CharStyle cs;
-    QString family = bag.attr("w:rFonts", "w:ascii").value_or(bag.attr("w:rFonts", "w:hAnsi").value_or(QString()));
-    if (family.isEmpty()) {
-        const QString theme = bag.attr("w:rFonts", "w:asciiTheme").value_or(QString());
-        family = theme.isEmpty() ? QStringLiteral("Times New Roman") : QStringLiteral("Calibri");
-    }
+    // A theme font, where the run names one, stands before a named font of
+    // the same element, as Word reads w:rFonts.
+    QString family = themeFont(
+        bag.attr("w:rFonts", "w:asciiTheme").value_or(bag.attr("w:rFonts", "w:hAnsiTheme").value_or(QString())));
+    if (family.isEmpty())
+        family = bag.attr("w:rFonts", "w:ascii").value_or(bag.attr("w:rFonts", "w:hAnsi").value_or(QString()));
+    if (family.isEmpty())
+        family = QStringLiteral("Times New Roman");
+    if (isSymbolFont(family))
+        cs.symbolFont = family;
     double size = number(bag.val("w:sz"), 20) / 2.0;
     const QString vert = bag.val("w:vertAlign").value_or(QString());
     const bool raised = vert == QLatin1String("superscript") || vert == QLatin1String("subscript");
@@ -128,10 +168,12 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     const QString u = bag.val("w:u").value_or(QStringLiteral("none"));
     f.setUnderline(bag.has("w:u") && u != QLatin1String("none"));
     f.setStrikeOut(bag.onOff("w:strike").value_or(false) || bag.onOff("w:dstrike").value_or(false));
-    if (bag.onOff("w:caps").value_or(false))
-        f.setCapitalization(QFont::AllUppercase);
-    else if (bag.onOff("w:smallCaps").value_or(false))
-        f.setCapitalization(QFont::SmallCaps);
+    // Qt's own capitalization holds only for a layout's font, not for the
+    // formats of its ranges: the letters are made capitals as the text is
+    // gathered (gatherText).
+    cs.caps = bag.onOff("w:caps").value_or(false)        ? Caps::All
+              : bag.onOff("w:smallCaps").value_or(false) ? Caps::Small
+                                                         : Caps::None;
     if (auto sp = bag.val("w:spacing"))
         f.setLetterSpacing(QFont::AbsoluteSpacing, sp->toDouble() * kTwip);
     f.setKerning(false);
@@ -157,6 +199,19 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     if (color.compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0 && color.size() == 6)
         cs.format.setForeground(QColor(QLatin1Char('#') + color));
     cs.hidden = bag.onOff("w:vanish").value_or(false);
+    if (cs.caps == Caps::Small) {
+        cs.smallFormat = cs.format;
+        // Qt sets text on the point device at whole sizes only (9.6 points
+        // as 10): the nearest whole size, stretched to the advances of the
+        // size asked for.
+        QFont small(cs.font);
+        const double want = std::max(1.0, cs.font.pointSizeF() * kSmallCapsScale);
+        const double whole = std::max(1.0, std::round(want));
+        small.setPointSizeF(whole);
+        if (std::abs(whole - want) > 0.01)
+            small.setStretch(int(std::lround(100 * want / whole)));
+        cs.smallFormat.setFont(QFont(small, pointDevice()), QTextCharFormat::FontPropertiesAll);
+    }
     return charStyles.emplace(key, cs).first->second;
 }
 
@@ -232,10 +287,30 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
         p.first = -number(h, 0) * kTwip;
     else
         p.first = number(bag.attr("w:ind", "w:firstLine"), 0) * kTwip;
-    p.before = number(bag.attr("w:spacing", "w:before"), 0) * kTwip;
-    p.after = number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
+    auto onOff = [&](const char* attr) {
+        const QString v = bag.attr("w:spacing", attr).value_or(QString());
+        return v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("on");
+    };
+    p.autoBefore = onOff("w:beforeAutospacing");
+    p.autoAfter = onOff("w:afterAutospacing");
+    p.before = p.autoBefore ? autoSpacing : number(bag.attr("w:spacing", "w:before"), 0) * kTwip;
+    p.after = p.autoAfter ? autoSpacing : number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
     p.lineRule = bag.attr("w:spacing", "w:lineRule").value_or(QStringLiteral("auto"));
     p.line = number(bag.attr("w:spacing", "w:line"), 240);
+    if (const model::PropElement* f = bag.find("w:framePr")) {
+        // A frame that only drops a capital (w:dropCap) is not read: the
+        // letter stays in its paragraph.
+        const QString dropCap = attrOf(f->attrs, "w:dropCap");
+        p.frame.on = dropCap.isEmpty() || dropCap == QLatin1String("none");
+        p.frame.width = std::max(0.0, attrOf(f->attrs, "w:w").toDouble() * kTwip);
+        p.frame.height = std::max(0.0, attrOf(f->attrs, "w:h").toDouble() * kTwip);
+        p.frame.x = attrOf(f->attrs, "w:x").toDouble() * kTwip;
+        p.frame.y = attrOf(f->attrs, "w:y").toDouble() * kTwip;
+        p.frame.hAnchor = attrOf(f->attrs, "w:hAnchor");
+        p.frame.vAnchor = attrOf(f->attrs, "w:vAnchor");
+        p.frame.xAlign = attrOf(f->attrs, "w:xAlign");
+        p.frame.yAlign = attrOf(f->attrs, "w:yAlign");
+    }
     const QString jc = bag.val("w:jc").value_or(QStringLiteral("left"));
     p.align = jc == QLatin1String("center")                                        ? Qt::AlignHCenter
               : (jc == QLatin1String("right") || jc == QLatin1String("end"))       ? Qt::AlignRight
@@ -270,6 +345,29 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
         p.tabs.push_back({p.left, QStringLiteral("left"), QString()});
     std::sort(p.tabs.begin(), p.tabs.end(), [](const TabStop& a, const TabStop& b) { return a.pos < b.pos; });
     return p;
+}
+
+void DocumentLayout::Impl::autoSpaceInPlace(const Story& st, int p, int mark, bool firstInCell, bool lastInCell,
+                                            ParaProps& props)
+{
+    if (!props.autoBefore && !props.autoAfter)
+        return;
+    model::Numbering numbering(doc);
+    auto listOf = [&](int m) {
+        const model::ListEntry* e = numbering.entryAt(st, m);
+        return e ? e->numId : 0;
+    };
+    const int list = listOf(mark);
+    // The paragraphs before and after in the same run of text (not across
+    // a cell's or a row's end).
+    const bool prevInList = list && p > 0 && st.at(p - 1) == QChar(ch::ParagraphMark) && listOf(p - 1) == list;
+    const bool nextInList = list && st.at(mark) == QChar(ch::ParagraphMark) && mark + 1 < st.length() &&
+                            listOf(st.paragraphEnd(mark + 1)) == list;
+    const bool documentStart = p == 0 && st.type() == model::StoryType::MainText;
+    if (props.autoBefore && (firstInCell || documentStart || prevInList))
+        props.before = 0;
+    if (props.autoAfter && (lastInCell || nextInList))
+        props.after = 0;
 }
 
 }  // namespace quillo::word::layout

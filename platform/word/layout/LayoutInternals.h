@@ -101,17 +101,52 @@ enum : int {
     kLineDescent,
 };
 
+// How a run's letters are shown: as typed, all as capitals (w:caps), or
+// small capitals (w:smallCaps): its small letters as capitals at 80 percent
+// of the size, in the line of the full size, as LibreOffice draws them.
+enum class Caps { None, All, Small };
+constexpr double kSmallCapsScale = 0.8;
+
 struct CharStyle {
     QTextCharFormat format;
     QFont font;
     FontLines lines;  // of the unscaled font
     bool hidden = false;
+    Caps caps = Caps::None;
+    QTextCharFormat smallFormat;  // of small capitals: the small letters' look
+    // The run's font when it is a symbol font (Symbol, Wingdings), whose
+    // codes the layout shows as the characters they stand for; else empty.
+    QString symbolFont;
 };
+
+// The fonts the document's theme part names (a:fontScheme in
+// word/theme/theme1.xml): headings' (a:majorFont) and body's (a:minorFont)
+// Latin typefaces; empty where the theme names none.
+struct ThemeFonts {
+    QString major, minor;
+};
+
+inline const QString kThemeRelationship =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme");
 
 struct TabStop {
     double pos = 0;
     QString type;    // left, center, right, decimal, bar
     QString leader;  // none, dot, hyphen, underscore, middleDot, heavy
+};
+
+// A framed paragraph (w:framePr): it stands at its frame's place, out of
+// the text's flow, which goes on as if it were not there. Measures in
+// points; a width of 0 is as wide as its text. Each anchor ("page",
+// "margin", "text") says what x and y count from (where none is named, x
+// from the margin, y from the top margin, as LibreOffice reads them), and
+// an alignment
+// (xAlign "left", "center", "right", "inside", "outside"; yAlign "top",
+// "center", "bottom") takes the place of the offset.
+struct Frame {
+    bool on = false;
+    double width = 0, height = 0, x = 0, y = 0;
+    QString hAnchor, vAnchor, xAlign, yAlign;
 };
 
 struct ParaProps {
@@ -120,6 +155,12 @@ struct ParaProps {
     double line = 240;  // 240ths of a line for auto, else twips
     Qt::Alignment align = Qt::AlignLeft;
     bool keepNext = false, keepLines = false, widow = false, breakBefore = false, contextual = false;
+    // The space before or after is automatic (w:beforeAutospacing,
+    // w:afterAutospacing): HTML's paragraph spacing, whatever w:before or
+    // w:after say, and none where the paragraph's place takes it away
+    // (Impl::autoSpaceInPlace).
+    bool autoBefore = false, autoAfter = false;
+    Frame frame;
     QString styleId;
     QString tableStyleId;  // in a table cell: the table's style (its w:tblStyle, else the default table style)
     std::vector<TabStop> tabs;
@@ -315,6 +356,7 @@ struct Page {
     QRectF body;
     double notesTop = 0, notesHeight = 0;
     std::vector<Placed> lines, notes, header, footer;
+    std::vector<Placed> frames;  // the main text's framed paragraphs on the page
     std::vector<int> footnotes;
     int noteFrom = 0;  // the first note begins at this line of it (the ones before are on the page before)
     int noteTo = -1;   // the last note ends before this line of it (-1: at its end; the rest goes on over)
@@ -332,6 +374,7 @@ struct Page {
     void clearFlow()
     {
         lines.clear();
+        frames.clear();
         footnotes.clear();
         notesHeight = 0;
         notes.clear();
@@ -444,6 +487,11 @@ struct DocumentLayout::Impl {
     // A run's look in a paragraph of paraStyle, in a table of tableStyle
     // (empty outside tables).
     const CharStyle& charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle = QString());
+    // The family a theme font name (w:asciiTheme="minorHAnsi") stands for;
+    // empty for an empty name. The theme part is read once.
+    QString themeFont(const QString& name);
+    const ThemeFonts& themeFonts();
+    std::optional<ThemeFonts> theme;
 
     // Tab stops while the style chain adds them up, by position in
     // hundredths of a point: a stop at the same place replaces the one before.
@@ -457,6 +505,15 @@ struct DocumentLayout::Impl {
 
     const ParaProps& paraProps(const Story& st, int mark);
     ParaProps computeParaProps(const Story& st, int mark);
+    // The automatic space of a paragraph, 14 points (5 where the settings
+    // turn HTML's spacing off, w:doNotUseHTMLParagraphAutoSpacing).
+    double autoSpacing = 14.0;
+    // Automatic space goes where LibreOffice takes it away: before the main
+    // text's first paragraph and a cell's first, after a cell's last, and
+    // between two paragraphs of one list (w:numId), each side that is
+    // automatic. The paragraph [p, mark] of st; firstInCell and lastInCell
+    // tell its place in a table cell.
+    void autoSpaceInPlace(const Story& st, int p, int mark, bool firstInCell, bool lastInCell, ParaProps& props);
 
     // ------------------------------------------------------------ what a story shows
 
@@ -500,7 +557,9 @@ struct DocumentLayout::Impl {
     static void readMargins(const pugi::xml_node& mar, double& left, double& right);
     static void readMargins(const QByteArray& inner, double& left, double& right);
     static void readBorders(std::map<QString, Border>& out, const QByteArray& inner);
-    void startTable(const Special& row);
+    // The table that row begins, in a text of the width given: its grid,
+    // borders, margins and where it stands.
+    void startTable(const Special& row, double width);
 
     // Lays out the table row that begins at p; answers the position after it.
     int buildRow(const Story& st, int p, int to, double width, const PageContext* ctx, int section,
@@ -685,6 +744,10 @@ struct DocumentLayout::Impl {
     const std::vector<std::unique_ptr<Para>>& headerParas(const QString& part, int section, const PageContext& ctx);
     QString headerPartFor(const Page& page, bool footer) const;
 
+    // The top left corner on the page of a framed paragraph of a page of
+    // section sec: anchored to the text, it counts from anchorTop (the top
+    // of the paragraph after it); margin is the box inside the margins.
+    QPointF framePlace(const Para& p, const Section& sec, const QRectF& margin, double anchorTop) const;
     // Places header and footer paragraphs of a page; answers their heights.
     std::pair<double, double> placeHeaderFooter(Page& page, const PageContext& ctx);
     PageContext contextFor(const Page& page, int pageCount, int sectionPages) const;
@@ -961,7 +1024,7 @@ struct DocumentLayout::Impl {
     {
         for (size_t pg = 0; pg < pages.size(); ++pg) {
             Page& page = pages[pg];
-            for (auto* list : {&page.lines, &page.notes, &page.header, &page.footer})
+            for (auto* list : {&page.lines, &page.frames, &page.notes, &page.header, &page.footer})
                 for (const Placed& outer : *list)
                     for (const Placed& pl : expand(outer))
                         if (!pl.para->separator && !f(int(pg) + 1, pl))

@@ -57,10 +57,28 @@ std::pair<double, double> DocumentLayout::Impl::placeHeaderFooter(Page& page, co
         const auto& paras = headerParas(f ? page.footerPart : page.headerPart, page.section, ctx);
         double total = 0;
         for (const auto& p : paras)
-            total += paraHeight(*p);
+            total += p->props.frame.on ? 0.0 : paraHeight(*p);
         heights[f] = total;
         double y = f ? sec.size.height() - sec.footer - total : sec.header;
-        for (const auto& p : paras) {
+        const QRectF margin(sec.left, sec.top, sec.width(), sec.size.height() - sec.top - sec.bottom);
+        for (size_t n = 0; n < paras.size(); ++n) {
+            const auto& p = paras[n];
+            if (p->props.frame.on) {
+                // It takes no room; text anchors it to the paragraph after it.
+                double anchor = y;
+                for (size_t m = n + 1; m < paras.size(); ++m)
+                    if (!paras[m]->props.frame.on) {
+                        anchor += paras[m]->firstSegment ? paras[m]->props.before : 0;
+                        break;
+                    }
+                const QPointF at = framePlace(*p, sec, margin, anchor);
+                double ly = at.y() + (p->firstSegment ? p->props.before : 0);
+                for (size_t k = 0; k < p->lines.size(); ++k) {
+                    (f ? page.footer : page.header).push_back({p.get(), int(k), at.x(), ly});
+                    ly += p->lines[k].height;
+                }
+                continue;
+            }
             y += p->firstSegment ? p->props.before : 0;
             for (size_t k = 0; k < p->lines.size(); ++k) {
                 (f ? page.footer : page.header).push_back({p.get(), int(k), sec.left, y});
@@ -70,6 +88,39 @@ std::pair<double, double> DocumentLayout::Impl::placeHeaderFooter(Page& page, co
         }
     }
     return {heights[0], heights[1]};
+}
+
+QPointF DocumentLayout::Impl::framePlace(const Para& p, const Section& sec, const QRectF& margin,
+                                         double anchorTop) const
+{
+    const Frame& f = p.props.frame;
+    const bool hPage = f.hAnchor == QLatin1String("page");
+    const double left = hPage ? 0.0 : sec.left, right = hPage ? sec.size.width() : sec.left + sec.width();
+    const double w = p.width;
+    double x = left + f.x;
+    if (f.xAlign == QLatin1String("left") || f.xAlign == QLatin1String("inside"))
+        x = left;
+    else if (f.xAlign == QLatin1String("center"))
+        x = (left + right - w) / 2;
+    else if (f.xAlign == QLatin1String("right") || f.xAlign == QLatin1String("outside"))
+        x = right - w;
+    const double h = std::max(f.height, paraHeight(p));
+    double top = anchorTop, bottom = anchorTop;
+    if (f.vAnchor == QLatin1String("page")) {
+        top = 0;
+        bottom = sec.size.height();
+    } else if (f.vAnchor != QLatin1String("text")) {  // "margin", also where none is named
+        top = margin.top();
+        bottom = margin.bottom();
+    }
+    double y = top + f.y;
+    if (f.yAlign == QLatin1String("top"))
+        y = top;
+    else if (f.yAlign == QLatin1String("center"))
+        y = (top + bottom - h) / 2;
+    else if (f.yAlign == QLatin1String("bottom"))
+        y = bottom - h;
+    return {x, y};
 }
 
 PageContext DocumentLayout::Impl::contextFor(const Page& page, int pageCount, int sectionPages) const
@@ -504,6 +555,10 @@ struct DocumentLayout::Impl::Paginator {
     void placeNext(Para& p)
     {
         Page& page = d.pages.back();
+        if (p.props.frame.on && p.cells.empty()) {
+            placeFrame(p, page);
+            return;
+        }
         const bool empty = page.lines.empty();
         if (k == 0 && p.firstSegment && p.props.breakBefore && !empty) {
             newPage(section, false);
@@ -534,6 +589,27 @@ struct DocumentLayout::Impl::Paginator {
             return;
         }
         endParagraph(p, page);
+    }
+
+    // A framed paragraph stands at its frame's place on the page of the
+    // paragraph after it and takes no room in the text.
+    void placeFrame(Para& p, Page& page)
+    {
+        double anchor = y;
+        if (i + 1 < d.flow.size() && d.flow[i + 1]->section == section) {
+            anchor += gapBefore(*d.flow[i + 1], page.lines.empty());
+        }
+        const Section& sec = d.sections[size_t(p.section)];
+        const QPointF at = d.framePlace(p, sec, page.body, anchor);
+        double ly = at.y() + (p.firstSegment ? p.props.before : 0);
+        for (size_t j = 0; j < p.lines.size(); ++j) {
+            page.frames.push_back({&p, int(j), at.x(), ly});
+            ly += p.lines[j].height;
+        }
+        ++i;
+        k = 0;
+        if (i < d.flow.size())
+            seen = std::max(seen, i);
     }
 
     // The space above p's first line.
@@ -809,6 +885,13 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark, nullptr, &listed))
         return false;
     (*segments)->listed = listed;
+    // Automatic space depends on the paragraphs around it.
+    ParaProps props = paraProps(st, mark);
+    autoSpaceInPlace(st, p, mark, false, false, props);
+    for (auto seg = segments; seg != end; ++seg) {
+        (*seg)->props.before = props.before;
+        (*seg)->props.after = props.after;
+    }
     // Note marks numbered again since: kept where the lines stay as they were.
     std::vector<std::pair<MarksKeep, std::unique_ptr<Para>>> keeps(size_t(end - segments));
     std::vector<QStringList> marks(keeps.size());

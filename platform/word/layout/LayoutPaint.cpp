@@ -3,11 +3,97 @@
 // separator; and a page rendered to an image.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/PdfPages.h"
+
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace quillo::word::layout {
+
+namespace {
+
+// A run of glyphs standing for text: on a PDF page written with its text,
+// elsewhere through the painter.
+void drawRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run, const QString& text, const QColor& color)
+{
+    auto* pdf = dynamic_cast<PdfPages*>(painter.device());
+    if (!pdf) {
+        painter.save();
+        painter.setPen(color);
+        painter.drawGlyphRun(origin, run);
+        painter.restore();
+        return;
+    }
+    pdf->drawGlyphs(painter.combinedTransform(), origin, run, text, color);
+    if (!run.underline() && !run.strikeOut() && !run.overline())
+        return;
+    // The lines through or under the text, as Qt draws them with a glyph run.
+    const QList<QPointF> at = run.positions();
+    const QList<quint32> ids = run.glyphIndexes();
+    const QRawFont raw = run.rawFont();
+    const QList<QPointF> last = raw.advancesForGlyphIndexes({ids.last()}, QRawFont::UseDesignMetrics);
+    const double x1 = origin.x() + at.first().x(), x2 = origin.x() + at.last().x() + last.first().x();
+    const double y = origin.y() + at.first().y();
+    const double thick = std::max(raw.lineThickness(), 0.5);
+    auto rule = [&](double dy) { painter.fillRect(QRectF(x1, y + dy - thick / 2, x2 - x1, thick), color); };
+    if (run.underline())
+        rule(raw.underlinePosition());
+    if (run.strikeOut())
+        rule(-raw.ascent() / 3);
+    if (run.overline())
+        rule(-raw.ascent());
+}
+
+// The glyphs of a line on a PDF page, one run of one font at a time with the
+// characters it was shaped from; elsewhere the line as Qt draws it.
+void drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& line, const QPointF& offset)
+{
+    if (!dynamic_cast<PdfPages*>(painter.device())) {
+        line.draw(&painter, offset);
+        return;
+    }
+    const QString& text = layout.text();
+    const int from = line.textStart(), to = from + line.textLength();
+    // The stretches of one format, with the colour each is drawn in.
+    std::vector<std::pair<int, QColor>> starts{{from, Qt::black}};
+    for (const QTextLayout::FormatRange& f : layout.formats()) {
+        const int a = std::max(from, f.start), b = std::min(to, f.start + f.length);
+        if (a >= b)
+            continue;
+        const QColor color =
+            f.format.hasProperty(QTextFormat::ForegroundBrush) ? f.format.foreground().color() : QColor(Qt::black);
+        if (starts.back().first == a)
+            starts.back().second = color;
+        else
+            starts.emplace_back(a, color);
+        starts.emplace_back(b, Qt::black);
+    }
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const int a = starts[k].first, b = k + 1 < starts.size() ? starts[k + 1].first : to;
+        if (a >= b)
+            continue;
+        const QList<QGlyphRun> runs = line.glyphRuns(a, b - a);
+        if (runs.size() == 1) {
+            drawRun(painter, offset, runs.first(), text.mid(a, b - a), starts[k].second);
+            continue;
+        }
+        // Runs of another script or a fallback font within one format: each
+        // run with the characters it was shaped from, the longest stretch
+        // that is one run.
+        for (int c = a; c < b;) {
+            int e = c + 1;
+            while (e < b && line.glyphRuns(c, e + 1 - c).size() <= 1)
+                ++e;
+            for (const QGlyphRun& r : line.glyphRuns(c, e - c))
+                drawRun(painter, offset, r, text.mid(c, e - c), starts[k].second);
+            c = e;
+        }
+    }
+}
+
+}  // namespace
 
 void DocumentLayout::paintPage(QPainter& painter, int page)
 {
@@ -27,7 +113,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
         painter.setPen(QPen(b.color, b.width));
         painter.drawLine(from, to);
     };
-    for (auto* list : {&pg.header, &pg.lines, &pg.notes, &pg.footer}) {
+    for (auto* list : {&pg.header, &pg.lines, &pg.frames, &pg.notes, &pg.footer}) {
         for (const Placed& outer : *list) {
             // Table rows: their cells' borders, then their lines. Each part
             // of a row broken across pages is drawn closed on all sides.
@@ -61,7 +147,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 }
                 QTextLine line = p.tl->lineAt(pl.line);
                 const QPointF offset(pl.x, pl.y + b.baseline - (line.y() + line.ascent()));
-                line.draw(&painter, offset);
+                drawLine(painter, *p.tl, line, offset);
                 auto lead = std::lower_bound(p.leaders.begin(), p.leaders.end(), line.textStart(),
                                              [](const Leader& l, int at) { return l.at < at; });
                 for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
@@ -95,7 +181,9 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                             }
                         run.setGlyphIndexes(glyphs);
                         run.setPositions(positions);
-                        painter.drawGlyphRun(QPointF(0, top), run);
+                        drawRun(painter, QPointF(0, top), run,
+                                QString(glyphs.size() / std::max<qsizetype>(1, glyph.size()), dot.at(0)),
+                                painter.pen().color());
                     }
                 }
             }

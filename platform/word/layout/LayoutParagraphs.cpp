@@ -4,6 +4,8 @@
 // the lines that hold footnote references.
 #include "platform/word/layout/LayoutInternals.h"
 
+#include "platform/word/layout/SymbolFonts.h"
+
 #include "platform/word/model/Numbering.h"
 
 #include <QFontMetricsF>
@@ -379,7 +381,8 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
             p = mark + 1;
             continue;
         }
-        const ParaProps props = paraProps(st, mark);
+        ParaProps props = paraProps(st, mark);
+        autoSpaceInPlace(st, p, mark, inCell && p == from, inCell && mark + 1 == to, props);
         const Display disp = display(st, ctx, p, mark + 1);
         int s = p;
         bool first = true;
@@ -388,18 +391,30 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
             const bool pageBreak = i < mark && (c == ch::PageBreak || c == ch::ColumnBreak);
             if (!pageBreak && i < mark)
                 continue;
-            auto para = std::make_unique<Para>();
-            para->story = &st;
-            para->start = s;
-            para->end = i;
-            para->section = section;
-            para->props = props;
-            para->firstSegment = first;
-            para->lastSegment = !pageBreak;
-            para->breakAfter = pageBreak;
-            para->width = width;
-            para->inCell = inCell;
-            layoutPara(*para, disp, mark);
+            auto segment = [&](double at) {
+                auto para = std::make_unique<Para>();
+                para->story = &st;
+                para->start = s;
+                para->end = i;
+                para->section = section;
+                para->props = props;
+                para->firstSegment = first;
+                para->lastSegment = !pageBreak;
+                para->breakAfter = pageBreak;
+                para->width = at;
+                para->inCell = inCell;
+                layoutPara(*para, disp, mark);
+                return para;
+            };
+            auto para = segment(props.frame.on && props.frame.width > 0 ? props.frame.width : width);
+            if (props.frame.on && props.frame.width <= 0) {
+                // A frame as wide as its text: laid out again at the width
+                // of its longest line.
+                double text = 0;
+                for (int l = 0; l < para->tl->lineCount(); ++l)
+                    text = std::max(text, para->tl->lineAt(l).naturalTextWidth());
+                para = segment(std::min(width, text + props.left + props.right + 0.01));
+            }
             out.push_back(std::move(para));
             s = i + 1;
             first = false;
@@ -435,6 +450,19 @@ struct ParaText {
         for (qsizetype k = 0; k < piece.size(); ++k)
             para.toStory.push_back(storyPos - para.start);
         text += piece;
+    }
+    // The same in capitals, as cs shows them: each character as its own
+    // capital (one for one, so that positions keep their place), a small
+    // letter of small capitals in the small capitals' look.
+    void addCased(Para& para, const QString& piece, const CharStyle& cs, int storyPos)
+    {
+        for (const QChar c : piece) {
+            const QChar upper = c.toUpper();
+            // A blank between small letters keeps the full size, as in LibreOffice.
+            addFormat(int(text.size()), 1, cs.caps == Caps::Small && upper != c ? cs.smallFormat : cs.format);
+            para.toStory.push_back(storyPos - para.start);
+            text += upper;
+        }
     }
 };
 
@@ -472,9 +500,17 @@ void DocumentLayout::Impl::addListNumber(Para& para, int mark, ParaText& t)
     const Story& st = *para.story;
     const ParaProps& pp = para.props;
     bool tab = false;
-    const QString number = listNumber(st, mark, &tab, &para.listed);
+    QString number = listNumber(st, mark, &tab, &para.listed);
     if (number.isEmpty())
         return;
+    // A bullet in a symbol font (U+F0B7 in Symbol) shows the character its
+    // code stands for.
+    if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark)) {
+        const pugi::xml_node fonts = model::Numbering(doc).level(e->numId, e->level).child("w:rPr").child("w:rFonts");
+        const QString family = QString::fromUtf8(fonts.attribute("w:ascii").value());
+        number =
+            symbolFontText(family.isEmpty() ? QString::fromUtf8(fonts.attribute("w:hAnsi").value()) : family, number);
+    }
     if (tab)
         t.tabsAt.push_back(int(number.size()) - 1);
     t.addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
@@ -576,7 +612,15 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
                 piece = QString(QChar(0x00AD));
                 break;
             default:
+                if (!cs.symbolFont.isEmpty()) {
+                    piece = symbolFontText(cs.symbolFont, QString(c));
+                    break;
+                }
                 // Most characters stand for themselves, one to one.
+                if (cs.caps != Caps::None) {
+                    t.addCased(para, QString(c), cs, i);
+                    continue;
+                }
                 t.addFormat(int(text.size()), 1, cs.format);
                 para.toStory.push_back(i - para.start);
                 text += c;
@@ -585,7 +629,10 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
         }
         if (piece == QLatin1String("\t"))
             t.tabsAt.push_back(int(text.size()));
-        t.add(para, piece, cs.format, i);
+        if (cs.caps != Caps::None)
+            t.addCased(para, piece, cs, i);
+        else
+            t.add(para, piece, cs.format, i);
     }
     if (marks)
         addShownMarks(para, disp, para.end, t);

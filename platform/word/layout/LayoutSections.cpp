@@ -85,6 +85,11 @@ void DocumentLayout::Impl::readSettings()
         s.child("w:defaultTabStop") ? s.child("w:defaultTabStop").attribute("w:val").as_double(720) * kTwip : 36.0;
     if (defaultTab <= 0)
         defaultTab = 36.0;
+    const pugi::xml_node html = s.child("w:compat").child("w:doNotUseHTMLParagraphAutoSpacing");
+    autoSpacing = html && QString::fromUtf8(html.attribute("w:val").as_string("1")) != QLatin1String("0") &&
+                          QString::fromUtf8(html.attribute("w:val").as_string("1")) != QLatin1String("false")
+                      ? 100 * kTwip
+                      : 14.0;
     pugi::xml_node eo = s.child("w:evenAndOddHeaders");
     evenOdd = eo && QString::fromUtf8(eo.attribute("w:val").as_string("1")) != QLatin1String("0") &&
               QString::fromUtf8(eo.attribute("w:val").as_string("1")) != QLatin1String("false");

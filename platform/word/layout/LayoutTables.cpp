@@ -56,7 +56,7 @@ void DocumentLayout::Impl::readMargins(const QByteArray& inner, double& left, do
         readMargins(x.child("m"), left, right);
 }
 
-void DocumentLayout::Impl::startTable(const Special& row)
+void DocumentLayout::Impl::startTable(const Special& row, double width)
 {
     table = TableState();
     table.id = tableCount++;
@@ -69,8 +69,11 @@ void DocumentLayout::Impl::startTable(const Special& row)
     // paragraphs; its borders, then the table's own.
     model::StyleSheet sheet(doc);
     table.styleId = row.tableProps.val("w:tblStyle").value_or(sheet.defaultStyleId("table"));
+    QString jc;
     if (!table.styleId.isEmpty()) {
         for (const pugi::xml_node& s : sheet.inheritanceChain(table.styleId)) {
+            if (pugi::xml_node j = s.child("w:tblPr").child("w:jc"))
+                jc = QString::fromUtf8(j.attribute("w:val").value());
             readMargins(s.child("w:tblPr").child("w:tblCellMar"), table.marginLeft, table.marginRight);
             for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                 QString name = QString::fromUtf8(c.name()).mid(2);
@@ -84,6 +87,20 @@ void DocumentLayout::Impl::startTable(const Special& row)
         readBorders(table.borders, e->inner);
     if (const model::PropElement* e = row.tableProps.find("w:tblCellMar"))
         readMargins(e->inner, table.marginLeft, table.marginRight);
+    jc = row.tableProps.val("w:jc").value_or(jc);
+    // A centred or right-aligned table (w:jc) stands in the middle of the
+    // text or at its right edge, by the width of its grid, also where it is
+    // wider than the text and runs out on both sides or to the left; its
+    // indent (w:tblInd) and rules do not move it, as LibreOffice places it.
+    const bool centred = jc == QLatin1String("center");
+    const bool right = jc == QLatin1String("right") || jc == QLatin1String("end");
+    if (centred || right) {
+        double gridWidth = 0;
+        for (double w : table.grid)
+            gridWidth += w;
+        table.indent = (width - gridWidth) / (centred ? 2 : 1);
+        return;
+    }
     // LibreOffice stands such a table half its left rule to the right of
     // its indent: the cells' edges and their text move with it.
     if (auto left = table.borders.find(QStringLiteral("left")); left != table.borders.end() && left->second.on)
@@ -109,7 +126,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         return rowEnd + 1;
     }
     if (row->tableStart || table.id < 0)
-        startTable(*row);
+        startTable(*row, width);
     auto para = std::make_unique<Para>();
     para->story = &st;
     para->start = p;
@@ -121,6 +138,15 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     // A heading row stays on the page of the row after it.
     para->props.keepNext = para->headerRow;
     para->rowX = table.indent;
+    // The table's last row: no row of the same table follows it.
+    bool lastRow = true;
+    if (rowEnd + 1 < st.length() && st.attr(rowEnd + 1).inTable) {
+        int next = rowEnd + 1;
+        while (next < st.length() - 1 && !isKind(next, Special::Row))
+            ++next;
+        const Special* nextRow = doc.object(st.attr(next).obj);
+        lastRow = !nextRow || nextRow->kind != Special::Row || nextRow->tableStart;
+    }
     size_t col = 0;
     double x = 0;
     std::vector<std::pair<int, int>> cellSpans;
@@ -186,12 +212,23 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
             buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - cell.pad - marginRight), ctx, section,
                        cell.paras);
             inCell = false;
+            // Between two paragraphs of a cell stands the larger of the
+            // space after and the space before, as between body paragraphs:
+            // the space before keeps only what it adds to the one after.
+            for (size_t k = 1; k < cell.paras.size(); ++k) {
+                Para& prev = *cell.paras[k - 1];
+                Para& next = *cell.paras[k];
+                if (prev.lastSegment && next.firstSegment)
+                    next.props.before = std::max(0.0, next.props.before - prev.props.after);
+            }
         }
         // The rules between rows take their width in the row above them
-        // (a first row's top rule in that row), as LibreOffice lays out
-        // these tables: a cell's own bottom rule, else the table's inside one.
+        // (a first row's top rule in that row, the last row's bottom rule in
+        // that row), as LibreOffice lays out these tables: a cell's own
+        // bottom rule, else the table's inside one, or in the last row the
+        // table's bottom one.
         auto width = [](const Border& b) { return b.on ? b.width : 0.0; };
-        auto inside = table.borders.find(QStringLiteral("insideH"));
+        auto inside = table.borders.find(lastRow ? QStringLiteral("bottom") : QStringLiteral("insideH"));
         const auto ownBottom = own.find(QStringLiteral("bottom"));
         cell.rules = ownBottom != own.end()          ? width(ownBottom->second)
                      : inside != table.borders.end() ? width(inside->second)
@@ -347,11 +384,26 @@ void DocumentLayout::Impl::joinRow(Para& row)
         row.partFrom.clear();
         rowNotes(row);
     }
-    double h = row.mergeNeed;
-    for (const Cell& c : row.cells)
-        if (!c.mergedDown)
-            h = std::max(h, cellHeight(c, 0, cellLines(c)) + c.rules);
+    // What of the row must fit on its page: the whole of each cell but the
+    // space below its last line's text (of a line spaced more than single),
+    // which may run past the page's end as a body paragraph's last line
+    // does; LibreOffice sets that line as high as its text there.
+    double h = row.mergeNeed, text = row.mergeNeed;
+    for (const Cell& c : row.cells) {
+        if (c.mergedDown)
+            continue;
+        const double whole = cellHeight(c, 0, cellLines(c)) + c.rules;
+        h = std::max(h, whole);
+        double below = 0;
+        if (!c.paras.empty() && !c.paras.back()->lines.empty()) {
+            const LineBox& last = c.paras.back()->lines.back();
+            below = last.text >= 0 ? last.height - last.text : 0.0;
+        }
+        text = std::max(text, whole - below);
+    }
     row.lines.front().height = std::max(h, row.minHeight);
+    text = std::max(text, row.minHeight);
+    row.lines.front().text = text < row.lines.front().height - 0.001 ? text : -1;
 }
 
 void DocumentLayout::Impl::growForBrokenMerge(Para& row, bool atTop)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace quillo::word::model {
 
@@ -348,11 +350,18 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
     if (!root())
         return cache.entries;
 
+    // The lists of one definition count on together, whichever of its
+    // instances (w:num) a paragraph names, as LibreOffice counts them: an
+    // instance that overrides a level's start (w:startOverride) sets that
+    // level's count once, at its first paragraph of the level, and the
+    // count goes on from there for every instance.
     struct Levels {
         std::array<int, 9> counters{};
         std::array<bool, 9> started{};
     };
-    std::map<int, Levels> lists;
+    std::map<int, Levels> lists;  // by definition (w:abstractNumId)
+    std::map<int, int> abstractOf;
+    std::set<std::pair<int, int>> overridden;  // (numId, level) whose start override was taken
     std::map<std::pair<int, int>, pugi::xml_node> levelNodes;
     auto levelNode = [&](int numId, int l) {
         auto key = std::make_pair(numId, l);
@@ -361,11 +370,21 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
             it = levelNodes.emplace(key, level(numId, l)).first;
         return it->second;
     };
-    auto startOf = [&](int numId, int l) {
+    auto startOverride = [&](int numId, int l) -> std::optional<int> {
         for (pugi::xml_node o : num(numId).children("w:lvlOverride"))
             if (intAttr(o, "w:ilvl", -1) == l && o.child("w:startOverride"))
                 return intAttr(o.child("w:startOverride"), "w:val", 1);
-        return intAttr(levelNode(numId, l).child("w:start"), "w:val", 1);
+        return std::nullopt;
+    };
+    auto startOf = [&](int numId, int l) {
+        return startOverride(numId, l).value_or(intAttr(levelNode(numId, l).child("w:start"), "w:val", 1));
+    };
+    auto listFor = [&](int numId) -> Levels& {
+        auto it = abstractOf.find(numId);
+        if (it == abstractOf.end())
+            it = abstractOf.emplace(numId, abstractIdOf(numId)).first;
+        // An instance without a definition counts on its own.
+        return lists[it->second < 0 ? -1 - numId : it->second];
     };
     for (size_t ordinal = 0; ordinal < marks.size(); ++ordinal) {
         const int mark = marks[ordinal];
@@ -378,8 +397,11 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         const pugi::xml_node node = levelNode(numId, lvl);
         if (!node)
             continue;
-        Levels& st = lists[numId];
-        st.counters[size_t(lvl)] = st.started[size_t(lvl)] ? st.counters[size_t(lvl)] + 1 : startOf(numId, lvl);
+        Levels& st = listFor(numId);
+        const std::optional<int> restart = startOverride(numId, lvl);
+        const bool firstOfOverride = restart && overridden.insert({numId, lvl}).second;
+        st.counters[size_t(lvl)] =
+            st.started[size_t(lvl)] && !firstOfOverride ? st.counters[size_t(lvl)] + 1 : startOf(numId, lvl);
         st.started[size_t(lvl)] = true;
         for (int k = lvl + 1; k < 9; ++k) {
             const pugi::xml_node deeper = levelNode(numId, k);

@@ -847,6 +847,25 @@ ListPtr ListFormat::List() const
     return e ? std::make_shared<word::List>(doc_, e->numId) : nullptr;
 }
 
+namespace {
+
+// A list that does not continue the one before is a list of its own: its
+// own copy of the definition, which no paragraph style names as its list
+// (no w:styleLink, no level's w:pStyle).
+// Instances of one definition count on together (as Word and LibreOffice
+// number them), so a second instance of the same one would go on counting.
+int ownCopy(model::Numbering& numbering, int abstractId)
+{
+    pugi::xml_document copy;
+    pugi::xml_node definition = copy.append_copy(numbering.abstractNum(abstractId));
+    definition.remove_child("w:styleLink");
+    for (pugi::xml_node l : definition.children("w:lvl"))
+        l.remove_child("w:pStyle");
+    return numbering.addAbstract(definition);
+}
+
+}  // namespace
+
 void ListFormat::ApplyListTemplate(const ListTemplatePtr& tmpl, bool continuePreviousList)
 {
     if (!tmpl)
@@ -863,7 +882,7 @@ void ListFormat::ApplyListTemplate(const ListTemplatePtr& tmpl, bool continuePre
                 numId = e.numId;
     }
     if (!numId)
-        numId = continuePreviousList ? numbering.numFor(abstractId) : numbering.addNum(abstractId);
+        numId = continuePreviousList ? numbering.numFor(abstractId) : numbering.addNum(ownCopy(numbering, abstractId));
     for (int mark : ms) {
         const auto [oldNum, lvl] = numbering.listOf(*story_, mark);
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);

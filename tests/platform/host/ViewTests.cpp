@@ -65,7 +65,7 @@ QList<QByteArray> pageContents(const QString& file)
         QByteArray packed("\x00\x10\x00\x00", 4);
         packed += data.mid(at, end - at);
         const QByteArray content = qUncompress(packed);
-        if (content.contains(" Tj"))
+        if (content.contains(" TJ"))
             pages.append(content);
         at = end + 9;  // past "endstream"
     }

@@ -376,8 +376,9 @@ TEST(OutputTemplateAuthorListSteps, FinalNameMarksAndSeparators)
                });
 
     const std::pair<const char*, bool> amaNames[] = {
-        {"Lee M", true},       {"Brown LK", true}, {"Brown LKM", false},
-        {"Brown L.K.", false}, {"J Smith", false}, {"John", false},
+        // AMA runs up to four initials together ("Hoare CAR").
+        {"Lee M", true},        {"Brown LK", true},    {"Brown LKM", true}, {"Brown LKMN", true},
+        {"Brown LKMNO", false}, {"Brown L.K.", false}, {"J Smith", false},  {"John", false},
     };
     for (const auto& [name, isAma] : amaNames)
         EXPECT_EQ(t->handleAMAException(u(name)), isAma) << name;

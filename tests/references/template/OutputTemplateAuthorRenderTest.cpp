@@ -239,17 +239,17 @@ TEST(OutputTemplateAuthorRender, WorkedListsInEveryForm)
         {ApaLike, 2, Minimal, "Smith & Jones"},
         {ApaLike, 3, Bibliography, "Smith, J. A., Jones, M., & Brown, P., Jr."},
         {ApaLike, 3, Citation, "Smith, Jones, & Brown, Jr."},
-        {ApaLike, 3, Minimal, "Smith, et al."},
+        {ApaLike, 3, Minimal, "Smith et al."},
         {ApaLike, 4, Bibliography, "Smith, J. A., Jones, M., Brown, P., Jr., & White, L."},
         {ApaLike, 4, Citation, "Smith, Jones, Brown, Jr., & White"},
-        {ApaLike, 4, Minimal, "Smith, et al."},
+        {ApaLike, 4, Minimal, "Smith et al."},
         {ApaLike, 6, Bibliography, "Smith, J. A., Jones, M., Brown, P., Jr., White, L., Green, K., & Black, A."},
-        {ApaLike, 6, Citation, "Smith, et al."},
-        {ApaLike, 6, Minimal, "Smith, et al."},
+        {ApaLike, 6, Citation, "Smith et al."},
+        {ApaLike, 6, Minimal, "Smith et al."},
         {ApaLike, 7, Bibliography,
          "Smith, J. A., Jones, M., Brown, P., Jr., White, L., Green, K., Black, A., & Gray, O."},
-        {ApaLike, 7, Citation, "Smith, et al."},
-        {ApaLike, 7, Minimal, "Smith, et al."},
+        {ApaLike, 7, Citation, "Smith et al."},
+        {ApaLike, 7, Minimal, "Smith et al."},
         {ApaLike, 3, FullNote, "Smith, J. A., Jones, M., & Brown, P., Jr."},
 
         {AmaLike, 1, Bibliography, "Smith JA"},
@@ -474,7 +474,10 @@ TEST(OutputTemplateAuthorRender, FirstNamesAndSuffixesByTheInitialsOptions)
     const Case cases[] = {
         {"Smith, John Adam, Sr.", "Smith, J. A., Sr.", "Smith JA Sr"},
         {"Smith, JA, Sr.", "Smith, JA, Sr.", "Smith JA Sr"},
-        {"Smith, J. A., Sr.", "Smith, J. A., Sr.", "Smith J. A. Sr"},
+        // Typed initials stay as typed with periods and lose them without:
+        // AMA writes "Smith JA" however they were typed.
+        {"Smith, J. A., Sr.", "Smith, J. A., Sr.", "Smith JA Sr"},
+        {"Smith, J.-P.", "Smith, J.-P.", "Smith JP"},
         // Each part of a hyphenated name gives an initial; with periods the
         // hyphen stays.
         {"Smith, Jean-Paul, Sr.", "Smith, J.-P., Sr.", "Smith JP Sr"},

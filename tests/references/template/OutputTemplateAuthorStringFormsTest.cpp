@@ -84,14 +84,14 @@ TEST(OutputTemplateAuthorStringForms, ToStringWithReferenceListOptions)
                            "Smith, J. A., Doe, J., Lee, M., Kim, A., Ray, P., Fox, R., & Ng, T."},
                           {2, false, true, false, true, false, false, "Smith & Doe"},
                           {3, false, true, false, true, false, false, "Smith, Doe, & Lee"},
-                          {7, false, true, false, true, false, false, "Smith, et al."},
+                          {7, false, true, false, true, false, false, "Smith et al."},
                           {2, false, true, true, false, false, false, "Smith & Doe"},
-                          {3, false, true, true, false, false, false, "Smith, et al."},
+                          {3, false, true, true, false, false, false, "Smith et al."},
                           // Both flags: the minimal threshold (3) wins over the citation one (6).
-                          {3, false, true, true, true, false, false, "Smith, et al."},
+                          {3, false, true, true, true, false, false, "Smith et al."},
                           {5, false, true, false, true, false, false, "Smith, Doe, Lee, Kim, & Ray"},
                           // The ellipsis replaces the and-separator only where it occurs.
-                          {7, false, true, false, true, false, true, "Smith, et al."},
+                          {7, false, true, false, true, false, true, "Smith et al."},
                           {2, false, true, false, false, false, true, "Smith . . . Doe"},
                       });
 }
@@ -131,7 +131,7 @@ TEST(OutputTemplateAuthorStringForms, ToStringRefillsTheTemplatesFormattedText)
 TEST(OutputTemplateAuthorStringForms, ThresholdsComeBackAfterACitationFormAndAFailedRendering)
 {
     FormsTemplate t(test::apaLikeAuthorOptions(), 6);
-    EXPECT_EQ(t->toString(false, true, false, true), QStringLiteral("Smith, et al."));
+    EXPECT_EQ(t->toString(false, true, false, true), QStringLiteral("Smith et al."));
     EXPECT_EQ(t->toString(false, true), QStringLiteral("Smith, Doe, Lee, Kim, Ray, & Fox"));
 
     // A template whose engine was never made: Reset stores the options, then

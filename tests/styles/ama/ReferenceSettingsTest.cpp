@@ -95,7 +95,7 @@ TEST_F(AmaReferenceSettings, SwitchesAndTheOptionsTheTemplatesKeep)
         {0, "mNumAuthorsInEtAlMinimalString", "3"},
         {0, "mEtAlInReferenceList", "True"},
         {0, "mEtAlSeparator", ", "},
-        {0, "mEditorSeparator", " "},
+        {0, "mEditorSeparator", ", "},
         {0, "mInitialsOnly", "True"},
         {0, "mInitialsUsePeriods", "False"},
         {0, "mForceAndBetweenGroupAuthors", "True"},

@@ -227,8 +227,9 @@ TEST_F(ApaReferenceSettings, CitationsOfABookRecord)
         {"Smith, John", "", "(Smith, 2005)"},
         {"Smith, John", "23", "(Smith, 2005, p. 23)"},
         {"Smith, John and Jones, Kate", "", "(Smith & Jones, 2005)"},
-        // Six or more: the first, the style's separator ", " and "et al.".
-        {"Lee, Ann, Marsh, Bob, Ortiz, Carl, Pike, Dana, Quinn, Eve, and Roth, Fay", "", "(Lee, et al., 2005)"},
+        // Six or more: the first and "et al.", no comma between them (APA 6,
+        // 6.12: "(Kisangau et al., 2006)").
+        {"Lee, Ann, Marsh, Bob, Ortiz, Carl, Pike, Dana, Quinn, Eve, and Roth, Fay", "", "(Lee et al., 2005)"},
     };
     for (const auto& c : cases) {
         auto record = kindRecord(kBook);

@@ -54,7 +54,7 @@ TEST_F(MlaReferenceSettings, SwitchesAndTheOptionsTheTemplatesKeep)
         {0, "mEditorTagsSingular(1)", "ed."},
         {0, "mEditorTagsSingular(2)", "trans."},
         {0, "mAndSeparator", " and "},
-        {0, "mTwoAuthorsInCitationIsOnlyCaseHaveNoComma", "False"},
+        {0, "mTwoAuthorsInCitationIsOnlyCaseHaveNoComma", "True"},
         {0, "ReverseFirstOnFootnote", "False"},
         {0, "mReverseSecondaryAuthors", "False"},
         {0, "mReversedAuthorUsesComma", "True"},

@@ -75,6 +75,9 @@ struct DocSpec {
     std::vector<std::pair<QString, QString>> headerParts;  // (relationship id, w:hdr or w:ftr XML body)
     QString styles;                                        // w:style elements added to the blank's styles
     QString paraDefaults;                                  // the children of w:pPrDefault/w:pPr
+    QString numbering;                                     // the children of w:numbering (none: no numbering part)
+    QString compat;                                        // elements added to the settings' w:compat
+    QString runDefaults;                                   // the children of w:rPrDefault/w:rPr
 };
 
 inline QByteArray documentXml(const DocSpec& spec)
@@ -93,8 +96,15 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
     const QString main = QStringLiteral("word/document.xml");
     Package pkg = Package::fromBytes(model::DocumentModel::blank()->toBytes(), QStringLiteral("t.docx"));
     pkg.setPart(main, documentXml(spec));
-    if (!spec.styles.isEmpty() || !spec.paraDefaults.isEmpty()) {
+    if (!spec.styles.isEmpty() || !spec.paraDefaults.isEmpty() || !spec.runDefaults.isEmpty()) {
         QByteArray styles = pkg.part(QStringLiteral("word/styles.xml"));
+        if (!spec.runDefaults.isEmpty()) {
+            const qsizetype from = styles.indexOf("<w:rPrDefault>");
+            const qsizetype to = styles.indexOf("</w:rPrDefault>");
+            if (from >= 0 && to > from)
+                styles.replace(from, to + 15 - from,
+                               "<w:rPrDefault><w:rPr>" + spec.runDefaults.toUtf8() + "</w:rPr></w:rPrDefault>");
+        }
         styles.replace("</w:styles>", spec.styles.toUtf8() + "</w:styles>");
         const qsizetype at = styles.indexOf("<w:pPrDefault");
         const qsizetype end = at < 0 ? -1 : styles.indexOf('>', at);
@@ -107,6 +117,18 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
         pkg.setPart(QStringLiteral("word/styles.xml"), styles);
     }
     const QByteArray ns = word::model::blank::wordNamespaces;
+    if (!spec.numbering.isEmpty()) {
+        pkg.setPart(QStringLiteral("word/numbering.xml"),
+                    QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:numbering" + ns +
+                        ">" + spec.numbering.toUtf8() + "</w:numbering>",
+                    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"));
+        pkg.addRelationship(main, reltype::numbering, QStringLiteral("numbering.xml"));
+    }
+    if (!spec.compat.isEmpty()) {
+        QByteArray settings = pkg.part(QStringLiteral("word/settings.xml"));
+        settings.replace("<w:compat>", "<w:compat>" + spec.compat.toUtf8());
+        pkg.setPart(QStringLiteral("word/settings.xml"), settings);
+    }
     if (!spec.notes.empty()) {
         QByteArray xml =
             QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:footnotes" + ns + ">" +

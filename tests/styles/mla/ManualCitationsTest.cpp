@@ -1,0 +1,48 @@
+// MLA's in-text citations as the manual writes them (MLA 7, 6.4), each case
+// written through the style from its typed fields.
+#include "styles/mla/Main2.h"
+#include "tests/support/ManualRenderings.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+// MLA 7, 6.4.1: two names are joined by "and", three take the serial comma.
+TEST(MlaManualCitations, ThreeNamesTakeTheSerialComma)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | two authors
+  author: Finley, Moses, and Tullis, Ann
+  title: The Ancient Economy
+  Place: Berkeley
+  Publisher: U of California P
+  PublishDate: 1999
+  citation.Page: 12
+  citation: (Finley and Tullis 12)
+book | three authors
+  author: Finley, Moses, Tullis, Ann, and Benjamin, Walter
+  title: The Ancient Economy
+  Place: Berkeley
+  Publisher: U of California P
+  PublishDate: 1999
+  citation.Page: 12
+  citation: (Finley, Tullis, and Benjamin 12)
+)"));
+}
+
+// MLA 7, 6.4.1: more than three names give the first and "et al." with no
+// comma before it in the citation; the Works Cited entry keeps the comma
+// after the reversed name (5.5.4).
+TEST(MlaManualCitations, EtAlFollowsTheSurnameWithoutAComma)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | four authors
+  author: Charon, Rita, et al.
+  title: The Principles and Practice of Narrative Medicine
+  Place: New York
+  Publisher: Oxford UP
+  PublishDate: 2017
+  citation.Page: 44
+  citation: (Charon et al. 44)
+  bibliography: Charon, Rita, et al. *The Principles and Practice of Narrative Medicine*. New York: Oxford UP, 2017. Print.
+)"));
+}

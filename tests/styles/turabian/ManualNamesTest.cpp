@@ -1,0 +1,38 @@
+// Turabian's names as the manual writes them, each case written through the
+// style from its typed fields.
+#include "styles/turabian/Main2.h"
+#include "tests/support/ManualRenderings.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+// Turabian 8, 17.1.1.4 (Chicago 16, 14.92): an organization as author is
+// written as it stands, never inverted, in the entry and the note.
+TEST(TurabianManualNames, ACorporateAuthorIsNeverInverted)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a bureau with an abbreviation
+  author: U.S. Census Bureau
+  title: Statistical Abstract of the United States
+  Place: Washington, DC
+  Publisher: Government Printing Office
+  PublishDate: 2010
+  bibliography: U.S. Census Bureau. *Statistical Abstract of the United States*. Washington, DC: Government Printing Office, 2010.
+  note.Page: 12
+  note: U.S. Census Bureau, *Statistical Abstract of the United States* (Washington, DC: Government Printing Office, 2010), 12.
+book | an acronym and a word
+  author: APA Style
+  title: Concise Guide to APA Style
+  Place: Washington, DC
+  Publisher: American Psychological Association
+  PublishDate: 2009
+  bibliography: APA Style. *Concise Guide to APA Style*. Washington, DC: American Psychological Association, 2009.
+book | a company with its ending
+  author: Adobe Systems, Inc.
+  title: Adobe Type 1 Font Format
+  Place: Mountain View, CA
+  Publisher: Adobe Systems Incorporated
+  PublishDate: 1990
+  bibliography: Adobe Systems, Inc. *Adobe Type 1 Font Format*. Mountain View, CA: Adobe Systems Incorporated, 1990.
+)"));
+}
