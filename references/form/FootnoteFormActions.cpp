@@ -6,7 +6,12 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
+#include "platform/automation/VbText.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
 #include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
@@ -17,6 +22,7 @@
 #include "references/model/KwRefModel.h"
 
 #include <QComboBox>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 
 namespace quillo::reference {
@@ -56,9 +62,66 @@ public:
         formModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
     }
     void takeValues(const StringArray& values) override { formModel().SynchronizeToValues(values); }
-    bool removeCurrentEntry() override { return formModel().RemoveCurrentEntry(); }
+    // The reference leaves the paper, and its entry the paper's list: the
+    // entry as the list writes it is read while the model still holds it.
+    // A numbered list closes up, and so do the citation numbers in the text
+    // that point into it.
+    bool removeCurrentEntry() override
+    {
+        KwRefModel& model = formModel();
+        QString entry;
+        resumeNext([&] {
+            if (model.currentItem())
+                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+        });
+        const bool kept = model.RemoveCurrentEntry();
+        // The rendering marks its italics as HTML does ("<i>Title</i>").
+        resumeNext([&] { removeListEntry(vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText())); });
+        return kept;
+    }
 
 private:
+    // Deletes the paragraph of the paper's list (between the bookmarks
+    // "References" and "ReferencesEnd") that reads `entry`. The numbered
+    // citations that pointed to it (REF fields to its hidden "_Ref"
+    // bookmarks) go with it; the others are updated, so that their numbers
+    // follow the list that closed up.
+    static void removeListEntry(const QString& entry)
+    {
+        const word::DocumentPtr document = formController()->CurrentDocument();
+        if (entry.isEmpty() || !document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return;
+        const int from = document->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const int to = document->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        const word::ParagraphsPtr paragraphs = document->Range(from, to)->Paragraphs();
+        word::RangePtr paragraph;
+        for (int i = paragraphs->Count(); i >= 1 && !paragraph; --i)
+            if (vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13))) == entry)
+                paragraph = paragraphs->Item(i)->Range();
+        if (!paragraph)
+            return;
+        const bool showHidden = document->Bookmarks()->ShowHidden();
+        document->Bookmarks()->setShowHidden(true);
+        QStringList targets;
+        const word::BookmarksPtr marks = paragraph->Bookmarks();
+        for (int i = 1; i <= marks->Count(); ++i)
+            targets << marks->Item(i)->Name();
+        document->Bookmarks()->setShowHidden(showHidden);
+        paragraph->Delete();
+        const word::FieldsPtr fields = document->Fields();
+        for (int i = fields->Count(); i >= 1; --i) {
+            const word::FieldPtr field = fields->Item(i);
+            if (field->Type() != word::wdFieldRef)
+                continue;
+            const QString target = field->Code()->Text().trimmed().section(QLatin1Char(' '), 1, 1);
+            if (targets.contains(target, Qt::CaseInsensitive))
+                field->Delete();
+            else if (document->Bookmarks()->Exists(target))
+                field->Update();
+        }
+    }
+
     static StringArray keyArray(const QStringList& keyValues)
     {
         StringArray values(0, 2);
