@@ -70,23 +70,49 @@ public:
     {
         KwRefModel& model = formModel();
         QString entry;
+        QString names;
         resumeNext([&] {
-            if (model.currentItem())
-                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+            if (!model.currentItem())
+                return;
+            entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+            names = model.currentItem()->authorStr(false, false);
         });
         const bool kept = model.RemoveCurrentEntry();
         // The rendering marks its italics as HTML does ("<i>Title</i>").
-        resumeNext([&] { removeListEntry(vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText())); });
+        resumeNext([&] { removeListEntry(vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names); });
         return kept;
     }
 
 private:
+    // The length of the repeated-author mark that opens an entry of an
+    // alphabetical list in the author's place ("________. Title" in
+    // Turabian, "---. Title" in MLA); 0 when the entry opens otherwise.
+    static qsizetype markLength(const QString& text)
+    {
+        qsizetype n = 0;
+        while (n < text.size() &&
+               (text.at(n) == QLatin1Char('_') || text.at(n) == QLatin1Char('-') || text.at(n) == QChar(0x2014)))
+            ++n;
+        return n >= 3 ? n : 0;
+    }
+    // Whether the list's paragraph `text` is `entry`, written whole or with
+    // the mark in place of its names.
+    static bool readsAsEntry(const QString& text, const QString& entry)
+    {
+        if (text == entry)
+            return true;
+        const qsizetype mark = markLength(text);
+        return mark > 0 && entry.size() > text.size() - mark && entry.endsWith(QStringView(text).mid(mark));
+    }
+
     // Deletes the paragraph of the paper's list (between the bookmarks
-    // "References" and "ReferencesEnd") that reads `entry`. The numbered
-    // citations that pointed to it (REF fields to its hidden "_Ref"
-    // bookmarks) go with it; the others are updated, so that their numbers
-    // follow the list that closed up.
-    static void removeListEntry(const QString& entry)
+    // "References" and "ReferencesEnd") that reads `entry`, by `names`. An
+    // entry after it that stood for the same names with the repeated-author
+    // mark now opens the run and names them. The numbered citations that
+    // pointed to it (REF fields to its hidden "_Ref" bookmarks) go with it;
+    // the others are updated, so that their numbers follow the list that
+    // closed up.
+    static void removeListEntry(const QString& entry, const QString& names)
     {
         const word::DocumentPtr document = formController()->CurrentDocument();
         if (entry.isEmpty() || !document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
@@ -95,12 +121,21 @@ private:
         const int from = document->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
         const int to = document->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
         const word::ParagraphsPtr paragraphs = document->Range(from, to)->Paragraphs();
-        word::RangePtr paragraph;
-        for (int i = paragraphs->Count(); i >= 1 && !paragraph; --i)
-            if (vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13))) == entry)
-                paragraph = paragraphs->Item(i)->Range();
-        if (!paragraph)
+        auto textOf = [&](int i) { return vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13))); };
+        int at = 0;
+        for (int i = paragraphs->Count(); i >= 1 && at == 0; --i)
+            if (readsAsEntry(textOf(i), entry))
+                at = i;
+        if (at == 0)
             return;
+        const word::RangePtr paragraph = paragraphs->Item(at)->Range();
+        word::RangePtr next;
+        if (at < paragraphs->Count() && markLength(textOf(at)) == 0 && !names.isEmpty() && entry.startsWith(names))
+            if (const qsizetype mark = markLength(textOf(at + 1)); mark > 0) {
+                const word::RangePtr nextParagraph = paragraphs->Item(at + 1)->Range();
+                const int start = nextParagraph->Start() + int(nextParagraph->Text().indexOf(textOf(at + 1)));
+                next = document->Range(start, start + int(mark));
+            }
         const bool showHidden = document->Bookmarks()->ShowHidden();
         document->Bookmarks()->setShowHidden(true);
         QStringList targets;
@@ -108,6 +143,8 @@ private:
         for (int i = 1; i <= marks->Count(); ++i)
             targets << marks->Item(i)->Name();
         document->Bookmarks()->setShowHidden(showHidden);
+        if (next)
+            next->setText(names);
         paragraph->Delete();
         const word::FieldsPtr fields = document->Fields();
         for (int i = fields->Count(); i >= 1; --i) {

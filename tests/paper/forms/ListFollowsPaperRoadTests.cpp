@@ -9,6 +9,8 @@
 #include "platform/forms/ListView.h"
 #include "platform/word/om/Selection.h"
 
+#include <tuple>
+
 namespace quillo::test {
 namespace {
 
@@ -95,25 +97,34 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
 }
 
-TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliography)
+// Turabian 8, 16.2.2: the mark stands for the names of the entry before it;
+// removing the entry that names them hands the names to the next one.
+TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndTheNextEntryNamesItsAuthor)
 {
     setUpPaper(kTurabianStyle);
-    typeWork(0, {{"Author,author", "Shelley, Mary"},
-                 {"Title,title", "Frankenstein"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Penguin"},
-                 {"Year,year", "2003"}});
-    typeWork(0, {{"Author,author", "Wade, Nicholas"},
-                 {"Title,title", "Before the Dawn"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Penguin"},
-                 {"Year,year", "2006"}});
-    removeWithTheForm(QStringLiteral("Frankenstein"));
+    for (const auto& [author, title, year] :
+         {std::tuple{"Shelley, Mary", "Frankenstein", "2003"}, std::tuple{"Shelley, Mary", "The Last Man", "2010"},
+          std::tuple{"Shelley, Mary", "Mathilda", "2017"}, std::tuple{"Wade, Nicholas", "Before the Dawn", "2006"}})
+        typeWork(0, {{"Author,author", author},
+                     {"Title,title", title},
+                     {"Place", "New York"},
+                     {"Publisher,publisher", "Penguin"},
+                     {"Year,year", year}});
+    const QString mark = QStringLiteral("________. ");
     const QString wade = QStringLiteral("Wade, Nicholas. Before the Dawn. New York: Penguin, 2006.");
-    EXPECT_EQ(listEntries(), QStringList({wade}));
+    ASSERT_EQ(listEntries(), QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
+                                          mark + QStringLiteral("The Last Man. New York: Penguin, 2010."),
+                                          mark + QStringLiteral("Mathilda. New York: Penguin, 2017."), wade}));
+    removeWithTheForm(QStringLiteral("The Last Man"));
+    EXPECT_EQ(listEntries(), QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
+                                          mark + QStringLiteral("Mathilda. New York: Penguin, 2017."), wade}));
+    removeWithTheForm(QStringLiteral("Frankenstein"));
+    const QStringList left = {QStringLiteral("Shelley, Mary. Mathilda. New York: Penguin, 2017."), wade};
+    EXPECT_EQ(listEntries(), left);
     const QStringList body = partParagraphs(saved(QStringLiteral("turabian-removed.docx")), "word/document.xml");
-    EXPECT_TRUE(body.contains(wade));
-    EXPECT_FALSE(body.contains(QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003.")));
+    const qsizetype first = body.indexOf(left.first());
+    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.mid(first, 2), left);
 }
 
 }  // namespace
