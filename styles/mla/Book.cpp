@@ -183,13 +183,20 @@ QString lastSentence(const QString& text)
 }
 
 // Whether the period at `at` ends a word of an abbreviated place ("St.
-// Louis", "Mt. Vernon") or the "N.p." written for no place.
+// Louis", "Mt. Vernon") or the "N.p." written for no place, or the short
+// form of a state or country after the place's comma, as MLA 7 (7.3) and the
+// older editions write them: initials ("Englewood Cliffs, N.J.",
+// "Washington, D. C.") or a short capitalised word ("Cambridge, Mass.").
 bool endsAbbreviatedPlace(const QString& str, qsizetype at)
 {
     static const QStringList words = {QStringLiteral("St"), QStringLiteral("Ste"), QStringLiteral("Ft"),
                                       QStringLiteral("Mt"), QStringLiteral("Pt"),  QStringLiteral("N.p")};
     const qsizetype word = str.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
-    return words.contains(str.mid(word, at - word));
+    if (words.contains(str.mid(word, at - word)))
+        return true;
+    static const QRegularExpression shortFormAfterComma(QStringLiteral(R"(,\s*(?:\p{Lu}\.\s?)*\p{Lu}\p{Ll}{0,4}$)"),
+                                                        QRegularExpression::UseUnicodePropertiesOption);
+    return shortFormAfterComma.match(str.left(at)).hasMatch();
 }
 
 // Where the sentence of the publication facts begins ("Place: Publisher,
@@ -638,7 +645,11 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
         // read so far.
         if (holdsTitle(before, titleStr))
             return;
-        const QString tail = entryPiece(words, 1);
+        QString tail = entryPiece(words, 1);
+        // "Trans. by X", as some renderers write MLA's "Trans. X": the
+        // name follows the "by".
+        static const QRegularExpression by(QStringLiteral("^\\s*by\\s+"));
+        tail.remove(by);
         // The name ends before the title, else at the first period that does
         // not close an initial ("J. R. Smith.", "John R. Smith.").
         index = titleStr.isEmpty() ? -1 : qint32(tail.indexOf(titleStr));
@@ -655,11 +666,21 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
         super().setTranslator(withoutTrailingDelimiter(possibleTranslator));
         str = withoutLeadingDelimiters(tail.mid(index));
         // "Ed. and trans." or "Comp. and trans.": the same person edited or
-        // compiled the book.
+        // compiled the book ("&" for "and" as well).
         QString role;
-        if (cutEnding(before, QStringLiteral("Ed. and")) || cutEnding(before, QStringLiteral("ed. and")))
+        const auto joinedRole = [&](const char* word) {
+            for (const char* join : {" and", " &"}) {
+                const QString lower = QString::fromLatin1(word) + QString::fromLatin1(join);
+                QString upper = lower;
+                upper[0] = upper[0].toUpper();
+                if (cutEnding(before, upper) || cutEnding(before, lower))
+                    return true;
+            }
+            return false;
+        };
+        if (joinedRole("ed."))
             role = kEditor;
-        else if (cutEnding(before, QStringLiteral("Comp. and")) || cutEnding(before, QStringLiteral("comp. and")))
+        else if (joinedRole("comp."))
             role = kCompiler;
         if (!role.isEmpty()) {
             super().setCompilerOrEditor(super().Translator());

@@ -60,6 +60,9 @@ namespace quillo::test {
 struct PastedWork {
     ReferenceKind kind = kBook;
     QString label;
+    // The part of an outside-works table the work belongs to ("tuning" or
+    // "held-out", after a last " | " on the kind line); empty elsewhere.
+    QString part;
     QList<std::pair<QString, QString>> fields;  // as typed, in the file's order
     QMap<QString, QString> texts;               // form name ("note", "bibliography") to marked text
     // What a form gives back where it writes less than was typed ("note.author:
@@ -111,6 +114,10 @@ inline QList<PastedWork> readPastedWorks(const QString& path)
             EXPECT_GE(kind, 0) << line.toStdString();
             work.kind = ReferenceKind(std::max<qsizetype>(kind, 0));
             work.label = line.mid(bar + 1).trimmed();
+            if (const qsizetype partBar = work.label.lastIndexOf(QLatin1String(" | ")); partBar > 0) {
+                work.part = work.label.mid(partBar + 3).trimmed();
+                work.label.truncate(partBar);
+            }
             works.append(work);
             continue;
         }

@@ -107,11 +107,14 @@ struct Marker {
 // custom XML. Its text is part of the story, as Word shows it; the element
 // itself is kept as written without its content and is put back around
 // [start, end) on save. Block wrappers hold whole paragraphs or tables
-// (their end follows a paragraph mark), inline ones text of a paragraph.
+// (their end follows a paragraph mark), inline ones text of a paragraph,
+// cell wrappers whole cells of a row (w:tr > w:sdt > w:tc; their end follows
+// a cell mark) and row wrappers whole rows of a table (w:tbl > w:sdt > w:tr;
+// their end follows a row mark).
 // Text inserted at the start joins the wrapper, text inserted at the end
 // does not; an empty content control takes the text typed into it.
 struct Wrapper {
-    enum Level { Block, Inline };
+    enum Level { Block, Inline, Cells, Rows };
     int start = 0;
     int end = 0;
     Level level = Inline;
