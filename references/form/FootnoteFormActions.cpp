@@ -69,21 +69,35 @@ public:
     bool removeCurrentEntry() override
     {
         KwRefModel& model = formModel();
+        const word::DocumentPtr document = documentWithList();
         QString entry;
         QString names;
-        resumeNext([&] {
-            if (!model.currentItem())
-                return;
-            entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
-            names = model.currentItem()->authorStr(false, false);
-        });
+        if (document && model.currentItem())
+            resumeNext([&] {
+                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+                names = model.currentItem()->authorStr(false, false);
+            });
         const bool kept = model.RemoveCurrentEntry();
         // The rendering marks its italics as HTML does ("<i>Title</i>").
-        resumeNext([&] { removeListEntry(vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names); });
+        if (!entry.isEmpty())
+            resumeNext([&] {
+                removeListEntry(document, vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names);
+            });
         return kept;
     }
 
 private:
+    // The paper, when it holds its list between the bookmarks "References"
+    // and "ReferencesEnd"; null otherwise.
+    static word::DocumentPtr documentWithList()
+    {
+        const word::DocumentPtr document = formController()->CurrentDocument();
+        if (!document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return nullptr;
+        return document;
+    }
+
     // The length of the repeated-author mark that opens an entry of an
     // alphabetical list in the author's place ("________. Title" in
     // Turabian, "---. Title" in MLA); 0 when the entry opens otherwise.
@@ -106,18 +120,15 @@ private:
     }
 
     // Deletes the paragraph of the paper's list (between the bookmarks
-    // "References" and "ReferencesEnd") that reads `entry`, by `names`. An
+    // "References" and "ReferencesEnd" of `document`) that reads `entry`,
+    // by `names`. An
     // entry after it that stood for the same names with the repeated-author
     // mark now opens the run and names them. The numbered citations that
     // pointed to it (REF fields to its hidden "_Ref" bookmarks) go with it;
     // the others are updated, so that their numbers follow the list that
     // closed up.
-    static void removeListEntry(const QString& entry, const QString& names)
+    static void removeListEntry(const word::DocumentPtr& document, const QString& entry, const QString& names)
     {
-        const word::DocumentPtr document = formController()->CurrentDocument();
-        if (entry.isEmpty() || !document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
-            !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
-            return;
         const int from = document->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
         const int to = document->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
         const word::ParagraphsPtr paragraphs = document->Range(from, to)->Paragraphs();
