@@ -123,7 +123,14 @@ bool carriesPeriodicalPattern(const QString& entry)
 // no journal's parentheses and no marker of a reference work or a message.
 bool readsAsWebPage(const QString& entry)
 {
-    static const QRegularExpression publisher(QStringLiteral(R"(:\s[^.:]+,\s*\d{4})"));
+    // A book's "Place: Publisher, Year", the publisher perhaps MLA's "n.p."
+    // ("Leeds: N.p., 1788"); an entry led by its editors with an italic
+    // title and a year alone after "N.p." or a publisher ("Ridley, Ann, ed.
+    // *Small Harbours*. N.p., 2004. Web.") is a book put online, since a
+    // site gives the day of its version.
+    static const QRegularExpression publisher(QStringLiteral(R"(:\s(?:[^.:]+|[Nn]\.\s?[Pp]\.),\s*\d{4})"));
+    static const QRegularExpression editedBook(QStringLiteral(
+        R"(^[^\x{201C}"]+?,\s+eds?\.\s[^\x{201C}"]+\.\s(?:[^.,:]+|[Nn]\.\s?[Pp]\.),\s*\d{4}\.\s+Web\.)"));
     static const QStringList otherKinds = {QStringLiteral("Encyclop"), QStringLiteral("Dictionary"),
                                            QStringLiteral("Atlas"), QStringLiteral("online posting"),
                                            QStringLiteral("e-mail to")};
@@ -133,7 +140,7 @@ bool readsAsWebPage(const QString& entry)
     if (!closesAsOnline(entry) && !bareMedium.match(entry).hasMatch())
         return false;
     const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
-    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch())
+    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch() || editedBook.match(before).hasMatch())
         return false;
     // A magazine or newspaper found online keeps its name and date after
     // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
