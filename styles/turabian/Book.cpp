@@ -690,6 +690,26 @@ QString titleAfterPlainName(const QString& str, bool isFootnote)
     return title;
 }
 
+// A bibliography entry without an author (Chicago 16, 14.79): one sentence,
+// the title, and the publication facts after it ("Tide Tables for Small
+// Ports. Hull: Marine Board Press, 1911."). An author's entry has two
+// sentences before the facts; a first sentence that ends in an initial is
+// the name of an author whose title ends in its own "?" or "!". Empty for
+// any other text.
+QString titleBeforeFacts(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    static const QRegularExpression leading(QStringLiteral("^((?:[^.?!\"\u201C]|[.?!](?=\\S))+(?:[?!]|(?=\\.)))\\.?\\s+"
+                                                           "[^.?!:;\"\u201C\u201D]+:\\s[^:.]+,\\s+\\d{4}\\.?$"));
+    const QRegularExpressionMatch m = leading.match(strings().superTrim(str));
+    // A sentence that ends in an initial is a name ("Freedman, Richard R.").
+    static const QRegularExpression initial(QStringLiteral("(?:^|\\s)\\p{Lu}$"));
+    if (!m.hasMatch() || m.captured(1).front().isLower() || initial.match(m.captured(1)).hasMatch())
+        return {};
+    return strings().superTrim(m.captured(1));
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -743,6 +763,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             if (!noteFacts.hasMatch() && !range.hasMatch())
                 strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
+        } else if (const QString leading = titleBeforeFacts(str, isFootnote); !leading.isEmpty()) {
+            decoratedStr = leading;
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
         } else if (const QString afterEditors = titleAfterLeadingEditors(str, isFootnote); !afterEditors.isEmpty()) {

@@ -205,3 +205,25 @@ TEST(MlaPastedRules, APlaceholderLeavesItsFieldEmpty)
               {"PageRange", ""}}},
         });
 }
+
+// A work without an author begins with its title (MLA 7, 5.5.9 and
+// 5.4.7): the first sentence is the title, never a name, and the facts
+// after it keep their fields.
+TEST(MlaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(mlaStyle(), {
+                                      {"*Tide Tables for Small Ports*. Hull: Marine Board, 1911. Print.",
+                                       kBook,
+                                       {{"author", ""},
+                                        {"title", "Tide Tables for Small Ports"},
+                                        {"Place", "Hull"},
+                                        {"Publisher", "Marine Board"},
+                                        {"PublishDate", "1911"}}},
+                                      {"\"Bridge Reopens after Ten Years.\" *Daily Courier* 3 May 2001: B4. Print.",
+                                       kPeriodical,
+                                       {{"author", ""},
+                                        {"title", "Bridge Reopens after Ten Years"},
+                                        {"Periodical", "Daily Courier"},
+                                        {"PublishDate", "3 May 2001"}}},
+                                  });
+}

@@ -94,3 +94,33 @@ TEST(TurabianPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
                                             {{"title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds"}}},
                                        });
 }
+
+// A work without an author begins with its title (Chicago 16, 14.79 and
+// 14.207): the first sentence is then the title, never a name, and the
+// facts after it keep their places, in a note and in a bibliography entry.
+TEST(TurabianPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(turabianStyle(), {
+                                           {"*Tide Tables for Small Ports*. Hull: Marine Board Press, 1911.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "Tide Tables for Small Ports"},
+                                             {"Place", "Hull"},
+                                             {"Publisher", "Marine Board Press"},
+                                             {"PublishDate", "1911"}}},
+                                           {"*The Salt Roads of the North*. Leeds: Harbour, 1788.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "The Salt Roads of the North"},
+                                             {"Place", "Leeds"},
+                                             {"Publisher", "Harbour"},
+                                             {"PublishDate", "1788"}}},
+                                           {"*Tide Tables for Small Ports* (Hull: Marine Board Press, 1911), 12.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "Tide Tables for Small Ports"},
+                                             {"Place", "Hull"},
+                                             {"Publisher", "Marine Board Press"},
+                                             {"PublishDate", "1911"}}},
+                                       });
+}
