@@ -441,6 +441,16 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 if (mark > end && mark < colon)
                     end = mark + 1;
             }
+            // A work without an author puts its title before the date (APA
+            // 6, 6.27): the date is then followed by the facts alone
+            // ("Tide tables. (1911). Hull, England: Marine Board Press."); a
+            // name before the date ends in an initial ("Browne, J.").
+            static const QRegularExpression titleFirst(QStringLiteral(
+                R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+[^.?!:()]+:\s(?:[^:().]|\.(?=\S))+\.?$)"));
+            if (const QRegularExpressionMatch m = titleFirst.match(str.trimmed()); m.hasMatch()) {
+                decoratedStr = m.captured(1).trimmed();
+                return;
+            }
             if (end >= 0)
                 temp.truncate(end);
             decoratedStr = temp.trimmed();

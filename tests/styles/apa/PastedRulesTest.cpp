@@ -182,3 +182,32 @@ TEST(ApaPastedRules, AColonInTheTitleIsNoPlaces)
                            {{"PeriodicalArticleTitle", "Salt: A history"}, {"PeriodicalTitle", "Salon"}}},
                       });
 }
+
+// A work without an author moves its title to the author's place, before
+// the date (APA 6, 6.27): the first sentence is the title, and the date,
+// the periodical and the publication facts keep their fields.
+TEST(ApaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Bridge reopens after ten years. (2001, May 3). *The Daily Courier*, p. B4.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Bridge reopens after ten years"},
+                                        {"PeriodicalTitle", "The Daily Courier"},
+                                        {"PeriodicalDate", "2001, May 3"},
+                                        {"PeriodicalPageRange", "B4"}}},
+                                      {"Gulls return to the quay. (1999, June 12). *The Northern Star*, pp. A1, A6.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Gulls return to the quay"},
+                                        {"PeriodicalTitle", "The Northern Star"},
+                                        {"PeriodicalDate", "1999, June 12"}}},
+                                      {"*Tide tables for small ports*. (1911). Hull, England: Marine Board Press.",
+                                       kBook,
+                                       {{"Author", ""},
+                                        {"Title", "Tide tables for small ports"},
+                                        {"Year", "1911"},
+                                        {"Place", "Hull, England"},
+                                        {"Publisher", "Marine Board Press"}}},
+                                  });
+}
