@@ -142,3 +142,37 @@ TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
         }
     }
 }
+
+// A work without an author begins with its title (AMA 10, 3.6.1 and
+// 3.11.1): the first sentence is the title, never a name, and the journal,
+// the date and the pages, or the publication facts, keep their fields.
+TEST(AmaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Survey finds fewer readers. *Library Notes*. June 1990:12.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Survey finds fewer readers"},
+                                        {"PeriodicalTitle", "Library Notes"},
+                                        {"PeriodicalPageRange", "12"}}},
+                                      {"Lind S. Survey finds fewer readers. *Library Notes*. June 1990:12.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", "Lind, S"},
+                                        {"PeriodicalArticleTitle", "Survey finds fewer readers"},
+                                        {"PeriodicalTitle", "Library Notes"}}},
+                                      {"Tides and the harbour trade. *J Tidal Stud*. 2005;38:67-83.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Tides and the harbour trade"},
+                                        {"PeriodicalTitle", "J Tidal Stud"},
+                                        {"PeriodicalVolume", "38"},
+                                        {"PeriodicalPageRange", "67-83"}}},
+                                      {"*Tide Tables for Small Ports*. Hull, England: Marine Board Press; 1911.",
+                                       kBook,
+                                       {{"Author", ""},
+                                        {"Title", "Tide Tables for Small Ports"},
+                                        {"Place", "Hull, England"},
+                                        {"Publisher", "Marine Board Press"},
+                                        {"Year", "1911"}}},
+                                  });
+}
