@@ -442,10 +442,13 @@ bool Periodical::parseAndRemoveJournalDate(QString& str)
             possibleDate.clear();
         else
             periodicalStrings().removePostfix2(possibleDate, QStringLiteral(")"));
-        if (!articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
+        // "(n.d.)" says the journal gives no date: no field holds it.
+        static const QRegularExpression noDate(QStringLiteral(R"(^[Nn]\.\s?[Dd]\.?$)"));
+        const bool undated = noDate.match(possibleDate).hasMatch();
+        if (!undated && !articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
             return false;
         super().setPeriodicalType(kJournalType);
-        super().setPublishDate(possibleDate);
+        super().setPublishDate(undated ? QString() : possibleDate);
         str = articleRightTrimmed(str.left(index));
         return true;
     });

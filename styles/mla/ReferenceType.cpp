@@ -207,6 +207,14 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
                 return true;
             }
         }
+        // A journal's year after the quoted title decides before a book's
+        // markers: its "(n.d.)" or an ", ed." after the author's name is
+        // the article's ("Moor, Ann, ed. "Salt Marshes." *Journal* 29.3
+        // (n.d.): 12-19.").
+        if (close > 0 && journalYear.match(entry, close).hasMatch()) {
+            theModelType = kPeriodical;
+            return true;
+        }
         for (const MarkerGroup& group : groups) {
             if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
                 theModelType = kPeriodical;

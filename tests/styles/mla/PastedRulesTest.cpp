@@ -227,3 +227,30 @@ TEST(MlaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
                                         {"PublishDate", "3 May 2001"}}},
                                   });
 }
+
+// A journal's year may be "n.d." or "forthcoming" in its parentheses (MLA
+// 7, 5.4.2, 5.7.1), and an editor may follow an article's author: the
+// quoted title and the journal's volume make a periodical all the same.
+TEST(MlaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29.3 (n.d.): 12–19. Print.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", ""},
+                            {"PageRange", "12-19"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29 (forthcoming). Print.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}}},
+                          {"Moor, Ann, ed. \"Salt Marshes.\" *Journal of Tides* 29.3 (2006): 12–19. Print.",
+                           kPeriodical,
+                           {{"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", "2006"}}},
+                      });
+}
