@@ -211,3 +211,29 @@ TEST(ApaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
                                         {"Publisher", "Marine Board Press"}}},
                                   });
 }
+
+// An article's date may be "n.d." or "in press" (APA 6, 6.28, 7.01), and a
+// special issue names its editors with "(Ed.)": the periodical's name and
+// volume after the title keep an article.
+TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A."},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "Journal of Tides"},
+                            {"PeriodicalVolume", "29"},
+                            {"PeriodicalPageRange", "12-19"}}},
+                          {"Moor, A. (in press). Salt marshes. *Journal of Tides*.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A."},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "Journal of Tides"},
+                            {"PeriodicalDate", "in press"}}},
+                          {"Moor, A. (Ed.). (2006). Salt marshes [Special issue]. *Journal of Tides*, *29*(3).",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalVolume", "29"}}},
+                      });
+}
