@@ -344,8 +344,33 @@ bool isTranslatedArticle(const QString& entry)
     return phrase > 0 && journalPattern().match(rest.mid(phrase)).hasMatch();
 }
 
+// An article whose journal gives no date yet (Chicago 16, 14.180: "Journal
+// 29 (forthcoming)", "Journal (forthcoming)") or none at all ("29, no. 3
+// (n.d.): 12-19"): the journal's name and its parentheses after the quoted
+// title make a periodical, though "n.d." marks a book elsewhere.
+bool isUndatedArticle(const QString& entry)
+{
+    static const QRegularExpression undated(QStringLiteral(R"(^\((?:forthcoming|n\.\s?d\.)\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nameAlone(QStringLiteral(R"(^[^\d()]*[^\W\d][^()]*?\s\()"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    const QString rest = afterQuotedTitle(entry).toString();
+    if (rest.startsWith(QStringLiteral("In "), Qt::CaseInsensitive))
+        return false;
+    for (const QRegularExpression* journal : {&journalPattern(), &nameAlone}) {
+        const QRegularExpressionMatch m = journal->match(rest);
+        if (m.hasMatch() && undated.match(rest.mid(m.capturedEnd() - 1)).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
+    if (isUndatedArticle(entry.text())) {
+        theModelType = kPeriodical;
+        return true;
+    }
     // The groups in the order they are tested; the editor test comes fifth.
     static const std::pair<quint32, qint16> groups[] = {
         {kReferenceWorkMarkers, kReferenceWork},

@@ -137,3 +137,30 @@ TEST(TurabianPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
                                              {"PublishDate", "1911"}}},
                                        });
 }
+
+// A journal's date may be "n.d." or "forthcoming" in its parentheses
+// (Chicago 16, 14.180, 14.185): the quoted title and the journal's volume
+// keep an article.
+TEST(TurabianPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (n.d.): 12–19.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", ""},
+                            {"PageRange", "12-19"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* (forthcoming).",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"PublishDate", "forthcoming"}}},
+                          {"Ann Moor, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (forthcoming).",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}}},
+                      });
+}
