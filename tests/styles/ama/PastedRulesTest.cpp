@@ -176,3 +176,23 @@ TEST(AmaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
                                         {"Year", "1911"}}},
                                   });
 }
+
+// An accepted article not yet published closes with "In press." where its
+// date would stand (AMA 10, 3.11.9): the journal keeps it an article.
+TEST(AmaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Moor A. Salt marshes. *J Tidal Stud*. In press.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A"},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "J Tidal Stud"}}},
+                          {"Moor A, Lind S. Salt marshes. *J Tidal Stud*. In press.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "Salt marshes"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+                          {"Moor A. *Salt Marshes*. Leeds, England: Harbour Press. In press.",
+                           kBook,
+                           {{"Title", "Salt Marshes"}, {"Place", "Leeds, England"}}},
+                      });
+}
