@@ -136,6 +136,11 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
         const QStringList parts = splitInTwo(str, titleStr);
         QString before = straightChapterQuotesCurled(parts[0]);
         titleStr = tailClean(titleStr);
+        // A thesis quotes its whole title ("Salt Marshes." PhD diss., ...):
+        // the marks and the period inside them are no part of it.
+        static const QRegularExpression quoted(QStringLiteral("^[\"\u201C]([^\"\u201C\u201D]+?)[.,]?[\"\u201D]?$"));
+        if (const QRegularExpressionMatch m = quoted.match(titleStr); m.hasMatch())
+            titleStr = m.captured(1);
         super->setTitle(titleStr);
         // Editors or compilers in the author's place: "A and B, eds." leads a
         // note, "B, A, and C D, eds." a bibliography entry. They are the

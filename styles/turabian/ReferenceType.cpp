@@ -228,7 +228,10 @@ const MarkerAutomaton& kindMarkers()
         add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
              QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "), QStringLiteral(",\" in "),
              QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
-             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition"),
+             // A thesis (Chicago 16, 14.224: "PhD diss., University of
+             // Leeds, 2006"; "master's thesis, ..."), read as a book.
+             QStringLiteral(" diss., "), QStringLiteral(" thesis, ")},
             kBookMarkers);
         for (const QString& marker : periodicalMarkers())
             markers.append({marker, kPeriodicalMarkers});

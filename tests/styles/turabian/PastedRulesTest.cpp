@@ -164,3 +164,22 @@ TEST(TurabianPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                            {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}}},
                       });
 }
+
+// A thesis (Chicago 16, 14.224) quotes its title and names its kind and
+// its institution after it, in parentheses in a note: it has no address
+// and is read as a book, never as a web page.
+TEST(TurabianPastedRules, AThesisIsReadAsABook)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes of the North.\" PhD diss., University of Leeds, 2006.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes of the North.\" Master's thesis, University of Leeds, 2006.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Ann Moor, \"Salt Marshes of the North\" (PhD diss., University of Leeds, 2006), 12.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                      });
+}
