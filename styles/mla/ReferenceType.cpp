@@ -118,6 +118,21 @@ bool carriesPeriodicalPattern(const QString& entry)
     return pattern.match(entry).hasMatch();
 }
 
+// Whether an entry reads as one in a familiar reference work (MLA 7,
+// 5.5.7): the quoted entry, the work's name, perhaps its edition, the year
+// alone and the medium ("Tides." *Book of the Sea*. 3rd ed. 2004. Print.);
+// a periodical's name is followed by its date or volume instead.
+bool readsAsReferenceEntry(const QString& entry)
+{
+    static const QRegularExpression referenceEntry(
+        QStringLiteral(
+            R"([\x{201D}"]\s+[^.\d\x{201C}\x{201D}"]+\.\s+(?:\d+\p{L}{2}\s+ed\.\s+)?\d{4}\.\s+(?:Print|Web|CD-ROM)\.)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const qsizetype close =
+        std::max(entry.indexOf(QChar(0x201D)), entry.indexOf(QLatin1Char('"'), entry.indexOf(QLatin1Char('"')) + 1));
+    return close > 0 && referenceEntry.match(entry, close).hasMatch();
+}
+
 // Whether an entry reads as the style writes a web page: it closes as an
 // online entry, and before that holds no book's "Place: Publisher, Year",
 // no journal's parentheses and no marker of a reference work or a message.
@@ -144,7 +159,7 @@ bool readsAsWebPage(const QString& entry)
         return false;
     // A magazine or newspaper found online keeps its name and date after
     // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
-    if (carriesPeriodicalPattern(entry))
+    if (carriesPeriodicalPattern(entry) || readsAsReferenceEntry(entry))
         return false;
     for (const QString& marker : otherKinds)
         if (kindStrings().hasString(entry, marker))
@@ -213,6 +228,16 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         // (n.d.): 12-19.").
         if (close > 0 && journalYear.match(entry, close).hasMatch()) {
             theModelType = kPeriodical;
+            return true;
+        }
+        if (readsAsReferenceEntry(entry)) {
+            theModelType = kReferenceWork;
+            return true;
+        }
+        // "Diss." names a thesis (MLA 7, 5.5.26), read as a book.
+        static const QRegularExpression thesis(QStringLiteral(R"(\bDiss\.\s)"));
+        if (thesis.match(entry).hasMatch()) {
+            theModelType = kBook;
             return true;
         }
         for (const MarkerGroup& group : groups) {

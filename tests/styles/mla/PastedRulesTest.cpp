@@ -254,3 +254,20 @@ TEST(MlaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                             {"PublishDate", "2006"}}},
                       });
 }
+
+// A published thesis (MLA 7, 5.5.26) names itself with "Diss." before its
+// institution and year, and an entry in a familiar reference work (5.5.7)
+// gives the work's name, its edition and its year alone: each is read as
+// the style reads it, a book and a reference work, never a web page.
+TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. *Salt Marshes of the North*. Diss. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}}},
+                          {"\"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
+                          {"\"Tides.\" *The Book of the Sea*. 2004. Web. 3 June 2010.", kReferenceWork, {}},
+                          {"Moor, Ann. \"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
+                      });
+}
