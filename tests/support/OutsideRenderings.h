@@ -28,8 +28,9 @@
 // and why>". Two replacements are relations rather than texts: "{any case}"
 // lets the whole text differ in case where the pattern matches,
 // "{short title}" lets the pattern's first capture in our text be a short
-// title of the renderer's (isShortTitleOf), which writes titles in full, and
-// "{web address}" lets our text close with the work's web address (its
+// title of the renderer's (isShortTitleOf), which writes titles in full,
+// "{capital}" gives the first letter of the pattern's first capture a
+// capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
 // WebSite field, "http://" before one without a scheme) in angle brackets
 // where the pattern matches the renderer's text, which leaves it out. An "open" line counts the differences of a
 // form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints
@@ -246,6 +247,19 @@ public:
                         mended.replace(full.capturedStart(1), full.capturedLength(1), cut.captured(1));
                         used << &row;
                     }
+                    continue;
+                }
+                if (row.replacement == QLatin1String("{capital}")) {
+                    // The first letter of each match's first capture takes a
+                    // capital.
+                    const QString before = mended;
+                    for (auto it = row.pattern.globalMatch(before); it.hasNext();) {
+                        const QRegularExpressionMatch m = it.next();
+                        if (m.capturedLength(1) > 0)
+                            mended[m.capturedStart(1)] = mended.at(m.capturedStart(1)).toUpper();
+                    }
+                    if (mended != before)
+                        used << &row;
                     continue;
                 }
                 if (row.replacement == QLatin1String("{web address}")) {
