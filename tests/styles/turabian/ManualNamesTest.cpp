@@ -36,3 +36,24 @@ book | a company with its ending
   bibliography: Adobe Systems, Inc. *Adobe Type 1 Font Format*. Mountain View, CA: Adobe Systems Incorporated, 1990.
 )"));
 }
+
+// Chicago 16, 14.88 (Turabian 8, 17.1.1.2): one person who edited and
+// translated a work is named once, the editor's role first: "Edited and
+// translated by" in the entry, "ed. and trans." in the note.
+TEST(TurabianManualNames, OnePersonWhoEditedAndTranslatedIsNamedOnceEditorFirst)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | an editor who translated
+  author: Machiavelli, Niccolò
+  title: The Prince
+  CompilerOrEditor: Peter Bondanella
+  CompilerOrEditorComboBox: Editor
+  Translator: Peter Bondanella
+  Place: Oxford
+  Publisher: Oxford University Press
+  PublishDate: 2005
+  bibliography: Machiavelli, Niccolò. *The Prince*. Edited and translated by Peter Bondanella. Oxford: Oxford University Press, 2005.
+  note.Page: 42
+  note: Niccolò Machiavelli, *The Prince*, ed. and trans. Peter Bondanella (Oxford: Oxford University Press, 2005), 42.
+)"));
+}
