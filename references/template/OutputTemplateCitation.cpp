@@ -186,7 +186,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
             Add(2, false, false, {open, QStringLiteral(":"), close});
             Add(3, false, false, {open, close});
         } else {
-            Add(0, false, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
+            Add(0, true, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
             Add(1, true, false, {open, SEPAR, PSEPR, close});
             Add(2, false, false, {open, SPAGE, close});
             Add(3, false, false, {open, close});
@@ -316,6 +316,7 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
                                            bool isMinimal)
 {
     mNeedToCapitalizeElement = -1;
+    mBookTitleInAuthorsPlace = false;
     if (!model)
         return;
     mEmailVersion = CommonModelProcessingFunctions::KeyInstructionsIsTriggered(mUseEmailKey, model, QString()) != 1;
@@ -358,7 +359,15 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
     authors.Parse(text, QString());
     QString result = authors.toString(true, !mEmailVersion, isMinimal, true);
     if (result.isEmpty()) {
-        result = model.title();
+        // A part of a book is cited by its own title, the book by the
+        // book's (see mBookTitleInAuthorsPlace).
+        const bool servesBooks = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork"));
+        if (servesBooks && mUseAuthorOrPeriodicalTitle)
+            result = model.SubWork();
+        if (result.isEmpty()) {
+            result = model.title();
+            mBookTitleInAuthorsPlace = servesBooks && mUseAuthorOrPeriodicalTitle && !result.isEmpty();
+        }
         mNeedToCapitalizeElement = 0;
     }
     return result;
@@ -442,7 +451,8 @@ bool OutputTemplateCitation::ToFormattedStringImpl(bool isFootnote, QStringList&
             plainItem(items, 1) = capitalizedTitle;
         } else {
             if (mUseAuthorOrPeriodicalTitle)
-                plainItem(items, 0) = capitalizedAuthorOrPeriodicalTitle;
+                formattedItem(formattedItems, 0)
+                    .add(capitalizedAuthorOrPeriodicalTitle, mBookTitleInAuthorsPlace ? 1 : 0);
             getFormattedTitleString(formattedItem(formattedItems, 1), capitalizedTitle);
         }
         plainItem(items, 2) = mVolume;
@@ -487,8 +497,8 @@ QList<bool> OutputTemplateCitation::checkingArray() const
 {
     // The quoted separators of item 0 serve a title standing in the
     // author's place, not an author followed by a title.
-    const bool titleInAuthorsPlace =
-        !mAuthorOrPeriodicalTitle.isEmpty() && !mJournalCentric && mNeedToCapitalizeElement == 0;
+    const bool titleInAuthorsPlace = !mAuthorOrPeriodicalTitle.isEmpty() && !mJournalCentric &&
+                                     mNeedToCapitalizeElement == 0 && !mBookTitleInAuthorsPlace;
     return {titleInAuthorsPlace, false, false, false};
 }
 
