@@ -164,6 +164,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mUseWebsiteWhenNoAuthorAndDate = options.useWebsiteWhenNoAuthorAndDate;
         mJournalCentric = options.journalCentric;
         mTitleInItsOwnPlace = options.titleInItsOwnPlace;
+        mPageOnlyForAVolume = options.pageOnlyForAVolume;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -173,6 +174,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
     f.run([&] {
         const QString& SEPAR = options.SEPAR;
         const QString PSEPR = options.PSEPR.isEmpty() ? SEPAR : options.PSEPR;
+        const QString VSEPR = options.VSEPR.isEmpty() ? SEPAR : options.VSEPR;
         const QString SPAGE = QStringLiteral(":");
         const QString BR_QU = QStringLiteral("(") + CommonConstants::leftQuote();
         const QString SE_QU = withoutTrailingBlanks(SEPAR) + CommonConstants::rightQuote() + QStringLiteral(" ");
@@ -186,8 +188,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
             Add(2, false, false, {open, QStringLiteral(":"), close});
             Add(3, false, false, {open, close});
         } else {
-            Add(0, true, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
-            Add(1, true, false, {open, SEPAR, PSEPR, close});
+            Add(0, true, true, {open, SEPAR, VSEPR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
+            Add(1, true, false, {open, VSEPR, PSEPR, close});
             Add(2, false, false, {open, SPAGE, close});
             Add(3, false, false, {open, close});
         }
@@ -419,6 +421,8 @@ QString OutputTemplateCitation::getVolumeString(IReferenceRecord& model)
     resumeNext<Error>([&] {
         if (model.Page().isEmpty() && !volume.isEmpty())
             volume = mVolPrefix + QStringLiteral(" ") + volume;
+        else if (mPageOnlyForAVolume)
+            volume.clear();
     });
     return volume;
 }

@@ -78,3 +78,29 @@ webpage | a page of a web site
   citation: ("Privacy Policy")
 )"));
 }
+
+// MLA 7, 6.4.5: a reference to a whole volume of a multivolume work gives
+// the volume after a comma, "vol." and its number; a page of the one volume
+// the entry lists is cited by the page alone.
+TEST(MlaManualCitations, AWholeVolumeIsCitedAfterACommaWithVol)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | a volume cited whole
+  author: Pelikan, Jaroslav
+  title: The Christian Tradition: A History of the Development of Doctrine
+  MultiPartWork: Vol. 1
+  Place: Chicago
+  Publisher: U of Chicago P
+  PublishDate: 1971
+  citation: (Pelikan, vol. 1)
+book | a page of the one volume listed
+  author: Bohr, A., and Mottelson, B. R.
+  title: Nuclear Structure
+  MultiPartWork: Vol. 2
+  Place: Singapore
+  Publisher: World Scientific
+  PublishDate: 1998
+  citation.Page: 11
+  citation: (Bohr and Mottelson 11)
+)"));
+}
