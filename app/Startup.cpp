@@ -11,6 +11,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/FormAnswers.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
@@ -169,6 +170,24 @@ void registerProgramLibraries(ObjectFactory& factory)
     }
 }
 
+namespace {
+
+// The crashes of earlier runs offered as error reports. A run without a
+// person answers each offer as it answers any dialog, with its default
+// button, logged; a crash of the last run never ends or stalls this one.
+int offerCrashReports(bool withoutPerson)
+{
+    installFormAnswerer();
+    const bool answering = answerDialogsWithDefaults();
+    if (withoutPerson)
+        setAnswerDialogsWithDefaults(true);
+    const int offered = errors::offerPendingCrashReports();
+    setAnswerDialogsWithDefaults(answering);
+    return offered;
+}
+
+}  // namespace
+
 int startUp(HostApplication& host, const StartupOptions& options)
 {
     ObjectFactory& factory = ObjectFactory::instance();
@@ -203,7 +222,7 @@ int startUp(HostApplication& host, const StartupOptions& options)
 
     if (options.captureCrashes && !errors::installCrashHandler())
         qCWarning(quilloStartup) << "crash capture could not be installed";
-    const int offered = options.offerCrashReports ? errors::offerPendingCrashReports() : 0;
+    const int offered = options.offerCrashReports ? offerCrashReports(options.withoutPerson) : 0;
     failuresAtStartUp = errors::failuresAsked();
     return offered;
 }

@@ -58,6 +58,10 @@ struct StartupOptions {
     bool offerCrashReports = true;
     // Opens document windows at the size, place and zoom the last one closed had.
     bool rememberWindows = true;
+    // No person answers this run (--exit, --answer-dialogs): the offer of an
+    // earlier run's crash is answered with its default button and logged,
+    // as dialogs are answered automatically, and the run goes on.
+    bool withoutPerson = false;
 };
 
 // Everything above, for `host`; shutDown undoes the announcement. Answers

@@ -60,7 +60,9 @@ int main(int argc, char** argv)
                 QDir(runtime.path()).removeRecursively();
             std::quick_exit(1);
         });
-    quillo::host::startUp(host);
+    quillo::host::StartupOptions startup;
+    startup.withoutPerson = options.exitAfter || options.answerDefaults;
+    quillo::host::startUp(host, startup);
     int status = quillo::host::runProgram(options, host);
     if (status < 0) {
         status = app.exec();

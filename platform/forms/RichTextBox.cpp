@@ -159,6 +159,18 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    const QTextCursor cursor = textCursor();
+    const bool whole = document()->isEmpty() ||
+                       (cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1);
+    if (wholePaste_ && source && whole && !isReadOnly()) {
+        wholePaste_(source);
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTextEdit::mouseDoubleClickEvent(event);

@@ -14,7 +14,10 @@
 // change of colour, enabled, visible or font. The font Tahoma in the RTF is
 // the forms' Tahoma (Appearance.h), with its stand-ins where it is missing.
 // The box takes drops of text itself until forms::leaveDropsToForm turns
-// that off; its paste stays its own.
+// that off; its paste stays its own, unless a whole paste is handed on
+// (setWholePasteHandler): a paste that leaves the box holding the pasted
+// data alone, into an empty box or over all of its text, goes to the
+// handler instead of into the text.
 //
 // Tab moves on to the next control, and Ctrl+Tab types a tab. A one-line
 // box (setOneLine) is a single-line text field: one line high, no scroll
@@ -26,9 +29,12 @@
 //     box->setOneLine(true);
 //     forms::onDblClick(box, [&] { box->SelStart(); });   // the word the box selected
 //     box->charFromPos(QPoint(40, 8));                   // the character under the point
+#include <QMimeData>
 #include <QPoint>
 #include <QString>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace quillo::forms {
 
@@ -72,6 +78,11 @@ public:
     // for a point below the text.
     int charFromPos(QPoint point) const;
 
+    // Takes each whole paste (Ctrl+V, Shift+Insert, the context menu's Paste)
+    // in place of the box; an empty handler gives the paste back to the box.
+    using PasteHandler = std::function<void(const QMimeData* data)>;
+    void setWholePasteHandler(PasteHandler handler) { wholePaste_ = std::move(handler); }
+
 signals:
     // The text changed, by code or by the user.
     void Change();
@@ -80,6 +91,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -89,6 +101,7 @@ private:
     bool writing_ = false;
     bool visible_ = true;
     QString lastText_;
+    PasteHandler wholePaste_;
 };
 
 }  // namespace quillo::forms

@@ -96,6 +96,7 @@ QString helpText()
                "                             FILE.docx is saved there), and a dialog that would wait for a\n"
                "                             person ends the run at once unless --answer-dialogs answers it;\n"
                "                             the exit status is 1 when a step failed or an error was reported;\n"
+               "                             the report of an earlier run's crash is answered with its default;\n"
                "                             without --macro, an existing FILE.docx opens in no window\n"
                "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
                "                             (a form without one is closed; each answer is written to the log)\n"

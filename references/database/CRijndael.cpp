@@ -366,6 +366,23 @@ QByteArray CRijndael::DecryptAvailable(const QByteArray& bytIn, bool& cutShort)
     return result;
 }
 
+QByteArray CRijndael::DecryptBlocks(const QByteArray& bytIn)
+{
+    Frame f(ctx_, kModule, "DecryptBlocks", {}, this);
+    QByteArray plain;
+    f.run([&] {
+        const qsizetype whole = bytIn.size() / kDataBlock * kDataBlock;
+        if (whole == 0)
+            return;
+        checkKeyedForData();
+        plain = bytIn.left(whole);
+        auto* bytes = reinterpret_cast<quint8*>(plain.data());
+        for (qsizetype at = 0; at < whole; at += kDataBlock)
+            cipherBlock(bytes + at, m_rkey.data(), m_rtable.data(), m_rbsub.data(), m_ri.data());
+    });
+    return plain;
+}
+
 // The sizes only: the tables are of no use in a report, and the round keys
 // begin with the key itself.
 void CRijndael::dumpModuleVariables(DumpVariables& d) const { d("m_Nk", m_Nk)("m_Nb", m_Nb)("m_Nr", m_Nr); }

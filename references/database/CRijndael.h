@@ -82,6 +82,12 @@ public:
     // length prefix below 1. A prefix read under another key is a random
     // number, so a cut message is only a guess until its text is checked.
     QByteArray DecryptAvailable(const QByteArray& bytIn, bool& cutShort);
+    // Every whole block of a ciphertext deciphered alone, the length prefix
+    // left in bytes 0 to 3 and the fill in place: what a file whose prefix or
+    // some block was damaged still holds in its other blocks (each block is
+    // enciphered alone, so a damaged one spoils only itself). No bytes for an
+    // input without a whole block.
+    QByteArray DecryptBlocks(const QByteArray& bytIn);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

@@ -41,4 +41,11 @@ void showDatabaseMessage(LibraryContext& ctx, const QString& text)
     host::msgBox(text, host::vbOKOnly | host::vbExclamation, ctx.name());
 }
 
+int askDatabaseQuestion(LibraryContext& ctx, const QString& text)
+{
+    if (const auto& ask = ctx.state<DatabaseMessages>().question)
+        return ask(text);
+    return host::msgBox(text, host::vbYesNoCancel | host::vbQuestion | host::vbDefaultButton3, ctx.name());
+}
+
 }  // namespace quillo::reference

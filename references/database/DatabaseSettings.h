@@ -77,12 +77,28 @@ inline constexpr const char* kNotStoredText =
     "next time the program starts.";
 inline constexpr const char* kNotStoredStatusText = "Not stored: the database file cannot be written";
 
+// The question a load asks while an earlier damaged read holds the
+// synchronisation back (%1 the file, %2 the copy): Yes keeps the records
+// read, No puts the copy back, Cancel (the default) decides later.
+inline constexpr const char* kHeldRecordsText =
+    "Some of your shared references could not be read from %1 earlier, and since then nothing has been synchronized "
+    "with the server, so that it does not take the references that are missing for removed. A copy of the file as it "
+    "was is kept in %2.\n\nYes: keep the references that were read, and synchronize them from now on.\nNo: put the "
+    "copy back in place of the file; it is read again the next time the program starts.\nCancel: decide later; "
+    "nothing is synchronized until then.";
+inline constexpr const char* kNotRestoredText =
+    "The copy %1 could not be put back (%2). Nothing is synchronized with the server until your references are "
+    "chosen.";
+
 // How the database shows a message (a message box with OK, answered as every
-// other one is under --answer-dialogs, unless replaced, e.g. by tests), kept
-// in the holder's context.
+// other one is under --answer-dialogs, unless replaced, e.g. by tests) and
+// asks a question (Yes, No and Cancel, Cancel the default; the answer is
+// host::vbYes, vbNo or vbCancel), kept in the holder's context.
 struct DatabaseMessages {
     std::function<void(const QString&)> messageBox;
+    std::function<int(const QString&)> question;
 };
 void showDatabaseMessage(LibraryContext& ctx, const QString& text);
+int askDatabaseQuestion(LibraryContext& ctx, const QString& text);
 
 }  // namespace quillo::reference

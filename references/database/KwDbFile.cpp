@@ -94,6 +94,75 @@ QString KwDbFile::decipher(const QByteArray& bytes, bool& cut)
     return fromUtf16le(mEncrypter.DecryptAvailable(bytes, cut));
 }
 
+QString KwDbFile::decipherBlockByBlock(const QByteArray& bytes, qsizetype& damaged)
+{
+    damaged = 0;
+    const QString units = fromUtf16le(mEncrypter.DecryptBlocks(bytes));
+    constexpr qsizetype kUnitsPerBlock = 16;
+    constexpr qsizetype kPrefixUnits = 2;  // the length prefix's four bytes
+    QString text;
+    text.reserve(units.size());
+    for (qsizetype at = 0; at < units.size(); at += kUnitsPerBlock) {
+        const qsizetype from = at == 0 ? kPrefixUnits : at;
+        const QStringView block = QStringView(units).mid(from, at + kUnitsPerBlock - from);
+        if (readsAsText(block, at + kUnitsPerBlock >= units.size())) {
+            text += block;
+        } else {
+            text += QString(block.size(), QChar(kDamagedText));
+            ++damaged;
+        }
+    }
+    while (text.endsWith(QChar(u'\0')))
+        text.chop(1);
+    return text;
+}
+
+bool KwDbFile::readsAsText(QStringView units, bool last)
+{
+    qsizetype ascii = 0;
+    QChar::Script script = QChar::Script_Unknown;
+    bool oneScript = true;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const QChar c = units[i];
+        const char16_t u = c.unicode();
+        if (u == 0) {
+            // The fill runs to the end of the last block.
+            if (!last)
+                return false;
+            for (qsizetype k = i; k < units.size(); ++k)
+                if (units[k].unicode() != 0)
+                    return false;
+            break;
+        }
+        if (u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u < 0x7F)) {
+            ++ascii;
+            continue;
+        }
+        // A surrogate pairs with its neighbour; a pair may be split by the
+        // block's edge.
+        if (c.isHighSurrogate()) {
+            if (i + 1 < units.size() && !units[i + 1].isLowSurrogate())
+                return false;
+            continue;
+        }
+        if (c.isLowSurrogate()) {
+            if (i > 0 && !units[i - 1].isHighSurrogate())
+                return false;
+            continue;
+        }
+        if (c.isNonCharacter() || c.category() == QChar::Other_NotAssigned || c.category() == QChar::Other_Control)
+            return false;
+        const QChar::Script s = c.script();
+        if (s == QChar::Script_Common || s == QChar::Script_Inherited)
+            continue;
+        if (script == QChar::Script_Unknown)
+            script = s;
+        else if (s != script)
+            oneScript = false;
+    }
+    return ascii >= 2 || oneScript;
+}
+
 // ---- Writing ------------------------------------------------------------------
 
 QByteArray KwDbFile::encipher(const QString& text) { return mEncrypter.EncryptData(toUtf16le(text)); }
@@ -159,6 +228,12 @@ QString KwDbFile::asideCopyOf(const QByteArray& bytes) const
 
 QString KwDbFile::putAside()
 {
+    // A copy of the same bytes kept before (a copy put back, damaged again)
+    // serves again.
+    if (const QString kept = asideCopyOf(bytesOf(mPath)); !kept.isEmpty() && QFile::remove(mPath)) {
+        Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + kept);
+        return kept;
+    }
     const QString aside = asideName();
     if (QFile::rename(mPath, aside)) {
         Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + aside);
@@ -188,6 +263,42 @@ bool KwDbFile::keepCopyAside(QString* copy)
         *copy = aside;
     Log(ctx_, QStringLiteral("SerializerKwDb: records the last read could not take in are kept in ") + aside);
     return true;
+}
+
+QString KwDbFile::restore(const QString& copy)
+{
+    QFile kept(copy);
+    if (!kept.open(QIODevice::ReadOnly))
+        return kept.errorString();
+    return replace(kept.readAll());
+}
+
+bool KwDbFile::hold(const QString& copy)
+{
+    QSaveFile file(mPath + QLatin1String(kHeldSuffix));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(kOwnerOnlyFile);
+    file.write(copy.toUtf8());
+    return file.commit();
+}
+
+bool KwDbFile::held(QString* copy) const
+{
+    if (mPath.isEmpty())
+        return false;
+    QFile file(mPath + QLatin1String(kHeldSuffix));
+    if (!file.exists())
+        return false;
+    if (copy)
+        *copy = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return true;
+}
+
+bool KwDbFile::releaseHold()
+{
+    const QString path = mPath + QLatin1String(kHeldSuffix);
+    return !QFile::exists(path) || QFile::remove(path);
 }
 
 // ---- Locks --------------------------------------------------------------------

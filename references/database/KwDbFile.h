@@ -32,6 +32,15 @@ namespace quillo::reference {
 // the records, all joined by "~~~"; the oldest layout had no header.
 inline const QString kKwDbFileHeader = QStringLiteral("ver 1");
 
+// What stands for the text of a block that did not decipher to text (a
+// noncharacter, which no record holds): a record that holds it is not whole.
+inline constexpr char16_t kDamagedText = u'\uFFFF';
+
+// The file beside the database that says a read of it was damaged and the
+// users have not chosen yet what to keep: it holds the path of the copy of
+// the file as it was. While it lies there nothing is sent to the service.
+inline constexpr const char* kHeldSuffix = ".damaged";
+
 class KwDbFile {
 public:
     explicit KwDbFile(LibraryContext& ctx);
@@ -61,6 +70,19 @@ public:
     // The text of enciphered bytes; `cut` says the bytes ended inside a
     // block, the text then being what the whole blocks held.
     QString decipher(const QByteArray& bytes, bool& cut);
+    // The text of every whole block that deciphers to text, block by block,
+    // where the length prefix or a block was damaged: a block that does not
+    // read as text (textOfBlock) gives kDamagedText for each of its code
+    // units, and the fill after the text goes. `damaged` counts those blocks.
+    QString decipherBlockByBlock(const QByteArray& bytes, qsizetype& damaged);
+    // Whether the code units of one deciphered block read as text a record
+    // holds. A block deciphered from damaged bytes is random code units: one
+    // of them is nearly always a control character, a surrogate out of its
+    // pair, a noncharacter or unassigned, and where none is, the units still
+    // belong to many scripts, while a record's text mixes ASCII in (at least
+    // two units of a block) or keeps to one script. Zero units are the fill,
+    // at the end of the last block only (`last`).
+    static bool readsAsText(QStringView units, bool last);
 
     // ---- Writing
     QByteArray encipher(const QString& text);
@@ -78,6 +100,17 @@ public:
     // Copies the file as it is aside, or finds a copy of the same bytes kept
     // before; false when no copy could be made. `copy` gets its path.
     bool keepCopyAside(QString* copy = nullptr);
+    // Puts a copy kept aside back in place of the file (the copy stays);
+    // why it failed, or "".
+    QString restore(const QString& copy);
+
+    // ---- The hold on synchronisation after a damaged read (kHeldSuffix)
+    // Writes the hold naming the copy; false when it cannot be written.
+    bool hold(const QString& copy);
+    // Whether a hold lies beside the file, and the copy it names.
+    bool held(QString* copy = nullptr) const;
+    // Removes the hold; false when it is there and stays.
+    bool releaseHold();
 
     // ---- Locks
     // The file's lock, taken (the held one while the file holds it); null

@@ -183,10 +183,10 @@ void KwDbSyncSession::synchronizeWithServer(StringArray& sortedSyncValues, bool 
     });
     if (f.left())
         return;
-    if (store_.mReadFailed) {
-        // Until the file reads whole again nothing goes out, neither a
-        // request nor the hand-off: what the store holds is not all the
-        // file held.
+    if (store_.mReadFailed || store_.mSendingHeld) {
+        // Until the file reads whole again, or the users chose to keep what
+        // a damaged read left, nothing goes out, neither a request nor the
+        // hand-off: what the store holds is not all the file held.
         f.run([&] {
             Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the last read of the file failed, "
                                      "nothing is sent"));

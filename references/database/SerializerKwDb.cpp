@@ -2,6 +2,7 @@
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/database/KwDbRecord.h"
 
@@ -72,6 +73,10 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
             reportReadFailure();
             return;
         }
+        // Nor what an earlier session kept of a damaged read, until the
+        // users have chosen what to keep.
+        if (!askAboutHeldRecords())
+            return;
         // An earlier run's synchroniser is still sending what that run left:
         // the same changes are not sent twice, and its reply is read first.
         if (mCallbackToSerializerRevizeRodeziro && synchronisationElsewhere()) {
@@ -92,12 +97,19 @@ void SerializerKwDb::reportReadFailure()
     QString copy = mReadAside;
     f.run([&] {
         // The file in place: a copy of it as it was, before anything
-        // replaces it; the next write then keeps what did read whole, and
-        // the next load reads the file whole again.
+        // replaces it; the next write then keeps what did read whole.
         if (copy.isEmpty() && mUnreadElements > 0 && mFile.keepCopyAside(&copy)) {
             mUnreadElements = 0;
             mIsDirty = true;
         }
+    });
+    f.run([&] {
+        // What the file holds from now on is not all the user's records:
+        // nothing is sent, in this session or the next ones, until the users
+        // have chosen to keep it or to put the copy back.
+        mSendingHeld = true;
+        if (!copy.isEmpty() && !mFile.hold(copy))
+            Log(ctx_, QStringLiteral("SerializerKwDb: the hold on synchronisation could not be written"));
     });
     f.run([&] {
         const QString file = QDir::toNativeSeparators(mFile.path());
@@ -126,6 +138,61 @@ void SerializerKwDb::reportReadFailure()
         mToldCopy = copy;
         QString status = QString::fromLatin1(kNotSynchronisedText);
         mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
+    });
+}
+
+bool SerializerKwDb::askAboutHeldRecords()
+{
+    return trap(ctx_, kStoreModule, "askAboutHeldRecords", {}, this, [&] {
+        QString copy;
+        if (!mFile.held(&copy)) {
+            mSendingHeld = false;
+            return true;
+        }
+        mSendingHeld = true;
+        const QString file = QDir::toNativeSeparators(mFile.path());
+        auto notSent = [&] {
+            if (!mCallbackToSerializerRevizeRodeziro)
+                return;
+            QString status = QString::fromLatin1(kNotSynchronisedText);
+            mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(status);
+        };
+        // The synchroniser program has no one to ask; a second load of this
+        // session asks no more.
+        if (!mCallbackToSerializerRevizeRodeziro || mAskedAboutHeld) {
+            Log(ctx_, QStringLiteral("SerializerKwDb: a damaged read waits for the users' choice, nothing is sent"));
+            notSent();
+            return false;
+        }
+        mAskedAboutHeld = true;
+        const int answer =
+            askDatabaseQuestion(ctx_, QString::fromLatin1(kHeldRecordsText).arg(file, QDir::toNativeSeparators(copy)));
+        if (answer == host::vbYes) {
+            // The records read are the user's set from now on.
+            Log(ctx_, QStringLiteral("SerializerKwDb: the records read are kept, synchronisation goes on"));
+            if (!mFile.releaseHold())
+                Log(ctx_, QStringLiteral("SerializerKwDb: the hold on synchronisation could not be removed"));
+            mSendingHeld = false;
+            return true;
+        }
+        if (answer == host::vbNo) {
+            // The file as it was comes back; this session neither writes nor
+            // sends, and the next one reads it again.
+            const QString why = mFile.restore(copy);
+            if (!why.isEmpty()) {
+                showDatabaseMessage(ctx_,
+                                    QString::fromLatin1(kNotRestoredText).arg(QDir::toNativeSeparators(copy), why));
+            } else {
+                Log(ctx_, QStringLiteral("SerializerKwDb: the copy was put back in place of the file"));
+                mFile.releaseHold();
+                mValues->RemoveAll();
+                mReadRecords.clear();
+                mIsDirty = false;
+                mFile.setPath(QString());
+            }
+        }
+        notSent();
+        return false;
     });
 }
 
@@ -172,12 +239,28 @@ QString SerializerKwDb::openDatabase()
         if (!lock)
             Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: the file is locked, read anyway"));
         const QByteArray bytes = mFile.read();
+        // The store never writes a file of no bytes (an empty store removes
+        // it): one is damage, kept aside and told.
         if (bytes.isEmpty()) {
-            mReadFailed = false;
-            return;  // a zero-byte file is an empty database
+            putUnreadableAside();
+            return;
         }
         bool cut = false;
         text = mFile.decipher(bytes, cut);
+        if (!text.startsWith(kKwDbFileHeader + kKwDbRecordSeparator)) {
+            // A damaged length prefix or first block spoils the read of the
+            // whole file, not its other blocks: each block that deciphers to
+            // text is read, and each whole record in them kept.
+            qsizetype damaged = 0;
+            const QString blocks = mFile.decipherBlockByBlock(bytes, damaged);
+            if (damaged > 0 && holdsWholeRecords(blocks)) {
+                text = blocks;
+                if (!text.startsWith(kKwDbFileHeader + kKwDbRecordSeparator))
+                    text.prepend(kKwDbFileHeader + kKwDbRecordSeparator);
+                mReadCutShort = bytes.size() % 32 != 0;
+                return;  // failed: parseDatabase counts the damaged records
+            }
+        }
         // What a cut file still holds is taken only when it begins as this
         // store writes a file: under another key its prefix is noise.
         if (text.isEmpty() || (cut && !text.startsWith(kKwDbFileHeader + kKwDbRecordSeparator))) {
@@ -189,6 +272,16 @@ QString SerializerKwDb::openDatabase()
         mReadFailed = cut;
     });
     return text;
+}
+
+bool SerializerKwDb::holdsWholeRecords(const QString& text)
+{
+    // Records of this store's layout, seven fields, none of a damaged block.
+    for (const QString& element : text.split(kKwDbRecordSeparator))
+        if (!element.contains(QChar(kDamagedText)) &&
+            KwDbRecord::fromText(element).fieldCount() == KwDbRecord::kFieldCount)
+            return true;
+    return false;
 }
 
 void SerializerKwDb::putUnreadableAside()
@@ -387,8 +480,10 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
             KwDbRecord record = KwDbRecord::fromText(elements.at(e));
             const qsizetype fields = record.fieldCount();
             // A record of this store has exactly its seven fields: more are
-            // two records whose separator was damaged, fewer one cut short.
-            if (fields < needed || (version == 1 && fields > needed) || e == cutElement) {
+            // two records whose separator was damaged, fewer one cut short;
+            // one that holds a block that did not decipher is not whole.
+            if (fields < needed || (version == 1 && fields > needed) || e == cutElement ||
+                elements.at(e).contains(QChar(kDamagedText))) {
                 if (!elements.at(e).isEmpty())
                     unread();
                 return;

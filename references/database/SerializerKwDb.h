@@ -21,12 +21,19 @@
 // hold six-field records and are converted when loaded.
 // New folders are made 0700 (existing ones lose the others' access, the
 // owner's bits stay) and the file is written 0600, through a temporary file
-// renamed over the old one; a zero-byte file is an empty store.
+// renamed over the old one; the store never writes a zero-byte file (an
+// empty store removes it), so one is damage.
 //
-// A read that does not take in the whole file fails, and until a load reads
-// the file whole again nothing is sent: no request, no hand-off. The users
-// hear it once, in a message naming where the file as it was is kept, and
-// in the status. A non-empty file that does not decipher is renamed aside
+// A read that does not take in the whole file fails, and nothing is sent
+// (no request, no hand-off) until the users have chosen what to keep: the
+// read leaves a hold beside the file (KwDbFile::hold) that the next sessions
+// keep to, and their first load asks whether to keep the records read, to
+// put the copy back, or to decide later (askAboutHeldRecords). The users
+// hear of the failure once, in a message naming where the file as it was is
+// kept, and in the status. A file whose length prefix or first block is
+// damaged is read block by block: each block that deciphers to text is
+// read, and each whole record in them kept. A file that does not decipher
+// (a zero-byte one among them) is renamed aside
 // ("database.qdb.unreadable", a number added when that is taken; a copy of
 // the same bytes serves again) and the store starts empty. A file cut short
 // keeps every record of its whole blocks but the one it ends in; a record of
@@ -212,6 +219,13 @@ private:
     // Moves a file that does not decipher aside; when it cannot be moved,
     // no write replaces it before a copy is kept.
     void putUnreadableAside();
+    // Whether text read block by block holds a whole record of this store.
+    static bool holdsWholeRecords(const QString& text);
+    // Where an earlier damaged read holds the synchronisation back
+    // (KwDbFile::hold), asks the users once a session whether to keep the
+    // records read (true: synchronisation goes on), to put the copy back, or
+    // to decide later; false while nothing may be sent.
+    bool askAboutHeldRecords();
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
@@ -236,6 +250,10 @@ private:
     // file was moved.
     bool mReadFailed = false;
     bool mReadCutShort = false;
+    // Nothing is sent: a damaged read of this session or one whose hold an
+    // earlier session left, not chosen about yet; the users were asked.
+    bool mSendingHeld = false;
+    bool mAskedAboutHeld = false;
     qsizetype mReadUnread = 0;
     QString mReadAside;
     // The copy the users were last told of.

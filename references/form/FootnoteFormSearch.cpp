@@ -79,8 +79,13 @@ void FootnoteForm::connectSearchEvents()
     forms::onMouseMove(mSearchButton, [this](int, int, int, int) { showTooltipSafely(kSearchButtonTip); });
     forms::onClick(mNewButton, [this] { NewButton_Click(); });
     forms::onMouseMove(mNewButton, [this](int, int, int, int) { showTooltipSafely(kNewButtonTip); });
-    for (const int i : mRichTextBox.indexes())
+    for (const int i : mRichTextBox.indexes()) {
         forms::onDrop(mRichTextBox(i), [this](const QMimeData* data) { HandleDragDrop(data); });
+        // A reference pasted into a pane, in place of all it shows, is
+        // read as the paste buttons read it: as a new reference, its own
+        // title found in it, never as an edit of the selected entry.
+        mRichTextBox(i)->setWholePasteHandler([this](const QMimeData*) { ProcessClipboardPaste(); });
+    }
 }
 
 void FootnoteForm::showTooltipSafely(const QString& text)

@@ -240,6 +240,11 @@ public:
     // The same with theRange's text as the caller read it.
     bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
                           const QString& foundSubTitle);
+    // Whether a note's text is the current entry's short note with a page
+    // or none ("Weinstein, “Market in Plato's Republic,” 442."): the style's
+    // short note without its page opens it, and only a page or nothing
+    // follows, the marks and the blanks aside.
+    bool isShortNoteOfCurrentEntry(const QString& noteText);
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }

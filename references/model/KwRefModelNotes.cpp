@@ -21,6 +21,8 @@
 #include "references/record/ModelWrapper.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 namespace quillo::reference {
 
 namespace {
@@ -127,6 +129,9 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString&
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         // The tests run from the cheapest; the first that fails answers.
         const QString Text = vb::Trim(rangeText);
+        // The entry's own short note cites it, though its title is short.
+        if (isShortNoteOfCurrentEntry(Text))
+            return true;
         if (mEqualsTitle) {
             if (mTitleIsItalicized) {
                 // One decorated run is the title; of two, the first is the
@@ -167,6 +172,49 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString&
                 return false;
         }
         return true;
+    });
+}
+
+namespace {
+
+// The letters, digits and blanks of a note, each run of blanks one blank:
+// the commas, periods and quotation marks the style moves about a title as
+// the page goes or stays are gone.
+QString withoutMarks(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QChar(0x2019))
+            kept += c;
+        else if (c.isSpace() && !kept.endsWith(QLatin1Char(' ')))
+            kept += QLatin1Char(' ');
+    }
+    return kept.trimmed();
+}
+
+}  // namespace
+
+bool KwRefModel::isShortNoteOfCurrentEntry(const QString& noteText)
+{
+    return trap(context(), kKwRefModelModule, "isShortNoteOfCurrentEntry", {{"noteText", noteText}}, this, [&] {
+        if (!mFormatterSettings || !mImplementor || !mCurrentItem)
+            return false;
+        auto shortened =
+            std::dynamic_pointer_cast<IOutputTemplateModel>(mFormatterSettings->ShortenedReferenceOutputTemplate());
+        if (!shortened)
+            return false;
+        auto rendered = std::make_shared<FormattedString>();
+        shortened->ToFormattedString(*rendered, *mImplementor, *mCurrentItem, true, true);
+        rendered->setPage(QString());
+        const QString note = withoutMarks(noteText);
+        const QString own = withoutMarks(rendered->toString());
+        if (own.isEmpty() || !note.startsWith(own, Qt::CaseInsensitive))
+            return false;
+        // A page or nothing after it: "442", "22-25", "xiv".
+        const QString rest = note.mid(own.size()).trimmed();
+        static const QRegularExpression page(QStringLiteral("^[0-9ivxlcdm]+(?: ?[0-9ivxlcdm]+)*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        return rest.isEmpty() || page.match(rest).hasMatch();
     });
 }
 

@@ -492,8 +492,11 @@ private:
     // the given name after it show: "García Márquez" before "Gabriel",
     // "Vázques de Parga" before "Luis". The given name is one name word,
     // alone or with initials ("Luis M."), or initials alone ("G."); two
-    // name words ("Tom Kale") are the next name of a list. Only where the
-    // names end their sentence (see mNamesEndTheirSentence).
+    // name words ("Tom Kale") are the next name of a list, unless the
+    // surname holds a particle between its words and the given names hold
+    // none: "Fustel de Coulanges" before "Numa Denis" is one person, whom a
+    // list in normal order would name "Numa Denis Fustel de Coulanges".
+    // Only where the names end their sentence (see mNamesEndTheirSentence).
     bool isSurnameBeforeGivenName(const QString& element, const QString& next);
     // Three capitalised name words typed first name first that the name
     // step stored whole ("Gabriel García Márquez", "John Stuart Mill"): no

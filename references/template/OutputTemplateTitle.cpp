@@ -402,11 +402,18 @@ void OutputTemplateTitle::hyphenate(QString& str)
     f.run([&] {
         if (!str.contains(QLatin1Char('-')))
             return;
+        // Each element after the first: in headline style a capital unless
+        // it is a minor word ("Flu-Related", "Nuts-and-Bolts"), else small.
         parts = str.split(QLatin1Char('-'));
-        if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() || isAcronym(parts[1]))
+        if (parts.size() < 2 || parts[0].isEmpty() || (mSentenceCapitalization && parts.size() != 2))
             return;
-        capitalize(parts[1], mCapitalizeHyphenatedWord);
-        str = parts[0] + QLatin1Char('-') + parts[1];
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (parts[i].isEmpty() || isAcronym(parts[i]))
+                continue;
+            capitalize(parts[i],
+                       mCapitalizeHyphenatedWord && (i == parts.size() - 1 || !isMinorWord(parts[i].toLower())));
+        }
+        str = parts.join(QLatin1Char('-'));
     });
 }
 
@@ -427,6 +434,17 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 if (!isAcronym(list[i]))
                     list[i] = headingCapitalization(list[i]);
             capitalize(list[last], true);
+            // An em dash closes a word: the word after it is headline-cased
+            // as any other ("Buzz—When").
+            for (QString& word : list) {
+                if (!word.contains(QChar(0x2014)))
+                    continue;
+                QStringList pieces = word.split(QChar(0x2014));
+                for (qsizetype k = 1; k < pieces.size(); ++k)
+                    if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
+                        pieces[k] = headingCapitalization(pieces[k]);
+                word = pieces.join(QChar(0x2014));
+            }
         }
         for (QString& word : list)
             if (!isAcronym(word))

@@ -10,7 +10,10 @@
 // in lower case, acronyms kept) or sentence style (the first word
 // capitalised, the rest as typed); a title holding a foreign particle as a
 // word ("la", "der", "della", "l'...") is treated as sentence style. In both
-// the letter after a single hyphen follows capitalizeHyphenatedWord. Headline
+// the letters after a hyphen follow capitalizeHyphenatedWord (in headline
+// style every element after the first but a minor word that is not the
+// last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
+// headline-cased as any other ("Buzz—When"). Headline
 // style changes only a word's first letter where the word was typed with a
 // capital inside it ("LaTeX", "PostScript", "McLuhan" stay as typed); with
 // lowerEveryPreposition every preposition is a minor word ("Books beyond

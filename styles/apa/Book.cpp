@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include <QRegularExpression>
+
 namespace quillo::apa {
 
 namespace {
@@ -68,11 +70,7 @@ const std::vector<styles::ItemRows>& bookRows()
           ", Trans.). (", ", Trans.). ", ", Trans.). ", ", Trans.). ", ", Trans.)."}},
         {4, false, QString(), {"In ", ", ", ", (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
         {5, true, QString(), {"", " (", ": ", " (", " (", " (", ". ", ". ", ". (", "."}},
-        {6,
-         false,
-         QString(),
-         {"(", ", Trans.): ", ", Trans.). (", ", Trans.). (", ", Trans.). (", ", Trans.). ", ", Trans.). ",
-          ", Trans.). (", ", Trans.)."}},
+        {6, false, QString(), {"(", "): ", "). (", "). (", "). (", "). ", "). ", "). (", ")."}},
         {7, true, QString(), {"", " (", " (", " (", ". ", ". ", " (", "."}},
         {8, false, QString(), {"(", ", ", ", ", "). ", "). ", "). ", ")."}},
         {9, false, QString(), {"(", ", ", "). ", "). ", "). ", ")."}},
@@ -193,7 +191,15 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kBookYearItem, src) = getYear(); });
     f.run([&] { styles::plainItem(items, kBookChapterItem, src) = entryWord.isEmpty() ? chapter : QString(); });
     f.run([&] { styles::plainItem(items, kBookChapterTranslatorItem, src) = translatorString(names, true); });
-    f.run([&] { styles::plainItem(items, kBookEditorItem, src) = editorString(names, multiPart); });
+    // A whole book with an author names its editors after its title, with
+    // its translators: "*The form of the book* (R. Bringhurst, Ed.; H.
+    // Hadeler, Trans.)"; the editors of a chapter's book follow "In".
+    bool editorsAfterTitle = false;
+    f.run([&] {
+        editorsAfterTitle = !author.isEmpty() && entryWord.isEmpty() && !names.hasSubWork &&
+                            !names.hasSeparateSeriesVolumeEditor && !names.editor.isEmpty();
+        styles::plainItem(items, kBookEditorItem, src) = editorsAfterTitle ? QString() : editorString(names);
+    });
     if (!noAuthor || !entryWord.isEmpty()) {
         f.run([&] {
             reference::IFormattedString& title = styles::formattedItem(formattedItems, kBookTitleItem, src);
@@ -203,7 +209,14 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         });
         f.run([&] { styles::plainItem(items, kBookEditionItem, src) = super().EditionBook(); });
     }
-    f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = translatorString(names, false); });
+    f.run([&] {
+        QStringList roles;
+        if (editorsAfterTitle)
+            roles << names.editor + QStringLiteral(", ") + editorLabel(names);
+        if (const QString translators = translatorString(names, false); !translators.isEmpty())
+            roles << translators + QStringLiteral(", Trans.");
+        styles::plainItem(items, kBookTranslatorItem, src) = roles.join(QStringLiteral("; "));
+    });
     f.run([&] {
         if (labelled)
             styles::formattedItem(formattedItems, kBookVolumeTitleItem, src).add(multiPart, 1);
@@ -268,16 +281,26 @@ QString Book::getEditorString()
     QString result;
     f.run([&] {
         names = bookNames();
-        result = editorString(names, super().MultiPartWork());
+        result = editorString(names);
     });
     return result;
 }
 
-QString Book::editorString(const BookNames& names, const QString& multiPartWork)
+QString Book::editorLabel(const BookNames& names)
 {
-    QString label;
-    Frame f(context(), kModule, "editorString", {{"multiPartWork", multiPartWork}}, this);
-    f.locals({{"label", label}});
+    return trap(context(), kModule, "editorLabel", {}, this, [&] {
+        const bool several = names.editor.contains(QLatin1Char('&'));
+        QString label = super().isEditor() ? (several ? QStringLiteral("Eds.") : QStringLiteral("Ed."))
+                                           : (several ? QStringLiteral("Comps.") : QStringLiteral("Comp."));
+        if (names.editor == names.translator)
+            label += QStringLiteral(" & Trans.");
+        return label;
+    });
+}
+
+QString Book::editorString(const BookNames& names)
+{
+    Frame f(context(), kModule, "editorString", {}, this);
     QString result;
     f.run([&] {
         if (names.editor.isEmpty())
@@ -287,19 +310,9 @@ QString Book::editorString(const BookNames& names, const QString& multiPartWork)
             result = names.editor;
             return;
         }
-        const bool several = names.editor.contains(QLatin1Char('&'));
-        if (super().isEditor())
-            label = several ? QStringLiteral("Eds.") : QStringLiteral("Ed.");
-        else
-            label = several ? QStringLiteral("Comps.") : QStringLiteral("Comp.");
-        // The editors of a multi-part work edit its series; those named
-        // after a chapter's "In" edit the volume the chapter is in ("In G. H.
-        // Bower (Ed.), *Title* (Vol. 15, pp. 111-151)").
-        if (!multiPartWork.isEmpty() && super().Reprint().isEmpty() && super().SubWork().isEmpty())
-            label = QStringLiteral("Series ") + label;
-        if (names.editor == names.translator)
-            label += QStringLiteral(" & Trans.");
-        result = names.editor + QStringLiteral(" (") + label + QStringLiteral(")");
+        // The editors of the book a chapter is in, the volume of a set
+        // included ("In G. H. Bower (Ed.), *Title* (Vol. 15, pp. 111-151)").
+        result = names.editor + QStringLiteral(" (") + editorLabel(names) + QStringLiteral(")");
     });
     return result;
 }
@@ -388,6 +401,12 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 for (const char* mark : {"(Rev.", "(Vols.", "(Vol.", "(p.", "(pp."})
                     s.removeAfter(temp, QString::fromLatin1(mark));
             }
+            // The editors in parentheses after the title ("Title (C. Johnson,
+            // Ed.). New York: Norton."): a group that names them ends it.
+            static const QRegularExpression editors(
+                QStringLiteral(" \\([^()]+, (?:Eds?|Comps?)\\.(?: & Trans\\.)?\\)"));
+            if (const qsizetype at = temp.indexOf(editors); at > 0)
+                temp.truncate(at);
             // The translators in parentheses after the title.
             if (temp.contains(QStringLiteral("Trans.)"))) {
                 s.removeAfter(temp, QStringLiteral("Trans.)"));
@@ -412,6 +431,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 end = styles::lastEntryPeriod(temp);
                 if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
                     end = -1;
+            }
+            // A title that ends in its own question or exclamation mark
+            // ("What Mad Pursuit? New York: Basic Books") ends there, the
+            // mark kept, when no period comes later before the facts.
+            if (colon > 0) {
+                static const QRegularExpression ownMark(QStringLiteral("[?!](?=\\s[^.]*:)"));
+                const qsizetype mark = temp.lastIndexOf(ownMark, colon);
+                if (mark > end && mark < colon)
+                    end = mark + 1;
             }
             if (end >= 0)
                 temp.truncate(end);

@@ -93,7 +93,11 @@ private:
         bool hasSubWork = false;
     };
     BookNames bookNames();
-    QString editorString(const BookNames& names, const QString& multiPartWork);
+    // "A. Doe (Ed.)", as the editors of a chapter's book stand after "In".
+    QString editorString(const BookNames& names);
+    // "Ed.", "Eds.", "Comp.", "Comps.", with " & Trans." for editors who
+    // translated.
+    QString editorLabel(const BookNames& names);
     static QString translatorString(const BookNames& names, bool isSubWork);
     // Whether this multi-part text names a volume with its own title.
     bool labelledVolume(const QString& work);

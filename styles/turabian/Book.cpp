@@ -126,11 +126,16 @@ const std::vector<ItemRows>& wholeReferenceRows()
     return table;
 }
 
+// A shortened note names the part it cites: a chapter in quotation marks
+// ('Poe, "Masque of the Red Death," 250.'), else the work within the book or
+// the book in italics. The checked rows are the chapter's (initChecking).
 const std::vector<ItemRows>& shortenedNoteRows()
 {
+    using namespace CommonConstants;
+    const QString callback = QStringLiteral("=__CALLBACK_FOR_CHECKING__");
     static const std::vector<ItemRows> table = {
-        {kShortAuthorItem, false, QString(), rows({{"", ", ", ", ", "."}})},
-        {kShortTitleItem, true, QString(), rows({{"", ", ", "."}})},
+        {kShortAuthorItem, false, callback, rows({{"", ", ", ", ", "."}, {"", CO_LQ(), ", ", "."}})},
+        {kShortTitleItem, true, callback, rows({{"", ", ", "."}, {leftQuote(), CO_RQ(), R_END()}})},
         {kShortPageItem, false, QString(), rows({{"", "."}})},
     };
     return table;
@@ -206,7 +211,13 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              if (shortenedVersion) {
                  plainItem(items, kShortAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
                  // The shortened note's title is in note form whatever the
-                 // caller asks, and cut to its first key words.
+                 // caller asks, and cut to its first key words: the title of
+                 // the part of the book it cites, else the book's.
+                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
+                 if (const QString part = super().subWorkStr(true); !part.isEmpty()) {
+                     formattedItem(formattedItems, kShortTitleItem).add(shortTitle(part), super().isChapter() ? 0 : 1);
+                     return;
+                 }
                  reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
                  auto whole = title.BuildNewFormattedString();
                  getTitleString(true, *whole);
@@ -216,7 +227,6 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                      title.addFormattedString(whole);
                  else
                      title.add(shortened, 1);  // italic
-                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
                  return;
              }
              // In this order: the page reads what the multi-part, edition
@@ -464,6 +474,13 @@ void Book::initChecking(QList<bool>& checkingArray)
 {
     trap(context(), kModule, "initChecking", {}, this, [&] {
         // A locator that is no page number is a section name, cited "under" it.
+        // The shortened note's: a chapter's title is quoted.
+        if (checkingArray.size() == kShortPageItem + 2) {
+            const bool chapter = super().isChapter() && !super().subWorkStr(true).isEmpty();
+            checkingArray[kShortAuthorItem] = chapter;
+            checkingArray[kShortTitleItem] = chapter;
+            return;
+        }
         const bool underDescriptor = !super().isPage();
         if (checkingArray.size() <= kPageItem)
             throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
@@ -529,6 +546,11 @@ QString titleBeforeEditors(const QString& str, bool isFootnote)
     return {};
 }
 
+// Where a bibliography entry's title ends: at the sentence's period, or
+// after its own question or exclamation mark when the publication facts
+// follow ("What Mad Pursuit? New York: Basic Books, 1988.").
+QString titleEnd() { return QStringLiteral("(?=\\.\\s|$|(?<=[?!])\\s(?=[^.]*:))"); }
+
 // A bibliography entry whose author's given names end in initials
 // ("Lewis, C. S. The Four Loves. ...", "Du Bois, W. E. B. The Souls ...",
 // "Hobby, John D. Drawing ..."): the initials' periods belong to the names,
@@ -554,7 +576,7 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
     static const QRegularExpression initials(
         QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") + laterName + QStringLiteral("+)*,? and ") +
-        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -660,7 +682,7 @@ QString titleAfterPlainName(const QString& str, bool isFootnote)
     if (isFootnote)
         return {};
     static const QRegularExpression plain(
-        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = plain.match(str);
     if (!m.hasMatch())
         return {};

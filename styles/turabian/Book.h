@@ -18,7 +18,9 @@
 // switch to their quoted-chapter rows when the record's part kind is
 // "Chapter title"; items 7 and 8 switch to their "under" rows when the
 // record's locator is no page number (initChecking). The shortened note has
-// 0 author, 1 title*, 2 page.
+// 0 author, 1 title*, 2 page: a chapter's note names the chapter in
+// quotation marks (its checked rows, initChecking), any other the book or
+// the work within it in italics.
 //
 // Web addresses keep their scheme: no separator carries "http://"; the web
 // item puts it in front of a site stored without one ("www.x.org" renders

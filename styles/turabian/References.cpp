@@ -16,6 +16,8 @@
 #include "styles/turabian/Reference.h"
 #include "styles/turabian/WebReference.h"
 
+#include <QRegularExpression>
+
 namespace quillo::turabian {
 
 namespace {
@@ -210,7 +212,12 @@ bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
         bool found = false;
         for (const QString& marker : markers)
             found = strings.hasString(str, marker) || found;
-        return found;
+        // A note's quoted title closes with a comma inside the marks, after
+        // its own question or exclamation mark too ("Elizabeth Kolbert, “The
+        // Sixth Extinction?,” New Yorker, May 25, 2009, 53."): the other
+        // styles end a quoted title with a period, or quote none.
+        static const QRegularExpression noteTitle(QStringLiteral("\\S,[\"\u201D]\\s"));
+        return found || noteTitle.match(str).hasMatch();
     });
 }
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quillo::turabian {
 
 namespace {
@@ -33,15 +35,62 @@ bool opensPhrase(const QString& word)
     return false;
 }
 
+// The little words of the other languages a title is typed in: a cut
+// falls before one of them too, and a short title never ends on one ("Le
+// petit livre", not "Le petit livre de").
+bool isForeignLittleWord(const QString& word)
+{
+    static const char* const words[] = {"à",   "au",  "aux",  "con", "dans", "das", "de",  "del", "della", "der", "des",
+                                        "di",  "du",  "el",   "en",  "et",   "für", "il",  "la",  "las",   "le",  "les",
+                                        "los", "mit", "para", "por", "pour", "sur", "und", "von", "y",     "zu"};
+    for (const char* w : words)
+        if (word.compare(QString::fromUtf8(w), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A word cut short at its hyphen waits for the word that completes it
+// ("Alpha-, Beta-, and Gamma-Ray"): no short title ends on it.
+bool isUnfinished(const QString& word)
+{
+    static const QRegularExpression hanging(QStringLiteral("-[,;]?$"));
+    return hanging.match(word).hasMatch();
+}
+
 bool isLittleWord(const QString& word)
 {
-    return isArticle(word) || opensPhrase(word) || word.compare(QLatin1String("of"), Qt::CaseInsensitive) == 0;
+    return isUnfinished(word) || isArticle(word) || opensPhrase(word) ||
+           word.compare(QLatin1String("of"), Qt::CaseInsensitive) == 0 || isForeignLittleWord(word);
+}
+
+// Whether a short title may end after `last` when `next` follows: before a
+// little word or after a mark that closes a phrase. Between two other words
+// the cut would fall inside a name or a phrase ("Complete Works of Edgar",
+// "Neural Network Design and").
+bool endsPhrase(const QString& last, const QString& next)
+{
+    static const QString closing = QStringLiteral(",;\u2014");
+    return isLittleWord(next) || closing.contains(last.back());
 }
 
 QStringList wordsOf(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return text.trimmed().split(blanks, Qt::SkipEmptyParts);
+}
+
+// How many of the first words hold at most kMostWords words other than
+// articles and the first parts of a compound ("Masque of the Red Death" and
+// "Alpha-, Beta-, and Gamma-Ray Spectroscopy" are four words long).
+qsizetype longestRun(const QStringList& words)
+{
+    qsizetype counted = 0;
+    qsizetype n = 0;
+    for (; n < words.size(); ++n) {
+        if (!isArticle(words.at(n)) && !isUnfinished(words.at(n)) && ++counted > kMostWords)
+            break;
+    }
+    return n;
 }
 
 }  // namespace
@@ -56,20 +105,23 @@ QString shortTitle(const QString& title)
     QStringList words = wordsOf(main);
     if (words.size() > 1 && isArticle(words.first()))
         words.removeFirst();
-    if (words.size() > kMostWords) {
-        words = words.mid(0, kMostWords);
-        for (qsizetype i = words.size() - 1; i >= 1; --i) {
-            if (opensPhrase(words.at(i))) {
-                words = words.mid(0, i);
-                break;
-            }
-        }
+    // The longest run of up to four words from the start that ends on a key
+    // word where a phrase ends; where no phrase ends that soon, the first
+    // four words without the little words at their end.
+    const qsizetype most = longestRun(words);
+    qsizetype kept = 0;
+    for (qsizetype n = most; n >= 1 && kept == 0; --n)
+        if (!isLittleWord(words.at(n - 1)) && (n == words.size() || endsPhrase(words.at(n - 1), words.at(n))))
+            kept = n;
+    if (kept == 0) {
+        kept = most;
+        while (kept > 1 && isLittleWord(words.at(kept - 1)))
+            --kept;
     }
-    while (words.size() > 1 && isLittleWord(words.last()))
-        words.removeLast();
-    QString result = words.join(QLatin1Char(' '));
+    QString result = words.mid(0, kept).join(QLatin1Char(' '));
     // A comma or other mark the cut left at the end goes with the rest.
-    while (!result.isEmpty() && (result.back() == QLatin1Char(',') || result.back() == QLatin1Char(';')))
+    while (!result.isEmpty() && (result.back() == QLatin1Char(',') || result.back() == QLatin1Char(';') ||
+                                 result.back() == QChar(0x2014) || result.back().isSpace()))
         result.chop(1);
     return result.isEmpty() ? title : result;
 }

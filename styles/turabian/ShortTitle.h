@@ -1,12 +1,15 @@
 #pragma once
-// The title of a shortened note: a title of more than four words is cut to
-// its first four or fewer key words, its subtitle and an initial article left
-// out, and never ends inside a phrase or on a little word.
+// The title of a shortened note: a title of more than four words (articles
+// not counted) is cut to its first four or fewer key words, its subtitle and an initial article left
+// out, and never ends inside a name or a phrase or on a little word: it ends
+// before a little word or after a comma, else at the fourth word.
 //
 //   shortTitle("The Printing Revolution in Early Modern Europe")  -> "Printing Revolution"
 //   shortTitle("A History of the Book in America")                -> "History of the Book"
+//   shortTitle("The Complete Works of Edgar Allan Poe")           -> "Complete Works"
 //   shortTitle("The Structure of Scientific Revolutions")         -> "Structure of Scientific Revolutions"
 //   shortTitle("The Gutenberg Galaxy Revisited")                  -> as it is (four words or fewer)
+//   shortTitle("The Masque of the Red Death")                     -> "Masque of the Red Death"
 #include <QString>
 
 namespace quillo::turabian {

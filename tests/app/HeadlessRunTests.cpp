@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -169,6 +171,54 @@ TEST(HeadlessRun, TheNextStartRemovesTheRuntimeFolderAKilledRunLeftAndKeepsThose
     QStringList expected{ofLiving, locked};
     expected.sort();
     EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+}
+
+// A crash of one run is offered at the next start. A run that ends by
+// itself, with or without --answer-dialogs, answers that offer as it answers
+// every dialog, with its default ("Report Error", the report written, its
+// form then closed), logs it, and goes on to print the document; only a run
+// with a person shows it. The crash is a real fatal signal, caught by the
+// program's own handler.
+TEST(HeadlessRun, ACrashOfTheLastRunIsOfferedAndAnsweredWithoutWaiting)
+{
+    TempDir dir;
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLO_SOURCE_DIR "/tests/platform/word/data/lo-sample.docx"), paper));
+    const QDir crashes(dir.file(QStringLiteral("cache/QuilloPaper/Crash")));
+    const QStringList crashFiles{QStringLiteral("crash-*.txt")};
+    const QStringList argumentSets[] = {{}, {QStringLiteral("--answer-dialogs=default")}};
+    for (const QStringList& extra : argumentSets) {
+        SCOPED_TRACE(extra.join(QLatin1Char(' ')).toStdString());
+        {
+            StartedProgram crashing(QStringLiteral(QUILLO_PROGRAM), dir, {paper});
+            ASSERT_TRUE(crashing.started());
+            // The handler is in place once the run's crash file is.
+            const QString own = QStringLiteral("crash-%1.txt").arg(crashing.processId());
+            for (QDeadlineTimer deadline(30000); !crashes.exists(own) && !deadline.hasExpired();)
+                QThread::msleep(20);
+            ASSERT_TRUE(crashes.exists(own));
+            ::kill(pid_t(crashing.processId()), SIGSEGV);
+            ASSERT_TRUE(crashing.waitForEnd(30000));
+            ASSERT_GT(QFileInfo(crashes.filePath(own)).size(), 0);
+        }
+        const QString pdf = dir.file(QStringLiteral("paper.pdf"));
+        QFile::remove(pdf);
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun next =
+            runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                       QStringList{paper, QStringLiteral("--print-pdf"), pdf, QStringLiteral("--exit")} + extra, 30000);
+        ASSERT_TRUE(next.finished) << next.standardError.toStdString();
+        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_EQ(next.exitCode, 0) << next.standardError.toStdString();
+        const QStringList answers = next.answers().filter(QStringLiteral("QuilloPaperError"));
+        ASSERT_FALSE(answers.isEmpty()) << next.standardError.toStdString();
+        EXPECT_TRUE(answers[0].contains(QStringLiteral("Report Error"))) << answers[0].toStdString();
+        EXPECT_TRUE(
+            QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for QuilloPaper.zip"))));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        EXPECT_TRUE(crashes.entryList(crashFiles, QDir::Files).isEmpty());  // offered once
+    }
 }
 
 // A run under --exit never waits for a person. Started bare, the program

@@ -25,9 +25,12 @@
 // email (or "*"), <pattern> a regular expression over the renderer's
 // normalised text and <replacement> its replacement (\1 for a capture), <why>
 // "departure: <the edition's rule>" or "product: <the form the product writes
-// and why>". An "open" line counts the differences of a form and kind that no
-// row explains yet: listed as work to do, never as explained.
-// QUILLO_PRINT_RENDER_MISSES=1 prints every difference left with both texts.
+// and why>". Two replacements are relations rather than texts: "{any case}"
+// lets the whole text differ in case where the pattern matches, and
+// "{short title}" lets the pattern's first capture in our text be a short
+// title of the renderer's (isShortTitleOf), which writes titles in full. An "open" line counts the differences of a
+// form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints
+// every difference left with both texts.
 //
 //     checkOutsideRenderings(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_OUTSIDE_WORKS),
 //                            QStringLiteral(QUILLO_MLA_OUTSIDE_DEPARTURES), "MLA");
@@ -78,6 +81,46 @@ inline QString renderedForm(QString marked)
     }
     out.replace(QStringLiteral("**"), QString());
     return out.simplified();
+}
+
+// Whether `shortened` is a short title of `title` as Chicago 16 14.28 and
+// Turabian 8 16.4.2 give it (the renderer writes titles in full): the title
+// itself; or, for a title of more than four words, its first key words,
+// whole words from the start of the main title (no subtitle) without an
+// initial article, at most four words not counting articles, not ending on
+// an article, a preposition or a conjunction.
+inline bool isShortTitleOf(const QString& shortened, const QString& title)
+{
+    if (shortened == title)
+        return true;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const auto wordsOf = [](const QString& text) { return text.split(blanks, Qt::SkipEmptyParts); };
+    const auto isArticle = [](const QString& word) { return QStringList{"a", "an", "the"}.contains(word.toLower()); };
+    if (wordsOf(title).size() <= 4)
+        return false;
+    QStringList main = wordsOf(title.section(QLatin1Char(':'), 0, 0));
+    if (!main.isEmpty() && isArticle(main.first()))
+        main.removeFirst();
+    const QStringList words = wordsOf(shortened);
+    if (words.isEmpty() || words.size() > main.size())
+        return false;
+    static const QStringList little = {"a",  "an", "the", "and", "or",   "nor", "but",  "of",   "in",
+                                       "on", "at", "to",  "for", "from", "by",  "with", "into", "de"};
+    const QString last = words.last();
+    if (little.contains(last.toLower()))
+        return false;
+    qsizetype counted = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString whole = main.at(i);
+        const bool lastWord = i == words.size() - 1;
+        // The last word may lose the comma or other mark the cut left.
+        if (words.at(i) != whole && !(lastWord && whole.startsWith(words.at(i)) &&
+                                      QStringLiteral(",;:.").contains(whole.mid(words.at(i).size()))))
+            return false;
+        if (!isArticle(words.at(i)))
+            ++counted;
+    }
+    return counted <= 4;
 }
 
 // One row of a departures file.
@@ -189,6 +232,18 @@ public:
                 if ((!row.forms.isEmpty() && !row.forms.contains(form)) ||
                     (!row.kinds.isEmpty() && !row.kinds.contains(pastedKindNames().value(work.kind))))
                     continue;
+                if (row.replacement == QLatin1String("{short title}")) {
+                    // The renderer's title (capture 1) stands for ours where
+                    // ours is a short title of it.
+                    const QRegularExpressionMatch full = row.pattern.match(mended);
+                    const QRegularExpressionMatch cut = row.pattern.match(ours);
+                    if (full.hasMatch() && cut.hasMatch() && cut.captured(1) != full.captured(1) &&
+                        isShortTitleOf(cut.captured(1), full.captured(1))) {
+                        mended.replace(full.capturedStart(1), full.capturedLength(1), cut.captured(1));
+                        used << &row;
+                    }
+                    continue;
+                }
                 if (row.replacement == QLatin1String("{any case}")) {
                     if (row.pattern.match(mended).hasMatch()) {
                         anyCase = true;

@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+// Qt's fontconfig engine keeps the patterns it matched for fallback fonts
+// (QFontEngineMultiFontConfig) for the life of the process and never frees
+// them; under AddressSanitizer that cache would be reported as a leak of
+// whichever test first shaped a character its font lacks. fontconfig has no
+// frame pointers, so the report's stack ends inside it: the suppression names
+// the library.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

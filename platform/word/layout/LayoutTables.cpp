@@ -157,6 +157,10 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         cellSpans.emplace_back(c, cellEnd);
         c = cellEnd + 1;
     }
+    // A row without cells (w:tr holding no w:tc) is saved with one empty
+    // cell, and is laid out as that cell: every row has a line to draw.
+    if (cellSpans.empty())
+        cellSpans.emplace_back(p, rowEnd);
     // Vertical merges: the grid columns where a merge begins in this row,
     // and those where one from the rows above goes on (its cell here, a
     // continuation, shows nothing of its own: LibreOffice hides its text).

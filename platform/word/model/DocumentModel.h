@@ -209,6 +209,9 @@ struct HeaderFooterStory {
     Story story;
     QString part;
     pugi::xml_document xml;
+    // The part ended in a table (w:tbl, then no w:p): the story's final mark
+    // was added as it was read, and is written only when it holds something.
+    bool endsInTable = false;
     explicit HeaderFooterStory(StoryType t) : story(t) {}
 };
 

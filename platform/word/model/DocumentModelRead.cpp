@@ -5,6 +5,7 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/BlankDocument.h"
+#include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/DocumentModelXml.h"
 #include "platform/word/model/Xml.h"
 
@@ -27,6 +28,20 @@ Error badDocument(const QString& fileName, const QString& what)
 {
     return wordError(wdErrBadFile,
                      QStringLiteral("The file %1 cannot be opened: %2.").arg(QFileInfo(fileName).fileName(), what));
+}
+
+// The Strict form of Office Open XML (ISO/IEC 29500 Strict) names its
+// relationships and elements in namespaces of its own, under
+// http://purl.oclc.org/ooxml/; its values differ too (percentages, units
+// written out), so it is refused with a message that says what to do.
+const QString kStrictOfficeDocument =
+    QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument");
+constexpr const char* kStrictNamespaces = "http://purl.oclc.org/ooxml/";
+
+Error strictDocument(const QString& fileName)
+{
+    return badDocument(fileName, QStringLiteral("it is saved as a Strict Open XML Document, which is not read here; "
+                                                "saved again as a Word Document (.docx), it opens"));
 }
 
 std::vector<std::pair<QByteArray, QString>> attributesOf(const pugi::xml_node& n, const char* except = nullptr)
@@ -207,6 +222,8 @@ std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes,
 
 void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes)
 {
+    if (!package_.hasPart(part))
+        throw badDocument(fileName_, QStringLiteral("the part %1 is missing").arg(part));
     ReadBudget own(limits_, fileName_);
     (budget_ ? *budget_ : own).chargePart(part, bytes);
     if (!xml::parse(doc, bytes))
@@ -230,6 +247,8 @@ void DocumentModel::load(const QString& fileName)
         ~EndOfRead() { budget = nullptr; }
     } endOfRead{budget_};
     auto rel = package_.relationshipByType(QString(), reltype::officeDocument);
+    if (!rel && package_.relationshipByType(QString(), kStrictOfficeDocument))
+        throw strictDocument(fileName);
     if (!rel)
         throw badDocument(fileName, QStringLiteral("it is not a Word document (no main document part)"));
     mainPart_ = Package::resolveTarget(QString(), rel->target);
@@ -244,6 +263,8 @@ void DocumentModel::load(const QString& fileName)
     const QByteArray mainXml = package_.part(mainPart_);
     parsePart(documentXml_, mainPart_, mainXml);
     main_.reserve(storyRoomFor(mainXml.size(), limits_));
+    if (xml::attr(documentXml_.document_element(), "xmlns:w").startsWith(QLatin1String(kStrictNamespaces)))
+        throw strictDocument(fileName);
     pugi::xml_node body = documentXml_.document_element().child("w:body");
     if (!body)
         throw badDocument(fileName, QStringLiteral("the part %1 has no body").arg(mainPart_));
@@ -258,8 +279,22 @@ void DocumentModel::load(const QString& fileName)
     }
     if (main_.length() == 0 || main_.at(main_.length() - 1) != QChar(ch::ParagraphMark))
         main_.append(QChar(ch::ParagraphMark), CharAttr{});
-    main_.attr(main_.length() - 1).obj = addObject(std::move(last));
+    main_.editAttr(main_.length() - 1, [&](auto& c) { c.obj = addObject(std::move(last)); });
     dropStoryXml(documentXml_, body);
+
+    // Styles based on one another in a loop are parted as the file is read
+    // (other programs refuse such a styles part); the part is looked at
+    // apart first, and kept as read unless it loops.
+    if (auto rel = package_.relationshipByType(mainPart_, reltype::styles)) {
+        const QString part = Package::resolveTarget(mainPart_, rel->target);
+        const QByteArray bytes = package_.part(part);
+        ReadBudget probeBudget(limits_, fileName_);
+        probeBudget.chargePart(part, bytes);
+        pugi::xml_document probe;
+        if (package_.hasPart(part) && xml::parse(probe, bytes) &&
+            StyleSheet::breakBasedOnLoops(probe.document_element()))
+            StyleSheet::breakBasedOnLoops(stylesXml().document_element());
+    }
 
     // Notes are read when the main text refers to them.
     for (bool endnote : {false, true})
@@ -275,7 +310,11 @@ void DocumentModel::load(const QString& fileName)
         }
     }
 
-    // Header and footer parts named by the sections.
+    // Header and footer parts named by the sections. A relationship that
+    // names a part which is no header or footer (the main part itself, the
+    // styles) is dropped: its part is not read as one, nor written over with
+    // a header's text, and the sections' references to it go on save.
+    QStringList notHeaders;
     for (const auto& r : package_.relationships(mainPart_)) {
         if (r.type != reltype::header && r.type != reltype::footer)
             continue;
@@ -285,13 +324,24 @@ void DocumentModel::load(const QString& fileName)
         const bool footer = r.type == reltype::footer;
         auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
         hf->part = part;
-        parsePart(hf->xml, part, package_.part(part));
-        readStory(hf->xml.document_element(), hf->story, part);
-        dropStoryXml(hf->xml, hf->xml.document_element());
-        if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
+        if (part != mainPart_)
+            parsePart(hf->xml, part, package_.part(part));
+        const pugi::xml_node root = hf->xml.document_element();
+        if (part == mainPart_ || !(is(root, "w:hdr") || is(root, "w:ftr"))) {
+            notHeaders << r.id;
+            continue;
+        }
+        readStory(root, hf->story, part);
+        dropStoryXml(hf->xml, root);
+        const int n = hf->story.length();
+        if (n == 0 || hf->story.at(n - 1) != QChar(ch::ParagraphMark)) {
+            hf->endsInTable = n > 0 && hf->story.attr(n - 1).inTable;
             hf->story.append(QChar(ch::ParagraphMark), CharAttr{});
+        }
         headerFooters_.emplace(part, std::move(hf));
     }
+    for (const QString& id : notHeaders)
+        package_.removeRelationship(mainPart_, id);
 }
 
 void DocumentModel::readNotes(bool endnote)
@@ -650,22 +700,17 @@ private:
 
     // A table: each cell's last paragraph ends in a cell mark (7) that holds
     // the cell's properties; each row ends in a row mark (7) that holds the
-    // row's, and on the first row the table's. Nested tables are kept as
-    // written, unmodelled.
+    // row's, and on the first row the table's. Content controls and custom
+    // XML around rows, or around cells of a row, are read as wrappers of
+    // the rows or cells they hold. Nested tables are kept as written,
+    // unmodelled.
     void readTable(const pugi::xml_node& tbl)
     {
         const int tableBegin = story.length();
-        bool first = true;
         quint32 firstRow = 0;
         const QByteArray tableExtra = readTableExtras(tbl);
-        for (pugi::xml_node tr : tbl.children("w:tr")) {
-            const quint32 row = readRow(tr, first ? &tbl : nullptr, tableExtra);
-            if (first)
-                firstRow = row;
-            first = false;
-        }
-        for (int i = tableBegin; i < story.length(); ++i)
-            story.attr(i).inTable = true;
+        readRows(tbl, tbl, tableExtra, firstRow);
+        story.editAttrs(tableBegin, story.length(), [](CharAttr& a) { a.inTable = true; });
         // The widths the file gives belong to the text it gives.
         if (Special* s = model.editObject(firstRow)) {
             s->fittedText = tableTextKey(story, tableBegin, story.length());
@@ -673,21 +718,53 @@ private:
         }
     }
 
-    // What a table holds besides its properties, grid and rows: bookmarks
-    // are read, anything else is kept with the table's first row.
+    // A wrapper among a table's rows that holds rows, or among a row's
+    // cells that holds cells, is read as a wrapper; one that holds neither
+    // is kept as written.
+    static bool wrapsRows(const pugi::xml_node& k) { return isBlockWrapper(k) && holdsThroughWrappers(k, "w:tr"); }
+    static bool wrapsCells(const pugi::xml_node& k) { return isBlockWrapper(k) && holdsThroughWrappers(k, "w:tc"); }
+
+    // The rows of a table (parent the w:tbl) or of a wrapper among its rows,
+    // in the order they stand; firstRow is the first row's mark object once
+    // read (0 before).
+    void readRows(const pugi::xml_node& parent, const pugi::xml_node& tbl, const QByteArray& tableExtra,
+                  quint32& firstRow)
+    {
+        auto read = [&](const pugi::xml_node& k) {
+            if (is(k, "w:tr")) {
+                const quint32 row = readRow(k, firstRow ? nullptr : &tbl, tableExtra);
+                if (!firstRow)
+                    firstRow = row;
+            } else if (wrapsRows(k)) {
+                const size_t w = story.wrappers().size();
+                story.wrappers().push_back(
+                    Wrapper{story.length(), story.length(), Wrapper::Rows, false, wrapperShell(k)});
+                readRows(k, tbl, tableExtra, firstRow);
+                story.wrappers()[w].end = story.length();
+            }
+        };
+        forEachContent(parent, read);
+    }
+
+    // What a table holds besides its properties, grid and rows (also inside
+    // the wrappers of its rows): bookmarks are read, anything else is kept
+    // with the table's first row.
     QByteArray readTableExtras(const pugi::xml_node& tbl)
     {
         QByteArray extra;
-        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
-            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
-                continue;
-            if (is(k, "w:bookmarkStart"))
+        auto keep = [&](const auto& self, const pugi::xml_node& k) -> void {
+            if (is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
+                return;
+            if (wrapsRows(k))
+                forEachContent(k, [&](const pugi::xml_node& c) { self(self, c); });
+            else if (is(k, "w:bookmarkStart"))
                 bookmarkStart(k);
             else if (is(k, "w:bookmarkEnd"))
                 bookmarkEnd(k);
             else
                 extra += xml::serializeNode(k);
-        }
+        };
+        forEachContent(tbl, [&](const pugi::xml_node& k) { keep(keep, k); });
         return extra;
     }
 
@@ -706,24 +783,44 @@ private:
             row.grid = tbl->child("w:tblGrid") ? xml::serializeNode(tbl->child("w:tblGrid")) : QByteArray();
             row.xml = tableExtra;
         }
+        // Kept XML among the cells counts the cell wrappers it stands in.
+        const int outerDepth = blockDepth;
+        blockDepth = 0;
         for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || is(c, "w:trPr"))
                 continue;
             if (is(c, "w:tblPrEx"))
                 row.extraXml += xml::serializeNode(c);
-            else if (is(c, "w:tc"))
-                readCell(c);
-            else if (is(c, "w:bookmarkStart"))
-                bookmarkStart(c);
-            else if (is(c, "w:bookmarkEnd"))
-                bookmarkEnd(c);
             else
-                marker(c, Marker::InRow);
+                readRowContent(c);
         }
+        blockDepth = outerDepth;
         story.append(QChar(ch::CellMark), CharAttr{});
         const quint32 obj = model.addObject(std::move(row));
-        story.attr(story.length() - 1).obj = obj;
+        story.editAttr(story.length() - 1, [&](auto& c) { c.obj = obj; });
         return obj;
+    }
+
+    // What stands among a row's cells: a cell, a bookmark, a wrapper of
+    // cells, or XML kept as written.
+    void readRowContent(const pugi::xml_node& c)
+    {
+        if (is(c, "w:tc")) {
+            readCell(c);
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else if (wrapsCells(c)) {
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Cells, false, wrapperShell(c)});
+            ++blockDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readRowContent(k); });
+            --blockDepth;
+            story.wrappers()[w].end = story.length();
+        } else {
+            marker(c, Marker::InRow);
+        }
     }
 
     // A cell's blocks, its last paragraph mark made its cell mark.
@@ -755,7 +852,7 @@ private:
                 }
             }
         }
-        story.attr(story.length() - 1).obj = model.addObject(std::move(cell));
+        story.editAttr(story.length() - 1, [&](auto& c) { c.obj = model.addObject(std::move(cell)); });
     }
 
     void readBlockWrapper(const pugi::xml_node& c, bool inCell)

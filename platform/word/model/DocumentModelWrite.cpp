@@ -22,7 +22,9 @@ namespace quillo::word::model {
 struct DocumentModel::PositionIndex {
     using Entries = std::vector<std::pair<int, size_t>>;  // position, index in the story's list
     Entries starts, ends, inlineMarkers, blockMarkers, cellEndMarkers, rowMarkers;
-    Entries inlineWrappers, blockWrappers, cellWrappers;  // by start, an outer wrapper before an inner one
+    // By start, an outer wrapper before an inner one: inline, block (outside
+    // tables, and inside a cell), among a row's cells and among a table's rows.
+    Entries inlineWrappers, blockWrappers, cellWrappers, rowCellWrappers, tableRowWrappers;
     // The positions of the marks of the story's fields, ascending: a field
     // mark outside them belongs to no field and is not written.
     std::vector<int> fieldMarks;
@@ -51,13 +53,15 @@ struct DocumentModel::PositionIndex {
         const std::vector<Wrapper>& wrappers = story.wrappers();
         for (size_t i = 0; i < wrappers.size(); ++i) {
             const Wrapper& w = wrappers[i];
-            (w.level == Wrapper::Inline ? inlineWrappers
-             : w.inCell                 ? cellWrappers
-                                        : blockWrappers)
+            (w.level == Wrapper::Inline  ? inlineWrappers
+             : w.level == Wrapper::Cells ? rowCellWrappers
+             : w.level == Wrapper::Rows  ? tableRowWrappers
+             : w.inCell                  ? cellWrappers
+                                         : blockWrappers)
                 .emplace_back(w.start, i);
         }
         for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers, &cellEndMarkers, &rowMarkers, &inlineWrappers,
-                           &blockWrappers, &cellWrappers})
+                           &blockWrappers, &cellWrappers, &rowCellWrappers, &tableRowWrappers})
             std::sort(e->begin(), e->end());
         for (const FieldSpan& f : story.fields()) {
             fieldMarks.push_back(f.begin);
@@ -650,10 +654,13 @@ private:
             n.append_attribute(name.constData()) = v.toUtf8().constData();
     }
 
-    // The table whose first row begins at pos; answers the position after it.
+    // The table whose first row begins at pos, its rows in the wrappers they
+    // stand in; answers the position after it.
     int writeTable(int pos, pugi::xml_node parent)
     {
         pugi::xml_node tbl = parent.append_child("w:tbl");
+        size_t nextWrapper = OpenWrappers::firstAt(index.tableRowWrappers, pos);
+        OpenWrappers ws(story, index.tableRowWrappers, tbl, nextWrapper);
         bool firstRow = true;
         while (pos < to && story.attr(pos).inTable) {
             int rowEnd = pos;
@@ -666,10 +673,12 @@ private:
                 break;
             if (firstRow)
                 writeTableStart(*row, tbl);
-            writeRow(pos, rowEnd, *row, tbl);
+            ws.settle(pos);
+            writeRow(pos, rowEnd, *row, ws.container());
             pos = rowEnd + 1;
             firstRow = false;
         }
+        ws.closeAll();
         return pos;
     }
 
@@ -685,7 +694,8 @@ private:
             model.appendKept(tbl, row.xml, part);
     }
 
-    // The row [pos, rowEnd], rowEnd its row mark.
+    // The row [pos, rowEnd], rowEnd its row mark, its cells in the wrappers
+    // they stand in.
     void writeRow(int pos, int rowEnd, const Special& row, pugi::xml_node tbl)
     {
         pugi::xml_node tr = tbl.append_child("w:tr");
@@ -694,20 +704,28 @@ private:
             xml::appendRaw(tr, row.extraXml);
         if (!row.props.isEmpty())
             row.props.writeTo(tr.append_child("w:trPr"));
+        size_t nextWrapper = OpenWrappers::firstAt(index.rowCellWrappers, pos);
+        OpenWrappers ws(story, index.rowCellWrappers, tr, nextWrapper);
+        auto keptAt = [&](int from, int upTo) {
+            for (size_t i : PositionIndex::between(index.rowMarkers, from, upTo)) {
+                ws.fit(from, story.markers()[i].depth);
+                model.appendKept(ws.container(), story.markers()[i].xml, part);
+            }
+        };
         int p = pos;
         while (p < rowEnd) {
             int cellEnd = p;
             while (cellEnd < rowEnd && !isMark(cellEnd, Special::Cell))
                 ++cellEnd;
             // Kept XML among the row's cells stands before the cell it preceded.
-            for (size_t i : PositionIndex::between(index.rowMarkers, p, std::min(cellEnd, rowEnd - 1)))
-                model.appendKept(tr, story.markers()[i].xml, part);
-            writeCell(p, cellEnd, rowEnd, tr);
+            keptAt(p, std::min(cellEnd, rowEnd - 1));
+            ws.settle(p);
+            writeCell(p, cellEnd, rowEnd, ws.container());
             p = cellEnd + 1;
         }
-        for (size_t i : PositionIndex::at(index.rowMarkers, rowEnd))
-            model.appendKept(tr, story.markers()[i].xml, part);
-        if (!tr.child("w:tc"))
+        keptAt(rowEnd, rowEnd);
+        ws.closeAll();
+        if (!holdsThroughWrappers(tr, "w:tc"))
             tr.append_child("w:tc").append_child("w:p");
     }
 
@@ -724,23 +742,11 @@ private:
         }
         const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
         writeBlocks(p, last, tc, true, false);
-        if (!holdsParagraph(tc))
+        if (!holdsThroughWrappers(tc, "w:p"))
             tc.append_child("w:p");
         if (cell)
             for (size_t i : PositionIndex::between(index.cellEndMarkers, p, cellEnd))
                 model.appendKept(tc, story.markers()[i].xml, part);
-    }
-
-    // A cell holds a paragraph, if only inside a block wrapper.
-    static bool holdsParagraph(const pugi::xml_node& tc)
-    {
-        if (tc.child("w:p"))
-            return true;
-        for (pugi::xml_node k : tc.children())
-            if ((is(k, "w:sdt") || is(k, "w:customXml")) &&
-                k.find_node([](const pugi::xml_node& n) { return is(n, "w:p"); }))
-                return true;
-        return false;
     }
 };
 
@@ -913,6 +919,12 @@ QByteArray DocumentModel::toBytes()
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
+        // A part that ended in a table ends in it again: the empty paragraph
+        // its final mark writes would take a line of the default spacing.
+        const pugi::xml_node last = root.last_child();
+        if (hf->endsInTable && is(last, "w:p") && !last.first_child() && !last.first_attribute() &&
+            is(last.previous_sibling(), "w:tbl"))
+            root.remove_child(last);
         package_.setPart(part, writtenPart(package_, part, out, comments));
     }
     if (settingsLoaded_)

@@ -32,4 +32,16 @@ void forEachElement(pugi::xml_node n, F f)
     }
 }
 
+// Whether n holds an element named name, among its content or inside the
+// wrappers there (a content control's w:sdtContent, custom XML): a content
+// control around cells (w:tr > w:sdt > w:tc) holds w:tc.
+inline bool holdsThroughWrappers(const pugi::xml_node& n, const char* name)
+{
+    const pugi::xml_node content = is(n, "w:sdt") ? n.child("w:sdtContent") : n;
+    for (pugi::xml_node k = content.first_child(); k; k = k.next_sibling())
+        if (is(k, name) || ((is(k, "w:sdt") || is(k, "w:customXml")) && holdsThroughWrappers(k, name)))
+            return true;
+    return false;
+}
+
 }  // namespace quillo::word::model

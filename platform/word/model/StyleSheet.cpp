@@ -258,6 +258,36 @@ std::vector<pugi::xml_node> StyleSheet::inheritanceChain(const QString& styleId)
     return chain;
 }
 
+bool StyleSheet::breakBasedOnLoops(pugi::xml_node stylesRoot)
+{
+    QHash<QByteArray, pugi::xml_node> byId;  // the first style of each id, as byId finds it
+    for (pugi::xml_node s : stylesRoot.children("w:style")) {
+        const QByteArray id(s.attribute("w:styleId").value());
+        if (!byId.contains(id))
+            byId.insert(id, s);
+    }
+    enum Walk { Unseen, OnPath, Done };
+    QHash<const void*, Walk> walk;
+    bool broken = false;
+    for (pugi::xml_node s : stylesRoot.children("w:style")) {
+        std::vector<pugi::xml_node> path;
+        for (pugi::xml_node at = s; at && walk.value(at.internal_object(), Unseen) == Unseen;) {
+            walk[at.internal_object()] = OnPath;
+            path.push_back(at);
+            const QByteArray baseId(at.child("w:basedOn").attribute("w:val").value());
+            const pugi::xml_node base = baseId.isEmpty() ? pugi::xml_node() : byId.value(baseId);
+            if (base && walk.value(base.internal_object(), Unseen) == OnPath) {
+                broken = at.remove_child("w:basedOn") || broken;
+                break;
+            }
+            at = base;
+        }
+        for (const pugi::xml_node& n : path)
+            walk[n.internal_object()] = Done;
+    }
+    return broken;
+}
+
 PropertyBag StyleSheet::runProps(const QString& styleId)
 {
     if (auto it = doc_.styleRunCache.find(styleId); it != doc_.styleRunCache.end())

@@ -49,6 +49,12 @@ public:
     // each style override its bases; empty when no style has the id. A chain
     // that loops back or runs on stops after 32 styles.
     std::vector<pugi::xml_node> inheritanceChain(const QString& styleId);
+    // Removes the w:basedOn that closes each loop of styles based on one
+    // another (A on B and B on A; a style on itself), found from each style
+    // in the part's order: the style whose base would lead back keeps its
+    // own properties and is based on nothing, so that every chain ends.
+    // Answers whether it removed any.
+    static bool breakBasedOnLoops(pugi::xml_node stylesRoot);
     // The style's own properties merged over its base chain.
     PropertyBag runProps(const QString& styleId);
     PropertyBag paraProps(const QString& styleId);

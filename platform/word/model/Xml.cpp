@@ -239,11 +239,85 @@ QByteArray declaredUtf8(QByteArray bytes)
         bytes.replace(from, close - from, "UTF-8");
     return bytes;
 }
+
+// The length of the well-formed UTF-8 sequence at p (before end), or 0.
+int utf8SequenceAt(const uchar* p, const uchar* end)
+{
+    const uchar b = p[0];
+    int n = 0;
+    uchar lo = 0x80, hi = 0xBF;  // the second byte's range
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        lo = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+        hi = b == 0xED ? 0x9F : 0xBF;  // no surrogate
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        lo = b == 0xF0 ? 0x90 : 0x80;
+        hi = b == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < n || p[1] < lo || p[1] > hi)
+        return 0;
+    for (int i = 2; i < n; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return n;
+}
+
+// Whether the part is read as UTF-8: no byte-order mark or zero bytes of
+// UTF-16 or UTF-32 at its start, and a declaration naming UTF-8 or no
+// encoding.
+bool readAsUtf8(const QByteArray& bytes)
+{
+    if (bytes.size() >= 2 &&
+        (uchar(bytes[0]) == 0xFE || uchar(bytes[0]) == 0xFF || bytes[0] == '\0' || bytes[1] == '\0'))
+        return false;
+    if (!bytes.startsWith("<?xml"))
+        return true;
+    const qsizetype end = bytes.indexOf("?>");
+    const qsizetype at = bytes.indexOf("encoding=", 5);
+    if (end < 0 || at < 0 || at > end || at + 10 > end)
+        return true;
+    const QByteArray named = bytes.mid(at + 10, 5);
+    return named.compare("UTF-8", Qt::CaseInsensitive) == 0 || named.compare("utf8\"", Qt::CaseInsensitive) == 0 ||
+           named.compare("utf8'", Qt::CaseInsensitive) == 0;
+}
+
+// A part read as UTF-8 that holds bytes UTF-8 cannot: each byte outside a
+// well-formed sequence is taken as the Latin-1 character of its value, as
+// the program that wrote Latin-1 under the default declaration meant it.
+QByteArray latin1Mended(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            out.append(char(*p++));
+        } else if (const int n = utf8SequenceAt(p, end)) {
+            out.append(reinterpret_cast<const char*>(p), n);
+            p += n;
+        } else {
+            out.append(char(0xC0 | (*p >> 6)));
+            out.append(char(0x80 | (*p & 0x3F)));
+            ++p;
+        }
+    }
+    return out;
+}
 }  // namespace
 
 bool parse(pugi::xml_document& doc, const QByteArray& bytes)
 {
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    if (!QByteArrayView(bytes).isValidUtf8() && readAsUtf8(bytes)) {
+        const QByteArray mended = latin1Mended(bytes);
+        return bool(doc.load_buffer(mended.constData(), size_t(mended.size()), options, pugi::encoding_utf8));
+    }
     return bool(doc.load_buffer(bytes.constData(), size_t(bytes.size()), options, pugi::encoding_auto));
 }
 

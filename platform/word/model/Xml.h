@@ -9,7 +9,10 @@
 
 namespace quillo::word::xml {
 
-// Parses a part; answers false when the bytes are not well-formed XML.
+// Parses a part; answers false when the bytes are not well-formed XML. A
+// part read as UTF-8 (so declared, or declaring no encoding) whose bytes
+// are not all UTF-8 is read with each stray byte as its Latin-1 character
+// ("caf\xE9" reads "café").
 bool parse(pugi::xml_document& doc, const QByteArray& bytes);
 // True when nodes nest more than limit levels below node (its children are
 // one level down). Walks the tree without recursion, so any depth is safe to

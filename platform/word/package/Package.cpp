@@ -47,6 +47,22 @@ Error badFile(const QString& fileName, const QString& what)
                      QStringLiteral("The file %1 cannot be opened: %2.").arg(QFileInfo(fileName).fileName(), what));
 }
 
+// A document encrypted with a password to open is an OLE compound file
+// (its signature D0 CF 11 E0 A1 B1 1A E1) whose directory names the stream
+// "EncryptedPackage" (in UTF-16LE) that holds the enciphered package.
+bool isEncryptedPackage(const QByteArray& bytes)
+{
+    static const QByteArray signature = QByteArray::fromHex("D0CF11E0A1B11AE1");
+    if (!bytes.startsWith(signature))
+        return false;
+    QByteArray name;
+    for (char c : QByteArrayView("EncryptedPackage")) {
+        name.append(c);
+        name.append('\0');
+    }
+    return bytes.contains(name);
+}
+
 QString extensionOf(const QString& name)
 {
     const int slash = name.lastIndexOf(QLatin1Char('/'));
@@ -172,6 +188,9 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         zip_source_free(src);
         const int code = zip_error_code_zip(&zerr);
         zip_error_fini(&zerr);
+        if (code == ZIP_ER_NOZIP && isEncryptedPackage(bytes))
+            throw badFile(fileName, QStringLiteral("it is encrypted (protected by a password to open), which is not "
+                                                   "read here; saved again without its password, it opens"));
         if (code == ZIP_ER_NOZIP)
             throw badFile(fileName, QStringLiteral("it is not a Word document (not a zip package)"));
         if (code == ZIP_ER_EXISTS)

@@ -59,5 +59,37 @@ TEST_F(FormPasteBoxRoad, AnHtmlOnlyCopyIsReadIntoTheFieldsByTheToolbarAndByThePa
     EXPECT_TRUE(paragraphs.contains(second));
 }
 
+// Ctrl+V inside the bibliography box, over all the box shows, with an HTML
+// copy alone on the clipboard: the copy is read as a pasted reference with
+// its own title, not as an edit of the work the list has selected.
+TEST_F(FormPasteBoxRoad, CtrlVOfAnHtmlOnlyCopyInTheBibliographyBoxIsReadAsAPastedReference)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const QString first = QStringLiteral("Wade, Nicholas. Before the Dawn. New York: Penguin, 2006. Print.");
+    pasteWork(first);
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    putHtmlAlone(QStringLiteral("<p>Walker, Matthew. <i>Why We Sleep</i>. New York: Scribner, 2017. Print.</p>"));
+    forms::RichTextBox* box = previewPanes(form).value(1);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const QString entry = QStringLiteral("Walker, Matthew. Why We Sleep. New York: Scribner, 2017. Print.");
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Why We Sleep"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text(), QStringLiteral("Walker, Matthew"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Publisher,publisher"))->text(), QStringLiteral("Scribner"));
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), entry);
+    insertShown();
+
+    const QStringList expected = {first, entry};
+    EXPECT_EQ(listEntries(), expected);
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-ctrl-v-box.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paragraphs.contains(first));
+}
+
 }  // namespace
 }  // namespace quillo::test

@@ -451,11 +451,11 @@ TEST_F(ReferenceRoad, AnIbidTurnedBackIntoAShortNoteKeepsItsPage)
     EXPECT_EQ(notes.at(0),
               QStringLiteral("Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 25."));
     EXPECT_TRUE(notes.at(1).contains(QStringLiteral("Deep Lakes"))) << notes.at(1).toStdString();
-    // The shortened note cuts a title of more than four words to its first
-    // key words.
-    EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers, 25."));
+    // The shortened note keeps a title of four words besides its articles
+    // whole.
+    EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers of the North, 25."));
     EXPECT_TRUE(notes.at(3).contains(QStringLiteral("Owls of the Marsh"))) << notes.at(3).toStdString();
-    EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers, 30."));
+    EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers of the North, 30."));
     // Each note opens with its number full size, as large as its text; the
     // marks in the text stay raised.
     for (int i = 1; i <= doc->Footnotes()->Count(); ++i) {

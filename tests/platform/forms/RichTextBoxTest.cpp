@@ -6,7 +6,10 @@
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/RichTextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -180,4 +183,35 @@ TEST(RichTextBox, DropsCanBeLeftToTheForm)
     leaveDropsToForm(&box);
     EXPECT_FALSE(box.acceptDrops());
     EXPECT_FALSE(box.viewport()->acceptDrops());
+}
+
+// A paste over all the box holds goes to the whole-paste handler; a paste
+// into part of the text stays an edit of the box.
+TEST(RichTextBox, AWholePasteGoesToItsHandlerAndAPartialPasteStaysTheBoxs)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Wade, Nicholas. Before the Dawn."));
+    QStringList handed;
+    box.setWholePasteHandler([&](const QMimeData* data) { handed << data->text(); });
+    QGuiApplication::clipboard()->setText(QStringLiteral("Walker, Matthew."));
+    box.show();
+    box.setFocus();
+
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(6);
+    box.setTextCursor(cursor);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList());
+    EXPECT_EQ(box.Text(), QStringLiteral("Wade, Walker, Matthew.Nicholas. Before the Dawn."));
+
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{QStringLiteral("Walker, Matthew.")});
+    EXPECT_EQ(box.Text(), QStringLiteral("Wade, Walker, Matthew.Nicholas. Before the Dawn."));
+
+    box.setText(QString());
+    box.setWholePasteHandler({});
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("Walker, Matthew."));
+    QGuiApplication::clipboard()->clear();
 }

@@ -305,25 +305,101 @@ TEST(KeptMarkup, BlockContentAfterACellsLastParagraphStaysInItsCell)
     }
 }
 
-TEST(KeptMarkup, CellsInsideRowLevelMarkupStayInTheirRow)
+// The element path from w:tbl down to each w:t of a saved table, with the
+// text: "w:tr/w:sdt/w:tc/w:p/w:r B".
+QStringList pathsInTable(const pugi::xml_node& tbl)
 {
-    // A content control around a row's last cell, as repeating forms write it.
-    const QString body =
-        QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") +
-        run(QStringLiteral("A")) +
-        QStringLiteral("</w:p></w:tc><w:sdt><w:sdtPr><w:tag w:val=\"row\"/></w:sdtPr><w:sdtContent><w:tc><w:p>") +
-        run(QStringLiteral("B")) + QStringLiteral("</w:p></w:tc></w:sdtContent></w:sdt></w:tr></w:tbl><w:p/>");
-    auto m = test::makeDocument({body});
-    const SavedPart part(model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes(),
-                         "word/document.xml");
-    const auto rows = part.all("w:tr");
-    ASSERT_EQ(rows.size(), 1u);
-    std::vector<std::string> kids;
-    for (pugi::xml_node k : rows[0].children())
-        kids.emplace_back(k.name());
-    EXPECT_EQ(kids, (std::vector<std::string>{"w:tc", "w:sdt"}));
-    EXPECT_EQ(textOf(rows[0].child("w:sdt")), QStringLiteral("B"));
-    EXPECT_EQ(textOf(rows[0].child("w:tc")), QStringLiteral("A"));
+    QStringList out;
+    for (const pugi::xpath_node& t : tbl.select_nodes(".//w:t")) {
+        QStringList names;
+        for (pugi::xml_node n = t.node().parent(); n && n != tbl; n = n.parent())
+            names.prepend(QString::fromUtf8(n.name()));
+        out << names.join(QLatin1Char('/')) + QLatin1Char(' ') + QString::fromUtf8(t.node().text().get());
+    }
+    return out;
+}
+
+TEST(KeptMarkup, CellsAndRowsInsideWrappersAreTextAndStayWrapped)
+{
+    // Content controls around cells (as a cover page and repeating forms
+    // write them) and around rows: the cells' text is the story's, and a
+    // save writes each wrapper back around its cells or rows, with the kept
+    // XML among them where it stood.
+    const QString cc =
+        QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"t\"/></w:sdtPr><w:sdtContent>%1</w:sdtContent></w:sdt>");
+    auto cell = [](const char* text) {
+        return QStringLiteral("<w:tc><w:p>%1</w:p></w:tc>").arg(run(QLatin1String(text)));
+    };
+    auto table = [](const QString& rows) {
+        return QStringLiteral("<w:tbl><w:tblPr/><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid>%1</w:tbl><w:p/>")
+            .arg(rows);
+    };
+    const QString kept = QStringLiteral("<w:customXml w:element=\"note\"/>");
+    const struct {
+        const char* name;
+        QString body;
+        QString text;
+        QStringList paths;
+    } cases[] = {
+        {"a row's last cell",
+         table(QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell("A"), cc.arg(cell("B")))),
+         QStringLiteral("A<7>B<7><7><13>"),
+         {QStringLiteral("w:tr/w:tc/w:p/w:r A"), QStringLiteral("w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r B")}},
+        {"two cells in one control, kept XML among them",
+         table(QStringLiteral("<w:tr>%1</w:tr>").arg(cc.arg(cell("A") + kept + cell("B")))),
+         QStringLiteral("A<7>B<7><7><13>"),
+         {QStringLiteral("w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r A"),
+          QStringLiteral("w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r B")}},
+        {"a control in custom XML around a cell",
+         table(QStringLiteral("<w:tr>%1<w:customXml w:element=\"c\">%2</w:customXml></w:tr>")
+                   .arg(cell("A"), cc.arg(cell("B")))),
+         QStringLiteral("A<7>B<7><7><13>"),
+         {QStringLiteral("w:tr/w:tc/w:p/w:r A"), QStringLiteral("w:tr/w:customXml/w:sdt/w:sdtContent/w:tc/w:p/w:r B")}},
+        {"a row",
+         table(cc.arg(QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell("A"), cell("B"))) +
+               QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell("C"), cell("D"))),
+         QStringLiteral("A<7>B<7><7>C<7>D<7><7><13>"),
+         {QStringLiteral("w:sdt/w:sdtContent/w:tr/w:tc/w:p/w:r A"),
+          QStringLiteral("w:sdt/w:sdtContent/w:tr/w:tc/w:p/w:r B"), QStringLiteral("w:tr/w:tc/w:p/w:r C"),
+          QStringLiteral("w:tr/w:tc/w:p/w:r D")}},
+        {"the second row, its cells in a control too",
+         table(QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell("A"), cell("B")) +
+               cc.arg(QStringLiteral("<w:tr>%1</w:tr>").arg(cc.arg(cell("C") + cell("D"))))),
+         QStringLiteral("A<7>B<7><7>C<7>D<7><7><13>"),
+         {QStringLiteral("w:tr/w:tc/w:p/w:r A"), QStringLiteral("w:tr/w:tc/w:p/w:r B"),
+          QStringLiteral("w:sdt/w:sdtContent/w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r C"),
+          QStringLiteral("w:sdt/w:sdtContent/w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r D")}},
+        {"a control that holds no cell stays kept",
+         table(QStringLiteral("<w:tr>%1%2%3</w:tr>").arg(cell("A"), cc.arg(QString()), cell("B"))),
+         QStringLiteral("A<7>B<7><7><13>"),
+         {QStringLiteral("w:tr/w:tc/w:p/w:r A"), QStringLiteral("w:tr/w:tc/w:p/w:r B")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = test::makeDocument({c.body});
+        EXPECT_EQ(test::visible(m->main().text()), test::visible(c.text));
+        const QByteArray first = m->toBytes();
+        const SavedPart part(first, "word/document.xml");
+        const auto tables = part.all("w:tbl");
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(pathsInTable(tables[0]), c.paths);
+        // Every wrapper and kept element comes back once, and a second save writes the same.
+        EXPECT_EQ(part.all("w:sdt").size(), size_t(c.body.count(QLatin1String("<w:sdt>"))));
+        EXPECT_EQ(part.all("w:customXml").size(), size_t(c.body.count(QLatin1String("<w:customXml"))));
+        const QByteArray second = model::DocumentModel::fromBytes(first, QStringLiteral("a.docx"))->toBytes();
+        EXPECT_EQ(Package::fromBytes(first, QStringLiteral("a.docx")).part(QStringLiteral("word/document.xml")),
+                  Package::fromBytes(second, QStringLiteral("b.docx")).part(QStringLiteral("word/document.xml")));
+    }
+    // Text typed into a wrapped cell stays in it, inside its control.
+    test::TempDir dir;
+    auto m = test::makeDocument({cases[0].body});
+    DocumentPtr doc = openAsDocument(dir, *m);
+    const int b = int(doc->model().main().text().indexOf(QLatin1Char('B')));
+    doc->Range(b, b)->setText(QStringLiteral("Typed "));
+    const SavedPart part(savedBytes(dir, *doc), "word/document.xml");
+    EXPECT_EQ(pathsInTable(part.all("w:tbl")[0]),
+              (QStringList{QStringLiteral("w:tr/w:tc/w:p/w:r A"),
+                           QStringLiteral("w:tr/w:sdt/w:sdtContent/w:tc/w:p/w:r Typed B")}));
 }
 
 TEST(KeptMarkup, NestedWrappersReadAsTextAndWrittenBackAsTheyStood)

@@ -151,6 +151,61 @@ TEST(Model, DocumentsWithoutAMainPartAreRefused)
     }
 }
 
+// Files this engine does not read are refused saying what they are: a
+// Strict Open XML Document (by its relationships or by its namespaces), a
+// document encrypted with a password (an OLE compound file holding the
+// stream EncryptedPackage), and a part the file relates to but lacks.
+TEST(Model, DocumentsOfFormsNotReadAreRefusedSayingWhichForm)
+{
+    const QByteArray strictRels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray strictMain =
+        R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://purl.oclc.org/ooxml/wordprocessingml/main">)"
+        R"(<w:body><w:p/></w:body></w:document>)";
+    const QByteArray notesRels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)";
+    // A compound file's header, then a directory entry's name as UTF-16LE.
+    QByteArray encrypted = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(504, '\0');
+    for (char c : QByteArrayView("EncryptedPackage"))
+        encrypted.append(c).append('\0');
+    encrypted += QByteArray(512, '\0');
+    QByteArray oleDoc = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(1024, '\0');  // a .doc of Word 97
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"Strict relationships",
+         test::zipOf({{"[Content_Types].xml", kTypes}, {"_rels/.rels", strictRels}, {"word/document.xml", strictMain}}),
+         "it is saved as a Strict Open XML Document, which is not read here"},
+        {"Strict namespaces",
+         test::zipOf({{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/document.xml", strictMain}}),
+         "it is saved as a Strict Open XML Document, which is not read here"},
+        {"encrypted", encrypted, "it is encrypted (protected by a password to open)"},
+        {"a compound file not encrypted", oleDoc, "it is not a Word document (not a zip package)"},
+        {"a related part that is not there",
+         test::zipOf({{"[Content_Types].xml", kTypes},
+                      {"_rels/.rels", kRels},
+                      {"word/_rels/document.xml.rels", notesRels},
+                      {"word/document.xml", documentWith("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>")}}),
+         "the part word/footnotes.xml is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            DocumentModel::fromBytes(c.bytes, QStringLiteral("other.docx"));
+            ADD_FAILURE() << "opened";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), wdErrBadFile);
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("The file other.docx cannot be opened: ") +
+                                                   QString::fromUtf8(c.why)))
+                << e.description().toStdString();
+        }
+    }
+}
+
 TEST(Model, ControlCharactersInValuesAreEscapedAsWordWritesThem)
 {
     const struct {

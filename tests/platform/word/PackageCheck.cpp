@@ -219,11 +219,27 @@ QStringList packageFaults(const QByteArray& zip)
         QString source;
         const bool relsOfPart = isRels && relsSource(e.name, source);
         std::vector<Rel> own;
+        int depth = 0;
+        bool bodyEnded = false;
+        QString style;                       // the w:style being read
+        std::map<QString, QString> basedOn;  // style id -> the id of its base
         while (!reader.atEnd()) {
-            if (reader.readNext() != QXmlStreamReader::StartElement)
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                bodyEnded = bodyEnded || (depth == 2 && reader.name() == QLatin1String("body"));
+                --depth;
+            }
+            if (token != QXmlStreamReader::StartElement)
                 continue;
+            ++depth;
             const QXmlStreamAttributes attrs = reader.attributes();
             const QString local = reader.name().toString();
+            if (depth == 2 && bodyEnded && reader.namespaceUri() == kMainNs)
+                faults << QStringLiteral("%1: w:document holds w:%2 after its w:body").arg(e.name, local);
+            if (reader.namespaceUri() == kMainNs && local == QLatin1String("style"))
+                style = attrs.value(kMainNs, QLatin1String("styleId")).toString();
+            else if (reader.namespaceUri() == kMainNs && local == QLatin1String("basedOn") && depth == 3)
+                basedOn.emplace(style, attrs.value(kMainNs, QLatin1String("val")).toString());
             if (e.name == QLatin1String("[Content_Types].xml")) {
                 if (local == QLatin1String("Default"))
                     defaults.insert(attrs.value(QLatin1String("Extension")).toString().toLower(),
@@ -263,6 +279,16 @@ QStringList packageFaults(const QByteArray& zip)
         }
         if (relsOfPart)
             rels[source] = std::move(own);
+        // Styles whose bases lead back to them.
+        for (const auto& [id, base] : basedOn) {
+            QString at = base;
+            for (size_t steps = 0; steps <= basedOn.size() && !at.isEmpty() && at != id; ++steps) {
+                const auto next = basedOn.find(at);
+                at = next == basedOn.end() ? QString() : next->second;
+            }
+            if (at == id)
+                faults << QStringLiteral("%1: the style %2 is based on itself through its bases").arg(e.name, id);
+        }
     }
 
     // Every part has a content type; every override names a part.

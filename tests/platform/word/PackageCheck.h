@@ -16,7 +16,9 @@
 //   relationships namespace: r:id, r:embed, ...) is one of that part's
 //   relationships;
 // - comment, footnote and endnote references stand only where the main
-//   document has a part of that kind.
+//   document has a part of that kind;
+// - nothing follows the main document's w:body, and no style is based on
+//   itself through its chain of w:basedOn.
 #include <QByteArray>
 #include <QStringList>
 

@@ -115,6 +115,18 @@ QByteArray inlinePicture(const char* relId)
            R"(</a:graphic></wp:inline></w:drawing></w:r>)";
 }
 
+// Styles A, B and C: A based on B, B on C, C on A; each with a property of its own.
+QByteArray loopedStyles()
+{
+    QByteArray styles = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:styles " + kNamespaces + ">";
+    for (const char* s : {"A|B|<w:b/>", "B|C|<w:i/>", "C|A|<w:u w:val=\"single\"/>"}) {
+        const QList<QByteArray> f = QByteArray(s).split('|');
+        styles += R"(<w:style w:type="paragraph" w:styleId=")" + f[0] + R"("><w:name w:val="Style )" + f[0] +
+                  R"("/><w:basedOn w:val=")" + f[1] + R"("/><w:rPr>)" + f[2] + "</w:rPr></w:style>";
+    }
+    return styles + "</w:styles>";
+}
+
 // The main part of saved package bytes.
 QByteArray savedDocument(const QByteArray& saved)
 {
@@ -338,6 +350,69 @@ std::vector<HostileCase> hostileCases()
              EXPECT_TRUE(text.startsWith(QStringLiteral("Macro text")));
              EXPECT_EQ(test::zipEntryNames(saved).filter(QStringLiteral("vbaProject")), QStringList());
          }});
+    // A header relationship that names the main part itself: dropped, with
+    // the section's reference to it; the main part gets nothing after its body.
+    cases.push_back({"a header that is the main part",
+                     packageOf(documentWith("<w:p><w:r><w:t>Body text</w:t></w:r></w:p>" + kSectionWithHeader),
+                               relsOf(rel("rIdH", "header", "document.xml"))),
+                     [](const QByteArray& saved, const QString& text) {
+                         EXPECT_TRUE(text.startsWith(QStringLiteral("Body text"))) << text.toStdString();
+                         const QByteArray main = savedDocument(saved);
+                         EXPECT_FALSE(main.contains("headerReference"));
+                         EXPECT_TRUE(main.endsWith("</w:body></w:document>")) << main.right(200).toStdString();
+                         const Package p = Package::fromBytes(saved, QStringLiteral("saved.docx"));
+                         for (const Relationship& r : p.relationships(QStringLiteral("word/document.xml")))
+                             EXPECT_NE(r.type, reltype::header);
+                     }});
+    // A loop of styles is parted where it closes, found from the first
+    // style: C (based on A) is based on nothing; each keeps its own property.
+    cases.push_back(
+        {"styles based on one another in a loop",
+         packageOf(R"(<?xml version="1.0" encoding="UTF-8"?><w:document )" + kNamespaces +
+                       R"(><w:body><w:p><w:pPr><w:pStyle w:val="A"/></w:pPr><w:r><w:t>Styled</w:t></w:r>)"
+                       R"(</w:p></w:body></w:document>)",
+                   relsOf(rel("rIdS", "styles", "styles.xml")), {{"word/styles.xml", loopedStyles()}}, kStylesType),
+         [](const QByteArray& saved, const QString& text) {
+             EXPECT_TRUE(text.startsWith(QStringLiteral("Styled")));
+             const QByteArray styles =
+                 Package::fromBytes(saved, QStringLiteral("saved.docx")).part(QStringLiteral("word/styles.xml"));
+             for (const char* kept :
+                  {R"(w:styleId="A"><w:name w:val="Style A"/><w:basedOn w:val="B"/>)",
+                   R"(w:styleId="B"><w:name w:val="Style B"/><w:basedOn w:val="C"/>)",
+                   R"(w:styleId="C"><w:name w:val="Style C"/><w:rPr><w:u w:val="single"/>)", "<w:b/>", "<w:i/>"})
+                 EXPECT_TRUE(styles.contains(kept)) << kept << "\n" << styles.toStdString();
+         }});
+    // Latin-1 bytes under a UTF-8 declaration (and under none) are read as
+    // Latin-1, beside the UTF-8 that is there.
+    for (const QByteArray& declaration : {QByteArray(R"(encoding="UTF-8")"), QByteArray()})
+        cases.push_back(
+            {"Latin-1 bytes in a UTF-8 part",
+             packageOf(documentWith("<w:p><w:r><w:t>caf\xE9 \xC3\xBC cr\xE8me \xA0\xFF</w:t></w:r></w:p>", declaration),
+                       relsOf({})),
+             [](const QByteArray&, const QString& text) {
+                 EXPECT_TRUE(text.startsWith(QStringLiteral("café ü crème \u00A0ÿ"))) << text.toStdString();
+             }});
+    // A header and a footer that end in a table end in it again; one with a
+    // paragraph after its table keeps that paragraph.
+    const QByteArray table = "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol w:w=\"2000\"/></w:tblGrid><w:tr><w:tc><w:p><w:r>"
+                             "<w:t>Cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+    cases.push_back(
+        {"a header and a footer that end in a table",
+         packageOf(
+             documentWith("<w:p><w:r><w:t>Body</w:t></w:r></w:p><w:sectPr><w:headerReference w:type=\"default\" "
+                          "r:id=\"rIdH\"/><w:footerReference w:type=\"default\" r:id=\"rIdF\"/></w:sectPr>"),
+             relsOf(rel("rIdH", "header", "header1.xml") + rel("rIdF", "footer", "footer1.xml")),
+             {{"word/header1.xml", "<w:hdr " + kNamespaces + ">" + table + "</w:hdr>"},
+              {"word/footer1.xml", "<w:ftr " + kNamespaces + ">" + table + "<w:p/></w:ftr>"}},
+             kHeaderType +
+                 R"(<Override PartName="/word/footer1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"/>)"),
+         [](const QByteArray& saved, const QString&) {
+             const Package p = Package::fromBytes(saved, QStringLiteral("saved.docx"));
+             const QByteArray head = p.part(QStringLiteral("word/header1.xml")),
+                              foot = p.part(QStringLiteral("word/footer1.xml"));
+             EXPECT_TRUE(head.endsWith("</w:tbl></w:hdr>")) << head.toStdString();
+             EXPECT_TRUE(foot.endsWith("</w:tbl><w:p/></w:ftr>")) << foot.toStdString();
+         }});
     // A footnote reference whose notes part the file lacks.
     cases.push_back({"a note without its part",
                      packageOf(documentWith(R"(<w:p><w:r><w:t>Noted</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
@@ -419,6 +494,13 @@ TEST(SavedPackage, TheCheckFindsWhatOtherProgramsRefuse)
          "[Content_Types].xml overrides the type of /word/header1.xml, which is not in the package"},
         {"bytes that are not UTF-8", packageOf(documentWith("<w:p><w:r><w:t>\xE9</w:t></w:r></w:p>"), relsOf({})),
          "word/document.xml holds bytes that are not UTF-8"},
+        {"a paragraph after the body",
+         packageOf(QByteArray(documentWith("<w:p/>")).replace("</w:body>", "</w:body><w:p/>"), relsOf({})),
+         "word/document.xml: w:document holds w:p after its w:body"},
+        {"styles based on one another",
+         packageOf(plain, relsOf(rel("rIdS", "styles", "styles.xml")), {{"word/styles.xml", loopedStyles()}},
+                   kStylesType),
+         "word/styles.xml: the style A is based on itself through its bases"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "references/database/SerializerKwDb.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "services/http/Main2.h"
@@ -90,7 +91,9 @@ protected:
     std::shared_ptr<KwDbCallbackStub> stub = std::make_shared<KwDbCallbackStub>(ctx);
     std::shared_ptr<http::Main2> client;
     QStringList messages;
-    QStringList started;  // the synchroniser program's starts
+    QStringList questions;        // the questions about records a damaged read left
+    int answer = host::vbCancel;  // and how they are answered
+    QStringList started;          // the synchroniser program's starts
 
     DamageTest()
     {
@@ -102,6 +105,10 @@ protected:
         listener.page = peer.pageAddress();
         stub->connect(&listener);
         ctx.state<reference::DatabaseMessages>().messageBox = [this](const QString& text) { messages << text; };
+        ctx.state<reference::DatabaseMessages>().question = [this](const QString& text) {
+            questions << text;
+            return answer;
+        };
         for (int i = 1; i <= 3; ++i)
             peer.hold(QString::number(i), {QStringLiteral("1"), QStringLiteral("Payload of record %1").arg(i),
                                            QStringLiteral("kw%1").arg(i), 9});
@@ -166,7 +173,17 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
         bool stays;       // the file stays in place (else it is moved aside)
         QString payload;  // the next run's request, before the change made meanwhile
     };
+    // One flipped byte in the first block (the length prefix and the start
+    // of record 1): the other blocks decipher as they were.
+    QByteArray flipped = whole;
+    flipped[9] = char(flipped[9] ^ 0x10);
     const Case cases[] = {
+        {"a flipped byte in the first block",
+         flipped,
+         {2, 3},
+         "1 part of the file is damaged",
+         true,
+         "2^^^1^^^9~~~3^^^1^^^9"},
         {"cut inside its last record", cut, {1, 2}, "the file ends early", true, "1^^^1^^^9~~~2^^^1^^^9"},
         {"a damaged block joins records 1 and 2", joined, {3}, "1 part of the file is damaged", true, "3^^^1^^^9"},
         {"written under another pass phrase",
@@ -220,17 +237,84 @@ TEST_F(DamageTest, ADamagedFileKeepsEveryWholeRecordAndACopyTellsTheUserOnceAndS
         EXPECT_EQ(readFile(copy()), c.bytes) << c.what;
         EXPECT_FALSE(QFileInfo::exists(copy() + QStringLiteral("2"))) << c.what;
 
-        // The next run reads the file whole and synchronises; the service
-        // sends back what the request did not name.
+        // The next run reads the file whole but sends nothing until the user
+        // has chosen: asked once, "decide later" keeps it so, and so does the
+        // synchroniser program, which has no one to ask.
         messages.clear();
         listener.statuses.clear();
+        questions.clear();
+        answer = host::vbCancel;
+        {
+            auto later = load();
+            later->LoadDatabase(false, false);
+            ASSERT_EQ(questions.size(), 1) << c.what;
+            EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(copy()))) << c.what;
+            EXPECT_EQ(listener.statuses, QStringList(2, notSent)) << c.what;
+            auto synchroniser = std::make_unique<SerializerKwDb>(ctx);
+            synchroniser->Initialize(peer.pageAddress(), nullptr, std::make_shared<http::Main2>());
+            synchroniser->LoadDatabase(true, false);
+            later->synchronize(false, true);
+            EXPECT_TRUE(started.isEmpty()) << c.what;
+        }
+        EXPECT_EQ(peer.service().requestCount(), 0) << c.what;
+        EXPECT_EQ(questions.size(), 1) << c.what;
+        // Kept: the records read are the user's set, and synchronise; the
+        // service sends back what the request did not name.
+        listener.statuses.clear();
+        answer = host::vbYes;
         auto next = load();
         ASSERT_TRUE(waitUntil([&] { return !listener.statuses.isEmpty(); })) << c.what;
         EXPECT_TRUE(messages.isEmpty()) << c.what;
+        EXPECT_EQ(questions.size(), 2) << c.what;
         ASSERT_EQ(peer.payloads().size(), sent + 1) << c.what;
         EXPECT_EQ(peer.payloads().last(), c.payload + (c.payload.isEmpty() ? "" : "~~~") + added) << c.what;
         EXPECT_EQ(next->values()->Count(), 4) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".damaged"))) << c.what;
     }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+// A file of no bytes is damage (the store removes a file it empties): told,
+// kept aside, nothing sent. Putting the copy back at the next run's question
+// brings the file as it was back in place of the one written since; that
+// run writes and sends nothing, and the run after it finds the damage again.
+TEST_F(DamageTest, AnEmptyFileIsDamageAndTheCopyCanBePutBack)
+{
+    writeRaw(QByteArray());
+    {
+        auto store = load();
+        EXPECT_EQ(store->values()->Count(), 0);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(copy()))) << messages[0].toStdString();
+        EXPECT_TRUE(QFileInfo::exists(copy()));
+        EXPECT_EQ(QFileInfo(copy()).size(), 0);
+        QString keywords = QStringLiteral("kw7");
+        store->add(QStringLiteral("i7"), QStringLiteral("7"), QStringLiteral("P7"), 1, keywords, false, false, false);
+    }
+    EXPECT_TRUE(decipherFile().contains(QStringLiteral("^^^P7^^^")));
+    answer = host::vbNo;
+    {
+        auto restored = load();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(restored->values()->Count(), 0);
+        EXPECT_EQ(QFileInfo(file()).size(), 0);  // the file as it was
+        QString keywords = QStringLiteral("kw8");
+        restored->add(QStringLiteral("i8"), QStringLiteral("8"), QStringLiteral("P8"), 1, keywords, false, false,
+                      false);
+        restored->synchronize(false, false);
+    }
+    EXPECT_EQ(QFileInfo(file()).size(), 0);  // nothing written over it
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".damaged")));
+    EXPECT_EQ(peer.service().requestCount(), 0);
+    messages.clear();
+    {
+        auto again = load();
+        ASSERT_EQ(messages.size(), 1);  // damaged again, told again
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_TRUE(QFileInfo::exists(file() + QStringLiteral(".damaged")));
+        EXPECT_FALSE(QFileInfo::exists(copy() + QStringLiteral("2")));  // the copy of those bytes serves again
+    }
+    EXPECT_EQ(peer.service().requestCount(), 0);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

@@ -307,7 +307,7 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndLoadEmpty)
         bool keptAside;
     };
     const Case cases[] = {
-        {"zero bytes", QByteArray(), false},
+        {"zero bytes", QByteArray(), true},  // damage: the store never writes an empty file
         {"1 random byte", random(1), true},
         {"31 random bytes", random(31), true},
         {"64 random bytes", random(64), true},

@@ -242,6 +242,12 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"Vázques de Parga, Luis, José María Lacarra, and Juan Uría Ríu",
          {"Vázques de Parga|Luis|", "Lacarra|José María|", "Ríu|Juan Uría|"},
          true},
+        // A surname with a particle before given names of several words.
+        {"Fustel de Coulanges, Numa Denis", {"Fustel de Coulanges|Numa Denis|"}, true},
+        {"Fustel de Coulanges, Numa Denis, and Ortega y Gasset, José",
+         {"Fustel de Coulanges|Numa Denis|", "Ortega y Gasset|José|"},
+         true},
+        {"Lloyd Webber, Andrew, and Tim Rice", {"Lloyd Webber|Andrew|", "Rice|Tim|"}, true},
         // Initials and three-word names later in a list.
         {"Levin, Harry, and W. Jackson Bate", {"Levin|Harry|", "Bate|W. Jackson|"}, true},
         {"Levin, Harry, and W. Jackson Bate. Essays", {"Levin|Harry|", "Bate|W. Jackson|"}, true, false, "Essays"},

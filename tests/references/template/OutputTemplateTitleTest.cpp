@@ -69,6 +69,12 @@ TEST(TitleCapitalization, TypedTitlesInBothStylesAndHyphenSettings)
         {"the MacLeod family", "The MacLeod Family", "The MacLeod Family", "The MacLeod family"},
         {"la vida es sueño", "La vida es sueño", "La vida es sueño", "La vida es sueño"},
         {"about e-mail today", "About E-mail Today", "About E-mail Today", "About e-Mail today"},
+        // Every element of a compound after the first, but a minor word
+        // inside it; a word after an em dash as any other word.
+        {"a nuts-and-bolts guide", "A Nuts-and-Bolts Guide", "A Nuts-and-bolts Guide", "A nuts-and-bolts guide"},
+        {"flu-related deaths", "Flu-Related Deaths", "Flu-related Deaths", "Flu-Related deaths"},
+        {"the buzz\u2014when bees swarm", "The Buzz\u2014When Bees Swarm", "The Buzz\u2014When Bees Swarm",
+         "The buzz\u2014when bees swarm"},
     };
     auto headline = titleTemplate({.hyphenCapital = true});
     auto headlineLower = titleTemplate({.hyphenCapital = false});
@@ -116,7 +122,7 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         {"delta blues", "Delta Blues", "Delta blues"},
         // Hyphens: one hyphen between two parts only, and not before an acronym.
         {"well-known facts", "Well-Known Facts", "Well-Known facts"},
-        {"a state-of-the-art guide", "A State-of-the-art Guide", "A state-of-the-art guide"},
+        {"a state-of-the-art guide", "A State-of-the-Art Guide", "A state-of-the-art guide"},
         {"the -ism and ism- forms", "The -ism and Ism- Forms", "The -ism and ism- forms"},
         {"the post-1990 world", "The Post-1990 World", "The post-1990 world"},
         // Headline style lower-cases a middle word before the hyphen rule sees it.

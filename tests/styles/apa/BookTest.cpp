@@ -183,7 +183,23 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
              "New York: Norton."},
             {"editors who translated",
              [](ApaBookRecord& r) { r.editorNames = r.translatorNames = QStringLiteral("A. Doe & B. Roe"); },
-             "Smith, J. (2005). In A. Doe & B. Roe (Eds. & Trans.), *A history of sleep*. New York: Norton."},
+             "Smith, J. (2005). *A history of sleep* (A. Doe & B. Roe, Eds. & Trans.). New York: Norton."},
+            // A whole book with an author names its editor after its title,
+            // with its translator, a book in a set too.
+            {"a whole book's editor", [](ApaBookRecord& r) { r.editorNames = QStringLiteral("R. Bringhurst"); },
+             "Smith, J. (2005). *A history of sleep* (R. Bringhurst, Ed.). New York: Norton."},
+            {"a whole book's editor and translator",
+             [](ApaBookRecord& r) {
+                 r.editorNames = QStringLiteral("R. Bringhurst");
+                 r.translatorNames = QStringLiteral("H. Hadeler");
+             },
+             "Smith, J. (2005). *A history of sleep* (R. Bringhurst, Ed.; H. Hadeler, Trans.). New York: Norton."},
+            {"a whole book's compilers",
+             [](ApaBookRecord& r) {
+                 r.editorNames = QStringLiteral("A. Doe & B. Roe");
+                 r.compilerOrEditorKind = QStringLiteral("Compiler");
+             },
+             "Smith, J. (2005). *A history of sleep* (A. Doe & B. Roe, Comps.). New York: Norton."},
         });
 }
 
@@ -253,18 +269,18 @@ TEST_F(ApaBook, TheItemTexts)
         {"publisher only",
          [](ApaBookRecord& r) { r.place = QString(); },
          {{0, "Smith, J."}, {1, "(2005)"}, {5, "*A history of sleep*"}, {11, "Norton"}}},
-        {"series editor",
+        {"the editor of a book in a set",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe");
              r.multiPartWork = QStringLiteral("Vol. 3");
          },
          {{0, "Smith, J."},
           {1, "(2005)"},
-          {4, "A. Doe (Series Ed.)"},
           {5, "*A history of sleep*"},
+          {6, "A. Doe, Ed."},
           {9, "Vol. 3"},
           {11, "New York: Norton"}}},
-        {"series editors of a reprint",
+        {"the editors of a reprint in a set",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe & B. Roe");
              r.multiPartWork = QStringLiteral("Vol. 3");
@@ -272,20 +288,20 @@ TEST_F(ApaBook, TheItemTexts)
          },
          {{0, "Smith, J."},
           {1, "(2005)"},
-          {4, "A. Doe & B. Roe (Eds.)"},
           {5, "*A history of sleep*"},
+          {6, "A. Doe & B. Roe, Eds."},
           {9, "Vol. 3"},
           {11, "New York: Norton"},
           {13, "Original work published 1900"}}},
-        {"series editors",
+        {"the editors of a book in a set",
          [](ApaBookRecord& r) {
              r.editorNames = QStringLiteral("A. Doe & B. Roe");
              r.multiPartWork = QStringLiteral("Vol. 3");
          },
          {{0, "Smith, J."},
           {1, "(2005)"},
-          {4, "A. Doe & B. Roe (Series Eds.)"},
           {5, "*A history of sleep*"},
+          {6, "A. Doe & B. Roe, Eds."},
           {9, "Vol. 3"},
           {11, "New York: Norton"}}},
         {"compilers",
@@ -295,8 +311,8 @@ TEST_F(ApaBook, TheItemTexts)
          },
          {{0, "Smith, J."},
           {1, "(2005)"},
-          {4, "A. Doe (Comp.)"},
           {5, "*A history of sleep*"},
+          {6, "A. Doe, Comp."},
           {11, "New York: Norton"}}},
         {"separate series editor",
          [](ApaBookRecord& r) {

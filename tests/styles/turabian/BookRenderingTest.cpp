@@ -167,6 +167,31 @@ TEST_F(BookRendering, ShortenedNotesCarryAuthorNoteTitleAndTheRecordsPage)
     EXPECT_EQ(render(*fakeRecord, true, true), QStringLiteral("*A History*, 45."));
 }
 
+TEST_F(BookRendering, AShortenedNoteNamesTheChapterItCitesNotItsBook)
+{
+    withFacts();
+    fakeRecord->subWork = QStringLiteral("The Masque of the Red Death");
+    fakeRecord->page = QStringLiteral("250");
+    const struct {
+        bool chapter;
+        bool withAuthor;
+        QString shortened;
+    } cases[] = {
+        {true, true, "Doe, " + kLq + "Masque of the Red Death," + kRq + " 250."},
+        {false, true, "Doe, *Masque of the Red Death*, 250."},
+        {true, false, kLq + "Masque of the Red Death," + kRq + " 250."},
+    };
+    for (const auto& c : cases) {
+        fakeRecord->setChapter(c.chapter);
+        if (!c.withAuthor)
+            fakeRecord->authorShort.clear();
+        EXPECT_EQ(render(*fakeRecord, true, true), c.shortened) << c.chapter << c.withAuthor;
+    }
+    fakeRecord->page.clear();
+    fakeRecord->setChapter(true);
+    EXPECT_EQ(render(*fakeRecord, true, true), kLq + "Masque of the Red Death." + kRq);
+}
+
 TEST_F(BookRendering, PublicationFacts)
 {
     const struct {

@@ -44,7 +44,14 @@ TEST(TurabianCitationSettings, RecognitionByWordingThroughTheEntryClass)
         {QStringLiteral("Daily Courier [ON-LINE]"), true},
         {QStringLiteral("Journal of Things [serial on-line]; Internet]"), true},
         {QStringLiteral("Journal [x; internet]"), true},
-        {lq + QStringLiteral("Rivers,") + rq + QStringLiteral(" in Essays"), false},
+        // A quoted title that a comma closes is a note's.
+        {lq + QStringLiteral("Rivers,") + rq + QStringLiteral(" in Essays"), true},
+        {QStringLiteral("Elizabeth Kolbert, ") + lq + QStringLiteral("The Sixth Extinction?,") + rq +
+             QStringLiteral(" New Yorker, May 25, 2009, 53."),
+         true},
+        {QStringLiteral("Kolbert, Elizabeth. ") + lq + QStringLiteral("The Sixth Extinction?") + rq +
+             QStringLiteral(" New Yorker 25 May 2009: 53-63. Print."),
+         false},
         {QStringLiteral("Jane Doe, ") + lq + QStringLiteral(" in Essays"), true},
         {QStringLiteral("Jane Doe, ") + rq + QStringLiteral(" in Essays"), false},
         {QStringLiteral("Jane Doe, \" in Essays"), false},

@@ -21,8 +21,22 @@ TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
         {"Eisenstein: The Printing Press as an Agent of Change", "Eisenstein"},
         {"Reading Books, Writing Letters, and Keeping Diaries", "Reading Books, Writing Letters"},
         {"Supercalifragilistic Words Never Used Before Today", "Supercalifragilistic Words Never Used"},
+        // The cut falls where a phrase ends, never inside a name or a
+        // phrase that runs on past the fourth word.
+        {"The Complete Works of Edgar Allan Poe", "Complete Works"},
+        {"Design and Analysis of Coalesced Hashing", "Design and Analysis"},
+        {"Robert Frost and His Printers", "Robert Frost"},
+        {"Los sonidos en Juan Rulfo", "Los sonidos"},
+        {"Le petit livre de TeX", "Le petit livre"},
+        {"LaTeX \u2014 profesjonalny skład publikacji", "LaTeX"},
+        {"Alpha-, Beta-, and Gamma-Ray Spectroscopy", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
+        {"Alpha-, Beta-, and Gamma-Ray Spectroscopy of Heavy Nuclei", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
+        {"Neural Network Design and Complexity of Learning", "Neural Network Design"},
         // Four words or fewer: as typed, article and all.
         {"The Gutenberg Galaxy Revisited", "The Gutenberg Galaxy Revisited"},
+        // Articles are not counted among the four words; an initial one goes.
+        {"The Masque of the Red Death", "Masque of the Red Death"},
+        {"A Tale of a Tub and the Battle of the Books", "Tale of a Tub"},
         {"Deep Lakes", "Deep Lakes"},
         {"", ""},
     };

@@ -446,3 +446,68 @@ TEST(TableCells, WordsWrapByTheFontsOwnAdvances)
         EXPECT_NEAR(r.front().rect.top(), c.top, 0.2);
     }
 }
+
+// Content controls (and custom XML) wherever a file puts them in a table:
+// around the table, a row, some cells (as a cover page has them), a cell's
+// paragraph or a run; also rows that hold no cell at all. Every case lays
+// out and paints, each cell's word stands on page 1 in the row's line, left
+// to right, and its box on the painted page holds ink.
+TEST(TableCells, CellsInsideContentControlsAreLaidOutAndDrawn)
+{
+    auto sdt = [](const QString& content, const QString& tag = QStringLiteral("c")) {
+        return QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"%1\"/></w:sdtPr><w:sdtContent>%2</w:sdtContent></w:sdt>")
+            .arg(tag, content);
+    };
+    const QString one = tc(2000, p(QStringLiteral("Uno"))), two = tc(2000, p(QStringLiteral("Duo")));
+    const struct {
+        const char* name;
+        QString body;
+        QStringList words;  // the words of one row, left to right
+    } cases[] = {
+        {"around the table", sdt(tbl({}, {2000, 2000}, tr({one, two}))), {"Uno", "Duo"}},
+        {"around a row", tbl({}, {2000, 2000}, sdt(tr({one, two}))), {"Uno", "Duo"}},
+        {"around each cell", tbl({}, {2000, 2000}, tr({sdt(one), sdt(two, QStringLiteral("d"))})), {"Uno", "Duo"}},
+        {"around both cells", tbl({}, {2000, 2000}, tr({sdt(one + two)})), {"Uno", "Duo"}},
+        {"nested around a cell",
+         tbl({}, {2000, 2000},
+             tr({one, sdt(QStringLiteral("<w:customXml w:element=\"x\">%1</w:customXml>").arg(two))})),
+         {"Uno", "Duo"}},
+        {"around a cell's paragraph",
+         tbl({}, {2000, 2000}, tr({one, tc(2000, sdt(p(QStringLiteral("Duo"))))})),
+         {"Uno", "Duo"}},
+        {"around a run",
+         tbl({}, {2000, 2000},
+             tr({one,
+                 tc(2000, QStringLiteral("<w:p>%1</w:p>").arg(sdt(QStringLiteral("<w:r><w:t>Duo</w:t></w:r>"))))})),
+         {"Uno", "Duo"}},
+        {"holding no cell", tbl({}, {2000, 2000}, tr({one, sdt(QString()), two})), {"Uno", "Duo"}},
+        {"a row of no cells", tbl({}, {2000, 2000}, tr({one, two}) + QStringLiteral("<w:tr/>")), {"Uno", "Duo"}},
+        {"a table of one empty row",
+         tbl({}, {2000}, QStringLiteral("<w:tr/>")) + p(QStringLiteral("Uno Duo")),
+         {"Uno", "Duo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = makeDocument(DocSpec(c.body + p(QStringLiteral("After"))));
+        DocumentLayout layout(*doc);
+        ASSERT_EQ(layout.pageCount(), 1);
+        const QImage page = layout.renderPage(1, 72.0);
+        ASSERT_FALSE(page.isNull());
+        double x = 0;
+        for (const QString& w : c.words) {
+            SCOPED_TRACE(w.toStdString());
+            const auto r = rectsOf(layout, *doc, w);
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].page, 1);
+            EXPECT_EQ(r[0].rect.top(), rectsOf(layout, *doc, c.words.front())[0].rect.top());
+            EXPECT_GT(r[0].rect.left(), x);
+            x = r[0].rect.right();
+            int ink = 0;
+            const QRect box = r[0].rect.toAlignedRect() & page.rect();
+            for (int py = box.top(); py <= box.bottom(); ++py)
+                for (int px = box.left(); px <= box.right(); ++px)
+                    ink += qGray(page.pixel(px, py)) < 128;
+            EXPECT_GT(ink, 4);
+        }
+    }
+}

@@ -1,0 +1,100 @@
+// "Ibid." in a Turabian paper: a note of the same work as the note right
+// before it is "Ibid." with the page, whether that note was the work's full
+// note or its short note (Turabian 8, 16.4.2). The works are typed into the
+// reference form or chosen again from its list, each inserted with "Insert
+// and Close"; the notes are read in the document and in the saved .docx.
+#include "platform/forms/ListView.h"
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+#include <algorithm>
+
+namespace quillo::test {
+namespace {
+
+class TurabianIbidRoad : public PaperWalkRoad {
+protected:
+    // The work of `kind` whose title is `title` chosen in the form's list,
+    // its page typed, and inserted.
+    void insertListed(int kind, const QString& title, const QString& page)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        chooseKind(form, kind);
+        auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(list, nullptr);
+        int row = 0;
+        for (int i = 1; i <= list->rowCount() && !row; ++i)
+            if (list->row(i)->text(0) == title)
+                row = i;
+        ASSERT_GT(row, 0) << title.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(row)).center());
+        typeField(entryField(form, kind == 0 ? QStringLiteral("Page,page") : QStringLiteral("PeriodicalPage,page")),
+                  page);
+        insertShown();
+    }
+    // A note's text without its number.
+    QString noteText(int n) const
+    {
+        QString t = footnote(n).trimmed();
+        const qsizetype at = t.indexOf(QStringLiteral(". "));
+        return at >= 0 && at < 4 ? t.mid(at + 2) : t;
+    }
+};
+
+TEST_F(TurabianIbidRoad, ANoteAfterAShortNoteOfTheSameWorkIsIbid)
+{
+    setUpPaper(kTurabianStyle);
+    auto typeBook = [&](const QString& author, const QString& title, const QString& publisher, const QString& year,
+                        const QString& page) {
+        typeWork(0, {{"Author,author", author},
+                     {"Title,title", title},
+                     {"Place", "New York"},
+                     {"Publisher,publisher", publisher},
+                     {"Year,year", year},
+                     {"Page,page", page}});
+    };
+    typeBook("Pollan, Michael", "Second Nature", "Grove Press", "1991", "15");
+    typeBook("Wade, Nicholas", "Before the Dawn", "Penguin", "2006", "40");
+    insertListed(0, "Second Nature", "20");
+    insertListed(0, "Second Nature", "22");
+    insertListed(0, "Second Nature", "22");
+    const QStringList expected = {
+        QStringLiteral("Michael Pollan, Second Nature (New York: Grove Press, 1991), 15."),
+        QStringLiteral("Nicholas Wade, Before the Dawn (New York: Penguin, 2006), 40."),
+        QStringLiteral("Pollan, Second Nature, 20."),
+        QStringLiteral("Ibid., 22."),
+        QStringLiteral("Ibid."),
+        "Joshua I. Weinstein, " + QString(QChar(0x201C)) + "The Market in Plato's Republic," + QString(QChar(0x201D)) +
+            " Classical Philology 104, no. 4 (2009): 440.",
+        QStringLiteral("Pollan, Second Nature, 30."),
+        "Weinstein, " + QString(QChar(0x201C)) + "Market in Plato's Republic," + QString(QChar(0x201D)) + " 442.",
+        QStringLiteral("Ibid., 445."),
+    };
+    // A journal article: its short note, then the note after it.
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Joshua I. Weinstein"},
+              {"PeriodicalArticleTitle,articletitle", "The Market in Plato's Republic"},
+              {"PeriodicalTitle,headingTitleKey", "Classical Philology"},
+              {"PeriodicalDate,date", "2009"},
+              {"PeriodicalVolume", "104"},
+              {"PeriodicalNumber", "4"},
+              {"PeriodicalPageRange,page", "439-58"},
+              {"PeriodicalPage,page", "440"}},
+             QStringLiteral("Journal"));
+    insertListed(0, "Second Nature", "30");
+    insertListed(1, "The Market in Plato's Republic", "442");
+    insertListed(1, "The Market in Plato's Republic", "445");
+    ASSERT_EQ(doc->Footnotes()->Count(), expected.size());
+    for (int i = 1; i <= expected.size(); ++i)
+        EXPECT_EQ(noteText(i), expected.at(i - 1)) << i;
+    const QStringList notes = partParagraphs(saved(QStringLiteral("turabian-ibid.docx")), "word/footnotes.xml");
+    for (const QString& note : expected)
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const QString& p) { return p.endsWith(note); }))
+            << note.toStdString() << "\n"
+            << notes.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::test
