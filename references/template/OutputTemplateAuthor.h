@@ -58,6 +58,11 @@
 // the last parse met "et al.": with K names in et al. of 1 or more the first
 // min(n, K) names and "et al." (item 7), with K below 1 the whole list and
 // "et al."; or the whole list, the last of two to six names moved to item 6.
+// A list of more than seven names joins its sixth and further names in item
+// 5 and puts its last in item 6; a reference-list entry with more names than
+// referenceListNamesBeyond gives the first referenceListNamesInEtAl and ",
+// et al.", and with ellipsisBeyondSevenNames one of eight or more the first
+// six, " . . . " and the last.
 // With Turabian's options and the names John Adam Smith and Mary Jones:
 //
 //     toString(false)            "Smith, John Adam, and Mary Jones"   bibliography entry
