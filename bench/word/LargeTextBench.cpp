@@ -1,8 +1,11 @@
-// Peak memory and time of opening and saving a document of long text, at 10,
-// 25 and 50 million characters, in paragraphs of some 400 characters and all
-// in one paragraph: the zip package read alone (the baseline), the document
-// read and saved, and what a document window takes (the document, the state
-// an undo returns to, its pages laid out and the first drawn, the save).
+// Peak memory and time of opening and saving a document of long text, at 1,
+// 5, 10, 25 and 50 million characters (at 1 million a window's layout keeps
+// the shaped glyphs of every paragraph, as for any text of up to 2 million
+// characters: ReadBudget::kShapesKeptUpTo), in paragraphs of some 400
+// characters and all in one paragraph: the zip package read alone (the
+// baseline), the document read and saved, and what a document window takes
+// (the document, the state an undo returns to, its pages laid out and the
+// first drawn, the save).
 // Each measurement runs in a process of its own (WordOpenPeak, OpenPeak.cpp)
 // under a budget large enough for any text, so that the default budget
 // (ReadBudget.h), which refuses the larger ones, does not stop it. The
@@ -80,7 +83,7 @@ void openLargeText(benchmark::State& state, const char* kind, bool oneParagraph)
 
 void args(benchmark::internal::Benchmark* b)
 {
-    b->Arg(10)->Arg(25)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->Arg(1)->Arg(5)->Arg(10)->Arg(25)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

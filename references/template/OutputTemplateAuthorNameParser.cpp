@@ -31,6 +31,23 @@ const QString kNameComma = QStringLiteral(",");
 
 kwstring::Main2& nameParserStrings() { return kwstring::instanceFor(context()); }
 
+// A generation written as an ordinal, as the medical styles write it after
+// the initials ("Roediger HL 3rd"): "2nd", "3rd", "4th" to "9th".
+bool isOrdinalSuffix(QStringView word)
+{
+    static const QRegularExpression re(QStringLiteral("^(2nd|3rd|[4-9]th)$"));
+    return re.match(word.toString()).hasMatch();
+}
+
+// Whether `before` ends in a name's initials ("Roediger, HL", "Roediger,
+// H. L."), after which an ordinal is the name's generation and not an
+// edition's number ("Jane Doe, 3rd ed.").
+bool endsInInitials(QStringView before)
+{
+    static const QRegularExpression re(QStringLiteral("(^|[ ,])([A-Z]{1,4}|([A-Z]\\. ?)+)[ ,]*$"));
+    return re.match(before.toString()).hasMatch();
+}
+
 QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
 {
     return kwstring::pieces(str, tokenizer, maxMinTimes);
@@ -116,7 +133,7 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
         }
         // The following names, one cut each. A cut past the last slot would
         // store nothing and hand nothing on, so cutting stops there: a pasted
-        // list of thousands of names costs seven cuts.
+        // list of thousands of names costs eleven cuts.
         qint16 index = Index;
         while (!theRest.isEmpty() && index < kMaxAuthorIndex) {
             ++index;
@@ -179,7 +196,9 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
         }
         // The third element goes on into the rest without its trailing comma.
         nameParserStrings().removePostfix2(words[2], kNameComma);
-        numElements = isSuffixElement(words[2]) ? 3 : 2;
+        // An ordinal after the initials is the name's generation
+        // ("Roediger, HL, 3rd"), after a given name an edition's number.
+        numElements = isSuffixElement(words[2]) || (isOrdinalSuffix(words[2]) && endsInInitials(words[1])) ? 3 : 2;
     } else if (isSuffixElement(words[1])) {
         numElements = 2;
     }
@@ -215,6 +234,8 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     // The period that ends the author part of an entry: "Gabriel." of
     // "García Márquez, Gabriel. Title".
     QString givenName = next;
+    // The comma before the final name: "Lloyd Webber, Andrew, and Tim Rice".
+    nameParserStrings().removePostfix2(givenName, kNameComma);
     if (!endsWithAnInitial(givenName))
         nameParserStrings().removePostfix2(givenName, QStringLiteral("."));
     // Initials of letters: a mark or a digit is no given name.
@@ -222,6 +243,9 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     const QStringList given = split(givenName, kNameSpace);
     if (given.isEmpty() || given[0].isEmpty() || !(isNameWord(given[0]) || isLetterInitial(given[0])))
         return false;
+    if (std::any_of(surname.begin(), surname.end() - 1, isSurnameConnective))
+        return std::all_of(given.begin() + 1, given.end(),
+                           [&](const QString& word) { return isNameWord(word) || isLetterInitial(word); });
     return std::all_of(given.begin() + 1, given.end(), isLetterInitial);
 }
 
@@ -391,13 +415,15 @@ void OutputTemplateAuthor::storeGroupName(const QString& str, qint16 Index)
 
 void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorIndex)
 {
-    // A name whose last word holds a lower-case ASCII letter and that ends
-    // in neither "r" nor "r." has no suffix (see below): the slot's suffix
-    // is cleared before the frame, which emptying it cannot need.
+    // A name whose last word holds a lower-case ASCII letter, is no
+    // ordinal and ends in neither "r" nor "r." has no suffix (see below):
+    // the slot's suffix is cleared before the frame, which emptying it
+    // cannot need.
     const bool slotExists = mAuthors.hasStorage() && authorIndex >= 0 && authorIndex <= kMaxAuthorIndex;
     if (slotExists && !str.endsWith(QLatin1Char('r')) && !str.endsWith(QLatin1StringView("r."))) {
         const QStringView lastWord = QStringView(str).mid(lastWordStart(str));
-        if (std::any_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) {
+        if (!isOrdinalSuffix(lastWord.trimmed()) &&
+            std::any_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) {
             mAuthors(authorIndex).postFix.clear();
             return;
         }
@@ -425,6 +451,12 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
         }
         const qsizetype start = lastWordStart(str);
         const QStringView lastWord = QStringView(str).mid(start);
+        if (start > 0 && isOrdinalSuffix(trimmedOfSpaces(lastWord)) && endsInInitials(QStringView(str).left(start))) {
+            record.postFix = trimmedOfSpaces(lastWord);
+            str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
+            s.removePostfix2(str, kNameComma);
+            return;
+        }
         // A Roman numeral is a suffix only when written in capitals after a
         // surname: "Henry Ford II", "Ford, Henry II", but not the surname of
         // "Wei Li", "J. S. Mill" or "John Stuart Mill". A last word with a
@@ -527,7 +559,8 @@ bool OutputTemplateAuthor::isPostFix(const QString& str)
     return trap(ctx(), kModule, "isPostFix", {{"str", str}}, this, [&] {
         static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
                                            QStringLiteral("Sr.")};
-        return kSuffixes.contains(str) || isRomanNumeral(trimmedOfSpaces(QStringView(str).mid(lastWordStart(str))));
+        const QString lastWord = trimmedOfSpaces(QStringView(str).mid(lastWordStart(str)));
+        return kSuffixes.contains(str) || isRomanNumeral(lastWord);
     });
 }
 

@@ -541,7 +541,13 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
         const QStringList pieces = str.split(kResidueComma);
         qsizetype before = 0;  // where piece i begins in str
         for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (startsWithADigit(leftTrimmed(pieces[i]))) {
+            // A generation written as an ordinal ("Roediger, HL, 3rd") is
+            // the name's suffix, not a number after the names.
+            static const QRegularExpression kGenerationAfterInitials(QStringLiteral("([A-Z]{1,4}|([A-Z]\\. ?)+) *$"));
+            static const QRegularExpression kOrdinal(QStringLiteral("^(2nd|3rd|[4-9]th)$"));
+            const bool generation = i > 0 && kOrdinal.match(pieces[i].trimmed()).hasMatch() &&
+                                    kGenerationAfterInitials.match(pieces[i - 1]).hasMatch();
+            if (startsWithADigit(leftTrimmed(pieces[i])) && !generation) {
                 StringArray words = StringArray::fromList(pieces);
                 QString residue = leftTrimmed(
                     residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));

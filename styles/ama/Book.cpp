@@ -206,7 +206,14 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                     qsizetype i = 1;
                     while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
                         ++i;
-                    return i < pieces.size() ? pieces.at(i).trimmed() : QString();
+                    const QString title = i < pieces.size() ? pieces.at(i).trimmed() : QString();
+                    // A title that ends in its own question or exclamation
+                    // mark, the place and publisher after it ("What Mad
+                    // Pursuit? New York: Basic Books; 1988"), ends there.
+                    static const QRegularExpression ownMark(QStringLiteral("^(.*?[?!])\\s+[^:?!]+: \\S.*; *\\d{4}"));
+                    if (const QRegularExpressionMatch m = ownMark.match(title); m.hasMatch())
+                        return m.captured(1);
+                    return title;
                 });
 }
 

@@ -131,6 +131,24 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
             translators = mLeadingTranslators;
         if (!translators.isEmpty())
             record().setTranslator(translators);
+        takeEditorGroup(str);
+    });
+}
+
+void BookEntryParser::takeEditorGroup(QString& str)
+{
+    trap(context(), kModule, "takeEditorGroup", {{"str", str}}, this, [&] {
+        // The book's editors in parentheses after its title, its
+        // translators or its edition ("Title. (Marsh J, Ortiz P, eds).",
+        // "2nd ed. (Robinson FN, ed.)."): the names go to the editors and
+        // the group leaves the facts.
+        static const QRegularExpression group(QStringLiteral("(?:^|\\s)\\(([^()]+), (eds?|comps?)\\.?\\)\\.?"));
+        const QRegularExpressionMatch m = group.match(str);
+        if (!m.hasMatch())
+            return;
+        record().setIsEditor(m.captured(2).startsWith(u'e'));
+        record().setCompilerOrEditor(amaNamesSurnameFirst(m.captured(1).trimmed()));
+        str = (str.left(m.capturedStart()) + QLatin1Char(' ') + str.mid(m.capturedEnd())).trimmed();
     });
 }
 

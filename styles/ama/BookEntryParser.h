@@ -39,6 +39,8 @@ public:
     // author (the names at the front) and SubWork (what follows them), the
     // text's final period dropped first.
     void parseAndRemoveAuthorAndChapter(QString& str);
+    // The editors in parentheses after the title ("(Marsh J, ed)."), cut off `str`.
+    void takeEditorGroup(QString& str);
     // isEditor, CompilerOrEditor and Translator from the text between "In:"
     // and the title: the last "ed." or "eds.", else "comp." or "comps."
     // (isEditor false), else "trans." (the translators alone).

@@ -12,11 +12,12 @@ namespace quillo::ama {
 namespace {
 
 // One AMA name: a surname of one or more words, then one to four capital
-// initials ("Lee JS", "van der Berg A", "O'Neil K"); and the same name with
-// its initials first ("JS Lee").
+// initials ("Lee JS", "van der Berg A", "O'Neil K"), and a generation after
+// them ("Roediger HL 3rd", "Gates HL Jr"; a Roman numeral there reads as
+// initials); and the same name with its initials first ("JS Lee").
 const QRegularExpression& amaName()
 {
-    static const QRegularExpression re(QStringLiteral("^(\\S.*\\S|\\S) ([A-Z]{1,4})$"));
+    static const QRegularExpression re(QStringLiteral("^(\\S.*\\S|\\S) ([A-Z]{1,4})(?: (Jr|Sr|2nd|3rd|[4-9]th))?$"));
     return re;
 }
 const QRegularExpression& initialsFirstName()
@@ -46,7 +47,11 @@ std::optional<AmaNames> amaNames(const QString& text, const QString& form, const
         const QRegularExpressionMatch m = name.match(p);
         if (!m.hasMatch())
             return std::nullopt;
-        out.names << form.arg(m.captured(1), m.captured(2));
+        // The record keeps a generation as the name's third element:
+        // "Roediger, HL, 3rd".
+        const QString generation = name.captureCount() > 2 ? m.captured(3) : QString();
+        out.names << form.arg(m.captured(1), m.captured(2)) +
+                         (generation.isEmpty() ? QString() : QStringLiteral(", ") + generation);
     }
     if (out.names.isEmpty())
         return std::nullopt;

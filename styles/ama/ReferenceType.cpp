@@ -142,7 +142,8 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         re.Pattern = QStringLiteral("@");
         if (re.Test(entry))
             return kEmailKind;
-        re.Pattern = QStringLiteral("in: ");
+        // "In:" as a word: "Before Darwin: Transformist Concepts" holds none.
+        re.Pattern = QStringLiteral("\\bin: ");
         if (re.Test(entry))
             return kBookKind;
 
@@ -156,6 +157,29 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*[A-Z]?\\d");
         if (re.Test(entry))
             return kPeriodicalKind;
+
+        // The publisher followed by the year.
+        re.Pattern = QStringLiteral("; *\\d{4}[.:]");
+        if (re.Test(entry))
+            return kBookKind;
+        // A page's address as AMA 10 writes it, bare and dated after it
+        // ("http://x. Published 2008. Accessed March 3, 2009."): a colon in
+        // its title ("Trolling faith-heads: Your efforts are futile") is no
+        // place's. The older "Available at:" form is told by its colon below.
+        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
+        const bool datedAddress = !entry.contains(QStringLiteral("Available at:")) && re.Test(entry);
+        // AMA 10 (3.11, 3.15) sets a journal's or newspaper's name in
+        // italics and a web site's in roman: an italic name after the
+        // authors and the article's title, before the address or a full date
+        // ("Lind S. Harbour lights. *Boston Globe*. May 3, 2011."), is an
+        // article's, found online or in print.
+        static const QRegularExpression fullDate(QStringLiteral("[A-Z][a-z]+\\.? \\d{1,2}, \\d{4}"));
+        if (const qsizetype at = title.isEmpty() ? -1 : entry.indexOf(QStringLiteral(". ") + title);
+            at > 0 && entry.left(at).count(QStringLiteral(". ")) >= 1 &&
+            (datedAddress || fullDate.match(entry, at).hasMatch()))
+            return kPeriodicalKind;
+        if (datedAddress)
+            return kWebPageKind;
 
         // Place and publisher after the title: a ": " that no digit follows.
         // The online part's "Available at:" is none after a page's date or
@@ -177,16 +201,6 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             if (!digitFollows && index > vb::InStr(temp, title))
                 return kBookKind;
         }
-        // The publisher followed by the year.
-        re.Pattern = QStringLiteral("; *\\d{4}[.:]");
-        if (re.Test(entry))
-            return kBookKind;
-
-        // A page's address, dated after it in the edition's form ("http://x.
-        // Published 2008. Accessed March 3, 2009.").
-        re.Pattern = QStringLiteral("https?://\\S+\\.\\s+(Published|Updated|Accessed) ");
-        if (re.Test(entry))
-            return kWebPageKind;
 
         // The dates before the access date.
         QString entryWithoutAccessed = entry;

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include <QRegularExpression>
+
 namespace quillo::apa {
 
 namespace {
@@ -424,6 +426,12 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 for (const char* mark : {"(Rev.", "(Vols.", "(Vol.", "(p.", "(pp."})
                     s.removeAfter(temp, QString::fromLatin1(mark));
             }
+            // The editors in parentheses after the title ("Title (C. Johnson,
+            // Ed.). New York: Norton."): a group that names them ends it.
+            static const QRegularExpression editors(
+                QStringLiteral(" \\([^()]+, (?:Eds?|Comps?)\\.(?: & Trans\\.)?\\)"));
+            if (const qsizetype at = temp.indexOf(editors); at > 0)
+                temp.truncate(at);
             // The translators in parentheses after the title.
             if (temp.contains(QStringLiteral("Trans.)"))) {
                 s.removeAfter(temp, QStringLiteral("Trans.)"));
@@ -448,6 +456,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 end = styles::lastEntryPeriod(temp);
                 if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
                     end = -1;
+            }
+            // A title that ends in its own question or exclamation mark
+            // ("What Mad Pursuit? New York: Basic Books") ends there, the
+            // mark kept, when no period comes later before the facts.
+            if (colon > 0) {
+                static const QRegularExpression ownMark(QStringLiteral("[?!](?=\\s[^.]*:)"));
+                const qsizetype mark = temp.lastIndexOf(ownMark, colon);
+                if (mark > end && mark < colon)
+                    end = mark + 1;
             }
             if (end >= 0)
                 temp.truncate(end);

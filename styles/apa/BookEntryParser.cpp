@@ -7,6 +7,8 @@
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/PageRange.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <utility>
 
@@ -52,6 +54,25 @@ QString withoutTrailingSpaces(const QString& text)
     while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
         --n;
     return text.left(n);
+}
+
+// The editors APA 6 names in parentheses after the title of a book that has
+// an author (7.02: "(C. Johnson, Ed.)", "(V. Rosi & M. Simonetti, Eds.)",
+// "(E. Rice, Ed. & Trans.)"; "Comp." for compilers): the names, the role,
+// and whether they translated the work too.
+struct EditorGroup {
+    QString names;
+    bool isEditor = true;
+    bool translated = false;
+};
+
+std::optional<EditorGroup> editorGroup(const QString& group)
+{
+    static const QRegularExpression form(QStringLiteral("^([^;]+), (Eds?|Comps?)\\.( & Trans\\.)?$"));
+    const QRegularExpressionMatch m = form.match(group.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    return EditorGroup{m.captured(1).trimmed(), m.captured(2).startsWith(QLatin1Char('E')), m.hasCaptured(3)};
 }
 
 const QString kReprintOriginal = QStringLiteral("(Original");
@@ -325,6 +346,12 @@ void BookEntryParser::parseAndRemoveTitleTranslator(QString& str)
         }
         possibleTranslator = str.mid(1);
         s.removeAfterForwards(possibleTranslator, QStringLiteral(")"));
+        if (const auto editors = bookentry::editorGroup(possibleTranslator)) {
+            setEditorGroup(*editors);
+            s.removeBefore(str, QStringLiteral(")"));
+            s.removePrefix2(str, QStringLiteral("."));
+            return;
+        }
         if (!possibleTranslator.contains(bookentry::kTranslatorTag)) {
             record().setTranslator(QString());
             return;
@@ -347,6 +374,13 @@ void BookEntryParser::parseAndRemoveTitleTranslator(QString& str)
         s.removeBefore(str, QStringLiteral(")"));
         s.removePrefix2(str, QStringLiteral("."));
     });
+}
+
+void BookEntryParser::setEditorGroup(const bookentry::EditorGroup& editors)
+{
+    record().setIsEditor(editors.isEditor);
+    record().setCompilerOrEditor(editors.names);
+    record().setTranslator(editors.translated ? editors.names : QString());
 }
 
 void BookEntryParser::parseAndRemoveMultiPartWork(QString& str)
@@ -415,6 +449,13 @@ void BookEntryParser::parseAndRemoveEditionVolumeAndPage(QString& str, bool gotE
             return;
         }
         str = s.removeDelimiters(words.after, kwstring::prefixOnly);
+        // "(2nd ed.; F. N. Robinson, Ed.)": the editors after the edition.
+        if (const qsizetype semicolon = content.lastIndexOf(QStringLiteral("; ")); semicolon > 0) {
+            if (const auto editors = bookentry::editorGroup(content.mid(semicolon + 2))) {
+                setEditorGroup(*editors);
+                content.truncate(semicolon);
+            }
+        }
         parseAndRemovePage(content);
         parseAndRemoveVolume(content);
         if (!gotEditionAlready)
@@ -478,11 +519,14 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemovePublisher", {{"str", str}}, this);
     f.run([&] {
-        // The entry's final period, unless it ends an initial or a short
-        // form of the publisher's name ("W. W. Norton & Co.").
+        // The entry's final period, unless it ends a short form of the
+        // publisher's name ("W. W. Norton & Co."). A single letter there is
+        // no initial, since a name ends in its family name: it is a short
+        // form the record reads without its period ("U of Toronto P").
         QString bare = str;
         strings().removePostfix2(bare, QStringLiteral("."));
-        if (!FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(bare)))
+        const QString last = FormatterImplementation::lastWord(bare);
+        if (last.size() == 1 || !FormatterImplementation::isAbbreviation(last))
             str = bare;
         else
             str = str.trimmed();

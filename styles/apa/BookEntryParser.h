@@ -24,6 +24,10 @@
 
 namespace quillo::apa {
 
+namespace bookentry {
+struct EditorGroup;
+}
+
 class BookEntryParser : public ModuleVariables {
 public:
     explicit BookEntryParser(reference::IReferenceRecordPtr super);
@@ -49,8 +53,10 @@ public:
     void parseSeriesVolumeEditor(QString& str);
     // The chapter title and its translators; false for an empty text.
     bool parseAndRemoveChapterTitleAndTranslator(QString& str);
-    // A "(..., Trans.)" group right after the title.
+    // A "(..., Trans.)" or "(..., Ed.)" group right after the title.
     void parseAndRemoveTitleTranslator(QString& str);
+    // The editors (and translators) of a group after the title.
+    void setEditorGroup(const bookentry::EditorGroup& editors);
     // IsMultiVol, and a multi-part work after a leading ":".
     void parseAndRemoveMultiPartWork(QString& str);
     // The group in parentheses with edition, volumes and pages; a date group

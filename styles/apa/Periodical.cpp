@@ -81,15 +81,36 @@ Halves splitInTwo(const QString& text, const QString& token)
     return {parts.value(0), parts.value(1)};
 }
 
-// The text before and after the first period that ends a sentence (no
-// decimal point: "from 1.5 to 5.2 nm"), each trimmed; a title's own question
-// or exclamation mark ends it too and stays with it ("Working memory? Trends").
+// The text before and after the first period that ends a sentence, each
+// trimmed; a title's own question or exclamation mark ends it too and stays
+// with it ("Working memory? Trends"). A period ends no sentence where it is
+// a decimal point ("from 1.5 to 5.2 nm"), where no blank follows it ("U.S.
+// farms"), after an initial ("Letters of G. R. T. Hale") or after a word
+// that stands before a name ("Dr. Lind's cure", "Smith vs. Jones").
 Halves splitAtSentenceEnd(const QString& text)
 {
-    const QStringList pieces = styles::entryTitleSentences(text);
-    const QString first = pieces.value(0);
-    const qsizetype rest = first.size() + 1;
-    return {first.trimmed(), rest < text.size() ? text.mid(rest).trimmed() : QString()};
+    static const QStringList beforeNames = {QStringLiteral("Dr"), QStringLiteral("Mr"), QStringLiteral("Mrs"),
+                                            QStringLiteral("Ms"), QStringLiteral("St"), QStringLiteral("Mt"),
+                                            QStringLiteral("vs")};
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool blankAfter = at + 1 >= text.size() || text.at(at + 1).isSpace();
+        if ((c == u'?' || c == u'!') && at + 1 < text.size() && blankAfter)
+            return {text.left(at + 1).trimmed(), text.mid(at + 1).trimmed()};
+        if (c != u'.' || !blankAfter || styles::isDecimalPoint(text, at))
+            continue;
+        const QString word = FormatterImplementation::lastWord(text.left(at));
+        if ((word.size() == 1 && word.at(0).isUpper()) || beforeNames.contains(word))
+            continue;
+        return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};
+    }
+    return {text.trimmed(), QString()};
+}
+
+const QRegularExpression& translatorGroup()
+{
+    static const QRegularExpression group(QStringLiteral("\\s*\\([^()]+, Trans\\.\\)"));
+    return group;
 }
 
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit() && text.at(0) < u'\x80'; }
@@ -183,14 +204,12 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
             s.removeBefore(rest, QStringLiteral(")"));
             s.removePrefix2(rest, QStringLiteral("."));
         }
-        periodicalentry::Halves title = periodicalentry::splitAtSentenceEnd(rest);
-        part = title.before;
-        // "Smith vs. Jones": the period of "vs." is no end of the title.
-        if (part.endsWith(QLatin1String("vs"))) {
-            result = part + QStringLiteral(". ");
-            title = periodicalentry::splitAtSentenceEnd(title.after);
-            part = title.before;
-        }
+        // The article's translators after its title ("Title (M. Tongues,
+        // Trans.). *Journal*"): the title ends before them, whatever
+        // initials they hold.
+        if (const QRegularExpressionMatch m = periodicalentry::translatorGroup().match(rest); m.hasMatch())
+            rest.truncate(m.capturedStart());
+        part = periodicalentry::splitAtSentenceEnd(rest).before;
     });
     return result + part;
 }
@@ -342,6 +361,10 @@ void Periodical::parseAndRemoveArticleTitle(QString& str, const QString& titleSt
         if (titleStr.isEmpty())
             return;
         s.removeBefore(str, titleStr);
+        // A periodical holds no translator: the group after the title goes.
+        if (const QRegularExpressionMatch m = periodicalentry::translatorGroup().match(str);
+            m.hasMatch() && str.left(m.capturedStart()).trimmed().isEmpty())
+            str = str.mid(m.capturedEnd());
         s.removePrefix2(str, QStringLiteral("."));
     });
 }

@@ -37,7 +37,9 @@ struct ApaFeature {
 const QList<ApaFeature>& apaFeatures()
 {
     static const QList<ApaFeature> features = {
-        {{"Trans.", "(Ed.),", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
+        // ", Ed.)" closes the editors a book names after its title ("Title
+        // (C. Johnson, Ed.).").
+        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
         {{"Suppl."}, kApaPeriodical},
         // "website:" as newer renderings spell the owner's statement.
         {{"Web site:", "website:"}, kApaWebPage},
@@ -97,9 +99,9 @@ bool isAbbreviation(const QString& word)
     static const QStringList shortForms = {QStringLiteral("Assn"), QStringLiteral("Assoc"), QStringLiteral("Bros"),
                                            QStringLiteral("Co"),   QStringLiteral("Dept"),  QStringLiteral("Inc"),
                                            QStringLiteral("Info"), QStringLiteral("Intl"),  QStringLiteral("Ltd"),
-                                           QStringLiteral("Mfg"),  QStringLiteral("Natl"),  QStringLiteral("Of"),
-                                           QStringLiteral("Pub"),  QStringLiteral("Publ"),  QStringLiteral("Soc"),
-                                           QStringLiteral("St"),   QStringLiteral("Tech"),  QStringLiteral("Univ")};
+                                           QStringLiteral("Mfg"),  QStringLiteral("Natl"),  QStringLiteral("Pub"),
+                                           QStringLiteral("Publ"), QStringLiteral("Soc"),   QStringLiteral("St"),
+                                           QStringLiteral("Tech"), QStringLiteral("Univ")};
     if (word.size() == 1)
         return word.at(0).isUpper();
     return shortForms.contains(word);
@@ -177,10 +179,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             return kind;
 
         // A retrieval statement before an address is a page's, whatever its
-        // date ("(2008). Title. Retrieved from http://..."): a book or an
-        // article found online was told by the tests above.
-        if (online && text.contains(QStringLiteral("Retrieved")))
-            return kApaWebPage;
+        // date ("(2008). Title. Retrieved from http://..."), unless a
+        // periodical's name follows the title ("(2007, December 11). Title.
+        // *The Daily Courier*. Retrieved from http://..."): APA 6 (7.01, 7.03)
+        // adds the statement to an article found online, and a book or an
+        // article with its pages was told by the tests above.
+        const bool retrieved = online && text.contains(QStringLiteral("Retrieved"));
         s.removeAfter(text, QStringLiteral("Retrieved"), true);
         QString inParentheses;
         QString after;
@@ -199,6 +203,8 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;
+        if (retrieved)
+            return kApaWebPage;
         // An undated work found at an address is a page ("(n.d.). Title. https://").
         if (online && inParentheses == QLatin1String("n.d."))
             return kApaWebPage;
@@ -229,6 +235,15 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
 {
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
         kwstring::Main2& s = strings();
+        // A journal's volume and pages close an article's entry ("*Journal
+        // of Tides*, *29*(3), 12-19."), whatever the parentheses after its
+        // title name (APA 6, 7.01: "(M. Tongues, Trans.)"): no book ends so.
+        static const QRegularExpression journalClose(QStringLiteral(
+            "[.?!]\\s+[^.()]+,\\s*\\d+(?:\\([^)]*\\))?,\\s*[A-Za-z]?\\d+(?:\\s*[-\u2013]\\s*[A-Za-z]?\\d+)?\\.?\\s*$"));
+        if (journalClose.match(entry).hasMatch()) {
+            theModelType = kApaPeriodical;
+            return true;
+        }
         for (const ApaFeature& feature : apaFeatures()) {
             bool found = false;
             for (const QString& marker : feature.markers)
@@ -296,7 +311,24 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             theModelType = kApaPeriodical;
             return true;
         }
-        const bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        // The facts after the title (APA 6, 6.30: "(1990). Title. Place:
+        // Publisher."): the publisher runs from the place's colon to the end,
+        // and its own short forms ("Wm. B. Eerdmans", "U.S. Govt. Printing
+        // Office", "Pty. Ltd.") end no sentence. A colon in the title, the
+        // first sentence after the date, is no place's; digits after the
+        // colon are a periodical's volume or pages.
+        if (const qsizetype date = str.indexOf(QStringLiteral(").")); !publisher && date > 0) {
+            const QString afterDate = str.mid(date + 2);
+            // The title's end: the first period and blank that closes no
+            // initial or short form ("U.S. farms: A survey. Salon.").
+            qsizetype titleEnd = afterDate.indexOf(QStringLiteral(". "));
+            while (titleEnd > 0 && isAbbreviation(lastWord(afterDate.left(titleEnd))))
+                titleEnd = afterDate.indexOf(QStringLiteral(". "), titleEnd + 1);
+            const qsizetype colon = afterDate.lastIndexOf(QStringLiteral(": "));
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            publisher = titleEnd > 0 && colon > titleEnd && !afterDate.mid(colon).contains(digit);
+        }
         if (publisher)
             theModelType = kApaBook;
         return publisher;

@@ -7,6 +7,7 @@
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/ArticleTranslators.h"
 #include "styles/interface/NewspaperEdition.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
@@ -238,6 +239,10 @@ void Periodical::parseAndRemoveAuthorAndTitle(QString& str)
         const QStringList byEndQuote = splitArticleAt(byQuote.at(1), CommonConstants::rightQuote());
         super().setTitle(periodicalStrings().removeDelimiters(byEndQuote.at(0), kwstring::postFixOnly));
         str = byEndQuote.at(1);
+        // An article's translators before its periodical: a periodical holds
+        // no translator, and they are no part of its name.
+        if (const qsizetype phrase = styles::articleTranslatorsLength(str); phrase > 0)
+            str = str.mid(phrase);
     });
 }
 

@@ -127,10 +127,17 @@ bool readsAsWebPage(const QString& entry)
     static const QStringList otherKinds = {QStringLiteral("Encyclop"), QStringLiteral("Dictionary"),
                                            QStringLiteral("Atlas"), QStringLiteral("online posting"),
                                            QStringLiteral("e-mail to")};
-    if (!closesAsOnline(entry))
+    // The medium "Web." may close the entry without the date of access
+    // (MLA 7, 5.6.2 asks for it, but a page may not give it).
+    static const QRegularExpression bareMedium(QStringLiteral(R"(\.\s+Web\.\s*$)"));
+    if (!closesAsOnline(entry) && !bareMedium.match(entry).hasMatch())
         return false;
     const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
     if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch())
+        return false;
+    // A magazine or newspaper found online keeps its name and date after
+    // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
+    if (carriesPeriodicalPattern(entry))
         return false;
     for (const QString& marker : otherKinds)
         if (kindStrings().hasString(entry, marker))
@@ -157,6 +164,11 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .titleIsQuoted = titleIsQuoted,
                      .useEmailKey = QString(),
                      .titleInItsOwnPlace = titleInItsOwnPlace,
+                     // A volume cited whole follows a comma, "(Pelikan, vol.
+                     // 1)"; a page of the one volume listed stands alone
+                     // (MLA 7, 6.4.5).
+                     .VSEPR = QStringLiteral(", "),
+                     .pageOnlyForAVolume = true,
                  });
          });
 }
@@ -181,6 +193,18 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     // Verlag", a title's "(2 Volumes)") marks no periodical.
     static const QRegularExpression journalYear(QStringLiteral(R"(\d\s*\((\d{4}|n\.\s?d\.)\))"));
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
+        // A translated article (MLA 7, 5.4.2: "Title." Trans. Ann Moor.
+        // *Journal* 29 (2006): 12-19.): the translators follow the quoted
+        // title and the journal's year follows them; "Trans." marks a book
+        // only elsewhere.
+        const qsizetype close = std::max(entry.lastIndexOf(QChar(0x201D)), entry.lastIndexOf(QLatin1Char('"')));
+        if (close > 0) {
+            const QString rest = entry.mid(close + 1).trimmed();
+            if (rest.startsWith(QStringLiteral("Trans. ")) && journalYear.match(rest).hasMatch()) {
+                theModelType = kPeriodical;
+                return true;
+            }
+        }
         for (const MarkerGroup& group : groups) {
             if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
                 theModelType = kPeriodical;

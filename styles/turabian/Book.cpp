@@ -337,13 +337,16 @@ QString Book::getEditorString(bool isFootnote)
         if (result.isEmpty()) {
             result = (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Translated by ")) + translatorNames;
         } else if (translator == super().CompilerOrEditor()) {
-            // One person translated and edited (or compiled).
+            // One person edited (or compiled) and translated: the editor's
+            // role first, "ed. and trans." and "Edited and translated by".
+            const bool editor = super().CompilerOrEditorComboBox() == kEditor;
             if (isFootnote)
-                result = QStringLiteral("trans. and ") + result;
-            else if (super().CompilerOrEditorComboBox() == kEditor)
-                result = QStringLiteral("Translated and edited by ") + translatorNames;
+                result =
+                    (editor ? QStringLiteral("ed. and trans. ") : QStringLiteral("comp. and trans. ")) + editorNames;
             else
-                result = QStringLiteral("Translated and compiled by ") + translatorNames;
+                result = (editor ? QStringLiteral("Edited and translated by ")
+                                 : QStringLiteral("Compiled and translated by ")) +
+                         translatorNames;
         } else {
             result += (isFootnote ? QStringLiteral(", trans. ") : QStringLiteral(". Translated by ")) + translatorNames;
         }
@@ -543,6 +546,11 @@ QString titleBeforeEditors(const QString& str, bool isFootnote)
     return {};
 }
 
+// Where a bibliography entry's title ends: at the sentence's period, or
+// after its own question or exclamation mark when the publication facts
+// follow ("What Mad Pursuit? New York: Basic Books, 1988.").
+QString titleEnd() { return QStringLiteral("(?=\\.\\s|$|(?<=[?!])\\s(?=[^.]*:))"); }
+
 // A bibliography entry whose author's given names end in initials
 // ("Lewis, C. S. The Four Loves. ...", "Du Bois, W. E. B. The Souls ...",
 // "Hobby, John D. Drawing ..."): the initials' periods belong to the names,
@@ -568,7 +576,7 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     static const QString laterName = QStringLiteral("(?:[^,.]|\\p{Lu}\\.)");
     static const QRegularExpression initials(
         QStringLiteral("^[^,.]+, (") + given + QStringLiteral("(?:(?:, ") + laterName + QStringLiteral("+)*,? and ") +
-        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        laterName + QStringLiteral("+?\\p{Ll}\\.)?) ((?:[^.?!]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = initials.match(str);
     if (!m.hasMatch())
         return {};
@@ -674,7 +682,7 @@ QString titleAfterPlainName(const QString& str, bool isFootnote)
     if (isFootnote)
         return {};
     static const QRegularExpression plain(
-        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)(?=\\.\\s|$)"));
+        QStringLiteral("^[^,.\"\u201C]+, [^,.\"\u201C]+\\. ((?:[^.?!\"\u201C]|[.?!](?=\\S))+[.?!]?)") + titleEnd());
     const QRegularExpressionMatch m = plain.match(str);
     if (!m.hasMatch())
         return {};

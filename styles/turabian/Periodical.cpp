@@ -11,6 +11,7 @@
 #include "services/string/Main2.h"
 
 #include <QRegularExpression>
+#include "styles/interface/ArticleTranslators.h"
 #include "styles/interface/NewspaperEdition.h"
 #include "styles/interface/PageRange.h"
 #include "styles/turabian/Library.h"
@@ -529,6 +530,10 @@ QString Periodical::parseAndRemoveAuthorAndArticle(const QString& str, const QSt
                 rest = strings().removePrefix(rest, QStringLiteral(","));
             if (rest.startsWith(rightQuote) || rest.startsWith(kStraightQuote))
                 rest = strings().removePrefix(rest, rightQuote);
+            // An article's translators before its journal: a periodical
+            // holds no translator, and they are no part of its name.
+            if (const qsizetype phrase = styles::articleTranslatorsLength(rest); phrase > 0)
+                rest = rest.mid(phrase);
             return rest;
         });
 }

@@ -7,6 +7,7 @@
 #include "services/string/FastInstr.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/ArticleTranslators.h"
 #include "styles/turabian/Library.h"
 
 #include <QRegularExpression>
@@ -232,7 +233,8 @@ const MarkerAutomaton& kindMarkers()
         for (const QString& marker : periodicalMarkers())
             markers.append({marker, kPeriodicalMarkers});
         add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
-             QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
+             QStringLiteral("and translated by "), QStringLiteral("comp."), QStringLiteral("Compiled by"),
+             QStringLiteral("Edited by")},
             kEditorMarkers);
         add({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmailMarkers);
         add({QStringLiteral("ed.")}, kEditedMarker);
@@ -328,7 +330,21 @@ bool hasBookEditor(const EntryReading& entry)
     return entry.holds(kEditorMarkers) || (entry.holds(kEditedMarker) && hasEditorPiece(entry.text()));
 }
 
-// The marker groups of ReferenceTypeHasDistinguisingFeature over one reading.
+QStringView afterQuotedTitle(QStringView entry);
+const QRegularExpression& journalPattern();
+
+// An article's translators between its quoted title and its journal
+// (Chicago 16, 14.187: "Title." Translated by Ann Moor. *Journal* 29 (2006):
+// 12-19; a note's ", trans. Ann Moor, *Journal* 29"): the translator phrase
+// is a book's marker elsewhere, but a journal's volume and date after it
+// make the entry a periodical.
+bool isTranslatedArticle(const QString& entry)
+{
+    const QString rest = afterQuotedTitle(entry).toString();
+    const qsizetype phrase = styles::articleTranslatorsLength(rest);
+    return phrase > 0 && journalPattern().match(rest.mid(phrase)).hasMatch();
+}
+
 bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
     // The groups in the order they are tested; the editor test comes fifth.
@@ -341,11 +357,12 @@ bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
         {kEmailMarkers, kEmail},
     };
     for (const auto& [markers, kind] : groups) {
-        const bool found = markers == 0 ? hasBookEditor(entry)
-                           : markers == kPeriodicalMarkers
-                               ? entry.holds(markers) && periodicalMarkerBeginsAWord(entry.text())
-                           : markers == kBookMarkers ? entry.holds(markers) && !isUndatedWebPage(entry.text())
-                                                     : entry.holds(markers);
+        const bool found =
+            markers == 0                    ? hasBookEditor(entry) && !isTranslatedArticle(entry.text())
+            : markers == kPeriodicalMarkers ? entry.holds(markers) && periodicalMarkerBeginsAWord(entry.text())
+            : markers == kBookMarkers
+                ? entry.holds(markers) && !isUndatedWebPage(entry.text()) && !isTranslatedArticle(entry.text())
+                : entry.holds(markers);
         if (found) {
             theModelType = kind;
             return true;
@@ -526,6 +543,17 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
     });
 }
 
+// A journal's name, its volume, an issue and the date in parentheses
+// ("Library Quarterly 74, no. 3 (Summer 2010)"); the name may hold commas
+// ("Proceedings of the National Academy of Sciences, USA 89 (1992)").
+const QRegularExpression& journalPattern()
+{
+    static const QRegularExpression journal(
+        QStringLiteral(R"(^[^\d()]*[^\W\d][^()]*?(?:\s\d+(,\s*no\.\s*\d+)?|,\s*no\.\s*\d+)\s*\()"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return journal;
+}
+
 // Whether the text after a quoted title goes on as a periodical does: a
 // journal's name with its volume, an issue and the date in parentheses
 // ("Library Quarterly 74, no. 3 (Summer 2010): 701-28"), or a magazine's or
@@ -535,22 +563,24 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 // magazine its month and year ("Harper's, March 2004").
 bool carriesPeriodicalPattern(QStringView afterTitle)
 {
-    static const QRegularExpression journal(
-        QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?(?:\s\d+(,\s*no\.\s*\d+)?|,\s*no\.\s*\d+)\s*\()"),
-        QRegularExpression::UseUnicodePropertiesOption);
+
     static const QRegularExpression dated(
         QStringLiteral(
             R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     // A site's name and the page's date followed at once by the page's
-    // address is a web page ("Nobelprize.org, August 5, 2019, https://...").
+    // address and the date it was read is a web page ("Nobelprize.org,
+    // August 5, 2019, https://... (accessed ...)"). Without a date of
+    // reading it is an article found online: Chicago 16 (14.243) adds the
+    // address to a magazine's or newspaper's entry ("Coast Weekly, April 2,
+    // 2014, http://...").
     static const QRegularExpression webPage(
         QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*[A-Z][a-z]+\.?\s+(?:\d{1,2},\s+)?\d{4}[,.]\s+https?://)"),
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
     const QString text = afterTitle.toString();
-    if (webPage.match(text).hasMatch())
+    if (webPage.match(text).hasMatch() && text.contains(QStringLiteral("accessed "), Qt::CaseInsensitive))
         return false;
-    return journal.match(text).hasMatch() || dated.match(text).hasMatch();
+    return journalPattern().match(text).hasMatch() || dated.match(text).hasMatch();
 }
 
 // The text after the last closing quotation mark, without the blanks and

@@ -90,7 +90,7 @@ TEST_F(EntryCommands, TheCursorMayBeInATableButNotInAFrame)
     framed->Content()->setText(QStringLiteral("Plain\rFramed\rAfter"));
     word::model::ParaFormat frame;
     frame.setAttr("w:framePr", "w:w", QStringLiteral("2000"));
-    framed->model().main().attr(12).para = framed->model().paraFormats.intern(frame);
+    framed->model().main().editAttr(12, [&](auto& a) { a.para = framed->model().paraFormats.intern(frame); });
     CommonPropertyFunctions::setOutputType(reference::context(), QStringLiteral("footnote"));
     framed->selection()->SetRange(8, 8);
     form->calls.clear();

@@ -10,10 +10,14 @@
 // it as the source gives it, after the normalisation a person accepts
 // (acceptedField). Nothing here renders: the texts are the renderer's.
 //
-// The test prints the share of works each field reads right in, per form and
-// paste, and asserts the floor of each (tests/styles/<style>/outside-floors.txt):
-// the floors are what the parsers reach today, rounded down, so that a mend
-// raises them and a regression fails; the goal is 95 % in every cell.
+// The table is split by source file into a tuning part, the works the
+// parsers' rules are mended looking at, and a held-out part nobody looks at
+// while mending (the script names its files). The test prints the share of
+// works each field reads right in, per part, form and paste, and asserts the
+// floor of each (tests/styles/<style>/outside-floors.txt): the floors are what
+// the parsers reach today, rounded down, so that a mend raises them and a
+// regression fails. The goal is 95 % in every cell of both parts; the test
+// prints every held-out cell still under it.
 // QUILLO_PRINT_FLOORS=1 prints the floors file as the parsers reach it now;
 // QUILLO_PRINT_MISSES=1 prints every wrong field with its text.
 //
@@ -113,13 +117,18 @@ inline QString straightQuoted(QString marked)
     return marked;
 }
 
-// Right and all, per cell: form ("bibliography", "note"), paste, field.
+// Right and all, per cell: part ("tuning", "held-out"), form ("bibliography",
+// "note"), paste, field.
 using OutsideTally = QMap<QString, std::pair<int, int>>;
 
-inline QString outsideCell(const QString& form, PasteForm paste, const QString& field)
+inline QString outsideCell(const QString& part, const QString& form, PasteForm paste, const QString& field)
 {
-    return form + QLatin1Char(' ') + QLatin1String(pasteFormName(paste)) + QLatin1Char(' ') + field;
+    return part + QLatin1Char(' ') + form + QLatin1Char(' ') + QLatin1String(pasteFormName(paste)) + QLatin1Char(' ') +
+           field;
 }
+
+// The goal of every cell, in per cent.
+constexpr int kOutsideGoal = 95;
 
 class OutsideScore {
 public:
@@ -153,12 +162,13 @@ public:
                 const QString marked = paste == PasteForm::StraightQuotes ? straightQuoted(text.value()) : text.value();
                 const PasteReading reading = road_.read(marked, paste == PasteForm::Html, work.kind);
                 const bool rightKind = reading.kind == qint16(work.kind);
-                count(outsideCell(text.key(), paste, QStringLiteral("(kind)")), rightKind, work.label,
+                const QString part = work.part.isEmpty() ? QStringLiteral("tuning") : work.part;
+                count(outsideCell(part, text.key(), paste, QStringLiteral("(kind)")), rightKind, work.label,
                       QStringLiteral("kind %1").arg(reading.kind), QString::number(work.kind), marked);
                 for (auto it = want.begin(); it != want.end(); ++it) {
                     const QString got = rightKind ? recordField(work.kind, it.key())->get(*reading.record) : QString();
-                    count(outsideCell(text.key(), paste, it.key()), acceptedField(got) == acceptedField(it.value()),
-                          work.label, got, it.value(), marked);
+                    count(outsideCell(part, text.key(), paste, it.key()),
+                          acceptedField(got) == acceptedField(it.value()), work.label, got, it.value(), marked);
                 }
             }
         }
@@ -221,23 +231,32 @@ inline QMap<QString, int> readOutsideFloors(const QString& path)
     return floors;
 }
 
-// The table of one style: each field's share per form and paste, the kind's
-// first.
+// The table of one style: each field's share per part, form and paste, the
+// kind's first.
 inline void printOutsideTally(const char* styleName, const OutsideTally& tally)
 {
-    QMap<QString, QMap<QString, QString>> rows;  // "form field" to paste to "right/all (n %)"
+    QMap<QString, QMap<QString, QString>> rows;  // "part form field" to paste to "right/all (n %)"
     for (auto it = tally.begin(); it != tally.end(); ++it) {
         const QStringList parts = it.key().split(QLatin1Char(' '));
-        rows[parts[0] + QLatin1Char(' ') + parts[2]][parts[1]] =
+        rows[parts[0] + QLatin1Char(' ') + parts[1] + QLatin1Char(' ') + parts[3]][parts[2]] =
             QStringLiteral("%1/%2 %3%").arg(it.value().first).arg(it.value().second).arg(outsidePercent(it.value()));
     }
-    std::printf("%s, works from outside, fields right per paste (goal: 95 %% in every cell)\n", styleName);
-    std::printf("  %-42s %-18s %-18s %-18s\n", "form field", "straight quotes", "curly quotes", "HTML");
+    std::printf("%s, works from outside, fields right per paste (goal: %d %% in every cell)\n", styleName,
+                kOutsideGoal);
+    std::printf("  %-50s %-18s %-18s %-18s\n", "part form field", "straight quotes", "curly quotes", "HTML");
     for (auto it = rows.begin(); it != rows.end(); ++it)
-        std::printf("  %-42s %-18s %-18s %-18s\n", it.key().toUtf8().constData(),
+        std::printf("  %-50s %-18s %-18s %-18s\n", it.key().toUtf8().constData(),
                     it.value().value(QStringLiteral("straight")).toUtf8().constData(),
                     it.value().value(QStringLiteral("curly")).toUtf8().constData(),
                     it.value().value(QStringLiteral("html")).toUtf8().constData());
+    int under = 0;
+    for (auto it = tally.begin(); it != tally.end(); ++it)
+        if (it.key().startsWith(QLatin1String("held-out ")) && outsidePercent(it.value()) < kOutsideGoal) {
+            if (under++ == 0)
+                std::printf("%s, held-out cells under the goal of %d %%:\n", styleName, kOutsideGoal);
+            std::printf("  %-50s %d %%\n", it.key().toUtf8().constData(), outsidePercent(it.value()));
+        }
+    std::printf("%s, held-out cells under the goal: %d\n", styleName, under);
     std::fflush(stdout);
 }
 
@@ -256,9 +275,10 @@ inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const
     printOutsideTally(styleName, score.tally());
     if (qEnvironmentVariableIsSet("QUILLO_PRINT_FLOORS")) {
         std::cout << "# The floor of each cell of OutsideWorksTest: the share of outside-works.txt, in whole per\n"
-                     "# cent rounded down, that the field reads right in today. A mend that raises a cell raises\n"
-                     "# its floor; the goal is 95 in every cell. Written by QUILLO_PRINT_FLOORS=1 (DEVELOPING.md).\n"
-                     "# form paste field floor\n";
+                     "# cent rounded down, that the field reads right in today, in the tuning part and in the\n"
+                     "# held-out part. A mend that raises a cell raises its floor; the goal is 95 in every cell\n"
+                     "# of both parts. Written by QUILLO_PRINT_FLOORS=1 (DEVELOPING.md).\n"
+                     "# part form paste field floor\n";
         for (auto it = score.tally().begin(); it != score.tally().end(); ++it)
             std::cout << it.key().toStdString() << " " << outsidePercent(it.value()) << "\n";
     }

@@ -141,7 +141,7 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx, i
     for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < to; ++r)
         if (std::optional<QString> mark = noteMarkShown(st, refs[r]))
             d.subst[refs[r]] = *mark;
-    st.forEachPiece(from, to, [&](int at, const QChar* text, const CharAttr* attrs, int count) {
+    st.forEachPiece(from, to, [&](int at, const QChar* text, model::CharAttrs attrs, int count) {
         for (int k = 0; k < count; ++k) {
             const char16_t c = text[k].unicode();
             if (c == kSymbolShown && attrs[k].obj) {

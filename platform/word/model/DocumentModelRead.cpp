@@ -279,7 +279,7 @@ void DocumentModel::load(const QString& fileName)
     }
     if (main_.length() == 0 || main_.at(main_.length() - 1) != QChar(ch::ParagraphMark))
         main_.append(QChar(ch::ParagraphMark), CharAttr{});
-    main_.attr(main_.length() - 1).obj = addObject(std::move(last));
+    main_.editAttr(main_.length() - 1, [&](auto& c) { c.obj = addObject(std::move(last)); });
     dropStoryXml(documentXml_, body);
 
     // Styles based on one another in a loop are parted as the file is read
@@ -710,8 +710,7 @@ private:
         quint32 firstRow = 0;
         const QByteArray tableExtra = readTableExtras(tbl);
         readRows(tbl, tbl, tableExtra, firstRow);
-        for (int i = tableBegin; i < story.length(); ++i)
-            story.attr(i).inTable = true;
+        story.editAttrs(tableBegin, story.length(), [](CharAttr& a) { a.inTable = true; });
         // The widths the file gives belong to the text it gives.
         if (Special* s = model.editObject(firstRow)) {
             s->fittedText = tableTextKey(story, tableBegin, story.length());
@@ -798,7 +797,7 @@ private:
         blockDepth = outerDepth;
         story.append(QChar(ch::CellMark), CharAttr{});
         const quint32 obj = model.addObject(std::move(row));
-        story.attr(story.length() - 1).obj = obj;
+        story.editAttr(story.length() - 1, [&](auto& c) { c.obj = obj; });
         return obj;
     }
 
@@ -853,7 +852,7 @@ private:
                 }
             }
         }
-        story.attr(story.length() - 1).obj = model.addObject(std::move(cell));
+        story.editAttr(story.length() - 1, [&](auto& c) { c.obj = model.addObject(std::move(cell)); });
     }
 
     void readBlockWrapper(const pugi::xml_node& c, bool inCell)

@@ -2,8 +2,8 @@
 // What reading a document may make the program hold. A .docx of a few
 // hundred kilobytes can inflate to hundreds of megabytes of XML, and the model
 // takes many times a part's size (a node of the parsed tree for every
-// element; for every character its attributes in the model, a copy of both
-// for undo and what the layout keeps of it), so the package's
+// element; for every character its code unit and the id of its attributes
+// in the model, and what the layout keeps of it), so the package's
 // own limits do not bound memory by themselves. A ReadBudget adds up an
 // estimate of what the parts and stories take as they are read and refuses
 // the file once it passes the limit, with the message the package gives for
@@ -36,13 +36,13 @@ class ReadBudget {
 public:
     // What one character of a story makes the program hold while a
     // document window opens and saves it, as measured (the peak resident set
-    // over the characters, bench/word/LargeTextBench.cpp: about 57): the
-    // story's UTF-16 unit and its CharAttr (18 bytes); the copy of both that
-    // the object model keeps as the state an undo returns to (18); the
-    // layout's text of the paragraph, the story position of each of its
-    // characters and its line boxes (about 8); and the text as UTF-8 and XML
-    // while a save writes it (about 14).
-    static constexpr qint64 kCharacterBytes = 58;
+    // over the characters, bench/word/LargeTextBench.cpp: about 27): the
+    // story's UTF-16 unit and the id of its attributes in the story's table
+    // of attribute sets (6 bytes); the state an undo returns to shares both
+    // until the document is edited; the layout's text of the paragraph, the
+    // story position of each of its characters and its line boxes (about 8);
+    // and the text as UTF-8 and XML while a save writes it (about 13).
+    static constexpr qint64 kCharacterBytes = 27;
     // What laying out a paragraph takes for each of its characters while
     // Qt shapes it (its glyphs, advances and offsets), on top of the above.
     // A paragraph is shaped on its own, so only the longest one counts,

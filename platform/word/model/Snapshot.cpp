@@ -1,6 +1,7 @@
-// Undo points of a document: copies of its stories, objects, formats, XML
-// parts and package, put back in place so the objects that point to stories
-// stay valid.
+// Undo points of a document: copies of its stories (which share the text
+// and its attributes with the document's until either changes), objects,
+// formats, XML parts and package, put back in place so the objects that
+// point to stories stay valid.
 #include "platform/word/model/DocumentModel.h"
 
 #include "platform/word/model/Xml.h"
@@ -81,7 +82,7 @@ bool Story::replaceStretch(const Story& other, int from, int to, int otherTo)
 {
     const int putTo = otherTo >= 0 ? otherTo : to - length() + other.length();
     bool fieldMarks = false;
-    auto findMarks = [&fieldMarks](int, const QChar* text, const CharAttr*, int count) {
+    auto findMarks = [&fieldMarks](int, const QChar* text, CharAttrs, int count) {
         fieldMarks = fieldMarks || std::any_of(text, text + count, isFieldMark);
         return !fieldMarks;
     };
@@ -96,13 +97,21 @@ bool Story::replaceStretch(const Story& other, int from, int to, int otherTo)
     if (putTo > from) {
         QString text;
         other.appendText(from, putTo, text);
-        std::vector<CharAttr> attrs;
-        attrs.reserve(size_t(putTo - from));
-        other.forEachPiece(from, putTo, [&attrs](int, const QChar*, const CharAttr* a, int count) {
-            attrs.insert(attrs.end(), a, a + count);
+        // Other's ids, in this story's table (the same table when other is
+        // an undo point of this story or this one of other).
+        std::vector<quint32> ids;
+        ids.reserve(size_t(putTo - from));
+        const bool sameTable = table_ == other.table_;
+        other.forEachPiece(from, putTo, [&](int, const QChar*, CharAttrs a, int count) {
+            if (sameTable) {
+                ids.insert(ids.end(), a.ids(), a.ids() + count);
+            } else {
+                for (int i = 0; i < count; ++i)
+                    ids.push_back(table_->intern(a[i]));
+            }
             return true;
         });
-        putText(from, text, attrs);
+        putText(from, text, ids.data());
     }
     return fieldMarks;
 }
@@ -113,13 +122,16 @@ void Story::assignContent(const Story& other, quint64 readAs)
     settleKept();
     const int oldLength = length(), newLength = other.length();
     if (oldLength == 0) {
-        // A story made to hold a copy (an undo point). The text is copied
-        // now rather than shared: sharing would only move the copy to the
-        // next edit of the document's story, an undo or a keystroke.
+        // A story made to hold a copy (an undo point). It shares other's
+        // text, ids and table rather than copying them: an undo point of a
+        // document no one edits after it costs nothing, and the first edit
+        // after it copies 6 bytes a character (the text and the ids) where
+        // copying the characters with their attributes took 18.
         other.closeGap();
         closeGap();
-        text_ = QString(other.text_.constData(), other.text_.size());
-        attrs_ = other.attrs_;
+        text_ = other.text_;
+        ids_ = other.ids_;
+        table_ = other.table_;
         bookmarks_ = other.bookmarks_;
         markers_ = other.markers_;
         wrappers_ = other.wrappers_;
@@ -128,7 +140,10 @@ void Story::assignContent(const Story& other, quint64 readAs)
         structureChanged();
         return;
     }
-    auto same = [&](int a, int b) { return at(a) == other.at(b) && attr(a) == other.attr(b); };
+    // Attributes compare by id within one table, else by what they hold.
+    const bool sameTable = table_ == other.table_;
+    auto sameAttr = [&](quint32 a, quint32 b) { return sameTable ? a == b : (*table_)[a] == (*other.table_)[b]; };
+    auto same = [&](int a, int b) { return at(a) == other.at(b) && sameAttr(attrId(a), other.attrId(b)); };
     // The stretches put back: [from, to) here became [from, newTo) of other.
     struct Put {
         int from, to, newTo;
@@ -181,11 +196,11 @@ void Story::assignContent(const Story& other, quint64 readAs)
             closeGap();
             other.closeGap();
             const QChar *a = text_.constData(), *b = other.text_.constData();
-            while (head < oldTo && head < newTo && a[head] == b[head] &&
-                   attrs_[size_t(head)] == other.attrs_[size_t(head)])
+            const quint32 *ia = ids(), *ib = other.ids();
+            while (head < oldTo && head < newTo && a[head] == b[head] && sameAttr(ia[head], ib[head]))
                 ++head;
             while (oldTo > head && newTo > head && a[oldTo - 1] == b[newTo - 1] &&
-                   attrs_[size_t(oldTo - 1)] == other.attrs_[size_t(newTo - 1)]) {
+                   sameAttr(ia[oldTo - 1], ib[newTo - 1])) {
                 --oldTo;
                 --newTo;
             }

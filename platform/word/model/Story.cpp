@@ -19,14 +19,13 @@ void Story::moveGapTo(int pos) const
     if (gapLength_ > 0 && p != gapStart_) {
         // The characters between the gap and pos change sides.
         QChar* text = text_.data();
+        quint32* ids = ids_.data();
         if (p < gapStart_) {
             std::move_backward(text + p, text + gapStart_, text + gapStart_ + gapLength_);
-            std::move_backward(attrs_.begin() + qsizetype(p), attrs_.begin() + qsizetype(gapStart_),
-                               attrs_.begin() + qsizetype(gapStart_ + gapLength_));
+            std::move_backward(ids + p, ids + gapStart_, ids + gapStart_ + gapLength_);
         } else {
             std::move(text + gapStart_ + gapLength_, text + p + gapLength_, text + gapStart_);
-            std::move(attrs_.begin() + qsizetype(gapStart_ + gapLength_), attrs_.begin() + qsizetype(p + gapLength_),
-                      attrs_.begin() + qsizetype(gapStart_));
+            std::move(ids + gapStart_ + gapLength_, ids + p + gapLength_, ids + gapStart_);
         }
     }
     gapStart_ = p;
@@ -37,7 +36,7 @@ void Story::closeGap() const
     if (gapLength_ == 0)
         return;
     text_.remove(qsizetype(gapStart_), qsizetype(gapLength_));
-    attrs_.erase(attrs_.begin() + qsizetype(gapStart_), attrs_.begin() + qsizetype(gapStart_ + gapLength_));
+    ids_.remove(qsizetype(gapStart_), qsizetype(gapLength_));
     gapStart_ = 0;
     gapLength_ = 0;
 }
@@ -49,7 +48,7 @@ void Story::append(QChar c, const CharAttr& a)
         budget_->chargeCharacters(1);
     index_.appended(length(), c, a);
     text_.append(c);
-    attrs_.push_back(a);
+    ids_.append(table_->intern(a));
     changedAnywhere();
     ++structureEdits_;
 }
@@ -65,13 +64,13 @@ void Story::append(const QString& s, const CharAttr& a)
     // paragraph mark at least); growing to the exact size would have the
     // next character copy the whole story again. Room never written to
     // takes no memory.
-    if (attrs_.capacity() - attrs_.size() < size_t(s.size())) {
+    if (ids_.capacity() - ids_.size() < s.size()) {
         const qsizetype room = (text_.size() + s.size()) * 3 / 2;
         text_.reserve(room);
-        attrs_.reserve(size_t(room));
+        ids_.reserve(room);
     }
     text_.append(s);
-    attrs_.insert(attrs_.end(), size_t(s.size()), a);
+    ids_.insert(ids_.size(), s.size(), table_->intern(a));
     changedAnywhere();
     ++structureEdits_;
 }
@@ -92,7 +91,7 @@ const StoryIndex& Story::index() const
 {
     if (!index_.built()) {
         closeGap();
-        index_.build(text_, attrs_);
+        index_.build(text_, CharAttrs(ids(), *table_));
     }
     return index_;
 }
@@ -191,19 +190,29 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
 
 void Story::putText(int pos, const QString& s, const std::vector<CharAttr>& attrs)
 {
-    if (gapLength_ >= size_t(s.size()) && attrs.size() == size_t(s.size())) {
+    std::vector<quint32> ids(attrs.size());
+    std::transform(attrs.begin(), attrs.end(), ids.begin(), [this](const CharAttr& a) { return table_->intern(a); });
+    ids.resize(size_t(s.size()));
+    putText(pos, s, ids.data());
+}
+
+void Story::putText(int pos, const QString& s, const quint32* ids)
+{
+    const qsizetype n = s.size();
+    if (gapLength_ >= size_t(n)) {
         // What was removed last makes room for what replaces it.
         moveGapTo(pos);
         std::copy(s.begin(), s.end(), text_.data() + gapStart_);
-        std::copy(attrs.begin(), attrs.end(), attrs_.begin() + qsizetype(gapStart_));
-        gapStart_ += attrs.size();
-        gapLength_ -= attrs.size();
+        std::copy(ids, ids + n, ids_.data() + gapStart_);
+        gapStart_ += size_t(n);
+        gapLength_ -= size_t(n);
     } else {
         closeGap();
         text_.insert(pos, s);
-        attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
+        ids_.insert(pos, n, 0);
+        std::copy(ids, ids + n, ids_.data() + pos);
     }
-    index_.inserted(pos, s, attrs);
+    index_.inserted(pos, s, CharAttrs(ids, *table_));
 }
 
 void Story::insert(int pos, const QString& s, const CharAttr& a)
@@ -239,7 +248,7 @@ void Story::remove(int from, int to)
         return counted == inside;
     }();
     bool fieldMarks = false;
-    forEachPiece(from, to, [&fieldMarks](int, const QChar* text, const CharAttr*, int count) {
+    forEachPiece(from, to, [&fieldMarks](int, const QChar* text, CharAttrs, int count) {
         fieldMarks = std::any_of(text, text + count, isStoryFieldMark);
         return !fieldMarks;
     });
@@ -608,11 +617,11 @@ void Story::removeEach(const std::vector<int>& positions)
             continue;
         }
         text_[out] = text_.at(i);
-        attrs_[size_t(out)] = attrs_[size_t(i)];
+        ids_[out] = ids_.at(i);
         ++out;
     }
     text_.truncate(out);
-    attrs_.resize(size_t(out));
+    ids_.resize(out);
     changedAnywhere();
     structureChanged();
     const auto move = [&](int& p) {

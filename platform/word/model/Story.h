@@ -13,14 +13,17 @@
 // a position after the edit point moves; one exactly at an insertion point
 // stays, so text inserted at a bookmark's start joins it and text inserted at
 // its end does not.
+#include "platform/word/model/CharAttr.h"
 #include "platform/word/model/StoryIndex.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quillo::word::model {
@@ -58,20 +61,6 @@ enum class StoryType {
     FirstPageHeader = 10,
     FirstPageFooter = 11,
 };
-
-// Indexes into the document's tables (0 = nothing).
-struct CharAttr {
-    quint32 run = 0;   // run formatting (w:rPr)
-    quint32 para = 0;  // paragraph formatting, meaningful on paragraph-ending characters
-    quint32 obj = 0;   // the object of a special character
-    // Every character of a story carries these, so they share one word: a
-    // document cannot hold 2^30 hyperlinks within the package's limits.
-    quint32 link : 30 = 0;         // the hyperlink the character belongs to
-    bool sectionMark : 1 = false;  // a 12 that ends a section (and its paragraph)
-    bool inTable : 1 = false;      // the character is in a table cell or is a row end
-    bool operator==(const CharAttr&) const = default;
-};
-static_assert(sizeof(CharAttr) == 16);
 
 // A span whose ends move with the text: what a Range or a note boundary holds.
 struct LiveSpan {
@@ -152,9 +141,43 @@ public:
         out.append(text_.constData() + a, qsizetype(gapStart_ - a));
         out.append(text_.constData() + gapStart_ + gapLength_, qsizetype(b - gapStart_));
     }
-    const CharAttr& attr(int pos) const { return attrs_[slot(pos)]; }
-    CharAttr& attr(int pos) { return attrs_[slot(pos)]; }
-    // Hands the characters [from, to) and their attributes to
+    const CharAttr& attr(int pos) const { return (*table_)[attrId(pos)]; }
+    // The id of a character's attributes in attrTable(): two characters of
+    // the story carry the same attributes when they carry the same id.
+    quint32 attrId(int pos) const { return ids()[slot(pos)]; }
+    const CharAttrTable& attrTable() const { return *table_; }
+    // Gives the character at pos other attributes; the caller records the
+    // change (touch(), touchFormatting(), touchObjects()).
+    void setAttr(int pos, const CharAttr& a) { ids_.data()[slot(pos)] = table_->intern(a); }
+    // Changes the attributes of the character at pos by edit(CharAttr&), as setAttr.
+    template <class Edit>
+    void editAttr(int pos, Edit&& edit)
+    {
+        CharAttr a = attr(pos);
+        edit(a);
+        setAttr(pos, a);
+    }
+    // The same for each character of [from, to) (from <= to): edit, a
+    // function of the attributes alone, is called once for each stretch of
+    // characters alike.
+    template <class Edit>
+    void editAttrs(int from, int to, Edit&& edit)
+    {
+        quint32 was = 0, now = 0;
+        bool any = false;
+        for (int i = from; i < to; ++i) {
+            const quint32 id = attrId(i);
+            if (!any || id != was) {
+                CharAttr a = (*table_)[id];
+                edit(a);
+                was = id;
+                now = table_->intern(a);
+                any = true;
+            }
+            ids_.data()[slot(i)] = now;
+        }
+    }
+    // Hands the characters [from, to) and their attributes (a CharAttrs) to
     // f(position, text, attrs, count) in at most two contiguous pieces,
     // leaving the gap where it is (0 <= from <= to <= length()); f answers
     // false to stop. A reader of every character of a range walks pointers
@@ -167,13 +190,13 @@ public:
             return;
         if (b <= gapStart_ || a >= gapStart_) {
             const size_t s = slot(from);
-            f(from, text_.constData() + s, attrs_.data() + s, to - from);
+            f(from, text_.constData() + s, CharAttrs(ids() + s, *table_), to - from);
             return;
         }
-        if (!f(from, text_.constData() + a, attrs_.data() + a, int(gapStart_ - a)))
+        if (!f(from, text_.constData() + a, CharAttrs(ids() + a, *table_), int(gapStart_ - a)))
             return;
         const size_t s = gapStart_ + gapLength_;
-        f(int(gapStart_), text_.constData() + s, attrs_.data() + s, int(b - gapStart_));
+        f(int(gapStart_), text_.constData() + s, CharAttrs(ids() + s, *table_), int(b - gapStart_));
     }
     // The first position from `from` on that holds c, or -1; the gap stays
     // where it is.
@@ -196,7 +219,7 @@ public:
     {
         closeGap();
         text_.reserve(n);
-        attrs_.reserve(size_t(n));
+        ids_.reserve(n);
     }
     // Appends while reading a file; no live position moves.
     void append(QChar c, const CharAttr& a);
@@ -414,7 +437,7 @@ private:
     // that removals walking through a story (deleting paragraph after
     // paragraph, backwards or forwards) move only the characters between one
     // removal and the next rather than everything after each one, and text
-    // inserted where text was just removed fills the gap. text_ and attrs_
+    // inserted where text was just removed fills the gap. text_ and ids_
     // hold gapLength_ unused entries from gapStart_ on; slot() maps a
     // position past them.
     size_t slot(int pos) const { return size_t(pos) < gapStart_ ? size_t(pos) : size_t(pos) + gapLength_; }
@@ -423,14 +446,23 @@ private:
     // Puts characters at pos, through the gap where it has room, and tells
     // the index; the kept positions are the caller's to move.
     void putText(int pos, const QString& s, const std::vector<CharAttr>& attrs);
+    // The same with the attributes given as ids of this story's table.
+    void putText(int pos, const QString& s, const quint32* ids);
+    // The ids of the characters' attributes, gap included, read without
+    // making a copy of ids_ shared with another story.
+    const quint32* ids() const { return std::as_const(ids_).constData(); }
     // Removes the gap, leaving the text and attributes contiguous.
     void closeGap() const;
 
     StoryType type_;
+    // The text and the ids of its characters' attributes in table_. A copy
+    // of the story (an undo point) shares all three until one of them
+    // changes: QString and QList copy what they hold when it is written to
+    // while shared, and the table only grows. They are mutable for the gap
+    // only: closing or moving it changes no character.
     mutable QString text_;
-    // The text and attributes are mutable for the gap only: closing or moving
-    // it changes no character.
-    mutable std::vector<CharAttr> attrs_;
+    mutable QList<quint32> ids_;
+    std::shared_ptr<CharAttrTable> table_ = std::make_shared<CharAttrTable>();
     mutable size_t gapStart_ = 0;
     mutable size_t gapLength_ = 0;
     mutable std::vector<Bookmark> bookmarks_;

@@ -233,14 +233,12 @@ void FieldList::moveInner(size_t i, int pos, int n)
         e.end += n;
 }
 
-void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
+void StoryIndex::build(const QString& text, const CharAttrs& attrs)
 {
     for (auto& l : lists_)
         l.clear();
     const int n = int(text.size());
-    const auto add = [&](int i) {
-        classify(text.at(i).unicode(), attrs[size_t(i)], [&](Kind k) { lists_[k].push_back(i); });
-    };
+    const auto add = [&](int i) { classify(text.at(i).unicode(), attrs[i], [&](Kind k) { lists_[k].push_back(i); }); };
     int i = 0;
 #if defined(__SSE2__)
     // Only a character below 32 or one flagged as a section mark belongs to
@@ -254,7 +252,7 @@ void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         unsigned special = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, fromThirtyTwo), zero)));
         for (int k = 0; k < 8; ++k)
-            special |= unsigned(attrs[size_t(i + k)].sectionMark) << (2 * k);
+            special |= unsigned(attrs.table().isSectionMark(attrs.id(i + k))) << (2 * k);
         while (special != 0) {
             const int k = std::countr_zero(special) / 2;
             add(i + k);
@@ -267,14 +265,14 @@ void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
     built_ = true;
 }
 
-void StoryIndex::inserted(int pos, const QString& s, const std::vector<CharAttr>& attrs)
+void StoryIndex::inserted(int pos, const QString& s, const CharAttrs& attrs)
 {
     if (!built_)
         return;
     const int n = int(s.size());
     std::array<std::vector<int>, KindCount> added;
     for (int i = 0; i < n; ++i)
-        classify(s.at(i).unicode(), attrs[size_t(i)], [&](Kind k) { added[k].push_back(pos + i); });
+        classify(s.at(i).unicode(), attrs[i], [&](Kind k) { added[k].push_back(pos + i); });
     for (int k = 0; k < KindCount; ++k) {
         PositionList& l = lists_[k];
         const size_t at = l.lowerBound(pos);

@@ -22,6 +22,7 @@
 namespace quillo::word::model {
 
 struct CharAttr;
+class CharAttrs;
 
 // A sorted list of positions that is edited where the text is edited. Like
 // the story's text it keeps a gap where it was last edited, and the entries
@@ -182,11 +183,11 @@ public:
 
     bool built() const { return built_; }
     // Reads the lists from the whole text.
-    void build(const QString& text, const std::vector<CharAttr>& attrs);
+    void build(const QString& text, const CharAttrs& attrs);
     // Forgets the lists; the next reader builds them again.
     void invalidate() { built_ = false; }
     // The characters [pos, pos + s.size()) were inserted with their attributes.
-    void inserted(int pos, const QString& s, const std::vector<CharAttr>& attrs);
+    void inserted(int pos, const QString& s, const CharAttrs& attrs);
     // The characters [from, to) were removed.
     void removed(int from, int to);
     // One character was appended at pos (the end of the text).

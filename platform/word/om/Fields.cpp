@@ -116,13 +116,14 @@ bool refreshedByWord(const QStringList& words)
 void markStale(model::DocumentModel& m, model::Story& story, int begin, const QStringList& words, bool updated)
 {
     const bool stale = !updated && !refreshedByWord(words);
-    model::CharAttr& a = story.attr(begin);
+    model::CharAttr a = story.attr(begin);
     model::Special* s = m.editObject(a.obj);
     if (!s || s->kind != model::Special::FieldChar) {
         if (!stale)
             return;
         a.obj =
             m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")));
+        story.setAttr(begin, a);
         s = m.editObject(a.obj);
     }
     s->staleResult = stale;

@@ -96,7 +96,7 @@ std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model:
     QVarLengthArray<Known, 16> known;
     int mark = -1;
     quint32 para = 0;
-    story.forEachPiece(start, end, [&](int at, const QChar* text, const model::CharAttr* attrs, int n) {
+    story.forEachPiece(start, end, [&](int at, const QChar* text, model::CharAttrs attrs, int n) {
         for (int j = 0; j < n;) {
             const int pos = at + j;
             if (model::Story::endsParagraph(text[j], attrs[j])) {
@@ -264,7 +264,7 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
         if (!formatted || story.isParagraphEnd(pos) || k >= limit)
             return k;
         const quint32 run = story.attr(pos).run;
-        story.forEachPiece(k, limit, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+        story.forEachPiece(k, limit, [&](int at, const QChar* text, model::CharAttrs attrs, int count) {
             for (int j = 0; j < count; ++j) {
                 if (attrs[j].run != run || model::Story::endsParagraph(text[j], attrs[j])) {
                     k = at + j;

@@ -814,7 +814,7 @@ void ListFormat::setListLevelNumber(int level)
         e.inner = "<w:ilvl w:val=\"" + QByteArray::number(level - 1) + "\"/><w:numId w:val=\"" +
                   QByteArray::number(numId) + "\"/>";
         bag.set(e);
-        story_->attr(mark).para = m.paraFormats.intern(bag);
+        story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(bag); });
     }
     story_->touchFormatting();
 }
@@ -891,7 +891,7 @@ void ListFormat::ApplyListTemplate(const ListTemplatePtr& tmpl, bool continuePre
         e.inner = "<w:ilvl w:val=\"" + QByteArray::number(oldNum ? lvl : 0) + "\"/><w:numId w:val=\"" +
                   QByteArray::number(numId) + "\"/>";
         bag.set(e);
-        story_->attr(mark).para = m.paraFormats.intern(bag);
+        story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(bag); });
     }
     story_->touchFormatting();
 }
@@ -904,13 +904,13 @@ void ListFormat::RemoveNumbers()
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         bag.remove("w:numPr");
         // A style's numbering is switched off by numId 0.
-        story_->attr(mark).para = m.paraFormats.intern(bag);
+        story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(bag); });
         if (numbering.listOf(*story_, mark).first) {
             model::PropElement e;
             e.name = "w:numPr";
             e.inner = "<w:numId w:val=\"0\"/>";
             bag.set(e);
-            story_->attr(mark).para = m.paraFormats.intern(bag);
+            story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(bag); });
         }
     }
     story_->touchFormatting();

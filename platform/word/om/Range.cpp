@@ -475,7 +475,7 @@ std::optional<QString> Range::styleId()
     bool anyRun = false;
     quint32 lastRun = 0;
     QVarLengthArray<quint32, 8> readRuns;
-    st.forEachPiece(std::min(Start(), to), to, [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
+    st.forEachPiece(std::min(Start(), to), to, [&](int, const QChar* text, model::CharAttrs attrs, int count) {
         // The walk's state in locals, kept in registers
         // through the characters of one run.
         bool any = anyRun;
@@ -536,46 +536,34 @@ QString Range::formattingKey() const
 namespace {
 
 // The index of the first character in [from, stop) of a piece of a story
-// whose attributes are not `like`'s or that is a field mark (stop when there
-// is none). The attributes are compared as their 16 bytes; with SSE2 eight
-// characters are tested at a time and the scalar loop finds the one among
-// them that stopped the block.
-int charactersAlikeEnd(const QChar* text, const model::CharAttr* attrs, int from, int stop, const model::CharAttr& like)
+// whose attributes are not those with the id `like` or that is a field mark
+// (stop when there is none). With SSE2 eight characters are tested at a
+// time and the scalar loop finds the one among them that stopped the block.
+int charactersAlikeEnd(const QChar* text, const quint32* ids, int from, int stop, quint32 like)
 {
     static_assert(ch::FieldSeparator == ch::FieldBegin + 1 && ch::FieldEnd == ch::FieldBegin + 2);
-    static_assert(sizeof(model::CharAttr) == 16 && sizeof(QChar) == 2);
+    static_assert(sizeof(QChar) == 2);
     int k = from;
 #if defined(__SSE2__)
-    const __m128i want = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&like));
+    const __m128i want = _mm_set1_epi32(int(like));
     const __m128i fieldBegin = _mm_set1_epi16(short(ch::FieldBegin));
     const __m128i two = _mm_set1_epi16(2);
     const __m128i zero = _mm_setzero_si128();
-    const auto* a = reinterpret_cast<const __m128i*>(attrs);
     for (; k + 8 <= stop; k += 8) {
         // A field mark c has c - 19 <= 2, unsigned: less 2 with saturation
         // it gives 0.
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
         const __m128i marks = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(chars, fieldBegin), two), zero);
-        // The bits by which the eight characters' attributes differ from
-        // like's, all together: none when all eight are alike.
-        const auto differ = [&](int i) { return _mm_xor_si128(_mm_loadu_si128(a + k + i), want); };
-        const __m128i apart =
-            _mm_or_si128(_mm_or_si128(_mm_or_si128(differ(0), differ(1)), _mm_or_si128(differ(2), differ(3))),
-                         _mm_or_si128(_mm_or_si128(differ(4), differ(5)), _mm_or_si128(differ(6), differ(7))));
-        if (_mm_movemask_epi8(marks) != 0 || _mm_movemask_epi8(_mm_cmpeq_epi8(apart, zero)) != 0xffff)
+        const __m128i alike =
+            _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + k)), want),
+                          _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + k + 4)), want));
+        if (_mm_movemask_epi8(marks) != 0 || _mm_movemask_epi8(alike) != 0xffff)
             break;
     }
 #endif
-    quint64 like0, like1;
-    std::memcpy(&like0, &like, 8);
-    std::memcpy(&like1, reinterpret_cast<const char*>(&like) + 8, 8);
-    for (; k < stop; ++k) {
-        quint64 a0, a1;
-        std::memcpy(&a0, attrs + k, 8);
-        std::memcpy(&a1, reinterpret_cast<const char*>(attrs + k) + 8, 8);
-        if (((a0 ^ like0) | (a1 ^ like1)) != 0 || unsigned(text[k].unicode() - ch::FieldBegin) <= 2u)
+    for (; k < stop; ++k)
+        if (ids[k] != like || unsigned(text[k].unicode() - ch::FieldBegin) <= 2u)
             break;
-    }
     return k;
 }
 
@@ -612,13 +600,15 @@ QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st,
     quint32 para = mark >= 0 ? st.attr(mark).para : 0;
     int stretch = 0;
     model::CharAttr previous;
+    quint32 previousId = 0;
     bool plain = true;
-    st.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+    st.forEachPiece(from, to, [&](int at, const QChar* text, model::CharAttrs attrs, int count) {
         // The walk's state in locals: the compiler keeps them in registers
         // through the characters alike instead of reading them back.
         int stretchHere = stretch;
         int markHere = mark;
         model::CharAttr last = previous;
+        quint32 lastId = previousId;
         bool ok = true;
         for (int j = 0; j < count; ++j) {
             // Most characters carry what the one before them carries (which
@@ -626,7 +616,7 @@ QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st,
             // marks are left to look at. The characters alike up to the
             // paragraph's mark are counted in one tight scan.
             if (stretchHere > 0) {
-                const int k = charactersAlikeEnd(text, attrs, j, std::min(count, markHere - at + 1), last);
+                const int k = charactersAlikeEnd(text, attrs.ids(), j, std::min(count, markHere - at + 1), lastId);
                 stretchHere += k - j;
                 j = k;
                 if (j == count)
@@ -649,6 +639,7 @@ QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st,
             if (stretchHere > 0 && a.run == last.run && a.link == last.link) {
                 ++stretchHere;
                 last = a;
+                lastId = attrs.id(j);
                 continue;
             }
             if (stretchHere > 0)
@@ -657,11 +648,13 @@ QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st,
             put(a.link);
             put(para);
             last = a;
+            lastId = attrs.id(j);
             stretchHere = 1;
         }
         stretch = stretchHere;
         mark = markHere;
         previous = last;
+        previousId = lastId;
         plain = ok;
         return ok;
     });
@@ -722,7 +715,7 @@ void Range::setStyle(const StylePtr& style)
         if (const model::PropElement* num = bag.find("w:numPr"))
             fresh.set(*num);
         fresh.setVal("w:pStyle", id);
-        story_->attr(mark).para = m.paraFormats.intern(fresh);
+        story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(fresh); });
     }
     touchMarks(*story_, marks);
 }

@@ -163,9 +163,10 @@ RangePtr Hyperlink::Range() const { return std::make_shared<word::Range>(doc_, s
 void Hyperlink::Delete()
 {
     doc_->ensureOpen();
-    for (int i = span_->start; i < span_->end && i < story_->length(); ++i)
-        if (story_->attr(i).link == link_)
-            story_->attr(i).link = 0;
+    story_->editAttrs(span_->start, std::min(span_->end, story_->length()), [this](model::CharAttr& a) {
+        if (a.link == link_)
+            a.link = 0;
+    });
     story_->touchFormatting();
 }
 
@@ -234,7 +235,7 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
     const int s = anchor->Start(), e = anchor->End();
     for (int i = s; i < e; ++i)
         if (!st.isParagraphEnd(i))
-            st.attr(i).link = link;
+            st.editAttr(i, [&](auto& c) { c.link = link; });
     st.touchFormatting();
     // The text takes Word's Hyperlink character style (blue, underlined, when new).
     model::StyleSheet sheet(m);
@@ -410,7 +411,7 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
         // The new paragraph mark ends the last paragraph; the caption takes the final mark.
         model::CharAttr prevMark = st.attr(at);
         st.insert(at, QString(QChar(ch::ParagraphMark)), prevMark);
-        st.attr(at + 1).para = mark.para;
+        st.editAttr(at + 1, [&](auto& c) { c.para = mark.para; });
         textStart = at + 1;
         st.insert(textStart, labelText, std::vector<model::CharAttr>(size_t(labelText.size()), text));
     } else {

@@ -389,13 +389,13 @@ void Cells::Merge()
             story.remove(mark, mark + 1);
         } else {
             story.setChar(mark, QChar(ch::ParagraphMark));
-            story.attr(mark).obj = 0;
+            story.editAttr(mark, [&](auto& c) { c.obj = 0; });
         }
     }
     // The last cell's mark, where it is now, ends the merged cell.
     const TableLayout after = table_->layout();
     const int mark = after.rows[size_t(row - 1)].cells[size_t(columns.front() - 1)].second;
-    story.attr(mark).obj = m.addObject(std::move(merged));
+    story.editAttr(mark, [&](auto& c) { c.obj = m.addObject(std::move(merged)); });
     story.touchObjects();
     m.formatEdits++;
     cells_ = {{row, columns.front()}};

@@ -363,7 +363,7 @@ void TocBase::setTabLeader(int leader)
         inner.replace(re, QStringLiteral("w:leader=\"%1\"").arg(QLatin1String(kTocLeaders[leader])));
         e.inner = inner.toUtf8();
         pf.set(e);
-        st.attr(mark).para = m.paraFormats.intern(pf);
+        st.editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(pf); });
     }
     st.touchFormatting();
 }

@@ -100,16 +100,15 @@ void RangeRunTarget::update(const std::function<void(PropertyBag&)>& f)
     model::Story& st = *story_;
     std::map<quint32, quint32> changed;
     const int to = std::min(span_->end, st.length());
-    for (int i = span_->start; i < to; ++i) {
-        quint32& run = st.attr(i).run;
-        auto it = changed.find(run);
+    st.editAttrs(span_->start, to, [&](model::CharAttr& a) {
+        auto it = changed.find(a.run);
         if (it == changed.end()) {
-            model::RunFormat bag = m.runFormats.at(run);
+            model::RunFormat bag = m.runFormats.at(a.run);
             f(bag);
-            it = changed.emplace(run, m.runFormats.intern(bag)).first;
+            it = changed.emplace(a.run, m.runFormats.intern(bag)).first;
         }
-        run = it->second;
-    }
+        a.run = it->second;
+    });
     st.touchFormatting(std::min(span_->start, to), to);
 }
 
@@ -133,7 +132,7 @@ void RangeParaTarget::update(const std::function<void(PropertyBag&)>& f)
     for (int mark : marks) {
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         f(bag);
-        story_->attr(mark).para = m.paraFormats.intern(bag);
+        story_->editAttr(mark, [&](auto& c) { c.para = m.paraFormats.intern(bag); });
     }
     touchMarks(*story_, marks);
 }

@@ -145,7 +145,7 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockKeepsBlocksOutOfFramesShapesEquat
     framedDoc->Content()->setText(QStringLiteral("Plain\rFramed\rAfter"));
     word::model::ParaFormat framed;
     framed.setAttr("w:framePr", "w:w", QStringLiteral("2000"));
-    framedDoc->model().main().attr(12).para = framedDoc->model().paraFormats.intern(framed);
+    framedDoc->model().main().editAttr(12, [&](auto& a) { a.para = framedDoc->model().paraFormats.intern(framed); });
     auto equationDoc = newDocument();
     equationDoc->Content()->setText(QStringLiteral("Formula"));
     equationDoc->model().main().markers().push_back(

@@ -152,7 +152,7 @@ TEST(Clipboard, MovingAParagraphKeepsBookmarksFieldsNotesAndNumbering)
         numPr.name = "w:numPr";
         numPr.inner = R"(<w:ilvl w:val="0"/><w:numId w:val="1"/>)";
         f.set(numPr);
-        doc->model().main().attr(beta->End() - 1).para = doc->model().paraFormats.intern(f);
+        doc->model().main().editAttr(beta->End() - 1, [&](auto& a) { a.para = doc->model().paraFormats.intern(f); });
     }
     doc->Bookmarks()->Add(QStringLiteral("_Ref123"), doc->Range(beta->Start(), beta->Start() + 4));
     doc->Fields()->Add(doc->Range(beta->Start() + 5, beta->Start() + 5), wdFieldSequence, QStringLiteral("Ref"), false);

@@ -527,10 +527,14 @@ TEST(IndexedAccess, AStoryIndexReadAtOnceListsWhatItListsCharacterByCharacter)
     const char16_t special[] = {ch::NoteReference, ch::CellMark, ch::PageBreak, ch::ParagraphMark, 19, 20, 21, 1, 31};
     const char16_t plain[] = {u'a', u' ', 0x00E9, 0x8000, 0xFFE0, 0xFFFF};
     const auto check = [](const QString& text, const std::vector<model::CharAttr>& attrs) {
+        model::CharAttrTable table;
+        std::vector<quint32> ids;
+        for (const model::CharAttr& a : attrs)
+            ids.push_back(table.intern(a));
         model::StoryIndex atOnce;
-        atOnce.build(text, attrs);
+        atOnce.build(text, model::CharAttrs(ids.data(), table));
         model::StoryIndex oneByOne;
-        oneByOne.build(QString(), {});
+        oneByOne.build(QString(), model::CharAttrs(nullptr, table));
         for (int i = 0; i < int(text.size()); ++i)
             oneByOne.appended(i, text.at(i), attrs[size_t(i)]);
         for (int k = 0; k < model::StoryIndex::KindCount; ++k) {

@@ -1,13 +1,16 @@
 // A story's text and attributes after removals and insertions in any order
 // (walking backwards, forwards, replacing in place, inserting away from the
 // last removal), compared character by character with a plain copy edited
-// the same way; and removals undone with the document's undo journal.
+// the same way, while a copy made before them (as an undo point is made)
+// keeps what the story held; and removals undone with the document's undo
+// journal.
 #include "tests/platform/word/WordTestSupport.h"
 
 #include "platform/word/model/Story.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,10 +28,11 @@ struct PlainStory {
 };
 
 // One edit of a script: remove [a, b), insert s at a, replace the character
-// at a by s, append s, remove the characters at a and b at once, or read the
-// whole text (which leaves the story contiguous again).
+// at a by s, append s, remove the characters at a and b at once, give the
+// characters [a, b) new attributes, or read the whole text (which leaves the
+// story contiguous again).
 struct StoryEdit {
-    enum Kind { Remove, Insert, SetChar, Append, RemoveEach, ReadText };
+    enum Kind { Remove, Insert, SetChar, Append, RemoveEach, SetAttr, ReadText };
     StoryEdit(Kind k, int a = 0, int b = 0, QString s = {}) : kind(k), a(a), b(b), s(std::move(s)) {}
     Kind kind;
     int a;
@@ -78,6 +82,13 @@ void apply(model::Story& story, PlainStory& plain, const StoryEdit& e, quint32& 
         plain.attrs.erase(plain.attrs.begin() + e.b);
         plain.attrs.erase(plain.attrs.begin() + e.a);
         break;
+    case StoryEdit::SetAttr: {
+        const model::CharAttr a = numbered(QStringLiteral("x"), next).front();
+        story.setAttr(e.a, a);
+        story.editAttrs(e.a + 1, e.b, [&](model::CharAttr& c) { c = a; });
+        std::fill(plain.attrs.begin() + e.a, plain.attrs.begin() + e.b, a);
+        break;
+    }
     case StoryEdit::ReadText:
         EXPECT_EQ(story.text(), plain.text);
         break;
@@ -106,7 +117,7 @@ void expectSameStory(const model::Story& story, const PlainStory& plain)
             // The same stretch handed out in pieces, each at its position.
             QString pieces;
             int next = from;
-            story.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+            story.forEachPiece(from, to, [&](int at, const QChar* text, model::CharAttrs attrs, int count) {
                 EXPECT_EQ(at, next);
                 for (int j = 0; j < count; ++j)
                     EXPECT_EQ(attrs[j].run, plain.attrs[size_t(at + j)].run) << "at " << at + j;
@@ -147,6 +158,8 @@ TEST(StoryEdits, TextAndAttributesFollowEveryOrderOfEdits)
         {"the whole text read between removals",
          {{E::Remove, 60, 70}, {E::ReadText}, {E::Remove, 20, 30}, {E::Remove, 0, 10}, {E::ReadText}}},
         {"everything but the last paragraph removed", {{E::Remove, 40, 79}, {E::Remove, 0, 40}}},
+        {"attributes given before and after a removal",
+         {{E::SetAttr, 5, 25}, {E::Remove, 10, 20}, {E::SetAttr, 0, 3}, {E::SetAttr, 40, 41}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,12 +168,17 @@ TEST(StoryEdits, TextAndAttributesFollowEveryOrderOfEdits)
         quint32 next = 1;
         for (int p = 0; p < 8; ++p)
             apply(story, plain, {StoryEdit::Insert, story.length(), 0, para}, next);
+        // An undo point's copy, which shares what the story holds until it changes.
+        model::Story copy;
+        copy.assignContent(story);
+        const PlainStory before = plain;
         for (const StoryEdit& e : c.edits) {
             apply(story, plain, e, next);
             expectSameStory(story, plain);
         }
         EXPECT_EQ(story.text(), plain.text);
         expectSameStory(story, plain);
+        expectSameStory(copy, before);
     }
 }
 

@@ -158,7 +158,7 @@ TEST(KeptObjects, FramesEquationsAndContentControlsAreFoundByPosition)
     doc->model().main().markers().push_back({14, model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
     model::ParaFormat framed;
     framed.setAttr("w:framePr", "w:w", QStringLiteral("2000"));
-    doc->model().main().attr(12).para = doc->model().paraFormats.intern(framed);
+    doc->model().main().editAttr(12, [&](auto& a) { a.para = doc->model().paraFormats.intern(framed); });
     ASSERT_EQ(doc->OMaths()->Count(), 1);
     EXPECT_TRUE(doc->Range(13, 13)->InRange(doc->OMaths()->Item(1)->Range()));
     EXPECT_EQ(doc->ContentControls()->Count(), 1);

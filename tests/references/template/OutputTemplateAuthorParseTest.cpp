@@ -144,6 +144,11 @@ TEST(OutputTemplateAuthorParse, EdgeCases)
         {"William Strunk Jr., and E. B. White", {"Strunk|William", "White|E. B."}, ""},
         {"Anna Berg Jr., Tom Kale, and Lena Wren", {"Berg|Anna", "Kale|Tom", "Wren|Lena"}, ""},
         {"Henry Louis Gates Jr., and Nellie Y. McKay", {"Gates|Henry Louis", "McKay|Nellie Y."}, ""},
+        // A generation after the initials, then the list's comma: an ordinal
+        // or a Roman numeral ends the name before it and is no family name.
+        {"Roediger, HL, 3rd, and Karpicke, JD", {"Roediger|HL", "Karpicke|JD"}, ""},
+        {"Roediger, H. L., III, & Karpicke, J. D.", {"Roediger|H. L.", "Karpicke|J. D."}, ""},
+        {"Roediger, H. L., III, and Karpicke, J. D.", {"Roediger|H. L.", "Karpicke|J. D."}, ""},
         // Names after the seventh are dropped.
         {"Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., Green, G., Hill, H., Irwin, I.",
          {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Green|G."},

@@ -46,8 +46,9 @@ TEST_F(ApaReferenceType, KindsOfEntriesAsTheTestsDecideThem)
         {"Author, A. (2005). Atlas. Journal, Suppl. 2", 1},
         {"Lee, A. (2005). Harbors. Web site: harbors", 3},
         {"Lee, A. (2005, May 3). Harbors. Message posted to list", 4},
-        // "Corp." holds a "p.": the page test decides before the publisher.
-        {"Lee, A. (2005). Harbors. Boston: Harbor Corp. Annual", 1},
+        // The "p." of "Corp." is no page mark: the place's colon after the
+        // title makes a book, its publisher running to the end (APA 6, 6.30).
+        {"Lee, A. (2005). Harbors. Boston: Harbor Corp. Annual", 0},
         // "Comp." is cut before the "p." search.
         {"Lee, A. (Comp.). (2005). Harbors. Boston: Harbor", 0},
         // "Editorial:" only at the very start.

@@ -102,8 +102,8 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
 
 // The note pane is open for a web page as for every kind: its in-text
 // citation names the page by what its entry leads with, the author's last
-// name or else the title, in quotation marks as there; an address cites no
-// page.
+// name or else the title, in quotation marks as a page of a site's (MLA 7,
+// 6.4.4); an address cites no page.
 TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheQuotedTitle)
 {
     for (const bool pane : {true, false}) {

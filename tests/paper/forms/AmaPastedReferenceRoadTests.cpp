@@ -1,0 +1,43 @@
+// References copied from another AMA paper and pasted into an AMA paper from
+// the toolbar, as a student pastes them: every author is kept, a suffix with
+// its name ("Roediger HL 3rd"). The fields are read in
+// the form, the list in the document and in the saved .docx. The reference
+// is written by hand from AMA 10 (3.9.1).
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+namespace quillo::test {
+namespace {
+
+class AmaPastedReferenceRoad : public PaperWalkRoad {
+protected:
+    // Pastes `text` from the toolbar; answers the form it opens.
+    QDialog* pasteIntoForm(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data);
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        return referenceForm();
+    }
+};
+
+TEST_F(AmaPastedReferenceRoad, APastedSuffixKeepsEveryAuthor)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const QString pasted = QStringLiteral("Roediger HL 3rd, Karpicke JD. Test-enhanced learning: taking memory tests "
+                                          "improves long-term retention. Psychol Sci. 2006;17(3):249-255.");
+    QDialog* form = pasteIntoForm(pasted);
+    ASSERT_NE(form, nullptr);
+    QLineEdit* authors = entryField(form, QStringLiteral("PeriodicalAuthor,author"));
+    ASSERT_NE(authors, nullptr);
+    EXPECT_EQ(authors->text(), QStringLiteral("Roediger, HL, 3rd, and Karpicke, JD"));
+    insertShown();
+    EXPECT_EQ(listEntries(), QStringList{pasted});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-suffix.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(pasted)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::test

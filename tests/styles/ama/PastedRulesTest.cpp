@@ -1,0 +1,144 @@
+// The rules an AMA paste is read by, each on a table of made-up entries that
+// vary only what the rule reads, with the fields written by hand from the
+// edition's forms (AMA 10, chapter 3).
+#include "styles/ama/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> amaStyle() { return std::make_shared<ama::Main2>(); }
+
+}  // namespace
+
+// AMA 10 (3.15.1) writes a web page's address bare, its dates after it
+// ("Published …", "Updated …", "Accessed …"): such an entry is a page even
+// where its title holds a colon, which would read as a book's place.
+TEST(AmaPastedRules, ADatedAddressMakesAPageWhateverColonItsTitleHolds)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Vale R. Knots at sea: a short guide. Harbour Notes. http://knots.example/guide. Published May 2, 2009. "
+             "Accessed June 1, 2010.",
+             kWebPage,
+             {{"WebAuthor", "Vale, R"},
+              {"WebTitle", "Knots at sea: a short guide"},
+              {"WebOwner", "Harbour Notes"},
+              {"WebArticleDate", "May 2, 2009"},
+              {"WebAccessDate", "June 1, 2010"}}},
+            {"Vale R. Knots at sea: a short guide. Harbour Notes. http://knots.example/guide. Accessed June 1, 2010.",
+             kWebPage,
+             {{"WebTitle", "Knots at sea: a short guide"}, {"WebAccessDate", "June 1, 2010"}}},
+            {"Marine Board of Hull. Tide tables: the east coast. http://tides.example. Updated March 3, 2012. Accessed "
+             "April 4, 2013.",
+             kWebPage,
+             {{"WebTitle", "Tide tables: the east coast"}}},
+            {"Vale R. *Knots at Sea: A Short Guide*. Leeds, England: Harbour Press; 2009.",
+             kBook,
+             {{"Title", "Knots at Sea: A Short Guide"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}}},
+        });
+}
+
+// A chapter's "In:" is a word of its own (AMA 10, 3.12.6): a title word that
+// ends in "in" before a colon ("Darwin:", "Berlin:") opens no book.
+TEST(AmaPastedRules, OnlyTheWordInOpensAChaptersBook)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor T. Before Darwin: tides and time. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Before Darwin: tides and time"},
+              {"PeriodicalTitle", "J Tidal Stud"},
+              {"PeriodicalVolume", "38"},
+              {"PeriodicalPageRange", "67-83"}}},
+            {"Moor T. Harbours of Berlin: a survey. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbours of Berlin: a survey"}}},
+            {"Moor T. Salt roads. In: Ridley A, ed. *The Coastal Reader*. Leeds, England: Harbour Press; 2009:101-120.",
+             kBook,
+             {{"SubWork", "Salt roads"}, {"Title", "The Coastal Reader"}, {"CompilerOrEditor", "Ridley A"}}},
+        });
+}
+
+// The editors of a book with an author, in parentheses after its title, its
+// translators or its edition ("(Marsh J, Ortiz P, eds)."): to the editors,
+// never into the place.
+TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"Author", "Dunmore, K"},
+              {"Title", "Salt Roads"},
+              {"CompilerOrEditor", "Ridley A"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore K. *Salt Roads*. (Ridley A, Moor T, eds). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A, Moor T"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. 2nd ed. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Edition", "2nd ed."}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. (Ridley A, ed.). Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+        });
+}
+
+// A book's title that ends in its own question or exclamation mark ends
+// there when the place and publisher follow it; a subtitle after the mark
+// stays in the title.
+TEST(AmaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. *Why Do Tides Turn?* Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Why Do Tides Turn?"},
+                                        {"Place", "Leeds, England"},
+                                        {"Publisher", "Harbour Press"},
+                                        {"Year", "1990"}}},
+                                      {"Moor A. *Tides Turn!* Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Tides Turn!"}, {"Place", "Leeds, England"}}},
+                                      {"Moor A. *Why Do Tides Turn? A Guide*. Leeds, England: Harbour Press; 1990.",
+                                       kBook,
+                                       {{"Title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds, England"}}},
+                                  });
+}
+
+// AMA 10 sets a newspaper's or journal's name in italics and a web site's in
+// roman: pasted with its italics, a name after the article's title and
+// before a full date or a dated address is a periodical's, in print or
+// online; a roman site name before a dated address stays a web page's.
+TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
+{
+    PasteRoad road(amaStyle());
+    const struct {
+        const char* text;
+        ReferenceKind kind;
+    } cases[] = {
+        {"Lind S. Harbour lights. *Coast Weekly*. May 3, 2011.", kPeriodical},
+        {"Lind S. Harbour lights. *Coast Weekly*. http://coastweekly.example/lights. Published May 3, 2011. Accessed "
+         "June 1, 2011.",
+         kPeriodical},
+        {"Lind S. Harbour lights. Coast Notes. http://coastnotes.example/lights. Published May 3, 2011. Accessed "
+         "June 1, 2011.",
+         kWebPage},
+    };
+    for (const auto& c : cases) {
+        const PasteReading reading = road.read(QString::fromUtf8(c.text), true, c.kind);
+        EXPECT_EQ(reading.kind, qint16(c.kind)) << c.text;
+        if (reading.kind == kPeriodical && reading.record) {
+            EXPECT_EQ(recordField(kPeriodical, QStringLiteral("PeriodicalTitle"))->get(*reading.record).toStdString(),
+                      "Coast Weekly")
+                << c.text;
+        }
+    }
+}

@@ -1,0 +1,184 @@
+// The rules an APA paste is read by, each on a table of made-up entries that
+// vary only what the rule reads, with the fields written by hand from the
+// edition's forms (APA 6, chapter 7).
+#include "styles/apa/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> apaStyle() { return std::make_shared<apa::Main2>(); }
+
+}  // namespace
+
+// APA 6 (7.01, 7.03) adds "Retrieved from" and the address to an article
+// found online: the periodical's name after the title keeps it a periodical,
+// whatever the name, the date or the pages; a title alone before the
+// statement is a web page.
+TEST(ApaPastedRules, ARetrievalStatementAfterAPeriodicalsNameKeepsAnArticle)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Lind, S. (2014, April 2). Harbour lights. *Coast Weekly*. Retrieved from "
+             "http://coastweekly.example/lights",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S."},
+              {"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "2014, April 2"}}},
+            {"Lind, S., & Moor, T. (2006). Tidal marks on old piers. *Journal of Tides*, *80*, 139–160. Retrieved from "
+             "http://www.tides.example",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S., and Moor, T."},
+              {"PeriodicalArticleTitle", "Tidal marks on old piers"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalVolume", "80"},
+              {"PeriodicalPageRange", "139-160"}}},
+            {"Vale, R. (1999, May 3). Gulls return to the quay. *The Northern Star*. Retrieved from "
+             "https://star.example",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Gulls return to the quay"}, {"PeriodicalTitle", "The Northern Star"}}},
+            {"Vale, R. (2009, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", "2009, May 2"}}},
+            {"Vale, R. (2009). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebTitle", "How to tie a bowline"}}},
+        });
+}
+
+// APA 6 (7.02, examples 22-26) names a book's editors or translators in
+// parentheses after its title when an author leads: the group goes to the
+// editors (and the translators with "Ed. & Trans."), never into the title.
+TEST(ApaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"Title", "Salt roads"},
+              {"CompilerOrEditor", "A. Ridley"},
+              {"Translator", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley & T. Moor, Eds.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley & T. Moor"}, {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed. & Trans.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley"}, {"Translator", "A. Ridley"}}},
+            {"Dunmore, K. (1998). *Salt roads* (2nd ed.; A. Ridley, Ed.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"Edition", "2nd ed."}, {"CompilerOrEditor", "A. Ridley"}}},
+            {"Dunmore, K. (1998). *Salt roads* (A. Ridley, Ed.). Harbour Press.",
+             kBook,
+             {{"Title", "Salt roads"}, {"CompilerOrEditor", "A. Ridley"}, {"Publisher", "Harbour Press"}}},
+        });
+}
+
+// A single letter at the end of a publisher is a short form ("P" for
+// "Press"), not an initial: the entry's period after it is the entry's, and
+// the record reads the short forms out; "Co." keeps its period.
+TEST(ApaPastedRules, ASingleLetterEndingThePublisherIsNoInitial)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Moor, T. (1990). *Tide tables*. Leeds, England: U of Leeds P.",
+                                       kBook,
+                                       {{"Publisher", "University of Leeds Press"}, {"Place", "Leeds, England"}}},
+                                      {"Moor, T. (1990). *Tide tables*. Hull, England: Marine Board P.",
+                                       kBook,
+                                       {{"Publisher", "Marine Board Press"}}},
+                                      {"Moor, T. (1990). *Tide tables*. New York, NY: W. W. Norton & Co.",
+                                       kBook,
+                                       {{"Publisher", "W. W. Norton & Co."}}},
+                                  });
+}
+
+// A journal's volume and pages close an article's entry (APA 6, 7.01): the
+// translators after its title ("(M. Tongues, Trans.)", a book's marker
+// elsewhere) keep it an article and stay out of its title and journal.
+TEST(ApaPastedRules, ATranslatedArticleIsAPeriodical)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (2006). Salt marshes (P. Olsen, Trans.). *Journal of Tides*, *29*, 12–19.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A."},
+              {"PeriodicalArticleTitle", "Salt marshes"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalVolume", "29"},
+              {"PeriodicalPageRange", "12-19"}}},
+            {"Moor, A. (2006). Salt marshes (P. K. Olsen & R. Vale, Trans.). *Journal of Tides*, *29*(3), 12–19.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt marshes"},
+              {"PeriodicalTitle", "Journal of Tides"},
+              {"PeriodicalNumber", "3"}}},
+            {"Moor, A. (2006). *Salt marshes* (P. Olsen, Trans.). Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Salt marshes"}, {"Translator", "P. Olsen"}}},
+        });
+}
+
+// A title that ends in its own question or exclamation mark ends there, the
+// mark kept, and the place and publisher follow it.
+TEST(ApaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1990). *Why do tides turn?* Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Why do tides turn?"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (1990). *Tides turn!* Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Tides turn!"}, {"Place", "Leeds, England"}}},
+            {"Moor, A. (1990). *Why do tides turn? A guide*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Title", "Why do tides turn? A guide"}, {"Place", "Leeds, England"}}},
+        });
+}
+
+// The publisher is what follows the place's colon to the end of the entry
+// (APA 6, 6.30): its own short forms ("Wm.", "Govt.", "Pty.", "Bros.") end
+// no sentence, whatever they are, and the entry stays a book.
+TEST(ApaPastedRules, ThePublisherRunsFromThePlacesColonToTheEnd)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1990). *Tide tables*. Grand Rapids, MI: Wm. B. Eerdmans.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Grand Rapids, MI"}, {"Publisher", "Wm. B. Eerdmans"}}},
+            {"Moor, A. (1990). *Tide tables*. Washington, DC: U.S. Govt. Printing Office.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Washington, DC"}, {"Publisher", "U.S. Govt. Printing Office"}}},
+            {"Moor, A. (1990). *Tide tables*. Sydney, Australia: Allen & Unwin Pty. Ltd.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Place", "Sydney, Australia"}, {"Publisher", "Allen & Unwin Pty. Ltd."}}},
+            {"Moor, A. (1990). *Tide tables*. Hull, England: Vale Bros. Printers.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Publisher", "Vale Bros. Printers"}}},
+        });
+}
+
+// A colon in an article's title is no place's: the title is the first
+// sentence after the date, initials and all.
+TEST(ApaPastedRules, AColonInTheTitleIsNoPlaces)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A. (2001, May 3). U.S. farms: A survey. *Salon*.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "U.S. farms: A survey"}, {"PeriodicalTitle", "Salon"}}},
+                          {"Moor, A. (2001, May 3). Salt: A history. *Salon*.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "Salt: A history"}, {"PeriodicalTitle", "Salon"}}},
+                      });
+}

@@ -1,0 +1,96 @@
+// The rules a Turabian paste is read by, each on a table of made-up entries
+// that vary only what the rule reads, with the fields written by hand from
+// the edition's forms (Turabian 8 / Chicago 16).
+#include "styles/turabian/Main2.h"
+#include "tests/support/PasteRules.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+std::shared_ptr<styles::Main2> turabianStyle() { return std::make_shared<turabian::Main2>(); }
+
+}  // namespace
+
+// Chicago 16 (14.243) adds the address to a magazine's or newspaper's entry
+// found online: the name, the date and the address are an article's, in a
+// note and in a bibliography entry, whatever the name; only the date it was
+// read after the address makes a web page of a site's name and date.
+TEST(TurabianPastedRules, AnAddressAfterAnArticlesDateKeepsAnArticle)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly*, April 2, 2014. http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"author", "Lind, Sara"},
+              {"title", "Harbour Lights"},
+              {"Periodical", "Coast Weekly"},
+              {"PublishDate", "April 2, 2014"}}},
+            {"Sara Lind, \"Harbour Lights,\" *Coast Weekly*, April 2, 2014, http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"author", "Lind, Sara"}, {"Periodical", "Coast Weekly"}, {"PublishDate", "April 2, 2014"}}},
+            {"Vale, Rhian. \"Gulls Return to the Quay.\" *The Northern Star*, May 3, 1999. https://star.example/gulls.",
+             kPeriodical,
+             {{"title", "Gulls Return to the Quay"}, {"Periodical", "The Northern Star"}}},
+            {"Ann Moor, \"Knots at Sea,\" Harbour Notes, May 2, 2009, http://knots.example/guide (accessed June 1, "
+             "2010).",
+             kWebPage,
+             {{"title", "Knots at Sea"}, {"WebOwner", "Harbour Notes"}, {"AccessDate", "June 1, 2010"}}},
+        });
+}
+
+// A journal's name may hold a comma ("Proceedings of the Tidal Society,
+// Hull"), and an article's translators may stand between its title and its
+// journal (Chicago 16, 14.187): the volume and date after them make the
+// entry a periodical, and the translator phrase is no part of the name.
+TEST(TurabianPastedRules, AJournalAfterTranslatorsOrWithACommaInItsName)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" Translated by Per Olsen. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"author", "Moor, Ann"},
+              {"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"PublishDate", "2006"},
+              {"PageRange", "12-19"}}},
+            {"Ann Moor, \"Salt Marshes,\" trans. Per Olsen, *Journal of Tides* 29 (2006): 12.",
+             kPeriodical,
+             {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"Volume", "29"}, {"Page", "12"}}},
+            {"Moor, Ann. \"Salt Marshes.\" Translated by P. K. Olsen. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Proceedings of the Tidal Society, Hull* 89 (1992): 1372–75.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Volume", "89"}, {"PublishDate", "1992"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Proceedings of the Tidal Society, Hull* 89 (1992): 1372.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Page", "1372"}}},
+        });
+}
+
+// A bibliography entry's title that ends in its own question or exclamation
+// mark ends there, the mark kept, when the publication facts follow;
+// a subtitle after the mark stays in the title.
+TEST(TurabianPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
+{
+    expectPastedCases(turabianStyle(), {
+                                           {"Moor, Ann. *Why Do Tides Turn?* Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"author", "Moor, Ann"},
+                                             {"title", "Why Do Tides Turn?"},
+                                             {"Place", "Leeds"},
+                                             {"Publisher", "Harbour Press"},
+                                             {"PublishDate", "1990"}}},
+                                           {"Moor, Ann K. *Tides Turn!* Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"author", "Moor, Ann K."}, {"title", "Tides Turn!"}, {"Place", "Leeds"}}},
+                                           {"Moor, Ann. *Why Do Tides Turn? A Guide*. Leeds: Harbour Press, 1990.",
+                                            kBook,
+                                            {{"title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds"}}},
+                                       });
+}
