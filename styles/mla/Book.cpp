@@ -281,9 +281,17 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kPartTranslatorItem, src) = getTranslatorString(isFootnote); });
     f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kTitleItem, src)); });
     f.run([&] { styles::plainItem(items, kEditorItem, src) = getEditorString(isFootnote); });
+    // A series stands after the medium, "Print. Norton Critical Editions."
+    // (MLA 7, 5.5.15); a volume of a set before the publication facts.
+    QString series;
     f.run([&] {
         styles::plainItem(items, kEditionItem, src) = super().EditionBook();
-        styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        if (super().MultiPartComboBox() == QLatin1String("Series")) {
+            series = super().MultiPartWork().trimmed();
+            bookStrings().removePostfix2(series, QStringLiteral("."));
+        } else {
+            styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        }
     });
     f.run([&] {
         styles::plainItem(items, kPublicationItem, src) = getPublisherString();
@@ -292,7 +300,9 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] {
         styles::plainItem(items, kWebItem, src) = getWebString();
-        styles::plainItem(items, kReprintItem, src) = super().Reprint();
+        const QString reprint = super().Reprint();
+        styles::plainItem(items, kReprintItem, src) =
+            series.isEmpty() ? reprint : series + (reprint.isEmpty() ? QString() : QStringLiteral(". ") + reprint);
     });
     return false;
 }
