@@ -104,6 +104,12 @@ std::string zipStored(const Entries& entries)
 
 }  // namespace
 
+// Qt's fontconfig engine keeps the patterns it matched for fallback fonts for
+// the life of the process and never frees them; the leak check at the end of
+// a run would report that cache (its stack ends inside fontconfig, which has
+// no frame pointers, hence the library's name).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The layout measures text with the platform's fonts (scripts/fuzz runs
