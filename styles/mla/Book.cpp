@@ -182,30 +182,6 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
-// A list of names that leads an entry, its first name inverted ("Marsh,
-// Elena, and Paul Ortiz"), in the order the editor field reads them ("Elena
-// Marsh and Paul Ortiz"; "Kegler, Richard, James Grieshaber, and Tamye
-// Riggs" keeps its commas).
-QString namesInReadingOrder(const QString& names)
-{
-    const qsizetype comma = names.indexOf(QStringLiteral(", "));
-    if (comma < 0)
-        return names.trimmed();
-    const QString surname = names.left(comma).trimmed();
-    const QString rest = names.mid(comma + 2);
-    const qsizetype next = rest.indexOf(QStringLiteral(", "));
-    QString given = (next < 0 ? rest : rest.left(next)).trimmed();
-    QString others = next < 0 ? QString() : rest.mid(next);
-    QString shortened;
-    if (given.endsWith(QStringLiteral(" et al."))) {
-        given.chop(7);
-        shortened = QStringLiteral(", et al.");
-    }
-    if (others.startsWith(QStringLiteral(", and ")) && others.count(QLatin1Char(',')) == 1)
-        others = QStringLiteral(" and ") + others.mid(6);
-    return given + QLatin1Char(' ') + surname + others + shortened;
-}
-
 // Whether the period at `at` ends a word of an abbreviated place ("St.
 // Louis", "Mt. Vernon") or the "N.p." written for no place, or the short
 // form of a state or country after the place's comma, as MLA 7 (7.3) and the
@@ -518,7 +494,6 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         mTranslatorIsEditor = false;
-        mEditorsLead = false;
         mEditorBeforeTranslator = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
@@ -631,19 +606,18 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
 bool Book::leadingEditorsTaken(const QString& before)
 {
     // "Marsh, Elena, and Paul Ortiz, eds." or "Hale, Dorothy J., comp.": the
-    // names lead an anthology as its editors or compilers, not its authors.
-    static const QList<std::pair<QString, QString>> marks = {{QStringLiteral(", eds."), kEditor},
-                                                             {QStringLiteral(", ed."), kEditor},
-                                                             {QStringLiteral(", comps."), kCompiler},
-                                                             {QStringLiteral(", comp."), kCompiler}};
-    const QString names = trailingBlanksCut(before);
-    for (const auto& [mark, role] : marks) {
+    // names lead an anthology in the author's place, as its editors or
+    // compilers. They are the author field, its role tag read into the
+    // field's "Authors are editors" (or compilers) flag, as when typed there,
+    // so that the entry and the citation lead with them.
+    static const QStringList marks = {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
+                                      QStringLiteral(", comp.")};
+    QString names = trailingBlanksCut(before);
+    for (const QString& mark : marks) {
         if (!names.endsWith(mark) || names.size() == mark.size())
             continue;
-        super().setCompilerOrEditor(namesInReadingOrder(names.left(names.size() - mark.size())));
-        super().setCompilerOrEditorComboBox(role);
-        super().setAuthor(QString());
-        mEditorsLead = true;
+        super().setCompilerOrEditor(QString());
+        super().parseCommon(0, names);
         return true;
     }
     return false;
@@ -658,8 +632,7 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
     f.locals({{"words", words}, {"index", index}, {"possibleTranslator", possibleTranslator}});
     f.run([&] {
         mTranslatorIsEditor = false;
-        if (!mEditorsLead)
-            super().setCompilerOrEditor(QString());
+        super().setCompilerOrEditor(QString());
         words = splitEntryAt(str, QStringLiteral("Trans."));
         if (entryPiece(words, 1).isEmpty())
             words = splitEntryAt(str, QStringLiteral("trans."));
@@ -758,8 +731,8 @@ void Book::parseAndRemoveEditor(QString& str)
                 super().setCompilerOrEditor(possiblePerson);
             if (isTranslator)
                 super().setTranslator(possiblePerson);
-        } else if (!mTranslatorIsEditor && !mEditorsLead && !mEditorBeforeTranslator) {
-            // The editor found with the translator, or leading the entry, stays.
+        } else if (!mTranslatorIsEditor && !mEditorBeforeTranslator) {
+            // The editor found with the translator stays.
             super().setCompilerOrEditor(QString());
         }
     });
@@ -989,7 +962,6 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSubTitle"), mSubTitle);
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
-    d(QStringLiteral("mEditorsLead"), mEditorsLead);
     d(QStringLiteral("mEditorBeforeTranslator"), mEditorBeforeTranslator);
 }
 

@@ -164,6 +164,11 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .titleIsQuoted = titleIsQuoted,
                      .useEmailKey = QString(),
                      .titleInItsOwnPlace = titleInItsOwnPlace,
+                     // A volume cited whole follows a comma, "(Pelikan, vol.
+                     // 1)"; a page of the one volume listed stands alone
+                     // (MLA 7, 6.4.5).
+                     .VSEPR = QStringLiteral(", "),
+                     .pageOnlyForAVolume = true,
                  });
          });
 }

@@ -173,12 +173,12 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(webSource()));
         // A web page is cited in the text as every other kind is, by what
         // its entry leads with: its author ("(Lee)"), or without one its
-        // title, italic as there ("(Garden Birds)").
+        // title, in quotation marks as a page of a site ("("Garden Birds")").
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setEnableVersion(true);
         styles::declare(settings->outputTemplate(), styles::lastItem(kPageWebItem), webPageRows(), webSource());
-        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false, true);
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, true, true);
     });
 }
 

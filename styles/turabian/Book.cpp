@@ -337,13 +337,16 @@ QString Book::getEditorString(bool isFootnote)
         if (result.isEmpty()) {
             result = (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Translated by ")) + translatorNames;
         } else if (translator == super().CompilerOrEditor()) {
-            // One person translated and edited (or compiled).
+            // One person edited (or compiled) and translated: the editor's
+            // role first, "ed. and trans." and "Edited and translated by".
+            const bool editor = super().CompilerOrEditorComboBox() == kEditor;
             if (isFootnote)
-                result = QStringLiteral("trans. and ") + result;
-            else if (super().CompilerOrEditorComboBox() == kEditor)
-                result = QStringLiteral("Translated and edited by ") + translatorNames;
+                result =
+                    (editor ? QStringLiteral("ed. and trans. ") : QStringLiteral("comp. and trans. ")) + editorNames;
             else
-                result = QStringLiteral("Translated and compiled by ") + translatorNames;
+                result = (editor ? QStringLiteral("Edited and translated by ")
+                                 : QStringLiteral("Compiled and translated by ")) +
+                         translatorNames;
         } else {
             result += (isFootnote ? QStringLiteral(", trans. ") : QStringLiteral(". Translated by ")) + translatorNames;
         }

@@ -233,7 +233,8 @@ const MarkerAutomaton& kindMarkers()
         for (const QString& marker : periodicalMarkers())
             markers.append({marker, kPeriodicalMarkers});
         add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
-             QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
+             QStringLiteral("and translated by "), QStringLiteral("comp."), QStringLiteral("Compiled by"),
+             QStringLiteral("Edited by")},
             kEditorMarkers);
         add({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmailMarkers);
         add({QStringLiteral("ed.")}, kEditedMarker);

@@ -122,7 +122,7 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     // The message is cited by its sender: its subject is no cited page; the
     // web page by the title its entry leads with.
     const QString body = doc->Paragraphs()->Item(1)->Range()->Text();
-    EXPECT_TRUE(body.contains(QStringLiteral("(Garden Birds)"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("(\u201CGarden Birds\u201D)"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("(Sender)"))) << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("Re: Meeting"))) << body.toStdString();
 

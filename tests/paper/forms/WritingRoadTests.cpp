@@ -337,10 +337,10 @@ TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
 // A web page entered in the reference form and inserted at the caret, as
 // every kind is: the sentence typed, the web-page kind chosen, its title,
 // site and address typed, Insert pressed, the form closed and the sentence
-// ended. The citation names the page by the italic title its Works Cited
-// entry leads with, one blank after the last word and before the period the
-// student types; the entry stands under Works Cited, its title italic too;
-// the saved main text holds both.
+// ended. The citation names the page by the title its Works Cited entry
+// leads with, in quotation marks as a page of a site's, one blank after the
+// last word and before the period the student types; the entry stands under
+// Works Cited; the saved main text holds both.
 TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
 {
     setUpPaperWithDefaults(*host_);
@@ -357,7 +357,7 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
     typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.birds.org"));
     QCoreApplication::processEvents();
     // The form previews the citation it will insert.
-    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(\u201CGarden Birds\u201D)"));
     press(buttonCaptioned(form, QStringLiteral("Insert")));
     host::drainEvents(2000);  // the form stays open: this waits its time out
     press(buttonCaptioned(form, QStringLiteral("Close")));
@@ -367,13 +367,14 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
     focusDocument();
     typeKeys(QStringLiteral("."));
 
-    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (Garden Birds).");
+    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (\u201CGarden Birds\u201D).");
     const QString body = bodyText();
     ASSERT_TRUE(body.contains(sentence)) << body.toStdString();
     const word::RangePtr paragraph = bodyRange();
     const int title = paragraph->Start() + int(body.indexOf(QStringLiteral("Garden Birds")));
-    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);
-    EXPECT_EQ(doc->Range(title - 1, title)->Font()->Italic(), 0);  // the bracket is upright
+    // A page of a web site is quoted, not set in italics.
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), 0);
+    EXPECT_EQ(doc->Range(title - 1, title)->Font()->Italic(), 0);  // the quotation mark is upright
     const QString entry = QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>.");
     const QString cited = bibliographyText(doc);
     EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
@@ -381,7 +382,7 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
     const QString path = dir.path() + QStringLiteral("/mla-web-page.docx");
     doc->SaveAs(path);
     const QStringList saved = savedParagraphsWithItalics(path);
-    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (*Garden Birds*).")))
+    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (\u201CGarden Birds\u201D).")))
         << saved.join(u'|').toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("*Garden Birds*. Bird Society. Web. <http://www.birds.org>.")))
         << saved.join(u'|').toStdString();

@@ -78,8 +78,9 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
 
 // The note pane is open for a web page as for every kind: its in-text
 // citation names the page by what its entry leads with, the author's last
-// name or else the title, in italics as there; an address cites no page.
-TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheItalicTitle)
+// name or else the title, in quotation marks as a page of a site's (MLA 7,
+// 6.4.4); an address cites no page.
+TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheQuotedTitle)
 {
     for (const bool pane : {true, false}) {
         reference::FormattedString shown;
@@ -90,7 +91,7 @@ TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheItalicTitle)
     auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
     ASSERT_TRUE(citation);
     for (const auto& [editor, cited] : {std::pair{QStringLiteral("Anna Lee"), QStringLiteral("(Lee)")},
-                                        std::pair{QString(), QStringLiteral("(*Garden Birds*)")}}) {
+                                        std::pair{QString(), QStringLiteral("(\u201CGarden Birds\u201D)")}}) {
         record->setAuthor(editor);
         record->setPage(QStringLiteral("4"));
         reference::FormattedString text;
