@@ -45,6 +45,8 @@ namespace {
 const Module kModule("Main2");
 
 const QString kHintPrefix = QStringLiteral("Hint from Professor Marlow:");
+// The text of an empty paragraph: its paragraph mark alone.
+const QString kEmptyParagraph = QStringLiteral("\r");
 const QString kQuickBookmark = QStringLiteral("quick");
 
 // Word's constants.
@@ -774,12 +776,21 @@ void Main2::DeleteEditingHints()
     Frame f(context(), kModule, "DeleteEditingHints", {}, this);
     f.run([&] {
         // Walk backwards so that removing a paragraph does not skip the one
-        // after it.
+        // after it. A hint is written after a blank line of its own: an empty
+        // paragraph right before it (no field, no break: its text is the
+        // paragraph mark alone) goes with it, so that no blank line is left
+        // where the hint was to push the page's end onto a page of its own.
         const word::ParagraphsPtr paragraphs = activeDocument()->Paragraphs();
         for (int i = paragraphs->Count(); i >= 1; --i) {
             const word::RangePtr range = activeDocument()->Paragraphs()->Item(i)->Range();
-            if (range->Text().startsWith(kHintPrefix))
-                range->Delete();
+            if (!range->Text().startsWith(kHintPrefix))
+                continue;
+            range->Delete();
+            if (i > 1) {
+                const word::RangePtr before = activeDocument()->Paragraphs()->Item(i - 1)->Range();
+                if (before->Text() == kEmptyParagraph)
+                    before->Delete();
+            }
         }
     });
 }

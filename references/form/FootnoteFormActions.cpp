@@ -6,7 +6,12 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
+#include "platform/automation/VbText.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
 #include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
@@ -17,6 +22,7 @@
 #include "references/model/KwRefModel.h"
 
 #include <QComboBox>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 
 namespace quillo::reference {
@@ -56,9 +62,114 @@ public:
         formModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
     }
     void takeValues(const StringArray& values) override { formModel().SynchronizeToValues(values); }
-    bool removeCurrentEntry() override { return formModel().RemoveCurrentEntry(); }
+    // The reference leaves the paper, and its entry the paper's list: the
+    // entry as the list writes it is read while the model still holds it.
+    // A numbered list closes up, and so do the citation numbers in the text
+    // that point into it.
+    bool removeCurrentEntry() override
+    {
+        KwRefModel& model = formModel();
+        const word::DocumentPtr document = documentWithList();
+        QString entry;
+        QString names;
+        if (document && model.currentItem())
+            resumeNext([&] {
+                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+                names = model.currentItem()->authorStr(false, false);
+            });
+        const bool kept = model.RemoveCurrentEntry();
+        // The rendering marks its italics as HTML does ("<i>Title</i>").
+        if (!entry.isEmpty())
+            resumeNext([&] {
+                removeListEntry(document, vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names);
+            });
+        return kept;
+    }
 
 private:
+    // The paper, when it holds its list between the bookmarks "References"
+    // and "ReferencesEnd"; null otherwise.
+    static word::DocumentPtr documentWithList()
+    {
+        const word::DocumentPtr document = formController()->CurrentDocument();
+        if (!document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return nullptr;
+        return document;
+    }
+
+    // The length of the repeated-author mark that opens an entry of an
+    // alphabetical list in the author's place ("________. Title" in
+    // Turabian, "---. Title" in MLA); 0 when the entry opens otherwise.
+    static qsizetype markLength(const QString& text)
+    {
+        qsizetype n = 0;
+        while (n < text.size() &&
+               (text.at(n) == QLatin1Char('_') || text.at(n) == QLatin1Char('-') || text.at(n) == QChar(0x2014)))
+            ++n;
+        return n >= 3 ? n : 0;
+    }
+    // Whether the list's paragraph `text` is `entry`, written whole or with
+    // the mark in place of its names.
+    static bool readsAsEntry(const QString& text, const QString& entry)
+    {
+        if (text == entry)
+            return true;
+        const qsizetype mark = markLength(text);
+        return mark > 0 && entry.size() > text.size() - mark && entry.endsWith(QStringView(text).mid(mark));
+    }
+
+    // Deletes the paragraph of the paper's list (between the bookmarks
+    // "References" and "ReferencesEnd" of `document`) that reads `entry`,
+    // by `names`. An
+    // entry after it that stood for the same names with the repeated-author
+    // mark now opens the run and names them. The numbered citations that
+    // pointed to it (REF fields to its hidden "_Ref" bookmarks) go with it;
+    // the others are updated, so that their numbers follow the list that
+    // closed up.
+    static void removeListEntry(const word::DocumentPtr& document, const QString& entry, const QString& names)
+    {
+        const int from = document->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const int to = document->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        const word::ParagraphsPtr paragraphs = document->Range(from, to)->Paragraphs();
+        auto textOf = [&](int i) { return vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13))); };
+        int at = 0;
+        for (int i = paragraphs->Count(); i >= 1 && at == 0; --i)
+            if (readsAsEntry(textOf(i), entry))
+                at = i;
+        if (at == 0)
+            return;
+        const word::RangePtr paragraph = paragraphs->Item(at)->Range();
+        word::RangePtr next;
+        if (at < paragraphs->Count() && markLength(textOf(at)) == 0 && !names.isEmpty() && entry.startsWith(names))
+            if (const qsizetype mark = markLength(textOf(at + 1)); mark > 0) {
+                const word::RangePtr nextParagraph = paragraphs->Item(at + 1)->Range();
+                const int start = nextParagraph->Start() + int(nextParagraph->Text().indexOf(textOf(at + 1)));
+                next = document->Range(start, start + int(mark));
+            }
+        const bool showHidden = document->Bookmarks()->ShowHidden();
+        document->Bookmarks()->setShowHidden(true);
+        QStringList targets;
+        const word::BookmarksPtr marks = paragraph->Bookmarks();
+        for (int i = 1; i <= marks->Count(); ++i)
+            targets << marks->Item(i)->Name();
+        document->Bookmarks()->setShowHidden(showHidden);
+        if (next)
+            next->setText(names);
+        paragraph->Delete();
+        const word::FieldsPtr fields = document->Fields();
+        for (int i = fields->Count(); i >= 1; --i) {
+            const word::FieldPtr field = fields->Item(i);
+            if (field->Type() != word::wdFieldRef)
+                continue;
+            const QString target = field->Code()->Text().trimmed().section(QLatin1Char(' '), 1, 1);
+            if (targets.contains(target, Qt::CaseInsensitive))
+                field->Delete();
+            else if (document->Bookmarks()->Exists(target))
+                field->Update();
+        }
+    }
+
     static StringArray keyArray(const QStringList& keyValues)
     {
         StringArray values(0, 2);

@@ -133,7 +133,7 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
         }
         // The following names, one cut each. A cut past the last slot would
         // store nothing and hand nothing on, so cutting stops there: a pasted
-        // list of thousands of names costs seven cuts.
+        // list of thousands of names costs eleven cuts.
         qint16 index = Index;
         while (!theRest.isEmpty() && index < kMaxAuthorIndex) {
             ++index;
@@ -234,6 +234,8 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     // The period that ends the author part of an entry: "Gabriel." of
     // "García Márquez, Gabriel. Title".
     QString givenName = next;
+    // The comma before the final name: "Lloyd Webber, Andrew, and Tim Rice".
+    nameParserStrings().removePostfix2(givenName, kNameComma);
     if (!endsWithAnInitial(givenName))
         nameParserStrings().removePostfix2(givenName, QStringLiteral("."));
     // Initials of letters: a mark or a digit is no given name.
@@ -241,6 +243,9 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     const QStringList given = split(givenName, kNameSpace);
     if (given.isEmpty() || given[0].isEmpty() || !(isNameWord(given[0]) || isLetterInitial(given[0])))
         return false;
+    if (std::any_of(surname.begin(), surname.end() - 1, isSurnameConnective))
+        return std::all_of(given.begin() + 1, given.end(),
+                           [&](const QString& word) { return isNameWord(word) || isLetterInitial(word); });
     return std::all_of(given.begin() + 1, given.end(), isLetterInitial);
 }
 

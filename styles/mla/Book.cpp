@@ -184,28 +184,13 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
-// A list of names that leads an entry, its first name inverted ("Marsh,
-// Elena, and Paul Ortiz"), in the order the editor field reads them ("Elena
-// Marsh and Paul Ortiz"; "Kegler, Richard, James Grieshaber, and Tamye
-// Riggs" keeps its commas).
-QString namesInReadingOrder(const QString& names)
+// Whether a place or a publisher is MLA's "N.p." (5.6.1: "n.p." after the
+// colon, "N.p." before it or for both), written with or without its periods
+// and space: it says the book gives none.
+bool isNoPlaceOrPublisher(const QString& text)
 {
-    const qsizetype comma = names.indexOf(QStringLiteral(", "));
-    if (comma < 0)
-        return names.trimmed();
-    const QString surname = names.left(comma).trimmed();
-    const QString rest = names.mid(comma + 2);
-    const qsizetype next = rest.indexOf(QStringLiteral(", "));
-    QString given = (next < 0 ? rest : rest.left(next)).trimmed();
-    QString others = next < 0 ? QString() : rest.mid(next);
-    QString shortened;
-    if (given.endsWith(QStringLiteral(" et al."))) {
-        given.chop(7);
-        shortened = QStringLiteral(", et al.");
-    }
-    if (others.startsWith(QStringLiteral(", and ")) && others.count(QLatin1Char(',')) == 1)
-        others = QStringLiteral(" and ") + others.mid(6);
-    return given + QLatin1Char(' ') + surname + others + shortened;
+    static const QRegularExpression placeholder(QStringLiteral(R"(^[Nn]\.?\s?[Pp]\.?$)"));
+    return placeholder.match(text.trimmed()).hasMatch();
 }
 
 // Whether the period at `at` ends a word of an abbreviated place ("St.
@@ -229,7 +214,8 @@ bool endsAbbreviatedPlace(const QString& str, qsizetype at)
 // Year"): the period before the place of the last colon that a comma and a
 // year ("n.d.") follow. A title's colon comes before it, a publisher's
 // initials ("U.S. National Bureau", "John Wiley and Sons, Inc.") after it; an
-// abbreviated place ("St. Louis") stays whole. -1 when there is none.
+// abbreviated place ("St. Louis") stays whole. With no place and no
+// publisher, the period before "N.p., Year". -1 when there is none.
 qsizetype publicationSentenceAt(const QString& str)
 {
     static const QRegularExpression yearAfter(QStringLiteral(R"(,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
@@ -245,7 +231,10 @@ qsizetype publicationSentenceAt(const QString& str)
         }
         return at;
     }
-    return -1;
+    // "N.p., 2004" for a book that gives neither place nor publisher.
+    static const QRegularExpression neither(QStringLiteral(R"(\.\s+N\.\s?p\.,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
+    const QRegularExpressionMatch m = neither.match(str);
+    return m.hasMatch() ? m.capturedStart() : -1;
 }
 
 }  // namespace
@@ -313,9 +302,17 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         title.add((ownMark ? QStringLiteral(" ") : kOriginalYearJoint) + originalYear, 0);
     });
     f.run([&] { styles::plainItem(items, kEditorItem, src) = getEditorString(isFootnote); });
+    // A series stands after the medium, "Print. Norton Critical Editions."
+    // (MLA 7, 5.5.15); a volume of a set before the publication facts.
+    QString series;
     f.run([&] {
         styles::plainItem(items, kEditionItem, src) = super().EditionBook();
-        styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        if (super().MultiPartComboBox() == QLatin1String("Series")) {
+            series = super().MultiPartWork().trimmed();
+            bookStrings().removePostfix2(series, QStringLiteral("."));
+        } else {
+            styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        }
     });
     f.run([&] {
         styles::plainItem(items, kPublicationItem, src) = getPublisherString();
@@ -324,7 +321,10 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] {
         styles::plainItem(items, kWebItem, src) = getWebString();
-        styles::plainItem(items, kReprintItem, src) = originalYearAlone ? QString() : reprint;
+        const QString shownReprint = originalYearAlone ? QString() : reprint;
+        styles::plainItem(items, kReprintItem, src) =
+            series.isEmpty() ? shownReprint
+                             : series + (shownReprint.isEmpty() ? QString() : QStringLiteral(". ") + shownReprint);
     });
     return false;
 }
@@ -539,7 +539,6 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         mTranslatorIsEditor = false;
-        mEditorsLead = false;
         mEditorBeforeTranslator = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
@@ -652,19 +651,18 @@ void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
 bool Book::leadingEditorsTaken(const QString& before)
 {
     // "Marsh, Elena, and Paul Ortiz, eds." or "Hale, Dorothy J., comp.": the
-    // names lead an anthology as its editors or compilers, not its authors.
-    static const QList<std::pair<QString, QString>> marks = {{QStringLiteral(", eds."), kEditor},
-                                                             {QStringLiteral(", ed."), kEditor},
-                                                             {QStringLiteral(", comps."), kCompiler},
-                                                             {QStringLiteral(", comp."), kCompiler}};
-    const QString names = trailingBlanksCut(before);
-    for (const auto& [mark, role] : marks) {
+    // names lead an anthology in the author's place, as its editors or
+    // compilers. They are the author field, its role tag read into the
+    // field's "Authors are editors" (or compilers) flag, as when typed there,
+    // so that the entry and the citation lead with them.
+    static const QStringList marks = {QStringLiteral(", eds."), QStringLiteral(", ed."), QStringLiteral(", comps."),
+                                      QStringLiteral(", comp.")};
+    QString names = trailingBlanksCut(before);
+    for (const QString& mark : marks) {
         if (!names.endsWith(mark) || names.size() == mark.size())
             continue;
-        super().setCompilerOrEditor(namesInReadingOrder(names.left(names.size() - mark.size())));
-        super().setCompilerOrEditorComboBox(role);
-        super().setAuthor(QString());
-        mEditorsLead = true;
+        super().setCompilerOrEditor(QString());
+        super().parseCommon(0, names);
         return true;
     }
     return false;
@@ -679,8 +677,7 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
     f.locals({{"words", words}, {"index", index}, {"possibleTranslator", possibleTranslator}});
     f.run([&] {
         mTranslatorIsEditor = false;
-        if (!mEditorsLead)
-            super().setCompilerOrEditor(QString());
+        super().setCompilerOrEditor(QString());
         words = splitEntryAt(str, QStringLiteral("Trans."));
         if (entryPiece(words, 1).isEmpty())
             words = splitEntryAt(str, QStringLiteral("trans."));
@@ -779,8 +776,8 @@ void Book::parseAndRemoveEditor(QString& str)
                 super().setCompilerOrEditor(possiblePerson);
             if (isTranslator)
                 super().setTranslator(possiblePerson);
-        } else if (!mTranslatorIsEditor && !mEditorsLead && !mEditorBeforeTranslator) {
-            // The editor found with the translator, or leading the entry, stays.
+        } else if (!mTranslatorIsEditor && !mEditorBeforeTranslator) {
+            // The editor found with the translator stays.
             super().setCompilerOrEditor(QString());
         }
     });
@@ -882,19 +879,23 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         // newer form without a place still gives "Publisher, Year."
         // ("Northfield Press, 2019.").
         if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
-            static const QRegularExpression noPlace(QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.)?\s*$)"));
+            static const QRegularExpression noPlace(
+                QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.|(Web\..*))?\s*$)"));
             const QRegularExpressionMatch m = rest.isEmpty() ? noPlace.match(str) : QRegularExpressionMatch();
-            super().setPublisher(m.hasMatch() ? m.captured(1).trimmed() : QString());
+            // "N.p., 2004." gives neither place nor publisher.
+            const QString publisher = m.hasMatch() ? m.captured(1).trimmed() : QString();
+            super().setPublisher(isNoPlaceOrPublisher(publisher) ? QString() : publisher);
             super().setPublishDate(m.hasMatch() ? m.captured(2) : QString());
             super().setPlace(QString());
+            // The medium "Web." and the date of access stay for their step.
             if (m.hasMatch())
-                str.clear();
+                str = m.captured(3);
             return;
         }
         bookStrings().removePrefix2(place, QStringLiteral("("));
         // "N.p.", "n.p." and "n.d." say that the book gives no place,
         // publisher or date: they are no field's value.
-        if (place == QStringLiteral("N.p.") || place == QStringLiteral("N.p"))
+        if (isNoPlaceOrPublisher(place))
             place.clear();
         super().setPlace(place);
         if (isFootnote) {
@@ -919,7 +920,7 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         }
         if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
             publisher += QLatin1Char(']');
-        if (publisher == QStringLiteral("n.p.") || publisher == QStringLiteral("n.p"))
+        if (isNoPlaceOrPublisher(publisher))
             publisher.clear();
         super().setPublisher(publisher);
         if (year.startsWith(QStringLiteral("n.d."))) {
@@ -1010,7 +1011,6 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSubTitle"), mSubTitle);
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
-    d(QStringLiteral("mEditorsLead"), mEditorsLead);
     d(QStringLiteral("mEditorBeforeTranslator"), mEditorBeforeTranslator);
 }
 

@@ -108,7 +108,8 @@ private:
     QString getTranslatorString(bool isFootnote);
     QString getWebString();
     // Names before the title that end in ", ed." or ", eds." (", comp.",
-    // ", comps."): stored as the editors or compilers; true when they were.
+    // ", comps."): stored as the authors marked editors or compilers; true
+    // when they were.
     bool leadingEditorsTaken(const QString& before);
 
     reference::IReferenceRecord& super() const;
@@ -119,9 +120,6 @@ private:
     // as the editor or compiler ("Ed. and trans."), which the editor step
     // then keeps.
     bool mTranslatorIsEditor = false;
-    // Whether the names before the title were the editors or compilers
-    // ("Marsh, Elena, ed."), whom the later steps keep.
-    bool mEditorsLead = false;
     // An editor's sentence stood before the translator's ("Ed. A. Trans. B.").
     bool mEditorBeforeTranslator = false;
 };

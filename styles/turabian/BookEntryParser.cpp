@@ -99,29 +99,6 @@ QString straightChapterQuotesCurled(QString before)
            CommonConstants::rightQuote() + m.captured(3);
 }
 
-// A bibliography entry's list of names with its first name inverted
-// ("Marsh, Elena, and Paul Ortiz"), in normal order ("Elena Marsh, and Paul
-// Ortiz"), as an editor's names are held.
-QString firstNameInNormalOrder(const QString& names)
-{
-    const qsizetype comma = names.indexOf(QStringLiteral(", "));
-    if (comma < 0)
-        return names;
-    const QString surname = names.left(comma);
-    QString rest = names.mid(comma + 2);
-    qsizetype end = rest.indexOf(QStringLiteral(", "));
-    if (const qsizetype andAt = rest.indexOf(QStringLiteral(" and ")); andAt >= 0 && (end < 0 || andAt < end))
-        end = andAt;
-    const QString given = end < 0 ? rest : rest.left(end);
-    const QString others = end < 0 ? QString() : rest.mid(end);
-    if (given.startsWith(QStringLiteral("and ")))
-        return names;
-    // Two names in normal order take no comma before "and".
-    if (others.startsWith(QStringLiteral(", and ")) && !others.mid(6).contains(QStringLiteral(", ")))
-        return given + QLatin1Char(' ') + surname + others.mid(1);
-    return given + QLatin1Char(' ') + surname + others;
-}
-
 }  // namespace
 
 BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr super, QStringList editionKeyWords)
@@ -159,17 +136,23 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
         const QStringList parts = splitInTwo(str, titleStr);
         QString before = straightChapterQuotesCurled(parts[0]);
         titleStr = tailClean(titleStr);
+        // A thesis quotes its whole title ("Salt Marshes." PhD diss., ...):
+        // the marks and the period inside them are no part of it.
+        static const QRegularExpression quoted(QStringLiteral("^[\"\u201C]([^\"\u201C\u201D]+?)[.,]?[\"\u201D]?$"));
+        if (const QRegularExpressionMatch m = quoted.match(titleStr); m.hasMatch())
+            titleStr = m.captured(1);
         super->setTitle(titleStr);
         // Editors or compilers in the author's place: "A and B, eds." leads a
-        // note, "B, A, and C D, eds." a bibliography entry.
-        static const QRegularExpression editorsLead(QStringLiteral("^(.+?),? +(eds?|comps?)\\.,?$"));
+        // note, "B, A, and C D, eds." a bibliography entry. They are the
+        // author field with its role tag, which the field reads as "Authors
+        // are editors" (or compilers), as when typed there, so that the
+        // entry leads with them.
+        static const QRegularExpression editorsLead(QStringLiteral("^(.+?,? +(?:eds?|comps?)\\.),?$"));
         const QRegularExpressionMatch lead = editorsLead.match(withoutSpaces(before));
         if (lead.hasMatch() && !lead.captured(1).contains(CommonConstants::leftQuote()) &&
             !lead.captured(1).contains(QLatin1Char('"'))) {
-            leadingRole =
-                lead.captured(2).startsWith(QLatin1Char('e')) ? QStringLiteral("Editor") : QStringLiteral("Compiler");
-            leadingEditors = isFootnote ? lead.captured(1) : firstNameInNormalOrder(lead.captured(1));
-            super->setAuthor(QString());
+            QString names = lead.captured(1);
+            super->setAuthor(super->parseCommon(0, names));
             super->setSubWork(QString());
             str = headClean(parts[1]);
             return;
@@ -238,9 +221,7 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
     Frame f(context(), kModule, "parseAndRemoveEditor", {{"str", str}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         if (str.isEmpty()) {
-            super->setCompilerOrEditor(leadingEditors);
-            if (!leadingEditors.isEmpty())
-                super->setCompilerOrEditorComboBox(leadingRole);
+            super->setCompilerOrEditor(QString());
             parseAndRemoveTranslator(str, isFootnote);
             return;
         }
@@ -257,6 +238,28 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
                 str.replace(0, 1, QStringLiteral("C"));
             else if (str.startsWith(QStringLiteral("translated by ")))
                 str.replace(0, 1, QStringLiteral("T"));
+            else if (str.startsWith(QStringLiteral("edited and translated by ")))
+                str.replace(0, 1, QStringLiteral("E"));
+        }
+        // One person in both roles, the editor's named first ("ed. and
+        // trans. A", "Edited and translated by A"): the names are the
+        // translator's too.
+        const struct {
+            QString marker;
+            QString role;
+        } bothRoles[] = {
+            {isFootnote ? QStringLiteral("ed. and trans.") : QStringLiteral("Edited and translated by"),
+             QStringLiteral("Editor")},
+            {isFootnote ? QStringLiteral("comp. and trans.") : QStringLiteral("Compiled and translated by"),
+             QStringLiteral("Compiler")},
+        };
+        for (const auto& both : bothRoles) {
+            if (!cutPrefix(str, both.marker))
+                continue;
+            super->setCompilerOrEditorComboBox(both.role);
+            super->setCompilerOrEditor(parseAuthorLikeField(str));
+            super->setTranslator(super->CompilerOrEditor());
+            return;
         }
         if (cutPrefix(str, editorMarker))
             super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));
@@ -281,9 +284,7 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
                 str = residue.isEmpty() ? translatorPart : translatorPart + QStringLiteral(". ") + residue;
             }
         } else {
-            super->setCompilerOrEditor(leadingEditors);
-            if (!leadingEditors.isEmpty())
-                super->setCompilerOrEditorComboBox(leadingRole);
+            super->setCompilerOrEditor(QString());
         }
         parseAndRemoveTranslator(str, isFootnote);
     });

@@ -68,10 +68,6 @@ public:
 private:
     reference::IReferenceRecordPtr super;
     QStringList editionKeyWords;
-    // Editors or compilers who lead the entry in the author's place
-    // ("Marsh, Elena, and Paul Ortiz, eds."), in normal order, and their role.
-    QString leadingEditors;
-    QString leadingRole;
 };
 
 }  // namespace quillo::turabian

@@ -165,17 +165,51 @@ inline const QMap<QString, RecordField>& recordFields()
                      {[get](R& r) { return (r.*get)() ? QStringLiteral("True") : QStringLiteral("False"); },
                       [set](R& r, const QString& v) { (r.*set)(v == QLatin1String("True")); }});
         };
-        text("author", &R::author, &R::setAuthor);
+        // Editors or compilers who lead an anthology in the author's place
+        // are held in Author with its role tag ("Marsh, Elena, and Ortiz,
+        // Paul, eds."), as a person types them there with "Authors are
+        // editors"; they are the work's editors, not its authors.
+        auto leadingRole = [](R& r) -> QString {
+            const QString names = r.author();
+            for (const char* tag : {", eds.", ", ed."})
+                if (names.endsWith(QLatin1String(tag)))
+                    return QStringLiteral("Editor");
+            for (const char* tag : {", comps.", ", comp."})
+                if (names.endsWith(QLatin1String(tag)))
+                    return QStringLiteral("Compiler");
+            return {};
+        };
+        m.insert(QStringLiteral("author"),
+                 {[leadingRole](R& r) { return leadingRole(r).isEmpty() ? r.author() : QString(); },
+                  [](R& r, const QString& v) { r.setAuthor(v); }});
         text("title", &R::title, &R::setTitle);
         text("SubWork", &R::SubWork, &R::setSubWork);
         flag("isChapter", &R::isChapter, &R::setIsChapter);
         // Editors and translators as the style writes them: a name stored
-        // either way round reads the same.
+        // either way round reads the same. Leading editors read in a
+        // note's order, without their role tag.
         m.insert(QStringLiteral("CompilerOrEditor"),
-                 {[](R& r) { return r.editorStr(true); }, [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
+                 {[leadingRole](R& r) {
+                      if (leadingRole(r).isEmpty())
+                          return r.editorStr(true);
+                      // Written by the editor field's template,
+                      // which names them all.
+                      const QString names = r.author();
+                      const QString held = r.CompilerOrEditor();
+                      r.setCompilerOrEditor(names.left(names.lastIndexOf(QLatin1Char(','))));
+                      const QString editors = r.editorStr(true);
+                      r.setCompilerOrEditor(held);
+                      return editors;
+                  },
+                  [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
         m.insert(QStringLiteral("Translator"),
                  {[](R& r) { return r.editorStr(false); }, [](R& r, const QString& v) { r.setTranslator(v); }});
-        text("CompilerOrEditorComboBox", &R::CompilerOrEditorComboBox, &R::setCompilerOrEditorComboBox);
+        m.insert(QStringLiteral("CompilerOrEditorComboBox"),
+                 {[leadingRole](R& r) {
+                      const QString role = leadingRole(r);
+                      return role.isEmpty() ? r.CompilerOrEditorComboBox() : role;
+                  },
+                  [](R& r, const QString& v) { r.setCompilerOrEditorComboBox(v); }});
         text("EditionBook", &R::EditionBook, &R::setEditionBook);
         text("MultiPartWork", &R::MultiPartWork, &R::setMultiPartWork);
         text("MultiPartComboBox", &R::MultiPartComboBox, &R::setMultiPartComboBox);

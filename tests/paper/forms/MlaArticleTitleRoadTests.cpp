@@ -40,10 +40,11 @@ TEST_F(MlaArticleTitleRoad, AWebPageTitleIsInHeadlineStyle)
     const auto [citation, entry] = typeWork(3, {{"WebTitle,headingTitleKey", "the birds of the garden"},
                                                 {"WebOwner,headingTitle", "Bird Society"},
                                                 {"WebOnline,onlineKey", "www.birds.org"}});
-    // The title and the owner as the entry opens; what follows the medium is
-    // the web page's own matter.
-    const QString opening = QStringLiteral("The Birds of the Garden. Bird Society. Web.");
-    EXPECT_EQ(citation, QStringLiteral("(The Birds of the Garden)"));
+    // The page's title opens the entry and names it in the citation; what
+    // follows it is the web page's own matter.
+    const QString opening = QChar(0x201C) + QStringLiteral("The Birds of the Garden.") + QChar(0x201D);
+    EXPECT_EQ(citation, QStringLiteral("(") + QChar(0x201C) + QStringLiteral("The Birds of the Garden") +
+                            QChar(0x201D) + QStringLiteral(")"));
     EXPECT_TRUE(entry.startsWith(opening)) << entry.toStdString();
     const QStringList entries = listEntries();
     ASSERT_EQ(entries.size(), 1);

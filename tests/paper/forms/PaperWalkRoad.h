@@ -120,8 +120,9 @@ protected:
     }
 
     // One text pasted from the toolbar (plain, and HTML where given) and
-    // inserted as the form reads it.
-    std::pair<QString, QString> pasteWork(const QString& text, const QString& html = {})
+    // inserted as the form reads it, with `typed` (the cited page, say)
+    // typed into the form first.
+    std::pair<QString, QString> pasteWork(const QString& text, const QString& html = {}, const Fields& typed = {})
     {
         auto* data = new QMimeData;
         data->setText(text);
@@ -131,6 +132,9 @@ protected:
         host_->Run(QStringLiteral("ToolbarPasteReference"));
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
+        if (QDialog* form = referenceForm())
+            for (const auto& [tag, value] : typed)
+                typeField(entryField(form, tag), value);
         return insertShown();
     }
 

@@ -67,6 +67,18 @@ inline const TypedNames kTypedNames[] = {
      {"Tolkien, J. R. R.", "Lewis, C. S."},
      "Tolkien, J. R. R., and Lewis, C. S.",
      {"Tolkien, J. R. R., and C. S. Lewis."}},
+    // A family name of several words, with a particle or compound, typed
+    // family name first: the comma alone ends it (Turabian 8, 16.2.2.2).
+    {"Author,author",
+     "Fustel de Coulanges, Numa Denis",
+     {"Fustel de Coulanges, Numa Denis"},
+     "Fustel de Coulanges, Numa Denis",
+     {"Fustel de Coulanges, Numa Denis."}},
+    {"Author,author",
+     "Lloyd Webber, Andrew, and Tim Rice",
+     {"Lloyd Webber, Andrew", "Rice, Tim"},
+     "Lloyd Webber, Andrew, and Rice, Tim",
+     {"Lloyd Webber, Andrew, and Tim Rice."}},
     {"Author,author",
      "Elizabeth L. Eisenstein",
      {"Eisenstein, Elizabeth L."},

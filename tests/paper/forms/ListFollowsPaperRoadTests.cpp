@@ -1,0 +1,131 @@
+// The list follows the paper: a reference removed with the reference form's
+// Remove loses its entry in the list, and in AMA the numbered list and the
+// citation numbers in the text close up; an entry deleted by hand is
+// followed by the text's numbers once the student chooses Update Document.
+// The numbers are counted by hand from the order of first citation (AMA
+// Manual of Style 10, 3.6); the document and the saved .docx are read.
+#include "tests/paper/forms/PaperWalkRoad.h"
+
+#include "platform/forms/ListView.h"
+#include "platform/word/om/Selection.h"
+
+#include <tuple>
+
+namespace quillo::test {
+namespace {
+
+class ListFollowsPaperRoad : public PaperWalkRoad {
+protected:
+    // A book typed and cited at the caret, then " and " typed after it.
+    void citeBook(const QString& author, const QString& title, const QString& year)
+    {
+        typeWork(0, {{"Author,author", author},
+                     {"Title,title", title},
+                     {"Place", "New York, NY"},
+                     {"Publisher,publisher", "Penguin"},
+                     {"Year,year", year}});
+        focusDocument();
+        typeKeys(QStringLiteral(" and "));
+    }
+    // The form opened again, the row of `title` clicked in its list of
+    // references, Remove pressed, and the form closed.
+    void removeWithTheForm(const QString& title)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == title)
+                row = i;
+        ASSERT_GT(row, 0) << title.toStdString();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        press(buttonCaptioned(form, QStringLiteral("Remove")));
+        host::drainEvents(5000);
+        press(buttonCaptioned(form, QStringLiteral("Close")));
+        host::drainEvents(5000);
+        EXPECT_EQ(errorsReached(), QStringList());
+    }
+    // The text the citations stand in, from the document's start.
+    QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
+};
+
+TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    citeBook("Shelley M", "Frankenstein", "2003");
+    citeBook("Wade N", "Before the Dawn", "2006");
+    citeBook("Gibbon E", "The Decline and Fall", "1994");
+    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+
+    removeWithTheForm(QStringLiteral("Frankenstein"));
+    const QStringList closedUp = {QStringLiteral("Wade N. Before the Dawn. New York, NY: Penguin; 2006."),
+                                  QStringLiteral("Gibbon E. The Decline and Fall. New York, NY: Penguin; 1994."),
+                                  QStringLiteral("Tuchman BW. A Distant Mirror. New York, NY: Penguin; 1978.")};
+    EXPECT_EQ(listEntries(), closedUp);
+    // The removed work's citation goes with its entry; the others are 1 to 3.
+    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and 2 and 3 and "));
+    const QString path = saved(QStringLiteral("ama-removed.docx"));
+    const QStringList body = partParagraphs(path, "word/document.xml");
+    EXPECT_EQ(body.value(0), QStringLiteral(" and 1 and 2 and 3 and ")) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(body.join(QLatin1Char('\n')).contains(QStringLiteral("Frankenstein")));
+
+    // Gibbon's entry deleted by hand: the caret put at its start, the
+    // paragraph selected with Ctrl+Shift+Down and deleted. The citation stays
+    // for the student; Update Document brings Tuchman's number to 2.
+    int entry = -1;
+    for (int i = 1; i <= doc->Paragraphs()->Count() && entry < 0; ++i)
+        if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(QStringLiteral("Gibbon E.")))
+            entry = doc->Paragraphs()->Item(i)->Range()->Start();
+    ASSERT_GT(entry, 0);
+    focusDocument();
+    host_->engine()->Selection()->SetRange(entry, entry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    const QString text = citedText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral(" and 1 and "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" and 2 and "))) << text.toStdString();
+    const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
+    EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
+}
+
+// Turabian 8, 16.2.2: the mark stands for the names of the entry before it;
+// removing the entry that names them hands the names to the next one.
+TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndTheNextEntryNamesItsAuthor)
+{
+    setUpPaper(kTurabianStyle);
+    for (const auto& [author, title, year] :
+         {std::tuple{"Shelley, Mary", "Frankenstein", "2003"}, std::tuple{"Shelley, Mary", "The Last Man", "2010"},
+          std::tuple{"Shelley, Mary", "Mathilda", "2017"}, std::tuple{"Wade, Nicholas", "Before the Dawn", "2006"}})
+        typeWork(0, {{"Author,author", author},
+                     {"Title,title", title},
+                     {"Place", "New York"},
+                     {"Publisher,publisher", "Penguin"},
+                     {"Year,year", year}});
+    const QString mark = QStringLiteral("________. ");
+    const QString wade = QStringLiteral("Wade, Nicholas. Before the Dawn. New York: Penguin, 2006.");
+    ASSERT_EQ(listEntries(), QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
+                                          mark + QStringLiteral("The Last Man. New York: Penguin, 2010."),
+                                          mark + QStringLiteral("Mathilda. New York: Penguin, 2017."), wade}));
+    removeWithTheForm(QStringLiteral("The Last Man"));
+    EXPECT_EQ(listEntries(), QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
+                                          mark + QStringLiteral("Mathilda. New York: Penguin, 2017."), wade}));
+    removeWithTheForm(QStringLiteral("Frankenstein"));
+    const QStringList left = {QStringLiteral("Shelley, Mary. Mathilda. New York: Penguin, 2017."), wade};
+    EXPECT_EQ(listEntries(), left);
+    const QStringList body = partParagraphs(saved(QStringLiteral("turabian-removed.docx")), "word/document.xml");
+    const qsizetype first = body.indexOf(left.first());
+    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.mid(first, 2), left);
+}
+
+}  // namespace
+}  // namespace quillo::test

@@ -1,0 +1,37 @@
+// A place of publication is told from a publisher's name: a town of the
+// table made from GeoNames, alone or with its state's or country's form, or
+// a smaller town's name with such a form; a publisher's name, a placeholder
+// or a small town that shares a publisher's name alone is no place.
+#include "styles/interface/Places.h"
+
+#include <gtest/gtest.h>
+
+using quillo::styles::isPlaceOfPublication;
+
+TEST(Places, ATownOrANameWithItsRegionIsAPlaceAndAPublisherIsNot)
+{
+    const struct {
+        const char* text;
+        bool place;
+    } cases[] = {
+        {"Leeds", true},
+        {"Leeds.", true},
+        {"Salisbury", true},
+        {"New York", true},
+        {"Tübingen", true},
+        {"Leeds, England", true},
+        {"Englewood Cliffs, N.J.", true},
+        {"Englewood Cliffs, NJ", true},
+        {"Washington, D. C.", true},
+        {"Upper Saddle River, New Jersey", true},
+        {"Harbour Press", false},
+        {"Marine Board Press", false},
+        {"Penguin", false},
+        {"N.p.", false},
+        {"", false},
+        {"Harbour Press, 2000", false},
+        {"the quay and its harbour, England", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isPlaceOfPublication(QString::fromUtf8(c.text)), c.place) << c.text;
+}
