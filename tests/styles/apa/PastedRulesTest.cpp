@@ -182,3 +182,24 @@ TEST(ApaPastedRules, AColonInTheTitleIsNoPlaces)
                            {{"PeriodicalArticleTitle", "Salt: A history"}, {"PeriodicalTitle", "Salon"}}},
                       });
 }
+
+// A reference list writes a person as a surname and initials (APA 6, 6.27),
+// so one name of several words without initials or a comma before the
+// date's period is a group author's, kept whole whatever its words.
+TEST(ApaPastedRules, AnUninvertedNameBeforeTheDateIsAGroup)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Amnesty International. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Publisher", "Harbour Press"}}},
+                                      {"Service, R. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Service, R."}, {"title", "Tides of change"}}},
+                                  });
+}

@@ -121,3 +121,29 @@ TEST(MlaPastedRules, TheMediumWebClosesAnOnlineEntry)
              {{"title", "Harbour Lights"}, {"Periodical", "Coast Weekly"}, {"PublishDate", "2 Apr. 2014"}}},
         });
 }
+
+// A works-cited list inverts its first person's name (MLA 7, 5.5.2), so one
+// name of several words without a comma before the title's period is a
+// body's (5.5.5), kept whole whatever its words; an editor named after
+// "Ed." stands in normal order and stays a person.
+TEST(MlaPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
+{
+    expectPastedCases(mlaStyle(), {
+                                      {"Amnesty International. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of Change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Place", "London"}}},
+                                      {"Service, Robert. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Service, Robert"}, {"title", "Tides of Change"}}},
+                                      {"*Tide Charts*. Ed. Tom Kale. 2008. Harbour Society. 3 Mar. 2009 "
+                                       "<http://tides.example/charts>.",
+                                       kWebPage,
+                                       {{"author", "Kale, Tom"}, {"title", "Tide Charts"}}},
+                                  });
+}

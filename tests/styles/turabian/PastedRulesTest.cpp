@@ -94,3 +94,29 @@ TEST(TurabianPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
                                             {{"title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds"}}},
                                        });
 }
+
+// A bibliography entry writes its first person's name inverted (Chicago 16,
+// 14.75), so one name of several words without a comma before the title's
+// period is a body's (14.92), kept whole whatever its words; the inverted
+// name of a person whose surname is a word bodies use stays a person's.
+TEST(TurabianPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Amnesty International. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Amnesty International"},
+                            {"title", "Tides of Change"},
+                            {"Place", "London"},
+                            {"PublishDate", "2004"}}},
+                          {"Human Rights Watch. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Human Rights Watch"}, {"Place", "London"}, {"PublishDate", "2004"}}},
+                          {"Real Academia Española. *Diccionario de la lengua*. Madrid: Espasa, 2001.",
+                           kBook,
+                           {{"author", "Real Academia Española"}, {"Place", "Madrid"}, {"Publisher", "Espasa"}}},
+                          {"Service, Robert. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Service, Robert"}, {"title", "Tides of Change"}, {"Place", "London"}}},
+                      });
+}
