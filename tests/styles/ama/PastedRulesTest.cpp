@@ -142,3 +142,27 @@ TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
         }
     }
 }
+
+// AMA names a person by the surname and initials (AMA 10, 3.6.1), so an
+// author sentence of several words without initials is a group's (3.6.3),
+// kept whole whatever its words; a surname before initials stays a person's.
+TEST(AmaPastedRules, AnAuthorSentenceWithoutInitialsIsAGroup)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Amnesty International. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of Change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Publisher", "Harbour Press"}}},
+                                      {"Real Academia Española. *Diccionario de la Lengua*. Madrid: Espasa; 2001.",
+                                       kBook,
+                                       {{"author", "Real Academia Española"}, {"Place", "Madrid"}}},
+                                      {"Service R. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Service, R"}, {"title", "Tides of Change"}}},
+                                  });
+}
