@@ -166,3 +166,27 @@ TEST(AmaPastedRules, AnAuthorSentenceWithoutInitialsIsAGroup)
                                        {{"author", "Service, R"}, {"title", "Tides of Change"}}},
                                   });
 }
+
+// AMA writes names without periods and journal abbreviations without them
+// (AMA 10, 3.6.1, 14.10): after the authors' sentence, an article's title
+// runs to the journal, and a period inside it ("U.S.", "Dr.") ends nothing.
+TEST(AmaPastedRules, AnArticleTitleKeepsItsAbbreviations)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. U.S. farms and the sea. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"author", "Moor, A"},
+                                        {"title", "U.S. farms and the sea"},
+                                        {"Periodical", "J Tides"},
+                                        {"PublishDate", "2006"}}},
+                                      {"Moor A, Berg K. Dr. Lind's cure. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Dr. Lind's cure"}, {"Periodical", "J Tides"}}},
+                                      {"Moor A. Salt marshes in the St. Lawrence. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Salt marshes in the St. Lawrence"}, {"Periodical", "J Tides"}}},
+                                      {"Moor A. Why do tides turn? *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Why do tides turn?"}, {"Periodical", "J Tides"}}},
+                                  });
+}
