@@ -147,3 +147,22 @@ TEST(MlaPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
                                        {{"author", "Kale, Tom"}, {"title", "Tide Charts"}}},
                                   });
 }
+
+// MLA 7 names a letter or an editorial between an article's title and its
+// periodical ("Letter.", "Editorial.", 5.4.8, 5.4.10): neither is the
+// periodical's name.
+TEST(MlaPastedRules, ADescriptionBeforeThePeriodicalIsNotItsName)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" Letter. *Journal of Tides* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" Editorial. *Journal of Tides* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Journal of Tides"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Review of Tidal Studies* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Review of Tidal Studies"}}},
+                      });
+}

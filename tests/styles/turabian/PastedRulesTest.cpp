@@ -120,3 +120,27 @@ TEST(TurabianPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
                            {{"author", "Service, Robert"}, {"title", "Tides of Change"}, {"Place", "London"}}},
                       });
 }
+
+// A letter's description between an article's title and its journal
+// (Chicago 16, 14.191) is no part of the journal's name; a journal named
+// "Review of" keeps its name.
+TEST(TurabianPastedRules, ADescriptionBeforeTheJournalIsNotTheJournal)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" Letter to the editor. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"PublishDate", "2006"}}},
+            {"Moor, Ann. \"Salt Marshes.\" Letter to the editor. *Proceedings of the Tidal Society, Hull* 89 (1992): "
+             "1372–75.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Volume", "89"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Review of Tidal Studies* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"Periodical", "Review of Tidal Studies"}, {"Volume", "29"}}},
+        });
+}
