@@ -190,3 +190,23 @@ TEST(AmaPastedRules, AnArticleTitleKeepsItsAbbreviations)
                                        {{"title", "Why do tides turn?"}, {"Periodical", "J Tides"}}},
                                   });
 }
+
+// The date an article was read closes its entry after the pages ("Accessed
+// June 1, 2010.", AMA 10, 3.15.1), with or without an address before it.
+TEST(AmaPastedRules, AnAccessDateAfterThePagesIsTheAccessDate)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19. Accessed June 1, 2010.",
+                                       kPeriodical,
+                                       {{"title", "Salt marshes"},
+                                        {"Periodical", "J Tides"},
+                                        {"PageRange", "12-19"},
+                                        {"AccessDate", "June 1, 2010"}}},
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19. Accessed May 3, 2011.",
+                                       kPeriodical,
+                                       {{"Volume", "29"}, {"AccessDate", "May 3, 2011"}}},
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"PageRange", "12-19"}, {"AccessDate", ""}}},
+                                  });
+}
