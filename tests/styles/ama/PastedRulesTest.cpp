@@ -210,3 +210,21 @@ TEST(AmaPastedRules, AnAccessDateAfterThePagesIsTheAccessDate)
                                        {{"PageRange", "12-19"}, {"AccessDate", ""}}},
                                   });
 }
+
+// A generation follows the initials without a comma, a Roman numeral as
+// well as "Jr" (AMA 10, 3.6.1: "Hough JV III"); after the surname alone a
+// Roman numeral's letters are initials.
+TEST(AmaPastedRules, ARomanGenerationAfterInitialsStaysWithTheName)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A III. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Moor, A, III"}, {"title", "Tides of Change"}}},
+                                      {"Moor AK II, Berg T. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Moor, AK, II, and Berg, T"}, {"title", "Tides of Change"}}},
+                                      {"Lee IV. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Lee, IV"}, {"title", "Tides of Change"}}},
+                                  });
+}
