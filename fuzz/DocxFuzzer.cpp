@@ -1,5 +1,5 @@
-// libFuzzer target for the .docx reader: package, XML and model, then a save
-// to memory that must read back.
+// libFuzzer target for the .docx reader: package, XML and model, the layout
+// and the print of the first pages, then a save to memory that must read back.
 //
 // Mutating the zip bytes themselves mostly breaks checksums, so the input is
 // mutated as a package: one entry's uncompressed bytes (now and then its name)
@@ -8,7 +8,7 @@
 // the zip reader.
 #include "fuzz/FuzzTargets.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <zip.h>
 
@@ -104,9 +104,17 @@ std::string zipStored(const Entries& entries)
 
 }  // namespace
 
+// Qt's fontconfig engine keeps the patterns it matched for fallback fonts for
+// the life of the process and never frees them; the leak check at the end of
+// a run would report that cache (its stack ends inside fontconfig, which has
+// no frame pointers, hence the library's name).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // The layout measures text with the platform's fonts (scripts/fuzz runs
+    // it offscreen).
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "fuzz/FuzzTargets.h"
 
 #include "platform/automation/Error.h"
+#include "platform/word/layout/DocumentLayout.h"
+#include "platform/word/layout/PdfPages.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
@@ -8,8 +10,13 @@
 #include "platform/word/om/RichText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +31,34 @@ namespace {
     std::abort();
 }
 
+// The pages a fuzz input has printed: enough for headers, footers, footnotes
+// and a table across a page break, few enough to keep the rate up.
+constexpr int kPagesPrinted = 3;
+
+// Lays the document out and prints its first pages into a PDF file, as
+// --print-pdf does (the same painter and the same writer).
+void layOutAndPrint(word::model::DocumentModel& model)
+{
+    word::layout::DocumentLayout layout(model);
+    const int pages = std::min(layout.pageCount(), kPagesPrinted);
+    static const QString file =
+        QDir::temp().filePath(QStringLiteral("quillo-fuzz-%1.pdf").arg(QCoreApplication::applicationPid()));
+    word::layout::PdfPages writer(file, 72);
+    writer.setPageSize(layout.pageSize(1));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) {
+            writer.newPage();
+            writer.setPageSize(layout.pageSize(page));
+        }
+        layout.paintPage(painter, page);
+    }
+    painter.end();
+    QFile::remove(file);
+}
+
 }  // namespace
 
 bool readDocx(const std::uint8_t* data, std::size_t size)
@@ -35,6 +70,7 @@ bool readDocx(const std::uint8_t* data, std::size_t size)
     } catch (const Error&) {
         return false;  // refused with a reason: what a bad file should get
     }
+    layOutAndPrint(*model);
     QByteArray saved;
     try {
         saved = model->toBytes();

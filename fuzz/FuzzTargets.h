@@ -8,7 +8,8 @@
 
 namespace quillo::fuzz {
 
-// Reads the bytes as a .docx (package, XML, model), saves what was read to
+// Reads the bytes as a .docx (package, XML, model), lays it out and prints its
+// first pages to a PDF file in the temporary folder, saves what was read to
 // memory and reads the saved bytes back. Answers whether the bytes were read
 // and saved as a document (false: refused with a reason).
 bool readDocx(const std::uint8_t* data, std::size_t size);

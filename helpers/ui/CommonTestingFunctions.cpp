@@ -182,10 +182,14 @@ QString FormatDate(const QString& Text, const QString& formatString)
     QStringList words = kwstring::instance().parseString(Text, QStringLiteral(" "), -1).values();
     QString pattern = formatString;
     if (words.size() == 2) {
-        // A month and a year: the pattern loses its day, for this call only.
-        pattern.remove(QLatin1Char('d'), Qt::CaseInsensitive);
+        // A month and a year: the pattern loses its day, for this call only,
+        // and the comma that followed the day: "March 2018", never "March,
+        // 2018" (Chicago 16, 6.38); a comma before the month stays ("2018,
+        // March").
+        static const QRegularExpression day(QStringLiteral("d+,?"), QRegularExpression::CaseInsensitiveOption);
+        pattern.remove(day);
+        pattern = pattern.simplified();
         pattern.replace(QStringLiteral(" ,"), QStringLiteral(","));
-        pattern = pattern.trimmed();
     }
     for (QString& word : words)
         word = convertToLongMonthNameIfNecessary(word);

@@ -97,7 +97,7 @@ QString convertToLongMonthNameIfNecessary(const QString& str);
 
 // The text formatted with a date pattern ("mmmm d, yyyy") when it is a date
 // with a year of its own (a month and year alone drop the day from the
-// pattern: "Jan 2005" gives "January, 2005"); otherwise the text with single
+// pattern and the comma after it: "Jan 2005" gives "January 2005"); otherwise the text with single
 // blanks and its month short forms written out. "" gives "".
 QString FormatDate(const QString& Text, const QString& formatString);
 

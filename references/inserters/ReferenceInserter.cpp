@@ -267,12 +267,17 @@ void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& b
         auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
         if (!entry)
             throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
+        // Numbered lists keep their own end (the paragraph after them is in
+        // the style that ends the numbering).
+        const bool endsDocument = !CommonPropertyFunctions::UseNumberedReferenceStyle(context()) && listEndsDocument();
         if (NeedToInsertBibliographicEntry(insertion, *entry))
             insertBibliographicEntryImpl(insertion, *entry);
         if (insertion.workingRange && CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
             insertion.entryRange = insertion.workingRange->Duplicate();
         SetWorkingRangeToEnd(insertion.workingRange);
         trimTrailingCarriageReturns(insertion.workingRange);
+        if (endsDocument)
+            endListWithItsLastEntry();
     });
 }
 

@@ -192,6 +192,16 @@ void SkipSectionsAfterReferences(word::RangePtr& theRange);
 word::RangePtr RangeEndOfDocument();
 void SetWorkingRangeToEnd(word::RangePtr& workingRange);
 void trimTrailingCarriageReturns(const word::RangePtr& workingRange);
+// Whether the list's end ("ReferencesEnd") has nothing after it but empty
+// paragraphs: the list ends the document.
+bool listEndsDocument();
+// A list that ends the document ends in its last entry: the empty paragraphs
+// after that entry go, the entry's paragraph becomes the document's final
+// one (in its own style), and "ReferencesEnd" stands after its text. No empty
+// paragraph is left to spill onto a page of its own when the list fills its
+// last page; the next entry still lands before the bookmark, which an entry
+// put after the last one leaves behind, since it is set again here.
+void endListWithItsLastEntry();
 bool StyleIsHeading1(const word::StylePtr& Style);
 bool isPossibleBibliographyEntry(const word::RangePtr& entry);
 // What a walk over the entries reads of one paragraph, once, for both

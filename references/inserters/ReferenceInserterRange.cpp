@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quillo::reference::ReferenceInserter {
 
 namespace {
@@ -256,6 +258,46 @@ void trimTrailingCarriageReturns(const word::RangePtr& workingRange)
             return;
         // The range could not be deleted: through the selection.
         resumeNext([&] { deleteThroughSelection(theRange->Start(), theRange->End()); });
+    });
+}
+
+bool listEndsDocument()
+{
+    Variables& v = variables();
+    return trap(context(), kInserterModule, "listEndsDocument", {}, &v, [&] {
+        word::DocumentPtr doc = activeDocument();
+        if (!doc->Bookmarks()->Exists(kReferencesEnd))
+            return false;
+        const int from = doc->Bookmarks()->Item(kReferencesEnd)->Range()->Start();
+        const QString after = doc->Range(from, doc->Range()->End())->Text();
+        return std::all_of(after.cbegin(), after.cend(), [](QChar c) { return c == kCR; });
+    });
+}
+
+void endListWithItsLastEntry()
+{
+    Variables& v = variables();
+    trap(context(), kInserterModule, "endListWithItsLastEntry", {}, &v, [&] {
+        word::DocumentPtr doc = activeDocument();
+        word::ParagraphsPtr paragraphs = doc->Paragraphs();
+        const int count = paragraphs->Count();
+        int last = count;
+        while (last > 1 && isCR(paragraphs->Item(last)->Range()->Text()))
+            --last;
+        word::RangePtr entry = paragraphs->Item(last)->Range();
+        // Only an entry takes the final mark: never the list's heading.
+        if (!isPossibleBibliographyEntry(entry))
+            return;
+        if (last < count) {
+            word::StylePtr style = entry->Style();
+            const int end = doc->Range()->End();
+            doc->Range(entry->End() - 1, end - 1)->Delete();
+            entry = paragraphs->Item(paragraphs->Count())->Range();
+            if (style)
+                entry->setStyle(style);
+        }
+        const int end = doc->Range()->End();
+        doc->Bookmarks()->Add(kReferencesEnd, doc->Range(end - 1, end - 1));
     });
 }
 

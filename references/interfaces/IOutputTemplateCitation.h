@@ -49,6 +49,11 @@ struct CitationResetOptions {
     bool journalCentric = false;
     QString PSEPR{};
     bool titleInItsOwnPlace = false;
+    // The separator before a volume (empty: SEPAR), and whether a cited page
+    // stands without the volume, the entry listing that one volume (MLA:
+    // "(Pelikan, vol. 1)" for the volume, "(Bohr 11)" for a page of it).
+    QString VSEPR{};
+    bool pageOnlyForAVolume = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -44,6 +44,14 @@ struct AuthorTemplateOptions {
     bool initialsUsePeriods{};
     bool forceAndBetweenGroupAuthors{};
     bool supportsSeparateSeriesVolumeEditor{};
+    // A reference-list entry of more names than this (0: no limit) names
+    // the first referenceListNamesInEtAl and "et al." after a comma
+    // (Turabian: up to ten names, beyond them the first seven).
+    qint16 referenceListNamesBeyond{};
+    qint16 referenceListNamesInEtAl{};
+    // A reference-list entry of eight names or more names the first six,
+    // ". . ." and the last (APA).
+    bool ellipsisBeyondSevenNames{};
 };
 
 struct TitleTemplateOptions {

@@ -148,6 +148,9 @@ void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
         mInitialsUsePeriods = o.initialsUsePeriods;
         mForceAndBetweenGroupAuthors = o.forceAndBetweenGroupAuthors;
         mTwoAuthorsInCitationIsOnlyCaseHaveNoComma = o.twoAuthorsInCitationIsOnlyCaseHaveNoComma;
+        mReferenceListNamesBeyond = o.referenceListNamesBeyond;
+        mReferenceListNamesInEtAl = o.referenceListNamesInEtAl;
+        mEllipsisBeyondSevenNames = o.ellipsisBeyondSevenNames;
 
         AuthorSeparators s;
         s.ANDSP = QLatin1Char(',') + mAndSeparator;

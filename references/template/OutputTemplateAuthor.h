@@ -1,10 +1,11 @@
 #pragma once
 // OutputTemplateAuthor: the author template. It holds the list of names of
-// one reference field (the authors, or the editors), up to seven, with their
-// role (compilers, editors, translators), and renders it through its own
-// output template engine with the separators a style's options give; its
-// list parser takes the names off the front of a typed reference, and its
-// single-name parser cuts each name into first name, last name and suffix.
+// one reference field (the authors, or the editors), up to eleven (see
+// kMaxAuthorIndex), with their role (compilers, editors, translators), and
+// renders it through its own output template engine with the separators a
+// style's options give; its list parser takes the names off the front of a
+// typed reference, and its single-name parser cuts each name into first
+// name, last name and suffix.
 //
 //     OutputTemplateAuthor authors;
 //     authors.Initialize(scratch);                   // a FormattedString
@@ -57,6 +58,11 @@
 // the last parse met "et al.": with K names in et al. of 1 or more the first
 // min(n, K) names and "et al." (item 7), with K below 1 the whole list and
 // "et al."; or the whole list, the last of two to six names moved to item 6.
+// A list of more than seven names joins its sixth and further names in item
+// 5 and puts its last in item 6; a reference-list entry with more names than
+// referenceListNamesBeyond gives the first referenceListNamesInEtAl and ",
+// et al.", and with ellipsisBeyondSevenNames one of eight or more the first
+// six, " . . . " and the last.
 // With Turabian's options and the names John Adam Smith and Mary Jones:
 //
 //     toString(false)            "Smith, John Adam, and Mary Jones"   bibliography entry
@@ -97,8 +103,14 @@ class OutputTemplateAuthor : public Object,
                              public IOutputTemplateImplementor,
                              public ModuleVariables {
 public:
-    // Slots of the name list: 0 to kMaxAuthorIndex.
-    static constexpr qint16 kMaxAuthorIndex = 6;
+    // Slots of the name list: 0 to kMaxAuthorIndex. A list holds its first
+    // ten names, and a longer one its last name in the eleventh slot: enough
+    // for a style that writes ten names, or the first seven and et al.
+    // beyond them, and for one that writes the first six, ". . ." and the
+    // last. The entry forms show seven (kFormNames): the first six and the
+    // last.
+    static constexpr qint16 kMaxAuthorIndex = 10;
+    static constexpr qint16 kFormNames = 7;
 
     // Role words the list parser looks for, in this order.
     static inline const QStringList mEditorTokens{QStringLiteral("ed"), QStringLiteral("comp"), QStringLiteral("trans"),
@@ -191,6 +203,14 @@ public:
     // Item 0 the first author, items 1 to n - 1 the others.
     void ToArray(QStringList& items, bool isFootnote, bool shortenedVersion,
                  bool overrideHasSeparateSeriesVolumeEditor);
+    // The first count names in the name items, those past the sixth joined
+    // in item 5; withFinalName puts the list's last name in item 6 in place
+    // of the count-th.
+    void namesToItems(QStringList& items, qint16 count, bool withFinalName, bool isFootnote, bool shortenedVersion);
+    // The list is written with " . . . " before its last name: it was typed
+    // so (MoreThanSevenAuthors), or a reference-list entry of a style that
+    // writes it holds eight names or more.
+    bool writesEllipsis(bool isFootnote) const;
     // The first name, reversed in the bibliography (in notes only with
     // ReverseFirstOnFootnote), with the anonymous ("[Smith, John?]") or
     // pseudonym ("Quill, Ann [pseud.]") form when supported, and
@@ -216,7 +236,7 @@ public:
     // Nine flags for a rendering: the name items 0 to 6 use their shortened
     // rows when shortenedVersion, the et-al marker and role tag never do.
     QList<bool> checkingArray(bool shortenedVersion);
-    // Empties the seven name slots and the three role flags (the count is
+    // Empties the name slots and the three role flags (the count is
     // the caller's).
     void ClearAuthors();
     // Whether the list was never dimensioned (empty slots still count as a list).
@@ -239,7 +259,7 @@ public:
     // first: "Anna Berg"), two (last name first, "Berg, Anna", or with a
     // suffix element, "Anna Berg, Jr.") or three ("Berg, Anna, Jr."); a text
     // holding " and " is one name. Each name goes into the slot of its
-    // position; positions above 6 store nothing.
+    // position; positions above kMaxAuthorIndex store nothing.
 
     // Cuts the first name off the list str and stores it at Index; then
     // either hands the rest to the residue (treatTheRestAsResidue) or cuts
@@ -436,7 +456,7 @@ public:
 
     // ---- State, as the rendering and the entry forms read it ----
 
-    // The name in slot index (0 to 6).
+    // The name in slot index (0 to kMaxAuthorIndex).
     const AuthorRecord& author(int index) const;
     qint16 numAuthors() const { return mNumAuthors; }
     bool anthology(AnthologyEnum role) const;
@@ -529,6 +549,9 @@ private:
     bool mInitialsUsePeriods = false;
     bool mForceAndBetweenGroupAuthors = false;
     bool mSupportsSeparateSeriesVolumeEditor = false;
+    qint16 mReferenceListNamesBeyond = 0;
+    qint16 mReferenceListNamesInEtAl = 0;
+    bool mEllipsisBeyondSevenNames = false;
 
     // Parse state.
     QString mResidue;

@@ -172,6 +172,11 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         }
         mLoneNameIsBodyByForm = lastAuthor.isEmpty() && !namesHoldAComma && isLoneNameOfABody(originalStr, str);
         parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
+        if (mNumAuthors > kMaxAuthorIndex && !lastAuthor.isEmpty()) {
+            // More names than slots: the last slot holds the last name.
+            slot(kMaxAuthorIndex) = AuthorRecord{};
+            mNumAuthors = kMaxAuthorIndex;
+        }
         parseAndRemoveAuthor(lastAuthor, mNumAuthors, true);
 
         if (isOneAuthorWithAnAndInIt() || (!namesHoldAComma && isOneBodyWithAnAndInIt())) {

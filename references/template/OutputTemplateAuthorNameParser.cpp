@@ -133,7 +133,7 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
         }
         // The following names, one cut each. A cut past the last slot would
         // store nothing and hand nothing on, so cutting stops there: a pasted
-        // list of thousands of names costs seven cuts.
+        // list of thousands of names costs eleven cuts.
         qint16 index = Index;
         while (!theRest.isEmpty() && index < kMaxAuthorIndex) {
             ++index;

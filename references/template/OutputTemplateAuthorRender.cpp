@@ -28,7 +28,12 @@ constexpr int kRenderFinalNameItem = 6;
 constexpr int kRenderEtAlItem = 7;
 constexpr int kRenderRoleTagItem = 8;
 // The number of name items: a list of seven keeps its seventh in item 6.
+// A longer list gives item 5 its sixth name and every further one but the
+// last, each after ", " as the rows put it between two names.
 constexpr int kNameItems = 7;
+const QString kNameJoint = QStringLiteral(", ");
+// A list of eight names or more written with the ellipsis: the first six.
+constexpr qint16 kNamesBeforeEllipsis = 6;
 
 const QString kRenderSpace = QStringLiteral(" ");
 const QString kRenderEtAl = QStringLiteral("et al.");
@@ -254,6 +259,31 @@ void OutputTemplateAuthor::ToArray(QStringList& items, bool isFootnote, bool sho
     });
 }
 
+void OutputTemplateAuthor::namesToItems(QStringList& items, qint16 count, bool withFinalName, bool isFootnote,
+                                        bool shortenedVersion)
+{
+    // The names 0 to count - 1, or with withFinalName the first count - 1
+    // and the last name of the list in item 6.
+    const qint16 n = mNumAuthors;
+    QStringList names;
+    names << toStringFirstAuthor(isFootnote, shortenedVersion, false);
+    for (qint16 i = 1; i < count - (withFinalName ? 1 : 0); ++i)
+        names << toStringAuthor(i, mReverseSecondaryAuthors, !shortenedVersion);
+    const qsizetype lastNameItem = kRenderFinalNameItem - 1;
+    for (qsizetype i = 0; i < names.size() && i < lastNameItem; ++i)
+        plainItem(items, int(i)) = names[i];
+    if (names.size() > lastNameItem)
+        plainItem(items, int(lastNameItem)) = names.mid(lastNameItem).join(kNameJoint);
+    if (withFinalName && n > 1)
+        plainItem(items, kRenderFinalNameItem) =
+            toStringAuthor(qint16(n - 1), mReverseSecondaryAuthors, !shortenedVersion);
+}
+
+bool OutputTemplateAuthor::writesEllipsis(bool isFootnote) const
+{
+    return mMoreThanSevenAuthors || (mEllipsisBeyondSevenNames && !isFootnote && mNumAuthors > kNameItems);
+}
+
 bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                                  QList<IFormattedStringPtr>& formattedItems, bool shortenedVersion)
 {
@@ -265,6 +295,17 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
         if (!shortenedVersion)
             plainItem(items, kRenderRoleTagItem) = Editor();
 
+        // A reference list of more names than the style writes: the first
+        // ones and ", et al.".
+        if (!isFootnote && mReferenceListNamesBeyond > 0 && n > mReferenceListNamesBeyond && !mParsedAnEtAl) {
+            const qint16 kept = std::min<qint16>(n, std::max<qint16>(mReferenceListNamesInEtAl, 1));
+            namesToItems(items, kept, false, isFootnote, shortenedVersion);
+            const int lastItem = std::min<int>(kept, kRenderFinalNameItem) - 1;
+            if (kept > 1 && !mEtAlSeparator.startsWith(QLatin1Char(',')))
+                plainItem(items, lastItem) += QLatin1Char(',');
+            plainItem(items, kRenderEtAlItem) = kRenderEtAl;
+            return;
+        }
         const bool etAl = ((isFootnote || mEtAlInReferenceList) && n >= mNumAuthorsToTriggerEtAl) || mParsedAnEtAl;
         if (etAl) {
             plainItem(items, kRenderEtAlItem) = kRenderEtAl;
@@ -279,6 +320,13 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
             // With no names counted for et al. the whole list precedes it.
         }
 
+        // Eight names or more with the ellipsis: the first six and the last
+        // (toString writes the ellipsis before the last).
+        if (n > kNameItems) {
+            const bool ellipsis = !etAl && writesEllipsis(isFootnote);
+            namesToItems(items, ellipsis ? qint16(kNamesBeforeEllipsis + 1) : n, true, isFootnote, shortenedVersion);
+            return;
+        }
         ToArray(items, isFootnote, shortenedVersion, false);
         if (n > 1 && n < kNameItems) {
             plainItem(items, kRenderFinalNameItem) = plainItem(items, n - 1);
@@ -298,8 +346,12 @@ StringArray OutputTemplateAuthor::authors()
         // recognises.
         if (mNumAuthors <= 0)
             return StringArray();
-        QStringList names(mNumAuthors);
+        // The forms' boxes: a longer list gives its first six names and the last.
+        QStringList names(std::max<qint16>(mNumAuthors, kRenderRoleTagItem + 1));
         ToArray(names, false, false, true);
+        names.resize(mNumAuthors);
+        if (names.size() > kFormNames)
+            names = names.first(kFormNames - 1) << names.last();
         return StringArray::fromList(names);
     });
 }
@@ -315,7 +367,7 @@ void OutputTemplateAuthor::setAuthors(const StringArray& values)
         // Index 0 onwards, up to the first empty element or the seventh name;
         // every element taken counts as a name.
         qint16 taken = 0;
-        for (; taken <= kMaxAuthorIndex; ++taken) {
+        for (; taken < kFormNames; ++taken) {
             if (taken < values.lBound() || taken > values.uBound() || values(taken).isEmpty())
                 break;
             QString name = values(taken);
@@ -381,7 +433,7 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, b
         else if (isCitation)
             etAl.set(mNumAuthorsToTriggerEtAlCitation, mNumAuthorsInEtAlMinimalString);
         QString text = outputTemplate().toString(*this, shortenedVersion, isFootnote, checkingArray(shortenedVersion));
-        if (mMoreThanSevenAuthors) {
+        if (writesEllipsis(isFootnote)) {
             const qsizetype at = text.indexOf(mAndSeparator);
             if (at >= 0 && !mAndSeparator.isEmpty())
                 text.replace(at, mAndSeparator.size(), kSevenNamesEllipsis);

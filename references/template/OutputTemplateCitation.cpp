@@ -164,6 +164,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mUseWebsiteWhenNoAuthorAndDate = options.useWebsiteWhenNoAuthorAndDate;
         mJournalCentric = options.journalCentric;
         mTitleInItsOwnPlace = options.titleInItsOwnPlace;
+        mPageOnlyForAVolume = options.pageOnlyForAVolume;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -173,6 +174,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
     f.run([&] {
         const QString& SEPAR = options.SEPAR;
         const QString PSEPR = options.PSEPR.isEmpty() ? SEPAR : options.PSEPR;
+        const QString VSEPR = options.VSEPR.isEmpty() ? SEPAR : options.VSEPR;
         const QString SPAGE = QStringLiteral(":");
         const QString BR_QU = QStringLiteral("(") + CommonConstants::leftQuote();
         const QString SE_QU = withoutTrailingBlanks(SEPAR) + CommonConstants::rightQuote() + QStringLiteral(" ");
@@ -186,8 +188,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
             Add(2, false, false, {open, QStringLiteral(":"), close});
             Add(3, false, false, {open, close});
         } else {
-            Add(0, false, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
-            Add(1, true, false, {open, SEPAR, PSEPR, close});
+            Add(0, true, true, {open, SEPAR, VSEPR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
+            Add(1, true, false, {open, VSEPR, PSEPR, close});
             Add(2, false, false, {open, SPAGE, close});
             Add(3, false, false, {open, close});
         }
@@ -316,6 +318,7 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
                                            bool isMinimal)
 {
     mNeedToCapitalizeElement = -1;
+    mBookTitleInAuthorsPlace = false;
     if (!model)
         return;
     mEmailVersion = CommonModelProcessingFunctions::KeyInstructionsIsTriggered(mUseEmailKey, model, QString()) != 1;
@@ -358,7 +361,15 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
     authors.Parse(text, QString());
     QString result = authors.toString(true, !mEmailVersion, isMinimal, true);
     if (result.isEmpty()) {
-        result = model.title();
+        // A part of a book is cited by its own title, the book by the
+        // book's (see mBookTitleInAuthorsPlace).
+        const bool servesBooks = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork"));
+        if (servesBooks && mUseAuthorOrPeriodicalTitle)
+            result = model.SubWork();
+        if (result.isEmpty()) {
+            result = model.title();
+            mBookTitleInAuthorsPlace = servesBooks && mUseAuthorOrPeriodicalTitle && !result.isEmpty();
+        }
         mNeedToCapitalizeElement = 0;
     }
     return result;
@@ -410,6 +421,8 @@ QString OutputTemplateCitation::getVolumeString(IReferenceRecord& model)
     resumeNext<Error>([&] {
         if (model.Page().isEmpty() && !volume.isEmpty())
             volume = mVolPrefix + QStringLiteral(" ") + volume;
+        else if (mPageOnlyForAVolume)
+            volume.clear();
     });
     return volume;
 }
@@ -442,7 +455,8 @@ bool OutputTemplateCitation::ToFormattedStringImpl(bool isFootnote, QStringList&
             plainItem(items, 1) = capitalizedTitle;
         } else {
             if (mUseAuthorOrPeriodicalTitle)
-                plainItem(items, 0) = capitalizedAuthorOrPeriodicalTitle;
+                formattedItem(formattedItems, 0)
+                    .add(capitalizedAuthorOrPeriodicalTitle, mBookTitleInAuthorsPlace ? 1 : 0);
             getFormattedTitleString(formattedItem(formattedItems, 1), capitalizedTitle);
         }
         plainItem(items, 2) = mVolume;
@@ -487,8 +501,8 @@ QList<bool> OutputTemplateCitation::checkingArray() const
 {
     // The quoted separators of item 0 serve a title standing in the
     // author's place, not an author followed by a title.
-    const bool titleInAuthorsPlace =
-        !mAuthorOrPeriodicalTitle.isEmpty() && !mJournalCentric && mNeedToCapitalizeElement == 0;
+    const bool titleInAuthorsPlace = !mAuthorOrPeriodicalTitle.isEmpty() && !mJournalCentric &&
+                                     mNeedToCapitalizeElement == 0 && !mBookTitleInAuthorsPlace;
     return {titleInAuthorsPlace, false, false, false};
 }
 

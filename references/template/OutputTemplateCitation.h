@@ -125,7 +125,12 @@ private:
     bool mUseWebsiteWhenNoAuthorAndDate = false;
     bool mJournalCentric = false;
     bool mTitleInItsOwnPlace = false;
+    bool mPageOnlyForAVolume = false;
     qint32 mNeedToCapitalizeElement = -1;
+    // A work without an author is cited by its title in the author's place:
+    // a part's (a chapter's, an entry's) in quotation marks, a book's own in
+    // italics. True for a book's own title there.
+    bool mBookTitleInAuthorsPlace = false;
     std::unique_ptr<OutputTemplate> mOutputTemplate;
     std::unique_ptr<OutputTemplate> mEmailTemplate;
     std::shared_ptr<OutputTemplateModel> mModelTemplate;

@@ -7,6 +7,7 @@
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -273,9 +274,15 @@ void OutputTemplatePage::parseAndRemovePageType(QString& str)
                 break;
             }
         }
-        // "chap. 3" and ".3" alike lose the dot; "p." and "pp." are no kind
-        // words and stay page text.
+        // "chap. 3" and ".3" alike lose the dot.
         ks.removePrefix2(str, QStringLiteral("."));
+        // A page typed with its abbreviation, "p. 12" or "pp. 12-15", is the
+        // page itself: the style writes its own prefix, or none, never the
+        // typed one ("p. p. 12", "3 May 2018: p. A7").
+        if (mPageType == PAGE_NORMAL) {
+            static const QRegularExpression typedPrefix(QStringLiteral(R"(^pp?\.\s*(?=\S))"));
+            str.remove(typedPrefix);
+        }
     });
 }
 

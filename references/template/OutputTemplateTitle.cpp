@@ -430,9 +430,16 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
         const qsizetype last = list.size() - 1;
         capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
-            for (qsizetype i = 1; i < last; ++i)
-                if (!isAcronym(list[i]))
-                    list[i] = headingCapitalization(list[i]);
+            for (qsizetype i = 1; i < last; ++i) {
+                if (isAcronym(list[i]))
+                    continue;
+                // A capital the writer typed after a semicolon opens a
+                // clause of the title and stays ("TeXHelp; The On-Line TeX
+                // Handbook").
+                if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
+                    continue;
+                list[i] = headingCapitalization(list[i]);
+            }
             capitalize(list[last], true);
             // An em dash closes a word: the word after it is headline-cased
             // as any other ("Buzz—When").

@@ -76,46 +76,58 @@ reference::IReferenceRecord& PeriodicalEntryParser::record() const
 
 QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& decoratedStr)
 {
-    return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"decoratedStr", decoratedStr}}, this,
-                [&]() -> QString {
-                    auto& s = articleStrings();
-                    if (decoratedStr.isEmpty()) {
-                        QString text = str;
-                        if (text.contains(QLatin1Char(';'))) {
-                            // Authors. Title. Journal. Date;volume...: the third
-                            // field from the end before the ";".
-                            s.removeAfter(text, QStringLiteral(";"), true);
-                            const QStringList fields = styles::entryTitleSentences(text);
-                            // After the authors' sentence the title runs to the
-                            // journal's (AMA names carry no periods and AMA
-                            // abbreviates journals without them), so a period
-                            // inside it ("U.S. farms", "Dr. Lind") keeps it whole.
-                            if (fields.size() > 3 && authorsLeadTheEntry(text))
-                                return fields.mid(1, fields.size() - 3).join(QLatin1Char('.')).trimmed();
-                            return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
-                        }
-                        FirstField(text);  // the authors
-                        return FirstField(text);
-                    }
-                    // The italic text is the journal name: the title ends
-                    // before it.
-                    StringArray parts = s.parseString(str, decoratedStr, -1);
-                    const QStringList pieces = parts.values();
-                    if (pieces.size() >= 2) {
-                        QString before = pieces.at(0);
-                        // The title is all that stands between the authors'
-                        // sentence and the italic journal.
-                        if (QString rest = before; !takeAmaAuthorList(rest).isEmpty() && !rest.isEmpty() &&
-                                                   !articleStrings().endsWith(rest, QStringLiteral("]")))
-                            return articleStrings().removeDelimiters(rest, kwstring::postFixOnly).trimmed();
-                        return LastTitleField(before);
-                    }
-                    QString text = str;
-                    s.removeAfter(text, decoratedStr, true);
-                    text = s.removeDelimiters(text, kwstring::postFixOnly);
-                    s.removeBefore(text, QStringLiteral("."));
-                    return text;
-                });
+    return trap(
+        context(), kModule, "FindTitleImpl", {{"str", str}, {"decoratedStr", decoratedStr}}, this, [&]() -> QString {
+            auto& s = articleStrings();
+            if (decoratedStr.isEmpty()) {
+                QString text = str;
+                if (text.contains(QLatin1Char(';'))) {
+                    // Authors. Title. Journal. Date;volume...: the third
+                    // field from the end before the ";".
+                    s.removeAfter(text, QStringLiteral(";"), true);
+                    const QStringList fields = styles::entryTitleSentences(text);
+                    // After the authors' sentence the title runs to the
+                    // journal's (AMA names carry no periods and AMA
+                    // abbreviates journals without them), so a period
+                    // inside it ("U.S. farms", "Dr. Lind") keeps it whole.
+                    if (fields.size() > 3 && authorsLeadTheEntry(text))
+                        return fields.mid(1, fields.size() - 3).join(QLatin1Char('.')).trimmed();
+                    return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
+                }
+                // Authors. Title. Journal. Month Year:pages (a
+                // magazine's or newspaper's date): the third field
+                // from the end before the ":", so that an entry
+                // without an author begins with its title.
+                static const QRegularExpression datedPages(
+                    QStringLiteral(R"(^(?:\p{Lu}\p{Ll}{2,8}\.?\s+(?:\d{1,2},?\s+)?)?\d{4}\s*:)"),
+                    QRegularExpression::UseUnicodePropertiesOption);
+                if (const qsizetype colon = text.lastIndexOf(QLatin1Char(':')); colon > 0) {
+                    const QStringList fields = styles::entryTitleSentences(text.left(colon));
+                    if (fields.size() >= 3 && datedPages.match(fields.last().trimmed() + QLatin1Char(':')).hasMatch())
+                        return fields.at(fields.size() - 3).trimmed();
+                }
+                FirstField(text);  // the authors
+                return FirstField(text);
+            }
+            // The italic text is the journal name: the title ends
+            // before it.
+            StringArray parts = s.parseString(str, decoratedStr, -1);
+            const QStringList pieces = parts.values();
+            if (pieces.size() >= 2) {
+                QString before = pieces.at(0);
+                // The title is all that stands between the authors'
+                // sentence and the italic journal.
+                if (QString rest = before; !takeAmaAuthorList(rest).isEmpty() && !rest.isEmpty() &&
+                                           !articleStrings().endsWith(rest, QStringLiteral("]")))
+                    return articleStrings().removeDelimiters(rest, kwstring::postFixOnly).trimmed();
+                return LastTitleField(before);
+            }
+            QString text = str;
+            s.removeAfter(text, decoratedStr, true);
+            text = s.removeDelimiters(text, kwstring::postFixOnly);
+            s.removeBefore(text, QStringLiteral("."));
+            return text;
+        });
 }
 
 QString PeriodicalEntryParser::LastField(QString& str)

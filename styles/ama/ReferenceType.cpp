@@ -157,6 +157,13 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*[A-Z]?\\d");
         if (re.Test(entry))
             return kPeriodicalKind;
+        // An accepted article not yet out closes with "In press." after its
+        // journal's name (AMA 10, 3.11.9); a book's "Place: Publisher"
+        // comes before it.
+        static const QRegularExpression inPress(QStringLiteral(R"(\.\s+([^.:;]+)\.\s+In press\.?\s*$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (inPress.match(entry).hasMatch())
+            return kPeriodicalKind;
 
         // The publisher followed by the year.
         re.Pattern = QStringLiteral("; *\\d{4}[.:]");

@@ -15,6 +15,7 @@
 #include "styles/interface/PageRange.h"
 #include "styles/interface/TemplateRows.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 #include <QRegularExpression>
@@ -185,7 +186,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { chapter = super().subWorkStr(isFootnote); });
     f.run([&] { names.hasSubWork = !(isFootnote ? super().subWorkStr(false) : chapter).isEmpty(); });
     f.run([&] {
-        multiPart = super().MultiPartWork();
+        multiPart = volumeWork();
         labelled = labelledVolume(multiPart);
     });
     f.run([&] { styles::plainItem(items, kBookYearItem, src) = getYear(); });
@@ -215,6 +216,12 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             roles << names.editor + QStringLiteral(", ") + editorLabel(names);
         if (const QString translators = translatorString(names, false); !translators.isEmpty())
             roles << translators + QStringLiteral(", Trans.");
+        // The volume shares the roles' parentheses: "(J. Strachey, Ed.;
+        // Vol. 4)", never "(J. Strachey, Ed.). (Vol. 4)".
+        if (!roles.isEmpty() && !labelled && !multiPart.isEmpty()) {
+            roles << multiPart;
+            multiPart.clear();
+        }
         styles::plainItem(items, kBookTranslatorItem, src) = roles.join(QStringLiteral("; "));
     });
     f.run([&] {
@@ -339,8 +346,7 @@ QString Book::translatorString(const BookNames& names, bool isSubWork)
 
 bool Book::isLabelledVolume()
 {
-    return trap(context(), kModule, "isLabelledVolume", {}, this,
-                [&] { return labelledVolume(super().MultiPartWork()); });
+    return trap(context(), kModule, "isLabelledVolume", {}, this, [&] { return labelledVolume(volumeWork()); });
 }
 
 bool Book::labelledVolume(const QString& work)
@@ -356,10 +362,29 @@ bool Book::labelledVolume(const QString& work)
     });
 }
 
+QString Book::volumeWork()
+{
+    return trap(context(), kModule, "volumeWork", {}, this, [&]() -> QString {
+        const QString work = super().MultiPartWork().trimmed();
+        // A book's series is no element of its reference: never "*Title*:
+        // *Series*" (APA 6, 7.02).
+        if (super().MultiPartComboBox() == QLatin1String("Series"))
+            return QString();
+        // A volume typed as its number alone is the volume: "(Vol. 8)",
+        // "(Vols. 1-4)", never "*Title*: *8*" (APA 6, 7.02).
+        static const QRegularExpression number(QStringLiteral("^\\d+(?:\\s*[-\u2013]\\s*\\d+)?$"));
+        if (number.match(work).hasMatch())
+            return (work.contains(QLatin1Char('-')) || work.contains(QChar(0x2013)) ? QStringLiteral("Vols. ")
+                                                                                    : QStringLiteral("Vol. ")) +
+                   work;
+        return super().MultiPartWork();
+    });
+}
+
 void Book::getMultiPartString(reference::IFormattedString& formattedStr)
 {
     trap(context(), kModule, "getMultiPartString", {}, this, [&] {
-        const QString work = super().MultiPartWork();
+        const QString work = volumeWork();
         if (labelledVolume(work))
             formattedStr.add(work, 1);
     });
@@ -368,7 +393,7 @@ void Book::getMultiPartString(reference::IFormattedString& formattedStr)
 QString Book::getVolumeString()
 {
     return trap(context(), kModule, "getVolumeString", {}, this, [&] {
-        const QString work = super().MultiPartWork();
+        const QString work = volumeWork();
         return labelledVolume(work) ? QString() : work;
     });
 }
@@ -440,6 +465,16 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 const qsizetype mark = temp.lastIndexOf(ownMark, colon);
                 if (mark > end && mark < colon)
                     end = mark + 1;
+            }
+            // A work without an author puts its title before the date (APA
+            // 6, 6.27): the date is then followed by the facts alone
+            // ("Tide tables. (1911). Hull, England: Marine Board Press."); a
+            // name before the date ends in an initial ("Browne, J.").
+            static const QRegularExpression titleFirst(QStringLiteral(
+                R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+[^.?!:()]+:\s(?:[^:().]|\.(?=\S))+\.?$)"));
+            if (const QRegularExpressionMatch m = titleFirst.match(str.trimmed()); m.hasMatch()) {
+                decoratedStr = m.captured(1).trimmed();
+                return;
             }
             if (end >= 0)
                 temp.truncate(end);

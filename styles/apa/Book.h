@@ -101,6 +101,9 @@ private:
     static QString translatorString(const BookNames& names, bool isSubWork);
     // Whether this multi-part text names a volume with its own title.
     bool labelledVolume(const QString& work);
+    // The record's multi-part work as the entry writes it: empty for a
+    // series, "Vol. 8" for a volume typed as its number alone.
+    QString volumeWork();
 
     reference::IReferenceRecord& super() const;
 

@@ -193,6 +193,17 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
             s.removeAfter(rest, subTitle);
         else if (!decoratedStr.isEmpty())
             s.removeAfter(rest, decoratedStr);
+        // A work without an author puts its title before the date (APA 6,
+        // 6.27): what follows the date is then the periodical alone, its
+        // name and its volume or pages in one sentence ("*The Daily
+        // Courier*, p. B4."); an article's title may end in its own "?"
+        // before the name.
+        static const QRegularExpression periodicalAlone(QStringLiteral(R"(^[^.?!]+,\s+(?:\d[^.]*|pp?\.\s[^.]*)\.?$)"));
+        if (decoratedStr.isEmpty() && periodicalAlone.match(rest.trimmed()).hasMatch()) {
+            part = s.removeDelimiters(head.before.trimmed(), kwstring::postFixOnly);
+            s.removeAfterForwards(part, QStringLiteral(". ("));
+            return;
+        }
         if (rest.isEmpty()) {
             // No date, or the title stands before it.
             part = head.before;
@@ -313,7 +324,13 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         // before the date, so that an "and" in the title ("Nickel and dimed")
         // joins no name to the list.
         const qsizetype date = str.indexOf(QStringLiteral(" ("));
-        if (date > 0) {
+        // The title in the author's place is no name.
+        const bool titleFirst = date > 0 && !titleStr.isEmpty() &&
+                                strings().removeDelimiters(str.left(date).trimmed(), kwstring::postFixOnly) == titleStr;
+        if (titleFirst) {
+            rec().setAuthor(QString());
+            str = str.mid(date + 1);
+        } else if (date > 0) {
             QString names = str.left(date);
             rec().parseCommon(0, names);
             str = str.mid(date + 1);

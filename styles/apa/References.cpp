@@ -31,7 +31,8 @@ const CastErrors kTemplateErrors{.source = kLibraryName, .otherKind = CastError:
 
 // Surname first with initials and periods for every author, "&" before
 // the last with a comma even after the first of two in the list; a
-// citation joins two without a comma and shortens six or more. The series
+// citation joins two without a comma and shortens six or more; eight or
+// more in the list give the first six, ". . ." and the last. The series
 // statement carries none of its parts; a multi-volume work its title,
 // volume and number of volumes.
 styles::PartTemplateOptions apaPartTemplates()
@@ -59,6 +60,7 @@ styles::PartTemplateOptions apaPartTemplates()
                 .initialsUsePeriods = true,
                 .forceAndBetweenGroupAuthors = false,
                 .supportsSeparateSeriesVolumeEditor = true,
+                .ellipsisBeyondSevenNames = true,
             },
         .title =
             {

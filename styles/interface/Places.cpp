@@ -3,13 +3,15 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSet>
-#include <array>
+#include <iterator>
 
 namespace quillo::styles {
 
 namespace {
 
-constexpr std::array kTowns = {
+// A plain array: the table is too long for std::array's deduction, which
+// clang expands as one fold expression over every element.
+constexpr const char16_t* kTowns[] = {
 #include "styles/interface/PlaceNames.inc"
 };
 
@@ -203,7 +205,7 @@ bool isTown(const QString& name)
 {
     static const QSet<QString> towns = [] {
         QSet<QString> all;
-        all.reserve(qsizetype(kTowns.size()));
+        all.reserve(qsizetype(std::size(kTowns)));
         for (const char16_t* town : kTowns)
             all.insert(QString::fromUtf16(town));
         return all;

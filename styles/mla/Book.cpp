@@ -182,6 +182,15 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
+// Whether a place or a publisher is MLA's "N.p." (5.6.1: "n.p." after the
+// colon, "N.p." before it or for both), written with or without its periods
+// and space: it says the book gives none.
+bool isNoPlaceOrPublisher(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(^[Nn]\.?\s?[Pp]\.?$)"));
+    return placeholder.match(text.trimmed()).hasMatch();
+}
+
 // Whether the period at `at` ends a word of an abbreviated place ("St.
 // Louis", "Mt. Vernon") or the "N.p." written for no place, or the short
 // form of a state or country after the place's comma, as MLA 7 (7.3) and the
@@ -203,7 +212,8 @@ bool endsAbbreviatedPlace(const QString& str, qsizetype at)
 // Year"): the period before the place of the last colon that a comma and a
 // year ("n.d.") follow. A title's colon comes before it, a publisher's
 // initials ("U.S. National Bureau", "John Wiley and Sons, Inc.") after it; an
-// abbreviated place ("St. Louis") stays whole. -1 when there is none.
+// abbreviated place ("St. Louis") stays whole. With no place and no
+// publisher, the period before "N.p., Year". -1 when there is none.
 qsizetype publicationSentenceAt(const QString& str)
 {
     static const QRegularExpression yearAfter(QStringLiteral(R"(,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
@@ -219,7 +229,10 @@ qsizetype publicationSentenceAt(const QString& str)
         }
         return at;
     }
-    return -1;
+    // "N.p., 2004" for a book that gives neither place nor publisher.
+    static const QRegularExpression neither(QStringLiteral(R"(\.\s+N\.\s?p\.,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
+    const QRegularExpressionMatch m = neither.match(str);
+    return m.hasMatch() ? m.capturedStart() : -1;
 }
 
 }  // namespace
@@ -268,9 +281,17 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kPartTranslatorItem, src) = getTranslatorString(isFootnote); });
     f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kTitleItem, src)); });
     f.run([&] { styles::plainItem(items, kEditorItem, src) = getEditorString(isFootnote); });
+    // A series stands after the medium, "Print. Norton Critical Editions."
+    // (MLA 7, 5.5.15); a volume of a set before the publication facts.
+    QString series;
     f.run([&] {
         styles::plainItem(items, kEditionItem, src) = super().EditionBook();
-        styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        if (super().MultiPartComboBox() == QLatin1String("Series")) {
+            series = super().MultiPartWork().trimmed();
+            bookStrings().removePostfix2(series, QStringLiteral("."));
+        } else {
+            styles::plainItem(items, kMultiPartItem, src) = super().MultiPartWork();
+        }
     });
     f.run([&] {
         styles::plainItem(items, kPublicationItem, src) = getPublisherString();
@@ -279,7 +300,9 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] {
         styles::plainItem(items, kWebItem, src) = getWebString();
-        styles::plainItem(items, kReprintItem, src) = super().Reprint();
+        const QString reprint = super().Reprint();
+        styles::plainItem(items, kReprintItem, src) =
+            series.isEmpty() ? reprint : series + (reprint.isEmpty() ? QString() : QStringLiteral(". ") + reprint);
     });
     return false;
 }
@@ -834,19 +857,23 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         // newer form without a place still gives "Publisher, Year."
         // ("Northfield Press, 2019.").
         if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
-            static const QRegularExpression noPlace(QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.)?\s*$)"));
+            static const QRegularExpression noPlace(
+                QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.|(Web\..*))?\s*$)"));
             const QRegularExpressionMatch m = rest.isEmpty() ? noPlace.match(str) : QRegularExpressionMatch();
-            super().setPublisher(m.hasMatch() ? m.captured(1).trimmed() : QString());
+            // "N.p., 2004." gives neither place nor publisher.
+            const QString publisher = m.hasMatch() ? m.captured(1).trimmed() : QString();
+            super().setPublisher(isNoPlaceOrPublisher(publisher) ? QString() : publisher);
             super().setPublishDate(m.hasMatch() ? m.captured(2) : QString());
             super().setPlace(QString());
+            // The medium "Web." and the date of access stay for their step.
             if (m.hasMatch())
-                str.clear();
+                str = m.captured(3);
             return;
         }
         bookStrings().removePrefix2(place, QStringLiteral("("));
         // "N.p.", "n.p." and "n.d." say that the book gives no place,
         // publisher or date: they are no field's value.
-        if (place == QStringLiteral("N.p.") || place == QStringLiteral("N.p"))
+        if (isNoPlaceOrPublisher(place))
             place.clear();
         super().setPlace(place);
         if (isFootnote) {
@@ -871,7 +898,7 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         }
         if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
             publisher += QLatin1Char(']');
-        if (publisher == QStringLiteral("n.p.") || publisher == QStringLiteral("n.p"))
+        if (isNoPlaceOrPublisher(publisher))
             publisher.clear();
         super().setPublisher(publisher);
         if (year.startsWith(QStringLiteral("n.d."))) {

@@ -26,6 +26,9 @@ namespace {
 
 const Module kModule("Periodical");
 
+// What an article's entry gives in place of pages its source does not number.
+constexpr QLatin1StringView kNoPagination("n. pag.");
+
 // The whole-reference items, as Periodical.h lists them.
 enum PeriodicalItem : int {
     kArticleAuthorItem = 0,
@@ -75,7 +78,9 @@ const std::vector<styles::ItemRows>& periodicalRows()
         const QString R_END = CommonConstants::R_END();
         const QString PE_RC = QStringLiteral(".") + rq + QStringLiteral(": ");
         const QString PR_BR = QStringLiteral(".") + rq + QStringLiteral(" (");
-        const QString PQ_AN = QStringLiteral(".") + rq + QStringLiteral(" <");
+        // Online, the medium "Web." stands before the date of access.
+        const QString PQ_WE = QStringLiteral(".") + rq + QStringLiteral(" Web. ");
+        const QString PQ_WA = QStringLiteral(".") + rq + QStringLiteral(" Web. <");
         const QString BRA_C = QStringLiteral("): ");
         const QString journal = QStringLiteral("PeriodicalJournalOption=True");
         // Item 1 opens with the left quotation mark, as after an author.
@@ -83,27 +88,29 @@ const std::vector<styles::ItemRows>& periodicalRows()
         using styles::rows;
         return std::vector<styles::ItemRows>{
             {kArticleAuthorItem, false, journal,
-             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". ", ". <", ". Print."},
-                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". ", ". <", ". Print."}})},
+             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kArticleTitleItem, false, journal,
-             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PE_RQ, PQ_AN, R_END},
-                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PE_RQ, PQ_AN, R_END}})},
+             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END},
+                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END}})},
             {kPeriodicalNameItem, true, journal,
-             rows({{"", " ", " ", " ", " ", ". ", ": ", ". ", ". <", ". Print."},
-                   {"", " ", " ", " ", " (", ". ", ": ", ". ", ". <", ". Print."}})},
+             rows({{"", " ", " ", " ", " ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " ", " ", " ", " (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kSeriesItem, false, journal,
-             rows({{"", " ", " ", " ", ", ", ": ", ". ", ". <", ". Print."},
-                   {"", " ", " ", " (", ", ", ": ", ". ", ". <", ". Print."}})},
+             rows({{"", " ", " ", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " ", " ", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kVolumeItem, false, journal,
-             rows({{"", ".", " ", ", ", ": ", ". ", ". <", ". Print."},
-                   {"", ".", " (", ", ", ": ", ". ", ". <", ". Print."}})},
+             rows({{"", ".", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", ".", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kIssueItem, false, journal,
-             rows({{"", " ", ", ", ": ", ". ", ". <", ". Print."}, {"", " (", ", ", ": ", ". ", ". <", ". Print."}})},
+             rows({{"", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kDateItem, false, journal,
-             rows({{"", ", ", ": ", ". ", ". <", ". Print."}, {"(", "), ", BRA_C, "). ", "). <", ")."}})},
-            {kNewspaperEditionItem, false, QString(), {"", " ed.: ", " ed. ", " ed. <", " ed."}},
-            {kArticlePageItem, false, QString(), {"", ". ", ". <", ". Print."}},
-            {kArticleAccessDateItem, false, QString(), {"", " <", ". Print."}},
+             rows({{"", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"(", "), ", BRA_C, "). Web. ", "). Web. <", ")."}})},
+            {kNewspaperEditionItem, false, QString(), {"", " ed.: ", " ed. Web. ", " ed. Web. <", " ed."}},
+            {kArticlePageItem, false, QString(), {"", ". Web. ", ". Web. <", ". Print."}},
+            {kArticleAccessDateItem, false, QString(), {"", ". <", "."}},
             {kArticleWebItem, false, QString(), {"<", ">."}},
         };
     }();
@@ -442,10 +449,13 @@ bool Periodical::parseAndRemoveJournalDate(QString& str)
             possibleDate.clear();
         else
             periodicalStrings().removePostfix2(possibleDate, QStringLiteral(")"));
-        if (!articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
+        // "(n.d.)" says the journal gives no date: no field holds it.
+        static const QRegularExpression noDate(QStringLiteral(R"(^[Nn]\.\s?[Dd]\.?$)"));
+        const bool undated = noDate.match(possibleDate).hasMatch();
+        if (!undated && !articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
             return false;
         super().setPeriodicalType(kJournalType);
-        super().setPublishDate(possibleDate);
+        super().setPublishDate(undated ? QString() : possibleDate);
         str = articleRightTrimmed(str.left(index));
         return true;
     });
@@ -585,7 +595,9 @@ void Periodical::runNewspaperLocationIntoItsDate(QStringList& items)
         const bool numberedSection = !section.isEmpty() && section.front().isDigit() && !page.isEmpty();
         if (numberedSection)
             run += QStringLiteral(", sec. ") + section;
-        const QString located = runOnPages(numberedSection ? page : section + page);
+        QString located = runOnPages(numberedSection ? page : section + page);
+        if (located.isEmpty() && isUnpaginated())
+            located = QString(kNoPagination);
         if (!located.isEmpty())
             run += QStringLiteral(": ") + located;
         styles::plainItem(items, kDateItem, src) = run;
@@ -594,10 +606,23 @@ void Periodical::runNewspaperLocationIntoItsDate(QStringList& items)
     });
 }
 
+bool Periodical::isUnpaginated()
+{
+    // An article's entry always gives its pages: "n. pag." where the source
+    // has none (MLA 7, 5.4.2, 5.6.4), that is where neither its pages nor a
+    // cited page are known.
+    return !super().Periodical().isEmpty() && super().PageRange().trimmed().isEmpty() &&
+           super().Page().trimmed().isEmpty();
+}
+
 QString Periodical::getPageString(bool isFootnote)
 {
-    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this,
-                [&] { return runOnPages(isFootnote ? super().Page() : super().PageRange()); });
+    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
+        if (isFootnote)
+            return runOnPages(super().Page());
+        const QString pages = runOnPages(super().PageRange());
+        return pages.isEmpty() && isUnpaginated() ? QString(kNoPagination) : pages;
+    });
 }
 
 QString Periodical::getAccessDate()

@@ -90,6 +90,9 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // Whether an article's entry says "n. pag.": it names its periodical
+    // and neither its pages nor a cited page.
+    bool isUnpaginated();
     QString getPageString(bool isFootnote);
     QString getEditionString();
     // Pages that do not run on ("45-67, 70") as the first page and "+".

@@ -118,12 +118,34 @@ bool carriesPeriodicalPattern(const QString& entry)
     return pattern.match(entry).hasMatch();
 }
 
+// Whether an entry reads as one in a familiar reference work (MLA 7,
+// 5.5.7): the quoted entry, the work's name, perhaps its edition, the year
+// alone and the medium ("Tides." *Book of the Sea*. 3rd ed. 2004. Print.);
+// a periodical's name is followed by its date or volume instead.
+bool readsAsReferenceEntry(const QString& entry)
+{
+    static const QRegularExpression referenceEntry(
+        QStringLiteral(
+            R"([\x{201D}"]\s+[^.\d\x{201C}\x{201D}"]+\.\s+(?:\d+\p{L}{2}\s+ed\.\s+)?\d{4}\.\s+(?:Print|Web|CD-ROM)\.)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const qsizetype close =
+        std::max(entry.indexOf(QChar(0x201D)), entry.indexOf(QLatin1Char('"'), entry.indexOf(QLatin1Char('"')) + 1));
+    return close > 0 && referenceEntry.match(entry, close).hasMatch();
+}
+
 // Whether an entry reads as the style writes a web page: it closes as an
 // online entry, and before that holds no book's "Place: Publisher, Year",
 // no journal's parentheses and no marker of a reference work or a message.
 bool readsAsWebPage(const QString& entry)
 {
-    static const QRegularExpression publisher(QStringLiteral(R"(:\s[^.:]+,\s*\d{4})"));
+    // A book's "Place: Publisher, Year", the publisher perhaps MLA's "n.p."
+    // ("Leeds: N.p., 1788"); an entry led by its editors with an italic
+    // title and a year alone after "N.p." or a publisher ("Ridley, Ann, ed.
+    // *Small Harbours*. N.p., 2004. Web.") is a book put online, since a
+    // site gives the day of its version.
+    static const QRegularExpression publisher(QStringLiteral(R"(:\s(?:[^.:]+|[Nn]\.\s?[Pp]\.),\s*\d{4})"));
+    static const QRegularExpression editedBook(QStringLiteral(
+        R"(^[^\x{201C}"]+?,\s+eds?\.\s[^\x{201C}"]+\.\s(?:[^.,:]+|[Nn]\.\s?[Pp]\.),\s*\d{4}\.\s+Web\.)"));
     static const QStringList otherKinds = {QStringLiteral("Encyclop"), QStringLiteral("Dictionary"),
                                            QStringLiteral("Atlas"), QStringLiteral("online posting"),
                                            QStringLiteral("e-mail to")};
@@ -133,11 +155,11 @@ bool readsAsWebPage(const QString& entry)
     if (!closesAsOnline(entry) && !bareMedium.match(entry).hasMatch())
         return false;
     const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
-    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch())
+    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch() || editedBook.match(before).hasMatch())
         return false;
     // A magazine or newspaper found online keeps its name and date after
     // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
-    if (carriesPeriodicalPattern(entry))
+    if (carriesPeriodicalPattern(entry) || readsAsReferenceEntry(entry))
         return false;
     for (const QString& marker : otherKinds)
         if (kindStrings().hasString(entry, marker))
@@ -164,6 +186,11 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .titleIsQuoted = titleIsQuoted,
                      .useEmailKey = QString(),
                      .titleInItsOwnPlace = titleInItsOwnPlace,
+                     // A volume cited whole follows a comma, "(Pelikan, vol.
+                     // 1)"; a page of the one volume listed stands alone
+                     // (MLA 7, 6.4.5).
+                     .VSEPR = QStringLiteral(", "),
+                     .pageOnlyForAVolume = true,
                  });
          });
 }
@@ -199,6 +226,24 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
                 theModelType = kPeriodical;
                 return true;
             }
+        }
+        // A journal's year after the quoted title decides before a book's
+        // markers: its "(n.d.)" or an ", ed." after the author's name is
+        // the article's ("Moor, Ann, ed. "Salt Marshes." *Journal* 29.3
+        // (n.d.): 12-19.").
+        if (close > 0 && journalYear.match(entry, close).hasMatch()) {
+            theModelType = kPeriodical;
+            return true;
+        }
+        if (readsAsReferenceEntry(entry)) {
+            theModelType = kReferenceWork;
+            return true;
+        }
+        // "Diss." names a thesis (MLA 7, 5.5.26), read as a book.
+        static const QRegularExpression thesis(QStringLiteral(R"(\bDiss\.\s)"));
+        if (thesis.match(entry).hasMatch()) {
+            theModelType = kBook;
+            return true;
         }
         for (const MarkerGroup& group : groups) {
             if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {

@@ -1,6 +1,7 @@
 #include "styles/mla/WebReference.h"
 
 #include "helpers/ui/CommonTestingFunctions.h"
+#include "helpers/word/CommonConstants.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
@@ -27,11 +28,12 @@ const Module kModule("WebReference");
 enum WebPageItem : int {
     kPageAuthorItem = 0,
     kPageTitleItem = 1,
-    kVersionItem = 2,
-    kWebOwnerItem = 3,
-    kPageDateItem = 4,
-    kPageAccessDateItem = 5,
-    kPageWebItem = 6,
+    kSiteItem = 2,
+    kVersionItem = 3,
+    kWebOwnerItem = 4,
+    kPageDateItem = 5,
+    kPageAccessDateItem = 6,
+    kPageWebItem = 7,
 };
 
 QString webSource() { return QString::fromLatin1(kLibraryName); }
@@ -40,20 +42,34 @@ kwstring::Main2& webStrings() { return kwstring::instanceFor(context()); }
 
 // The web page's template, as data (styles/interface/TemplateRows.h): one
 // row an item for notes and entries alike. The author leads, reversed, then
-// the title; the site's owner and the date stand together, then the medium,
-// the access date and the address: "Lee, Anna. Title. Vers. 2. Owner, 3 May
-// 2008. Web. 20 Dec. 2026. <http://x.org>."
+// the page's title in quotation marks and the site's title in italics; the
+// site's publisher or sponsor and the date stand together, then the medium,
+// the access date and the address: "Lee, Anna. "Title." *Owner*. Vers. 2.
+// Owner, 3 May 2008. Web. 20 Dec. 2026. <http://x.org>." (MLA 7, 5.6.2).
 const std::vector<styles::ItemRows>& webPageRows()
 {
-    static const std::vector<styles::ItemRows> table = {
-        {kPageAuthorItem, false, QString(), {"", ". ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
-        {kPageTitleItem, true, QString(), {"", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
-        {kVersionItem, false, QString(), {"Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}},
-        {kWebOwnerItem, false, QString(), {"", ", ", ". Web. ", ". Web. <", ". Web."}},
-        {kPageDateItem, false, QString(), {"", ". Web. ", ". Web. <", ". Web."}},
-        {kPageAccessDateItem, false, QString(), {"Web. ", ". <", "."}},
-        {kPageWebItem, false, QString(), {"Web. <", ">."}},
-    };
+    static const std::vector<styles::ItemRows> table = [] {
+        const QString lq = CommonConstants::leftQuote();
+        const QString PE_LQ = CommonConstants::PE_LQ();
+        const QString PE_RQ = CommonConstants::PE_RQ();
+        const QString R_END = CommonConstants::R_END();
+        const QString PQ_VE = PE_RQ + QStringLiteral("Vers. ");
+        const QString PQ_WE = PE_RQ + QStringLiteral("Web. ");
+        const QString PQ_WA = PE_RQ + QStringLiteral("Web. <");
+        const QString PQ_WL = PE_RQ + QStringLiteral("Web.");
+        using styles::rows;
+        return std::vector<styles::ItemRows>{
+            {kPageAuthorItem, false, QString(),
+             rows({{"", PE_LQ, ". ", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}})},
+            {kPageTitleItem, false, QString(), rows({{lq, PE_RQ, PQ_VE, PE_RQ, PE_RQ, PQ_WE, PQ_WA, PQ_WL}})},
+            {kSiteItem, true, QString(), rows({{"", ". Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}})},
+            {kVersionItem, false, QString(), rows({{"Vers. ", ". ", ". ", ". Web. ", ". Web. <", ". Web."}})},
+            {kWebOwnerItem, false, QString(), rows({{"", ", ", ". Web. ", ". Web. <", ". Web."}})},
+            {kPageDateItem, false, QString(), rows({{"", ". Web. ", ". Web. <", ". Web."}})},
+            {kPageAccessDateItem, false, QString(), rows({{"Web. ", ". <", "."}})},
+            {kPageWebItem, false, QString(), rows({{"Web. <", ">."}})},
+        };
+    }();
     return table;
 }
 
@@ -173,12 +189,12 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, styles::typedErrors(webSource()));
         // A web page is cited in the text as every other kind is, by what
         // its entry leads with: its author ("(Lee)"), or without one its
-        // title, italic as there ("(Garden Birds)").
+        // title, in quotation marks as a page of a site ("("Garden Birds")").
         settings->setAccessDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setPublishDateFormat(QStringLiteral("d mmm yyyy"));
         settings->setEnableVersion(true);
         styles::declare(settings->outputTemplate(), styles::lastItem(kPageWebItem), webPageRows(), webSource());
-        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false, true);
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, true, true);
     });
 }
 
@@ -225,14 +241,25 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 bool WebReference::parseQuotedPageEntry(QString& str)
 {
     return trap(context(), kModule, "parseQuotedPageEntry", {{"str", str}}, this, [&] {
-        // Author. "Title." Site. Publisher, Date. Web. Access date.
+        // Author. "Title." Site. Publisher, Date. Web. Access date. <Address>.
         const QString text = withCurlyPartQuotes(str);
         const qsizetype open = text.indexOf(QChar(0x201C));
         const qsizetype close = open < 0 ? -1 : text.indexOf(QChar(0x201D), open + 1);
         const qsizetype web = close < 0 ? -1 : text.lastIndexOf(QStringLiteral(". Web."));
-        if (web < close)
+        if (close < 0 || web < close)
             return false;
         QString access = text.mid(web + 6).trimmed();
+        // The address, when the entry gives one, closes it: "<http://x.org>."
+        QString address;
+        if (const qsizetype angle = access.indexOf(QLatin1Char('<')); angle >= 0) {
+            address = access.mid(angle + 1);
+            const qsizetype end = address.lastIndexOf(QLatin1Char('>'));
+            if (end < 0)
+                return false;
+            address.truncate(end);
+            webStrings().removePrefix2(address, QStringLiteral("http://"));
+            access = access.left(angle).trimmed();
+        }
         if (access.endsWith(QLatin1Char('.')))
             access.chop(1);
         if (!access.isEmpty() && !isDate(withoutMonthPeriods(access)))
@@ -256,6 +283,16 @@ bool WebReference::parseQuotedPageEntry(QString& str)
                 facts.truncate(comma);
             }
         }
+        // The version stands after the site: "*Site*. Vers. 2.1. Owner".
+        static const QRegularExpression version(QStringLiteral(R"((?:^|\.\s+)Vers\.\s+([^\s]+?)\.(?:\s+|$))"));
+        if (const QRegularExpressionMatch v = version.match(facts); v.hasMatch()) {
+            super().setVersion(v.captured(1));
+            facts = (facts.left(v.capturedStart(0)) + QStringLiteral(". ") + facts.mid(v.capturedEnd(0))).trimmed();
+            if (facts.startsWith(QLatin1Char('.')))
+                facts = facts.mid(1).trimmed();
+        } else {
+            super().setVersion(QString());
+        }
         const qsizetype sentence = facts.indexOf(QStringLiteral(". "));
         QString owner = sentence < 0 ? facts : facts.mid(sentence + 2).trimmed();
         if (owner == QStringLiteral("N.p.") || owner == QStringLiteral("N.p"))
@@ -264,7 +301,7 @@ bool WebReference::parseQuotedPageEntry(QString& str)
         super().setWebOwner(owner);
         super().setPublishDate(date);
         super().setAccessDate(access);
-        super().setWebSite(QString());
+        super().setWebSite(address);
         str.clear();
         return true;
     });
@@ -469,13 +506,20 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     trap(context(), kModule, "ToFormattedStringImpl",
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              const QString src = webSource();
-             styles::formattedItem(formattedItems, kPageTitleItem, src).add(super().title(), 1);
+             styles::plainItem(items, kPageTitleItem, src) = super().title();
+             // The site's title stands in italics, and its publisher or
+             // sponsor before the date: the record's one owner field holds
+             // both. Without a sponsor the entry reads "N.p.", without a date
+             // "n.d." (MLA 7, 5.6.2).
+             const QString owner = super().WebOwner();
+             styles::formattedItem(formattedItems, kSiteItem, src).add(owner, 1);
+             styles::plainItem(items, kWebOwnerItem, src) = owner.isEmpty() ? QStringLiteral("N.p.") : owner;
+             const QString date = super().PublishDate();
+             styles::plainItem(items, kPageDateItem, src) = date.isEmpty() ? QStringLiteral("n.d.") : date;
              // The author leads the entry as every MLA entry's does, reversed,
              // in notes too: the page's notes and entries read alike.
              styles::plainItem(items, kPageAuthorItem, src) = super().authorStr(false, shortenedVersion);
              styles::plainItem(items, kVersionItem, src) = super().version();
-             styles::plainItem(items, kPageDateItem, src) = super().PublishDate();
-             styles::plainItem(items, kWebOwnerItem, src) = super().WebOwner();
              styles::plainItem(items, kPageAccessDateItem, src) = getAccessDateString();
              styles::plainItem(items, kPageWebItem, src) = getWebString();
          });
@@ -545,6 +589,12 @@ QString WebReference::FindTitleImpl(const QString& strIn, bool isFootnote, QStri
             return parts.value(0);
         }
         takeLeadingNames(str);
+        // A page's title in quotation marks: the text inside them.
+        if (const QString quoted = withCurlyPartQuotes(str); quoted.startsWith(QChar(0x201C))) {
+            const qsizetype close = quoted.indexOf(QChar(0x201D), 1);
+            if (close > 0)
+                return webStrings().removeDelimiters(quoted.mid(1, close - 1), kwstring::postFixOnly);
+        }
         cutAtLastMark(str, QStringLiteral("Ed."));
         cutAtLastMark(str, QStringLiteral("Vers."));
         webStrings().removeAfter(str, QStringLiteral("<"), true);

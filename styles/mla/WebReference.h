@@ -7,12 +7,15 @@
 //     auto page = std::make_shared<mla::WebReference>();
 //     page->getMetaData(settings);
 //     page->setDataSource(record);
-//     // "Lee, Anna. Garden Birds. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. 15 Apr. 2004. <http://www.birds.org>."
+//     // "Lee, Anna. "Garden Birds." *Bird Society*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. 15 Apr.
+//     // 2004. <http://www.birds.org>."
 //
-// Items of the whole-reference template (0 to 6, the formatted one marked
-// *): 0 author (reversed, as entries write it), 1 title*, 2 version,
-// 3 owner, 4 publication date, 5 access date (with a web address only),
-// 6 web address. Without an address the entry closes with ". Web.".
+// Items of the whole-reference template (0 to 7, the formatted one marked
+// *): 0 author (reversed, as entries write it), 1 title (quoted), 2 the
+// site's title* (the record's owner), 3 version, 4 publisher or sponsor
+// (the owner, or "N.p."), 5 publication date (or "n.d."), 6 access date
+// (with a web address only), 7 web address. Without an address the entry
+// closes with ". Web.".
 //
 // Web addresses keep their scheme: the web item puts "http://" in front of
 // a site stored without one only.
@@ -40,7 +43,8 @@ public:
     // A note when it holds ", ed." or "vers."; not when it holds ". Ed." or
     // "Vers."; else when it has more comma pieces than period pieces.
     bool IsFootnoteEntry(const QString& author, const QString& entry) override;
-    // A known (decorated) title; else, past a leading author's names, cut at
+    // A known (decorated) title; else, past a leading author's names, the
+    // text inside a quoted title's marks, or cut at
     // the last editor and version marks and the address, the parts before the first date (a note) or the
     // text before the first period (an entry).
     QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override;

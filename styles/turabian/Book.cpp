@@ -337,13 +337,16 @@ QString Book::getEditorString(bool isFootnote)
         if (result.isEmpty()) {
             result = (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Translated by ")) + translatorNames;
         } else if (translator == super().CompilerOrEditor()) {
-            // One person translated and edited (or compiled).
+            // One person edited (or compiled) and translated: the editor's
+            // role first, "ed. and trans." and "Edited and translated by".
+            const bool editor = super().CompilerOrEditorComboBox() == kEditor;
             if (isFootnote)
-                result = QStringLiteral("trans. and ") + result;
-            else if (super().CompilerOrEditorComboBox() == kEditor)
-                result = QStringLiteral("Translated and edited by ") + translatorNames;
+                result =
+                    (editor ? QStringLiteral("ed. and trans. ") : QStringLiteral("comp. and trans. ")) + editorNames;
             else
-                result = QStringLiteral("Translated and compiled by ") + translatorNames;
+                result = (editor ? QStringLiteral("Edited and translated by ")
+                                 : QStringLiteral("Compiled and translated by ")) +
+                         translatorNames;
         } else {
             result += (isFootnote ? QStringLiteral(", trans. ") : QStringLiteral(". Translated by ")) + translatorNames;
         }
@@ -690,6 +693,26 @@ QString titleAfterPlainName(const QString& str, bool isFootnote)
     return title;
 }
 
+// A bibliography entry without an author (Chicago 16, 14.79): one sentence,
+// the title, and the publication facts after it ("Tide Tables for Small
+// Ports. Hull: Marine Board Press, 1911."). An author's entry has two
+// sentences before the facts; a first sentence that ends in an initial is
+// the name of an author whose title ends in its own "?" or "!". Empty for
+// any other text.
+QString titleBeforeFacts(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    static const QRegularExpression leading(QStringLiteral("^((?:[^.?!\"\u201C]|[.?!](?=\\S))+(?:[?!]|(?=\\.)))\\.?\\s+"
+                                                           "[^.?!:;\"\u201C\u201D]+:\\s[^:.]+,\\s+\\d{4}\\.?$"));
+    const QRegularExpressionMatch m = leading.match(strings().superTrim(str));
+    // A sentence that ends in an initial is a name ("Freedman, Richard R.").
+    static const QRegularExpression initial(QStringLiteral("(?:^|\\s)\\p{Lu}$"));
+    if (!m.hasMatch() || m.captured(1).front().isLower() || initial.match(m.captured(1)).hasMatch())
+        return {};
+    return strings().superTrim(m.captured(1));
+}
+
 }  // namespace
 
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
@@ -743,6 +766,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             if (!noteFacts.hasMatch() && !range.hasMatch())
                 strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
+        } else if (const QString leading = titleBeforeFacts(str, isFootnote); !leading.isEmpty()) {
+            decoratedStr = leading;
         } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
             decoratedStr = title;
         } else if (const QString afterEditors = titleAfterLeadingEditors(str, isFootnote); !afterEditors.isEmpty()) {

@@ -136,6 +136,11 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
         const QStringList parts = splitInTwo(str, titleStr);
         QString before = straightChapterQuotesCurled(parts[0]);
         titleStr = tailClean(titleStr);
+        // A thesis quotes its whole title ("Salt Marshes." PhD diss., ...):
+        // the marks and the period inside them are no part of it.
+        static const QRegularExpression quoted(QStringLiteral("^[\"\u201C]([^\"\u201C\u201D]+?)[.,]?[\"\u201D]?$"));
+        if (const QRegularExpressionMatch m = quoted.match(titleStr); m.hasMatch())
+            titleStr = m.captured(1);
         super->setTitle(titleStr);
         // Editors or compilers in the author's place: "A and B, eds." leads a
         // note, "B, A, and C D, eds." a bibliography entry. They are the
@@ -233,6 +238,28 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
                 str.replace(0, 1, QStringLiteral("C"));
             else if (str.startsWith(QStringLiteral("translated by ")))
                 str.replace(0, 1, QStringLiteral("T"));
+            else if (str.startsWith(QStringLiteral("edited and translated by ")))
+                str.replace(0, 1, QStringLiteral("E"));
+        }
+        // One person in both roles, the editor's named first ("ed. and
+        // trans. A", "Edited and translated by A"): the names are the
+        // translator's too.
+        const struct {
+            QString marker;
+            QString role;
+        } bothRoles[] = {
+            {isFootnote ? QStringLiteral("ed. and trans.") : QStringLiteral("Edited and translated by"),
+             QStringLiteral("Editor")},
+            {isFootnote ? QStringLiteral("comp. and trans.") : QStringLiteral("Compiled and translated by"),
+             QStringLiteral("Compiler")},
+        };
+        for (const auto& both : bothRoles) {
+            if (!cutPrefix(str, both.marker))
+                continue;
+            super->setCompilerOrEditorComboBox(both.role);
+            super->setCompilerOrEditor(parseAuthorLikeField(str));
+            super->setTranslator(super->CompilerOrEditor());
+            return;
         }
         if (cutPrefix(str, editorMarker))
             super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));

@@ -612,36 +612,42 @@ QString Periodical::parseAndRemoveDateAndPage(QString& str, bool isFootnote)
 
 bool Periodical::parseAndRemoveJournal(QString& inputStr, bool isFootnote)
 {
-    return trap(context(), kModule, "parseAndRemoveJournal", {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this,
-                [&] {
-                    QString work = inputStr;
-                    cutTrailing(work, QStringLiteral("."));
-                    const qsizetype rightIndex = work.lastIndexOf(QLatin1Char(')'));
-                    if (rightIndex < 0)
-                        return false;
-                    const qsizetype leftIndex = work.lastIndexOf(QLatin1Char('('), rightIndex);
-                    if (leftIndex < 0)
-                        return false;
-                    const QString possibleDate = work.mid(leftIndex + 1, rightIndex - leftIndex - 1);
-                    if (!isSeasonDate(possibleDate))
-                        return false;
-                    auto& rec = record();
-                    rec.setPublishDate(possibleDate);
-                    QString possiblePage = work.mid(rightIndex + 1);
-                    strings().removePrefix2(possiblePage, QStringLiteral(":"));
-                    strings().removePrefix2(possiblePage, QStringLiteral(","));
-                    if (isFootnote) {
-                        strings().removePrefix2(possiblePage, QStringLiteral("under"));
-                        strings().removePrefix2(possiblePage, kStraightQuote);
-                        strings().removePostfix2(possiblePage, kStraightQuote);
-                        strings().removePostfix2(possiblePage, QStringLiteral(","));
-                        rec.setPage(possiblePage);
-                    } else {
-                        rec.setPageRange(possiblePage);
-                    }
-                    inputStr = trimmedSpacesRight(work.left(leftIndex));
-                    return true;
-                });
+    return trap(
+        context(), kModule, "parseAndRemoveJournal", {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this, [&] {
+            QString work = inputStr;
+            cutTrailing(work, QStringLiteral("."));
+            const qsizetype rightIndex = work.lastIndexOf(QLatin1Char(')'));
+            if (rightIndex < 0)
+                return false;
+            const qsizetype leftIndex = work.lastIndexOf(QLatin1Char('('), rightIndex);
+            if (leftIndex < 0)
+                return false;
+            const QString possibleDate = work.mid(leftIndex + 1, rightIndex - leftIndex - 1);
+            // A journal not yet out gives "forthcoming" for its date,
+            // one without a date "n.d.", which no field holds.
+            static const QRegularExpression noDate(QStringLiteral(R"(^n\.\s?d\.?$)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const bool undated = noDate.match(possibleDate).hasMatch();
+            const bool forthcoming = possibleDate.compare(QStringLiteral("forthcoming"), Qt::CaseInsensitive) == 0;
+            if (!undated && !forthcoming && !isSeasonDate(possibleDate))
+                return false;
+            auto& rec = record();
+            rec.setPublishDate(undated ? QString() : possibleDate);
+            QString possiblePage = work.mid(rightIndex + 1);
+            strings().removePrefix2(possiblePage, QStringLiteral(":"));
+            strings().removePrefix2(possiblePage, QStringLiteral(","));
+            if (isFootnote) {
+                strings().removePrefix2(possiblePage, QStringLiteral("under"));
+                strings().removePrefix2(possiblePage, kStraightQuote);
+                strings().removePostfix2(possiblePage, kStraightQuote);
+                strings().removePostfix2(possiblePage, QStringLiteral(","));
+                rec.setPage(possiblePage);
+            } else {
+                rec.setPageRange(possiblePage);
+            }
+            inputStr = trimmedSpacesRight(work.left(leftIndex));
+            return true;
+        });
 }
 
 bool Periodical::isSeasonDate(const QString& str)

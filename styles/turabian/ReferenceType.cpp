@@ -228,12 +228,16 @@ const MarkerAutomaton& kindMarkers()
         add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
              QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" in "), QStringLiteral(",\" in "),
              QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
-             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition"),
+             // A thesis (Chicago 16, 14.224: "PhD diss., University of
+             // Leeds, 2006"; "master's thesis, ..."), read as a book.
+             QStringLiteral(" diss., "), QStringLiteral(" thesis, ")},
             kBookMarkers);
         for (const QString& marker : periodicalMarkers())
             markers.append({marker, kPeriodicalMarkers});
         add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
-             QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
+             QStringLiteral("and translated by "), QStringLiteral("comp."), QStringLiteral("Compiled by"),
+             QStringLiteral("Edited by")},
             kEditorMarkers);
         add({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmailMarkers);
         add({QStringLiteral("ed.")}, kEditedMarker);
@@ -344,8 +348,33 @@ bool isTranslatedArticle(const QString& entry)
     return phrase > 0 && journalPattern().match(rest.mid(phrase)).hasMatch();
 }
 
+// An article whose journal gives no date yet (Chicago 16, 14.180: "Journal
+// 29 (forthcoming)", "Journal (forthcoming)") or none at all ("29, no. 3
+// (n.d.): 12-19"): the journal's name and its parentheses after the quoted
+// title make a periodical, though "n.d." marks a book elsewhere.
+bool isUndatedArticle(const QString& entry)
+{
+    static const QRegularExpression undated(QStringLiteral(R"(^\((?:forthcoming|n\.\s?d\.)\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nameAlone(QStringLiteral(R"(^[^\d()]*[^\W\d][^()]*?\s\()"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    const QString rest = afterQuotedTitle(entry).toString();
+    if (rest.startsWith(QStringLiteral("In "), Qt::CaseInsensitive))
+        return false;
+    for (const QRegularExpression* journal : {&journalPattern(), &nameAlone}) {
+        const QRegularExpressionMatch m = journal->match(rest);
+        if (m.hasMatch() && undated.match(rest.mid(m.capturedEnd() - 1)).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
+    if (isUndatedArticle(entry.text())) {
+        theModelType = kPeriodical;
+        return true;
+    }
     // The groups in the order they are tested; the editor test comes fifth.
     static const std::pair<quint32, qint16> groups[] = {
         {kReferenceWorkMarkers, kReferenceWork},

@@ -36,8 +36,10 @@ const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Email>()); },
 };
 
-// Four or more authors shorten to the first and et al.; the series and
-// multi-volume statements carry their title, author, volume and number.
+// Four or more authors shorten to the first and et al. in notes; the
+// bibliography names up to ten, and the first seven and et al. beyond; the
+// series and multi-volume statements carry their title, author, volume and
+// number.
 styles::PartTemplateOptions turabianPartTemplates()
 {
     return {
@@ -63,6 +65,8 @@ styles::PartTemplateOptions turabianPartTemplates()
                 .initialsUsePeriods = true,
                 .forceAndBetweenGroupAuthors = false,
                 .supportsSeparateSeriesVolumeEditor = false,
+                .referenceListNamesBeyond = 10,
+                .referenceListNamesInEtAl = 7,
             },
         .title =
             {

@@ -26,9 +26,13 @@
 // normalised text and <replacement> its replacement (\1 for a capture), <why>
 // "departure: <the edition's rule>" or "product: <the form the product writes
 // and why>". Two replacements are relations rather than texts: "{any case}"
-// lets the whole text differ in case where the pattern matches, and
+// lets the whole text differ in case where the pattern matches,
 // "{short title}" lets the pattern's first capture in our text be a short
-// title of the renderer's (isShortTitleOf), which writes titles in full. An "open" line counts the differences of a
+// title of the renderer's (isShortTitleOf), which writes titles in full,
+// "{capital}" gives the first letter of the pattern's first capture a
+// capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
+// WebSite field, "http://" before one without a scheme) in angle brackets
+// where the pattern matches the renderer's text, which leaves it out. An "open" line counts the differences of a
 // form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints
 // every difference left with both texts.
 //
@@ -227,6 +231,7 @@ public:
             }
             QString mended = theirs;
             bool anyCase = false;
+            QString withoutAddress = ours;
             QList<RenderDeparture*> used;
             for (RenderDeparture& row : departures_.rows) {
                 if ((!row.forms.isEmpty() && !row.forms.contains(form)) ||
@@ -244,6 +249,37 @@ public:
                     }
                     continue;
                 }
+                if (row.replacement == QLatin1String("{capital}")) {
+                    // The first letter of each match's first capture takes a
+                    // capital.
+                    const QString before = mended;
+                    for (auto it = row.pattern.globalMatch(before); it.hasNext();) {
+                        const QRegularExpressionMatch m = it.next();
+                        if (m.capturedLength(1) > 0)
+                            mended[m.capturedStart(1)] = mended.at(m.capturedStart(1)).toUpper();
+                    }
+                    if (mended != before)
+                        used << &row;
+                    continue;
+                }
+                if (row.replacement == QLatin1String("{web address}")) {
+                    // Ours may close with the work's web address, which the
+                    // renderer leaves out, where the pattern matches.
+                    QString site;
+                    for (const auto& field : work.fields)
+                        if (field.first == QLatin1String("WebSite"))
+                            site = field.second;
+                    if (!site.isEmpty() && row.pattern.match(mended).hasMatch()) {
+                        const QString scheme =
+                            site.contains(QStringLiteral("://")) ? QString() : QStringLiteral("http://");
+                        const QString closing = QStringLiteral(" <") + scheme + site + QStringLiteral(">.");
+                        if (ours.endsWith(closing)) {
+                            withoutAddress = ours.chopped(closing.size());
+                            used << &row;
+                        }
+                    }
+                    continue;
+                }
                 if (row.replacement == QLatin1String("{any case}")) {
                     if (row.pattern.match(mended).hasMatch()) {
                         anyCase = true;
@@ -257,7 +293,9 @@ public:
                     used << &row;
             }
             mended = renderedForm(mended);
-            if (mended == ours || (anyCase && mended.toCaseFolded() == ours.toCaseFolded())) {
+            if (mended == ours || mended == withoutAddress ||
+                (anyCase && (mended.toCaseFolded() == ours.toCaseFolded() ||
+                             mended.toCaseFolded() == withoutAddress.toCaseFolded()))) {
                 ++tally.explained;
                 for (RenderDeparture* row : used)
                     ++row->explained;

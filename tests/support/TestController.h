@@ -25,7 +25,8 @@ public:
     explicit TestModel(ReferenceKind kind) : kind_(kind)
     {
         settings = std::make_shared<reference::KwRefFormatterSettings>();
-        settings->Initialize(false, keyToInternalIndex(kind));
+        // A book's citation names its volume, as the book frame's settings ask.
+        settings->Initialize(kind == kBook, keyToInternalIndex(kind));
     }
     QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
                       bool shortenedVersion) override

@@ -23,6 +23,10 @@ QString substituteFamily(const QString& family)
         {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
         {QStringLiteral("calibri"), QStringLiteral("Carlito")},
         {QStringLiteral("cambria"), QStringLiteral("Caladea")},
+        // Text in a symbol font is drawn as the characters its codes stand
+        // for (SymbolFonts.h), in the face LibreOffice draws them in.
+        {QStringLiteral("symbol"), QStringLiteral("OpenSymbol")},
+        {QStringLiteral("wingdings"), QStringLiteral("OpenSymbol")},
     };
     const QString key = family.trimmed().toLower();
     auto it = stand.constFind(key);

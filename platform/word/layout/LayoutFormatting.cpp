@@ -131,6 +131,29 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     auto it = charStyles.find(key);
     if (it != charStyles.end())
         return it->second;
+    return charStyles.emplace(key, styleOfProps(runProps(run, paraStyle, tableStyle))).first->second;
+}
+
+const CharStyle& DocumentLayout::Impl::labelStyle(quint32 run, const QString& paraStyle, const QString& tableStyle,
+                                                  int numId, int level)
+{
+    const auto key = std::make_tuple(run, paraStyle, tableStyle, numId, level);
+    auto it = labelStyles.find(key);
+    if (it != labelStyles.end())
+        return it->second;
+    // The level's own run properties (w:lvl/w:rPr: a bullet's Symbol font,
+    // a number's size) stand over those of the paragraph's mark.
+    PropertyBag bag = runProps(run, paraStyle, tableStyle);
+    const PropertyBag own =
+        PropertyBag::fromXml(model::Numbering(doc).level(numId, level).child("w:rPr"), model::PropKind::Run);
+    if (auto cs = own.val("w:rStyle"))
+        bag.overlay(model::StyleSheet(doc).runProps(*cs));
+    bag.overlay(own);
+    return labelStyles.emplace(key, styleOfProps(bag)).first->second;
+}
+
+PropertyBag DocumentLayout::Impl::runProps(quint32 run, const QString& paraStyle, const QString& tableStyle)
+{
     model::StyleSheet sheet(doc);
     PropertyBag bag = sheet.defaultRunProps();
     // The table's style stands between the document's defaults and the
@@ -142,7 +165,11 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     if (auto cs = direct.val("w:rStyle"))
         bag.overlay(sheet.runProps(*cs));
     bag.overlay(direct);
+    return bag;
+}
 
+CharStyle DocumentLayout::Impl::styleOfProps(const PropertyBag& bag)
+{
     CharStyle cs;
     // A theme font, where the run names one, stands before a named font of
     // the same element, as Word reads w:rFonts.
@@ -154,7 +181,9 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
         family = QStringLiteral("Times New Roman");
     if (isSymbolFont(family))
         cs.symbolFont = family;
-    double size = number(bag.val("w:sz"), 20) / 2.0;
+    // Word sets no text larger than 1638 points; Qt's font engines give out
+    // far above it (a size of 2^31 half points ends the paint).
+    double size = std::min(number(bag.val("w:sz"), 20) / 2.0, kLargestFontSize);
     const QString vert = bag.val("w:vertAlign").value_or(QString());
     const bool raised = vert == QLatin1String("superscript") || vert == QLatin1String("subscript");
     QFont f(substituteFamily(family));
@@ -212,7 +241,7 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
             small.setStretch(int(std::lround(100 * want / whole)));
         cs.smallFormat.setFont(QFont(small, pointDevice()), QTextCharFormat::FontPropertiesAll);
     }
-    return charStyles.emplace(key, cs).first->second;
+    return cs;
 }
 
 void DocumentLayout::Impl::mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode)

@@ -106,6 +106,8 @@ enum : int {
 // of the size, in the line of the full size, as LibreOffice draws them.
 enum class Caps { None, All, Small };
 constexpr double kSmallCapsScale = 0.8;
+// The largest font size Word sets, in points.
+constexpr double kLargestFontSize = 1638.0;
 
 struct CharStyle {
     QTextCharFormat format;
@@ -470,6 +472,8 @@ struct DocumentLayout::Impl {
     std::vector<std::vector<std::unique_ptr<Para>>> notes;  // per footnote
     std::vector<Page> pages;
     std::map<std::tuple<quint32, QString, QString>, CharStyle> charStyles;
+    // List labels' looks, by the mark's run and styles, list and level.
+    std::map<std::tuple<quint32, QString, QString, int, int>, CharStyle> labelStyles;
     double defaultTab = 36;
     bool evenOdd = false;
     ViewOptions view;
@@ -487,6 +491,13 @@ struct DocumentLayout::Impl {
     // A run's look in a paragraph of paraStyle, in a table of tableStyle
     // (empty outside tables).
     const CharStyle& charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle = QString());
+    // The look of a list label: the paragraph mark's run (run, paraStyle,
+    // tableStyle as charStyle takes them) under the level's own w:rPr.
+    const CharStyle& labelStyle(quint32 run, const QString& paraStyle, const QString& tableStyle, int numId, int level);
+    // The run properties of a run in a paragraph of paraStyle, in a table of
+    // tableStyle: the defaults under the styles under its own.
+    PropertyBag runProps(quint32 run, const QString& paraStyle, const QString& tableStyle);
+    CharStyle styleOfProps(const PropertyBag& bag);
     // The family a theme font name (w:asciiTheme="minorHAnsi") stands for;
     // empty for an empty name. The theme part is read once.
     QString themeFont(const QString& name);

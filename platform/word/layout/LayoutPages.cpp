@@ -29,8 +29,17 @@ const std::vector<std::unique_ptr<Para>>& DocumentLayout::Impl::headerParas(cons
     }
     const double width = sections[size_t(section)].width();
     auto [it, made] = laid.byContext.try_emplace(std::make_tuple(width, ctx.page, ctx.pages, ctx.sectionPages));
-    if (made)
-        buildParas(hf->story, 0, hf->story.length(), width, &ctx, section, it->second);
+    if (made) {
+        std::vector<std::unique_ptr<Para>>& paras = it->second;
+        buildParas(hf->story, 0, hf->story.length(), width, &ctx, section, paras);
+        // A part that ends in a table has no paragraph after it; the empty
+        // one the story ends in (its final mark, added as it was read) takes
+        // no room, as LibreOffice lays such a part out.
+        const int n = hf->story.length();
+        if (hf->endsInTable && n >= 2 && hf->story.attr(n - 2).inTable && !paras.empty() &&
+            paras.back()->start == n - 1)
+            paras.pop_back();
+    }
     return it->second;
 }
 
@@ -1668,6 +1677,7 @@ void DocumentLayout::Impl::build()
                        made.defaultTab == defaultTab && !view.showBookmarks;
     if (!reuse) {
         charStyles.clear();
+        labelStyles.clear();
         paraPropsCache.clear();
         headerCache.clear();
     }

@@ -503,17 +503,18 @@ void DocumentLayout::Impl::addListNumber(Para& para, int mark, ParaText& t)
     QString number = listNumber(st, mark, &tab, &para.listed);
     if (number.isEmpty())
         return;
-    // A bullet in a symbol font (U+F0B7 in Symbol) shows the character its
+    // The label is set in the level's font and size over the mark's (a
+    // bullet in Symbol, at the level's w:sz), as LibreOffice sets it; a
+    // bullet in a symbol font (U+F0B7 in Symbol) shows the character its
     // code stands for.
-    if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark)) {
-        const pugi::xml_node fonts = model::Numbering(doc).level(e->numId, e->level).child("w:rPr").child("w:rFonts");
-        const QString family = QString::fromUtf8(fonts.attribute("w:ascii").value());
-        number =
-            symbolFontText(family.isEmpty() ? QString::fromUtf8(fonts.attribute("w:hAnsi").value()) : family, number);
-    }
+    const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark);
+    const CharStyle& look = e ? labelStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId, e->numId, e->level)
+                              : charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId);
+    if (!look.symbolFont.isEmpty())
+        number = symbolFontText(look.symbolFont, number);
     if (tab)
         t.tabsAt.push_back(int(number.size()) - 1);
-    t.addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
+    t.addFormat(0, int(number.size()), look.format);
     for (int k = 0; k < number.size(); ++k)
         para.toStory.push_back(0);
     t.text += number;

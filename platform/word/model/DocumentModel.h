@@ -412,7 +412,10 @@ private:
     // Parses a part of the file, charged to the budget of the read in
     // progress (or, for a part read later, to one of its own); refuses it
     // when it is damaged or nests deeper than the limits allow.
-    void parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes);
+    // Parses a part, charged to the read's budget (or, when charged is false
+    // or no read is on, to a budget of its own); throws when it is missing,
+    // damaged or nested too deep.
+    void parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes, bool charged = true);
     void writeNotes(bool endnote);
     void writeStory(const Story& story, int from, int to, pugi::xml_node container, const PositionIndex& index);
     // The ids the main text's note references are written with, numbered in

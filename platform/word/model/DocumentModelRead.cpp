@@ -220,12 +220,12 @@ std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes,
     return m;
 }
 
-void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes)
+void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes, bool charged)
 {
     if (!package_.hasPart(part))
         throw badDocument(fileName_, QStringLiteral("the part %1 is missing").arg(part));
     ReadBudget own(limits_, fileName_);
-    (budget_ ? *budget_ : own).chargePart(part, bytes);
+    (budget_ && charged ? *budget_ : own).chargePart(part, bytes);
     if (!xml::parse(doc, bytes))
         throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(part));
     if (xml::nestsDeeperThan(doc, limits_.maxDepth)) {
@@ -282,17 +282,30 @@ void DocumentModel::load(const QString& fileName)
     main_.editAttr(main_.length() - 1, [&](auto& c) { c.obj = addObject(std::move(last)); });
     dropStoryXml(documentXml_, body);
 
+    // The parts read when first asked for (settings, styles, numbering,
+    // document properties) are looked at apart now, so that a damaged one
+    // refuses the file as it opens rather than failing the drawing of a page
+    // later; each is kept as read (and saved as it stands) until it is asked
+    // for.
+    auto probe = [&](const QString& source, const QString& type, pugi::xml_document& xml) {
+        const auto rel = package_.relationshipByType(source, type);
+        const QString part = rel ? Package::resolveTarget(source, rel->target) : QString();
+        if (part.isEmpty() || !package_.hasPart(part))
+            return false;
+        parsePart(xml, part, package_.part(part), false);
+        return true;
+    };
+    for (const auto& [source, type] :
+         {std::pair(mainPart_, reltype::settings), std::pair(mainPart_, reltype::numbering),
+          std::pair(QString(), reltype::coreProperties), std::pair(QString(), reltype::extendedProperties)}) {
+        pugi::xml_document xml;
+        probe(source, type, xml);
+    }
     // Styles based on one another in a loop are parted as the file is read
-    // (other programs refuse such a styles part); the part is looked at
-    // apart first, and kept as read unless it loops.
-    if (auto rel = package_.relationshipByType(mainPart_, reltype::styles)) {
-        const QString part = Package::resolveTarget(mainPart_, rel->target);
-        const QByteArray bytes = package_.part(part);
-        ReadBudget probeBudget(limits_, fileName_);
-        probeBudget.chargePart(part, bytes);
-        pugi::xml_document probe;
-        if (package_.hasPart(part) && xml::parse(probe, bytes) &&
-            StyleSheet::breakBasedOnLoops(probe.document_element()))
+    // (other programs refuse such a styles part).
+    {
+        pugi::xml_document styles;
+        if (probe(mainPart_, reltype::styles, styles) && StyleSheet::breakBasedOnLoops(styles.document_element()))
             StyleSheet::breakBasedOnLoops(stylesXml().document_element());
     }
 

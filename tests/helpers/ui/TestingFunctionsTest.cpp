@@ -184,7 +184,7 @@ TEST(MonthsAndSeasons, DatesInTheStylesPatterns)
     };
     const Row rows[] = {
         {"jan 5, 2005", "mmmm d, yyyy", "January 5, 2005"},
-        {"Jan 2005", "mmmm d, yyyy", "January, 2005"},
+        {"Jan 2005", "mmmm d, yyyy", "January 2005"},
         {"Jan 2005", "d mmm yyyy", "Jan. 2005"},
         {"March 2005", "yyyy, mmmm d", "2005, March"},
         {"5 sep 2005", "d mmm yyyy", "5 Sept. 2005"},

@@ -35,9 +35,10 @@ TEST_F(MlaWebPageRoad, BothPanesPreviewTheWebPageTyped)
         form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page.png"));
 
     // The citation names the page by its title, which the entry leads with.
-    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(\u201CGarden Birds\u201D)"));
     EXPECT_TRUE(previewPanes(form).value(0)->isEnabled());
-    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), QStringLiteral("Garden Birds. Bird Society. Web."));
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(),
+              QStringLiteral("\u201CGarden Birds.\u201D Bird Society. Bird Society, n.d. Web."));
     ASSERT_EQ(paper.closeOpenForm(), QString());
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());

@@ -110,7 +110,7 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     EXPECT_EQ(boxes, QStringList());
 
     const QStringList expected = {
-        QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>."),
+        QStringLiteral("\u201CGarden Birds.\u201D Bird Society. Bird Society, n.d. Web. <http://www.birds.org>."),
         "Grant, Mary. " + kLq + "Glacier." + kRq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
         "Sender, Ann. " + kLq + "Re: Meeting." + kRq + " E-mail to Carl Reader. 12 May 2008.",
         "Smith, John. " + kLq + "Hearts." + kRq + " Review 12.3 (2005): 45-67. Print.",
@@ -120,9 +120,9 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     EXPECT_TRUE(paper.bibliography().startsWith(QStringLiteral("Works Cited"))) << paper.bibliography().toStdString();
     EXPECT_EQ(worksCited(doc), expected);
     // The message is cited by its sender: its subject is no cited page; the
-    // web page by the title its entry leads with.
+    // web page by the quoted title its entry leads with.
     const QString body = doc->Paragraphs()->Item(1)->Range()->Text();
-    EXPECT_TRUE(body.contains(QStringLiteral("(Garden Birds)"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("(\u201CGarden Birds\u201D)"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("(Sender)"))) << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("Re: Meeting"))) << body.toStdString();
 

@@ -337,10 +337,10 @@ TEST_F(MlaWriting, TheHeaderPromptIsReplacedByTheSurnameTypedThere)
 // A web page entered in the reference form and inserted at the caret, as
 // every kind is: the sentence typed, the web-page kind chosen, its title,
 // site and address typed, Insert pressed, the form closed and the sentence
-// ended. The citation names the page by the italic title its Works Cited
+// ended. The citation names the page by the quoted title its Works Cited
 // entry leads with, one blank after the last word and before the period the
-// student types; the entry stands under Works Cited, its title italic too;
-// the saved main text holds both.
+// student types; the entry stands under Works Cited, the page's title quoted
+// and the site's italic; the saved main text holds both.
 TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
 {
     setUpPaperWithDefaults(*host_);
@@ -357,7 +357,7 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
     typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.birds.org"));
     QCoreApplication::processEvents();
     // The form previews the citation it will insert.
-    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Garden Birds)"));
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(\u201CGarden Birds\u201D)"));
     press(buttonCaptioned(form, QStringLiteral("Insert")));
     host::drainEvents(2000);  // the form stays open: this waits its time out
     press(buttonCaptioned(form, QStringLiteral("Close")));
@@ -367,31 +367,32 @@ TEST_F(MlaWriting, AWebPageIsCitedAtTheCaretAndListedInWorksCited)
     focusDocument();
     typeKeys(QStringLiteral("."));
 
-    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (Garden Birds).");
+    const QString sentence = QStringLiteral("Rivers of the north run slow in spring (\u201CGarden Birds\u201D).");
     const QString body = bodyText();
     ASSERT_TRUE(body.contains(sentence)) << body.toStdString();
     const word::RangePtr paragraph = bodyRange();
     const int title = paragraph->Start() + int(body.indexOf(QStringLiteral("Garden Birds")));
-    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);
-    EXPECT_EQ(doc->Range(title - 1, title)->Font()->Italic(), 0);  // the bracket is upright
-    const QString entry = QStringLiteral("Garden Birds. Bird Society. Web. <http://www.birds.org>.");
+    EXPECT_EQ(doc->Range(title - 2, title + 13)->Font()->Italic(), 0);  // a quoted title is upright
+    const QString entry =
+        QStringLiteral("\u201CGarden Birds.\u201D Bird Society. Bird Society, n.d. Web. <http://www.birds.org>.");
     const QString cited = bibliographyText(doc);
     EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
 
     const QString path = dir.path() + QStringLiteral("/mla-web-page.docx");
     doc->SaveAs(path);
     const QStringList saved = savedParagraphsWithItalics(path);
-    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (*Garden Birds*).")))
+    EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (\u201CGarden Birds\u201D).")))
         << saved.join(u'|').toStdString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("*Garden Birds*. Bird Society. Web. <http://www.birds.org>.")))
+    EXPECT_TRUE(saved.contains(
+        QStringLiteral("\u201CGarden Birds.\u201D *Bird Society*. Bird Society, n.d. Web. <http://www.birds.org>.")))
         << saved.join(u'|').toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
 // A web page with an author on an MLA paper: the entry leads with the
-// author's name, reversed, the site and the page's date together, then the
-// medium, the access date and the address; the citation at the caret gives
-// the name. The same entry pasted back reads into the same fields.
+// author's name, reversed, the page's title quoted, the site's in italics,
+// the sponsor and the page's date together, then the medium, the access date and the address; the citation at the caret
+// gives the name. The same entry pasted back reads into the same fields.
 TEST_F(MlaWriting, AWebPageWithAnAuthorLeadsWithTheNameInItsEntryAndItsCitation)
 {
     setUpPaperWithDefaults(*host_);
@@ -410,8 +411,9 @@ TEST_F(MlaWriting, AWebPageWithAnAuthorLeadsWithTheNameInItsEntryAndItsCitation)
     typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("www.nobelprize.org/facts"));
     typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("December 20, 2026"));
     QCoreApplication::processEvents();
-    const QString entry = QStringLiteral("Smith, Ann. Toni Morrison: Facts. Nobelprize.org, 5 Aug. 2019. Web. "
-                                         "20 Dec. 2026. <http://www.nobelprize.org/facts>.");
+    const QString entry = QStringLiteral(
+        "Smith, Ann. \u201CToni Morrison: Facts.\u201D Nobelprize.org. Nobelprize.org, 5 Aug. 2019. Web. "
+        "20 Dec. 2026. <http://www.nobelprize.org/facts>.");
     EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(), QStringLiteral("(Smith)"));
     EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), entry);
     press(buttonCaptioned(form, QStringLiteral("Insert")));
@@ -432,14 +434,15 @@ TEST_F(MlaWriting, AWebPageWithAnAuthorLeadsWithTheNameInItsEntryAndItsCitation)
     const QStringList saved = savedParagraphsWithItalics(path);
     EXPECT_TRUE(saved.contains(QStringLiteral("Rivers of the north run slow in spring (Smith).")))
         << saved.join(u'|').toStdString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("Smith, Ann. *Toni Morrison: Facts*. Nobelprize.org, 5 Aug. 2019. Web. "
-                                              "20 Dec. 2026. <http://www.nobelprize.org/facts>.")))
+    EXPECT_TRUE(saved.contains(QStringLiteral("Smith, Ann. \u201CToni Morrison: Facts.\u201D *Nobelprize.org*. "
+                                              "Nobelprize.org, 5 Aug. 2019. Web. 20 Dec. 2026. "
+                                              "<http://www.nobelprize.org/facts>.")))
         << saved.join(u'|').toStdString();
 
     // The entry as a reader copies it from another paper, pasted as text.
     auto* data = new QMimeData;
-    data->setText(QStringLiteral("Smith, Ann. Toni Morrison: Facts. Nobelprize.org, 5 Aug. 2019. Web. 20 Dec. "
-                                 "2026. <http://www.nobelprize.org/facts>."));
+    data->setText(QStringLiteral("Smith, Ann. \"Toni Morrison: Facts.\" Nobelprize.org. Nobelprize.org, 5 Aug. 2019. "
+                                 "Web. 20 Dec. 2026. <http://www.nobelprize.org/facts>."));
     QGuiApplication::clipboard()->setMimeData(data);
     host_->Run(QStringLiteral("ToolbarPasteReference"));
     QCoreApplication::processEvents();

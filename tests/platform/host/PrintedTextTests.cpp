@@ -176,6 +176,77 @@ TEST(PrintedText, SymbolFontCodesPrintAsTheCharactersTheyStandForAndAreSavedAsWr
         << body.constData();
 }
 
+// A list's label is set in its level's own font and size (w:lvl/w:rPr) over
+// those of the paragraph's mark, as LibreOffice sets it: a number in bold
+// Liberation Sans at 16 points beside text in 12-point Liberation Serif, a
+// bullet in Symbol at 8 points, drawn in OpenSymbol where it is installed
+// as LibreOffice draws Symbol. The boxes are LibreOffice's for this file
+// (pdftotext -bbox of its PDF: the number 13.33 wide, the text lines 14.6
+// apart, the bullet 3.29 wide at x 90); in the mark's font the number was 9
+// points wide, the lines 13.8 apart and the bullet 4.2 wide.
+TEST(PrintedText, ListLabelsAreSetInTheirLevelsFontAndSize)
+{
+    test::TempDir dir;
+    host::HostApplication app;
+    auto level = [](int n, const char* format, const QString& text, const char* rPr) {
+        return QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"%2\"/><w:lvlText "
+                              "w:val=\"%3\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"720\" "
+                              "w:hanging=\"360\"/></w:pPr><w:rPr>%4</w:rPr></w:lvl>")
+            .arg(n)
+            .arg(QLatin1String(format), text, QLatin1String(rPr));
+    };
+    Parts parts;
+    parts.numbering =
+        (QStringLiteral("<w:abstractNum w:abstractNumId=\"0\">") +
+         level(0, "decimal", QStringLiteral("%1."),
+               R"(<w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:b/><w:sz w:val="32"/>)") +
+         level(1, "bullet", QString(QChar(0xF0B7)),
+               R"(<w:rFonts w:ascii="Symbol" w:hAnsi="Symbol" w:hint="default"/><w:sz w:val="16"/>)") +
+         QStringLiteral("</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"))
+            .toUtf8();
+    const QString serif = QStringLiteral("<w:rFonts w:ascii=\"Liberation Serif\" w:hAnsi=\"Liberation Serif\"/>"
+                                         "<w:sz w:val=\"24\"/>");
+    auto item = [&](const char* text, int lvl) {
+        return para(QLatin1String(text), serif,
+                    QStringLiteral("<w:numPr><w:ilvl w:val=\"%1\"/><w:numId w:val=\"1\"/></w:numPr>"
+                                   "<w:spacing w:after=\"0\"/><w:rPr>%2</w:rPr>")
+                        .arg(lvl)
+                        .arg(serif));
+    };
+    parts.body = item("Numbered", 0) + item("Bulleted", 1);
+    const QString file = writeDocx(dir, QStringLiteral("labels.docx"), parts);
+    const QString pdf = printed(app, file);
+    const std::optional<QString> boxes = test::pdfText(pdf, {QStringLiteral("-bbox")});
+    REQUIRE_POPPLER(boxes);
+    auto box = [&](const QString& w) {
+        const QRegularExpression re(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                   "yMax=\"([\\d.]+)\">%1</word>")
+                                        .arg(QRegularExpression::escape(w)));
+        const QRegularExpressionMatch m = re.match(*boxes);
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF number = box(QStringLiteral("1.")), bullet = box(QStringLiteral("\u2022"));
+    const QRectF first = box(QStringLiteral("Numbered")), second = box(QStringLiteral("Bulleted"));
+    ASSERT_FALSE(number.isNull() || bullet.isNull() || first.isNull() || second.isNull()) << boxes->toStdString();
+    // The number's width is bold 16-point Liberation Sans's; its line is as
+    // high as the number makes it.
+    EXPECT_NEAR(number.width(), 13.33, 0.1);
+    EXPECT_NEAR(second.top() - first.top(), 14.6, 0.1);
+    // The bullet at 8 points (LibreOffice draws OpenSymbol's own glyph for
+    // the code, a little wider than its U+2022).
+    EXPECT_NEAR(bullet.width(), 3.29, 0.5);
+    EXPECT_NEAR(number.left(), 90.0, 0.2);
+    EXPECT_NEAR(bullet.left(), 90.0, 0.2);
+    const std::optional<QString> fonts = test::pdfFonts(pdf);
+    ASSERT_TRUE(fonts);
+    EXPECT_TRUE(fonts->contains(QLatin1String("LiberationSans-Bold"))) << fonts->toStdString();
+    if (QFontDatabase::hasFamily(QStringLiteral("OpenSymbol"))) {
+        EXPECT_TRUE(fonts->contains(QLatin1String("OpenSymbol"))) << fonts->toStdString();
+    }
+}
+
 TEST(PrintedText, ThemeFontsPrintInTheFacesTheThemePartNames)
 {
     test::TempDir dir;

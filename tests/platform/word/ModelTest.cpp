@@ -151,6 +151,42 @@ TEST(Model, DocumentsWithoutAMainPartAreRefused)
     }
 }
 
+// A damaged part that the engine reads only when it needs it (the settings,
+// the styles, the numbering) refuses the file as it opens, naming the part:
+// read later, its refusal came out of the drawing of a page and ended the
+// program.
+TEST(Model, DocumentsWithADamagedPartReadLaterAreRefusedAsTheyOpen)
+{
+    const QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8"?><Relationships )"
+                            R"(xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                            R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                            R"(relationships/%1" Target="%1.xml"/></Relationships>)";
+    const struct {
+        const char* type;
+        const char* why;
+    } cases[] = {
+        {"settings", "the part word/settings.xml is damaged"},
+        {"styles", "the part word/styles.xml is damaged"},
+        {"numbering", "the part word/numbering.xml is damaged"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray part = QByteArray("word/") + c.type + ".xml";
+        const std::vector<std::pair<const char*, QByteArray>> entries = {
+            {"[Content_Types].xml", kTypes},
+            {"_rels/.rels", kRels},
+            {"word/document.xml", documentWith("<w:p><w:r><w:t>x</w:t></w:r></w:p>")},
+            {"word/_rels/document.xml.rels", QString::fromUtf8(rels).arg(QLatin1String(c.type)).toUtf8()},
+            {part.constData(), "<w:root><w:unclosed>"}};
+        try {
+            DocumentModel::fromBytes(test::zipOf(entries), QStringLiteral("bad.docx"));
+            ADD_FAILURE() << c.why;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), wdErrBadFile);
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.why))) << e.description().toStdString();
+        }
+    }
+}
+
 // Files this engine does not read are refused saying what they are: a
 // Strict Open XML Document (by its relationships or by its namespaces), a
 // document encrypted with a password (an OLE compound file holding the

@@ -106,13 +106,16 @@ TEST(ReadLimits, ElementsNestedPastTheLimitAreRefusedWithThePartNamed)
                   deep.arg(QStringLiteral("word/document.xml")))
             << c.what;
     }
-    // A part read when first needed is held to the same limit.
+    // A part otherwise read when first needed is held to the same limit, and
+    // refuses the file as it opens (not a later page's drawing).
     const QByteArray styles = "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
                               nested(100000, "<w:style>", "", "</w:style>") + "</w:styles>";
-    auto m = DocumentModel::fromBytes(
-        test::docxWithBody("<w:p/>", {{"word/_rels/document.xml.rels", kStylesRel}, {"word/styles.xml", styles}}),
-        QStringLiteral("deep.docx"));
-    EXPECT_EQ(refusal([&] { m->stylesXml(); }), deep.arg(QStringLiteral("word/styles.xml")));
+    EXPECT_EQ(refusal([&] {
+                  DocumentModel::fromBytes(test::docxWithBody("<w:p/>", {{"word/_rels/document.xml.rels", kStylesRel},
+                                                                         {"word/styles.xml", styles}}),
+                                           QStringLiteral("deep.docx"));
+              }),
+              deep.arg(QStringLiteral("word/styles.xml")));
 }
 
 TEST(ReadLimits, NestingWithinTheLimitReadsAndSavesAgain)

@@ -182,7 +182,7 @@ TEST_F(InsertReason, AnMlaWebPageIsCitedByItsTitle)
     ASSERT_NE(web, nullptr);
     clickAndType(web->TextBox(1), QStringLiteral("River Stories"));
     clickAndType(web->TextBox(5), QStringLiteral("rivers.example.org"));
-    EXPECT_EQ(form.RichTextBox()(0)->Text().trimmed(), QStringLiteral("(River Stories)"));
+    EXPECT_EQ(form.RichTextBox()(0)->Text().trimmed(), QStringLiteral("(\u201CRiver Stories\u201D)"));
     EXPECT_TRUE(form.shouldOutput(false));
     EXPECT_TRUE(form.shouldOutput(true));
 }

@@ -578,7 +578,7 @@ TEST_F(FootnoteEndnote, TheFrameInsertsTheEntryAndTheNoteThroughTheInstalledClas
     cite(QStringLiteral("A"), QStringLiteral("25"));
     RI::InsertReference(kTurabian, 2, true);
     EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
-                                              QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+                                              QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     EXPECT_EQ(noteTexts(doc), QStringList{QStringLiteral("Work A, 25.")});
     EXPECT_TRUE(cursorAfterMark(doc, 1));
     EXPECT_TRUE(notes.empty());  // the stand-ins were replaced

@@ -42,7 +42,7 @@ TEST_F(InserterFrame, FootnoteInsertionWritesTheSortedEntryAndHandsTheRangeAsFou
                                                 QStringLiteral("Style=Bibliographic Reference")}));
     EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
                                               QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
-                                              QStringLiteral("Cole, Cy. Lions. Chicago: Press, 1991."), QString()}));
+                                              QStringLiteral("Cole, Cy. Lions. Chicago: Press, 1991.")}));
     EXPECT_EQ(paragraph(doc, 5)->Style()->NameLocal(), kEntryStyleName);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0]->references, 1);
@@ -60,7 +60,7 @@ TEST_F(InserterFrame, OutputTypesKeepTheirOwnInsertersUntilTerminate)
     auto doc = paperWithBibliography({});
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
     RI::InsertReference(kTurabian, 0, true);  // no note: only the entry
-    EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     ASSERT_EQ(notes.size(), 1u);  // the sorting inserter of a "Bibliography"
     EXPECT_EQ(notes[0]->references, 0);
     EXPECT_EQ(word->Browser()->Target(), 1);
@@ -179,9 +179,8 @@ TEST_F(InserterFrame, TheWrittenBibliographySurvivesSavingAsDocx)
     const QString file = temp.file(QStringLiteral("paper.docx"));
     doc->SaveAs(file);
     auto reopened = word->Documents()->Open(file);
-    EXPECT_EQ(bibliography(reopened),
-              (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
-                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(bibliography(reopened), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
+                                                   QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     EXPECT_EQ(paragraph(reopened, 5)->Style()->NameLocal(), kEntryStyleName);
     EXPECT_TRUE(paragraph(reopened, 5)->Characters()->Item(13)->Font()->Italic() != 0);  // the title
 }

@@ -38,14 +38,14 @@ TEST_F(SortedEntries, NewAuthorsGoBeforeTheFirstGreaterOrEqualAuthorIgnoringCase
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
               (QStringList{QStringLiteral("adams, ann. Zebras. Chicago: Press, 1990."), QString(),
                            QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
-                           QStringLiteral("CARTER, CY. Lions. Chicago: Press, 1991."), QString()}));
+                           QStringLiteral("CARTER, CY. Lions. Chicago: Press, 1991.")}));
     // The same key in other capitals sorts with it: before it.
     EXPECT_EQ(insert(doc, QStringLiteral("Carter, Cy"), QStringLiteral("Bees")).at(3),
               QStringLiteral("Carter, Cy. Bees. Chicago: Press, 1999."));
-    // Last of all: after the last entry, one empty paragraph left.
+    // Last of all: after the last entry, which ends the list and the
+    // document, no empty paragraph left.
     const QStringList list = insert(doc, QStringLiteral("Young, Yo"), QStringLiteral("Owls"));
-    EXPECT_EQ(list.mid(list.size() - 2),
-              (QStringList{QStringLiteral("Young, Yo. Owls. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(list.last(1), (QStringList{QStringLiteral("Young, Yo. Owls. Chicago: Press, 1999.")}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -53,7 +53,7 @@ TEST_F(SortedEntries, EmptyAndMissingBibliographies)
 {
     auto empty = paperWithBibliography({});
     EXPECT_EQ(insert(empty, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
-              (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+              (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     EXPECT_EQ(notes.at(0)->lastBothEqual, false);
 
     // No bibliography: the last paragraph is compared like an entry.
@@ -86,7 +86,7 @@ TEST_F(SortedEntries, TheSameEntryTwiceIsWrittenOnce)
     insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
     const QStringList once = bibliography(doc);
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")), once);
-    EXPECT_EQ(once.size(), 3);
+    EXPECT_EQ(once.size(), 2);
 }
 
 TEST_F(SortedEntries, WholeEntryTestSkipsInitialsAndNeverCutsATextWithoutABreak)
@@ -123,7 +123,7 @@ TEST_F(SortedEntries, SameAuthorPrefixReplacesTheLaterAuthor)
     auto doc = paperWithBibliography({QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991.")});
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), kUnderscores),
               (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
-                           QStringLiteral("________. Lions. Chicago: Press, 1991."), QString()}));
+                           QStringLiteral("________. Lions. Chicago: Press, 1991.")}));
     // After it: the new entry is written with the prefix. The elided entry
     // counts as the same author.
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Zebras"), kUnderscores).at(2),
@@ -139,7 +139,7 @@ TEST_F(SortedEntries, WithoutAPrefixEveryEntryKeepsItsAuthor)
     auto doc = paperWithBibliography({QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991.")});
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
               (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
-                           QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991."), QString()}));
+                           QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991.")}));
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Zebras")).at(2),
               QStringLiteral("Baker, Bob. Zebras. Chicago: Press, 1999."));
 }
@@ -151,7 +151,7 @@ TEST_F(SortedEntries, TheAuthorMissingAtTheInsertionPointGetsNoPrefix)
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. On Baker, Bob. Chicago: Press, 1990.")});
     EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), kUnderscores),
               (QStringList{QStringLiteral("Adams, Ann. On Baker, Bob. Chicago: Press, 1990."),
-                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
 }
 
 TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
@@ -221,7 +221,7 @@ TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
               (QStringList{QStringLiteral("Abbott, Ann. Zebras. Chicago: Press, 1999."),
                            QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
                            QStringLiteral("The Glass House. Chicago: Press, 1999."),
-                           QStringLiteral("Moreau, Max. Lions. Chicago: Press, 1999."), QString()}));
+                           QStringLiteral("Moreau, Max. Lions. Chicago: Press, 1999.")}));
     EXPECT_EQ(insert(doc, QString(), QStringLiteral("A Field Guide")).at(2),
               QStringLiteral("A Field Guide. Chicago: Press, 1999."));
     EXPECT_TRUE(errors->questions.isEmpty());

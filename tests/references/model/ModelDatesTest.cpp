@@ -65,7 +65,7 @@ TEST_F(ModelDates, DatesInCanonicalAndShownForms)
         {test::kPeriodical, "Magazine", false, false, false, "Mar 5 2005", "March 5, 2005"},
         // Access dates.
         {test::kWebPage, "", false, true, true, "Jan 5 2005", "January 5, 2005"},
-        {test::kWebPage, "", false, true, true, "May 2005", "May, 2005"},
+        {test::kWebPage, "", false, true, true, "May 2005", "May 2005"},
         {test::kWebPage, "", false, true, false, "Jan 5 2005", "5 January 2005"},
     };
     for (const Row& row : rows) {

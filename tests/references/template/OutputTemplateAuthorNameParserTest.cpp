@@ -156,16 +156,24 @@ TEST(OutputTemplateAuthorNameParser, EdgeCasesOfLists)
          1,
          "",
          "Berg, Anna and Tom"},
-        {"eight names give seven",
+        {"eight names give eight",
          "Berg, A., Kale, T., Wren, L., Holt, A., Dam, P., Vega, R., Lund, J., Ford, H.",
          0,
          false,
-         {"Berg|A.|", "Kale|T.|", "Wren|L.|", "Holt|A.|", "Dam|P.|", "Vega|R.|", "Lund|J.|"},
-         7},
+         {"Berg|A.|", "Kale|T.|", "Wren|L.|", "Holt|A.|", "Dam|P.|", "Vega|R.|", "Lund|J.|", "Ford|H.|"},
+         8},
+        {"twelve names give eleven",
+         "Berg, A., Kale, T., Wren, L., Holt, A., Dam, P., Vega, R., Lund, J., Ford, H., Ash, B., Cole, D., Dean, "
+         "E., Finch, G.",
+         0,
+         false,
+         {"Berg|A.|", "Kale|T.|", "Wren|L.|", "Holt|A.|", "Dam|P.|", "Vega|R.|", "Lund|J.|", "Ford|H.|", "Ash|B.|",
+          "Cole|D.|", "Dean|E.|"},
+         11},
         {"two elements, last name first: no residue", "Berg, Anna", 0, true, {"Berg|Anna|"}, 1},
         {"a third element loses its comma", "Berg, Anna, Kale,, Tom", 0, false, {"Berg|Anna|", "Kale|Tom|"}, 2},
-        {"position 7 stores nothing, its rest is residue", "Berg, A., Kale, T.", 7, true, {}, 0, "Kale, T."},
-        {"position 6 is the last", "Berg, A., Kale, T.", 6, false, {"Berg|A.|"}, 1},
+        {"position 11 stores nothing, its rest is residue", "Berg, A., Kale, T.", 11, true, {}, 0, "Kale, T."},
+        {"position 10 is the last", "Berg, A., Kale, T.", 10, false, {"Berg|A.|"}, 1},
     };
     for (const Case& c : cases) {
         auto t = nameParserUnderTest();
@@ -358,7 +366,7 @@ TEST(OutputTemplateAuthorNameParser, WordTests)
     EXPECT_EQ(t->createString(1, 2, words), QStringLiteral("b c"));
 }
 
-TEST(OutputTemplateAuthorNameParser, APastedListOfThousandsOfNamesStoresSeven)
+TEST(OutputTemplateAuthorNameParser, APastedListOfThousandsOfNamesStoresEleven)
 {
     QStringList names;
     for (int i = 0; i < 5000; ++i)
@@ -367,10 +375,10 @@ TEST(OutputTemplateAuthorNameParser, APastedListOfThousandsOfNamesStoresSeven)
         auto t = nameParserUnderTest();
         QString list = names.join(QStringLiteral(", "));
         t->parseAndRemoveAuthor(list, 0, residue);
-        EXPECT_EQ(t->numAuthors(), residue ? 1 : 7);
+        EXPECT_EQ(t->numAuthors(), residue ? 1 : 11);
         EXPECT_EQ(t->author(0).last, QStringLiteral("Berg0"));
         if (!residue)
-            EXPECT_EQ(t->author(6).last, QStringLiteral("Berg6"));
+            EXPECT_EQ(t->author(10).last, QStringLiteral("Berg10"));
         else
             EXPECT_EQ(test::moduleState(*t)["mResidue"], names.mid(1).join(QStringLiteral(", ")));
     }

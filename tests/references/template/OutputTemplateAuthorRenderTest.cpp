@@ -559,6 +559,21 @@ TEST(OutputTemplateAuthorRender, AuthorsGetShowsTheDisplayNamesWithoutTheSeriesE
     EXPECT_EQ(namesIn(names), (QList<QString>{"Quill, Ann [pseud.]", "Mary Jones"}));
 }
 
+// The entry forms' seven boxes get the first six names and the last of a
+// longer list, which the template holds whole for the rendering.
+TEST(OutputTemplateAuthorRender, AuthorsGetOfALongListGivesTheFirstSixAndTheLast)
+{
+    auto t = renderTemplateFor(OptionSet::Turabian);
+    QString typed = QStringLiteral("Ash, Ann, Birch, Ben, Cole, Cora, Dean, Dan, Elm, Eve, Finch, Fay, Gray, Gus, "
+                                   "Hale, Hal, and Ives, Ida");
+    t->Parse(typed, QString(), true);
+    EXPECT_EQ(t->numAuthors(), 9);
+    EXPECT_EQ(namesIn(t->authors()),
+              (QList<QString>{"Ash, Ann", "Ben Birch", "Cora Cole", "Dan Dean", "Eve Elm", "Fay Finch", "Ida Ives"}));
+    EXPECT_EQ(t->toString(false), QStringLiteral("Ash, Ann, Ben Birch, Cora Cole, Dan Dean, Eve Elm, Fay Finch, "
+                                                 "Gus Gray, Hal Hale, and Ida Ives"));
+}
+
 TEST(OutputTemplateAuthorRender, AnthologiesOutsideTheRolesIsASubscriptError)
 {
     auto t = renderTemplateFor(OptionSet::Turabian);

@@ -367,13 +367,13 @@ TEST(OutputTemplateAuthor, ClearAuthorsEmptiesEverySlotButKeepsTheCount)
     t->parseAndRemoveAuthor(list, 0, false);
     ASSERT_EQ(t->numAuthors(), 3);
     t->ClearAuthors();
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = 0; i <= 10; ++i) {
         EXPECT_EQ(t->author(i).first, QString()) << i;
         EXPECT_EQ(t->author(i).last, QString()) << i;
         EXPECT_EQ(t->author(i).postFix, QString()) << i;
     }
     EXPECT_EQ(t->numAuthors(), 3);
-    EXPECT_EQ(errorOf([&] { t->author(7); }), 9);
+    EXPECT_EQ(errorOf([&] { t->author(11); }), 9);
 
     EXPECT_TRUE(t->isEmptyArrayAuthor(AuthorArray()));
     EXPECT_FALSE(t->isEmptyArrayAuthor(AuthorArray(0, 6)));  // empty slots are still a list

@@ -25,7 +25,7 @@ const CitationResetOptions kMlaCitation{
     .SEPAR = " ", .volPrefix = "vol.", .useAuthorOrPeriodicalTitle = true, .useTitle = true};
 const CitationResetOptions kMlaReferenceWorkCitation{
     .SEPAR = " ", .volPrefix = "vol.", .useTitle = true, .titleIsQuoted = true};
-const CitationResetOptions kMlaWebCitation{.SEPAR = " ", .volPrefix = "vol.", .useTitle = true};
+const CitationResetOptions kMlaWebCitation{.SEPAR = " ", .volPrefix = "vol.", .useTitle = true, .titleIsQuoted = true};
 const CitationResetOptions kApaCitation{.SEPAR = ", ", .useAuthorOrPeriodicalTitle = true};
 const CitationResetOptions kApaEmailCitation{.SEPAR = ", ",
                                              .useAuthorOrPeriodicalTitle = true,
@@ -105,10 +105,12 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
          "[c. 1990]", "23", none, false, false, "(Smith [1990], 23)"},
         {"Turabian, a range of years stays", test::kBook, kTurabianCitation, smith, title, "1990-91", "23", none, false,
          false, "(Smith 1990-91, 23)"},
+        // A book's own title stands in the author's place unquoted (in
+        // italics: see TitleInTheAuthorsPlace...).
         {"Turabian, title for the author", test::kBook, kTurabianCitation, none, title, "1999", "23", none, false,
-         false, "(" + kLq + "Long Title" + kRq + " 1999, 23)"},
+         false, "(Long Title 1999, 23)"},
         {"APA, title for the author", test::kBook, kApaCitation, none, title, "1999", none, none, false, false,
-         "(" + kLq + "Long Title," + kRq + " 1999)"},
+         "(Long Title, 1999)"},
         {"Turabian, no year", test::kBook, kTurabianCitation, smith, title, none, "23", none, false, false,
          "(Smith n.d., 23)"},
         {"APA, no year: item skipped", test::kBook, kApaCitation, smith, title, none, "23", none, false, false,
@@ -119,7 +121,7 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
         {"MLA reference work: empty title adds nothing", test::kReferenceWork, kMlaReferenceWorkCitation, smith, none,
          "1999", "23", none, false, false, "(23)"},
         {"MLA web page: no page", test::kWebPage, kMlaWebCitation, smith, title, "1999", "23", none, false, true,
-         "(Long Title)"},
+         "(" + kLq + "Long Title" + kRq + ")"},
         {"APA web page without author and date: the site", test::kWebPage, kApaWebCitation, none, none, none, none,
          "example.org", false, true, "(example.org)"},
     };
@@ -139,7 +141,10 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
     }
 }
 
-TEST(OutputTemplateCitation, TitleInTheAuthorsPlaceIsCapitalisedAndSetsOnlyTheFirstFlag)
+// A work without an author is cited by its title (Chicago 16, 15.32; APA 6,
+// 6.15; MLA 7, 6.4.4): a book's in italics, a part's (a chapter's, an
+// entry's) in quotation marks, through the quoted separators.
+TEST(OutputTemplateCitation, TitleInTheAuthorsPlaceIsCapitalisedItalicForABookAndQuotedForAPart)
 {
     FakeErrorReport::Installation fake;
     CitationSetup s(test::kBook, kTurabianCitation);
@@ -147,8 +152,15 @@ TEST(OutputTemplateCitation, TitleInTheAuthorsPlaceIsCapitalisedAndSetsOnlyTheFi
     s.record->setYear(QStringLiteral("1999"));
     const QString text = s.citation->toString(s.record.get(), false, false);
     EXPECT_EQ(s.citation->needToCapitalizeElement(), 0);
+    EXPECT_EQ(s.citation->checkingArray(), (QList<bool>{false, false, false, false}));
+    EXPECT_EQ(text, QStringLiteral("(A History of the World 1999)"));
+    FormattedString book;
+    s.citation->ToFormattedString(book, s.record.get(), false, false);
+    EXPECT_EQ(citationPhraseFormat(book, QStringLiteral("A History of the World")), 1);
+
+    s.record->setSubWork(QStringLiteral("the first maps"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), "(" + kLq + "The First Maps" + kRq + " 1999)");
     EXPECT_EQ(s.citation->checkingArray(), (QList<bool>{true, false, false, false}));
-    EXPECT_EQ(text, "(" + kLq + "A History of the World" + kRq + " 1999)");
 
     // An author followed by a title (MLA, other works cited) keeps the plain separators.
     CitationSetup mla(test::kBook, kMlaCitation);

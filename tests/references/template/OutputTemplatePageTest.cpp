@@ -151,7 +151,14 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
         {"321\u201428", PAGE_NORMAL, "321\u2014328", ""},
         {"12\u201315-b", PAGE_NORMAL, "12\u201315-b", ""},
         {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5\u20137", "2"},
-        {"p. 12", PAGE_NORMAL, "p. 12", ""},  // p. is no kind word
+        // A page typed with its abbreviation is the page: the style writes
+        // its own prefix.
+        {"p. 12", PAGE_NORMAL, "12", ""},
+        {"pp. 12-15", PAGE_NORMAL, "12-15", ""},
+        {"pp.12-15n3", PAGE_NORMAL, "12-15", "3"},
+        {"p. A7", PAGE_NORMAL, "A7", ""},
+        {"p.", PAGE_NORMAL, "p.", ""},  // an abbreviation alone is no page
+        {"pt. 2", PAGE_PART, "2", ""},
         {"lines 3-4", PAGE_LINE, "3-4", ""},
         {"fol. xii", PAGE_FOLIO, "xii", ""},
         {"plate 4", PAGE_PLATE, "4", ""},
@@ -279,7 +286,8 @@ TEST(OutputTemplatePage, IsPageTestsACopyAndKeepsTheLocator)
         {"civil", true},
         {"-5", false},
         {"1.5", true},
-        {"p. 12", false},
+        {"p. 12", true},
+        {"pp. 12-15", true},
         {"abc", false},
         {"12-", false},
         {".", false},

@@ -228,3 +228,57 @@ TEST(AmaPastedRules, ARomanGenerationAfterInitialsStaysWithTheName)
                                        {{"author", "Lee, IV"}, {"title", "Tides of Change"}}},
                                   });
 }
+
+// A work without an author begins with its title (AMA 10, 3.6.1 and
+// 3.11.1): the first sentence is the title, never a name, and the journal,
+// the date and the pages, or the publication facts, keep their fields.
+TEST(AmaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Survey finds fewer readers. *Library Notes*. June 1990:12.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Survey finds fewer readers"},
+                                        {"PeriodicalTitle", "Library Notes"},
+                                        {"PeriodicalPageRange", "12"}}},
+                                      {"Lind S. Survey finds fewer readers. *Library Notes*. June 1990:12.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", "Lind, S"},
+                                        {"PeriodicalArticleTitle", "Survey finds fewer readers"},
+                                        {"PeriodicalTitle", "Library Notes"}}},
+                                      {"Tides and the harbour trade. *J Tidal Stud*. 2005;38:67-83.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Tides and the harbour trade"},
+                                        {"PeriodicalTitle", "J Tidal Stud"},
+                                        {"PeriodicalVolume", "38"},
+                                        {"PeriodicalPageRange", "67-83"}}},
+                                      {"*Tide Tables for Small Ports*. Hull, England: Marine Board Press; 1911.",
+                                       kBook,
+                                       {{"Author", ""},
+                                        {"Title", "Tide Tables for Small Ports"},
+                                        {"Place", "Hull, England"},
+                                        {"Publisher", "Marine Board Press"},
+                                        {"Year", "1911"}}},
+                                  });
+}
+
+// An accepted article not yet published closes with "In press." where its
+// date would stand (AMA 10, 3.11.9): the journal keeps it an article.
+TEST(AmaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Moor A. Salt marshes. *J Tidal Stud*. In press.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A"},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "J Tidal Stud"}}},
+                          {"Moor A, Lind S. Salt marshes. *J Tidal Stud*. In press.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "Salt marshes"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+                          {"Moor A. *Salt Marshes*. Leeds, England: Harbour Press. In press.",
+                           kBook,
+                           {{"Title", "Salt Marshes"}, {"Place", "Leeds, England"}}},
+                      });
+}

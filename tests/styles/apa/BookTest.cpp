@@ -277,8 +277,7 @@ TEST_F(ApaBook, TheItemTexts)
          {{0, "Smith, J."},
           {1, "(2005)"},
           {5, "*A history of sleep*"},
-          {6, "A. Doe, Ed."},
-          {9, "Vol. 3"},
+          {6, "A. Doe, Ed.; Vol. 3"},  // one pair of parentheses
           {11, "New York: Norton"}}},
         {"the editors of a reprint in a set",
          [](ApaBookRecord& r) {
@@ -289,8 +288,7 @@ TEST_F(ApaBook, TheItemTexts)
          {{0, "Smith, J."},
           {1, "(2005)"},
           {5, "*A history of sleep*"},
-          {6, "A. Doe & B. Roe, Eds."},
-          {9, "Vol. 3"},
+          {6, "A. Doe & B. Roe, Eds.; Vol. 3"},  // one pair of parentheses
           {11, "New York: Norton"},
           {13, "Original work published 1900"}}},
         {"the editors of a book in a set",
@@ -301,8 +299,7 @@ TEST_F(ApaBook, TheItemTexts)
          {{0, "Smith, J."},
           {1, "(2005)"},
           {5, "*A history of sleep*"},
-          {6, "A. Doe & B. Roe, Eds."},
-          {9, "Vol. 3"},
+          {6, "A. Doe & B. Roe, Eds.; Vol. 3"},  // one pair of parentheses
           {11, "New York: Norton"}}},
         {"compilers",
          [](ApaBookRecord& r) {

@@ -21,3 +21,26 @@ book | six authors
   citation: (Charon et al., 2017, p. 44)
 )"));
 }
+
+// APA 6, 6.15: a work without an author is cited by the first words of its
+// entry, its title: in italics for a book, in quotation marks for a part of
+// one (a chapter, an entry in a reference work).
+TEST(ApaManualCitations, ATitleIsItalicForABookAndQuotedForAPart)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+book | a book without an author
+  Title: College Bound Seniors
+  Place: Princeton, NJ
+  Publisher: College Board
+  Year: 2008
+  citation: (*College Bound Seniors*, 2008)
+book | an entry in a reference work
+  SubWork: Ambiguity
+  Title: Merriam-Webster's Collegiate Dictionary
+  Edition: 11th ed.
+  Place: Springfield, MA
+  Publisher: Merriam-Webster
+  Year: 2003
+  citation: ("Ambiguity," 2003)
+)"));
+}

@@ -203,3 +203,58 @@ TEST(ApaPastedRules, AnUninvertedNameBeforeTheDateIsAGroup)
                                        {{"author", "Service, R."}, {"title", "Tides of change"}}},
                                   });
 }
+
+// A work without an author moves its title to the author's place, before
+// the date (APA 6, 6.27): the first sentence is the title, and the date,
+// the periodical and the publication facts keep their fields.
+TEST(ApaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Bridge reopens after ten years. (2001, May 3). *The Daily Courier*, p. B4.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Bridge reopens after ten years"},
+                                        {"PeriodicalTitle", "The Daily Courier"},
+                                        {"PeriodicalDate", "2001, May 3"},
+                                        {"PeriodicalPageRange", "B4"}}},
+                                      {"Gulls return to the quay. (1999, June 12). *The Northern Star*, pp. A1, A6.",
+                                       kPeriodical,
+                                       {{"PeriodicalAuthor", ""},
+                                        {"PeriodicalArticleTitle", "Gulls return to the quay"},
+                                        {"PeriodicalTitle", "The Northern Star"},
+                                        {"PeriodicalDate", "1999, June 12"}}},
+                                      {"*Tide tables for small ports*. (1911). Hull, England: Marine Board Press.",
+                                       kBook,
+                                       {{"Author", ""},
+                                        {"Title", "Tide tables for small ports"},
+                                        {"Year", "1911"},
+                                        {"Place", "Hull, England"},
+                                        {"Publisher", "Marine Board Press"}}},
+                                  });
+}
+
+// An article's date may be "n.d." or "in press" (APA 6, 6.28, 7.01), and a
+// special issue names its editors with "(Ed.)": the periodical's name and
+// volume after the title keep an article.
+TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A."},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "Journal of Tides"},
+                            {"PeriodicalVolume", "29"},
+                            {"PeriodicalPageRange", "12-19"}}},
+                          {"Moor, A. (in press). Salt marshes. *Journal of Tides*.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Moor, A."},
+                            {"PeriodicalArticleTitle", "Salt marshes"},
+                            {"PeriodicalTitle", "Journal of Tides"},
+                            {"PeriodicalDate", "in press"}}},
+                          {"Moor, A. (Ed.). (2006). Salt marshes [Special issue]. *Journal of Tides*, *29*(3).",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalVolume", "29"}}},
+                      });
+}

@@ -46,3 +46,61 @@ book | four authors
   bibliography: Charon, Rita, et al. *The Principles and Practice of Narrative Medicine*. New York: Oxford UP, 2017. Print.
 )"));
 }
+
+// MLA 7, 6.4.4: a work listed by its title is cited by it, the title set as
+// in the list of works cited: in italics for a book, in quotation marks for
+// a part of one (a chapter, an entry, a page of a web site).
+TEST(MlaManualCitations, ATitleIsItalicForABookAndQuotedForAPart)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | a book without an author
+  title: Handbook of Tides
+  Place: Boston
+  Publisher: Harbor
+  PublishDate: 2004
+  citation.Page: 12
+  citation: (*Handbook of Tides* 12)
+book | a chapter without an author
+  SubWork: The Spring Tide
+  isChapter: True
+  title: Handbook of Tides
+  Place: Boston
+  Publisher: Harbor
+  PublishDate: 2004
+  citation.Page: 12
+  citation: ("The Spring Tide" 12)
+webpage | a page of a web site
+  title: Privacy Policy
+  WebOwner: Google
+  PublishDate: 11 Mar. 2009
+  WebSite: www.google.com/intl/en/privacypolicy.html
+  AccessDate: 19 July 2010
+  citation: ("Privacy Policy")
+)"));
+}
+
+// MLA 7, 6.4.5: a reference to a whole volume of a multivolume work gives
+// the volume after a comma, "vol." and its number; a page of the one volume
+// the entry lists is cited by the page alone.
+TEST(MlaManualCitations, AWholeVolumeIsCitedAfterACommaWithVol)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | a volume cited whole
+  author: Pelikan, Jaroslav
+  title: The Christian Tradition: A History of the Development of Doctrine
+  MultiPartWork: Vol. 1
+  Place: Chicago
+  Publisher: U of Chicago P
+  PublishDate: 1971
+  citation: (Pelikan, vol. 1)
+book | a page of the one volume listed
+  author: Bohr, A., and Mottelson, B. R.
+  title: Nuclear Structure
+  MultiPartWork: Vol. 2
+  Place: Singapore
+  Publisher: World Scientific
+  PublishDate: 1998
+  citation.Page: 11
+  citation: (Bohr and Mottelson 11)
+)"));
+}

@@ -166,3 +166,153 @@ TEST(MlaPastedRules, ADescriptionBeforeThePeriodicalIsNotItsName)
                            {{"Periodical", "Review of Tidal Studies"}}},
                       });
 }
+
+// MLA 7 writes "N.p." for a place or a publisher the work does not give,
+// once for both ("N.p., 2004"), "n.d." for no date and "n. pag." for no
+// pages (5.6.1, 5.7.1): each placeholder says the field is empty, whatever
+// its position, and the medium ("Print.", "Web." with or without the date of
+// access) ends the entry without reaching a field.
+TEST(MlaPastedRules, APlaceholderLeavesItsFieldEmpty)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Dunmore, Kit. *Salt Roads*. Leeds: N.p., 1788. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", "Leeds"},
+              {"Publisher", ""},
+              {"PublishDate", "1788"}}},
+            {"Dunmore, Kit. *Salt Roads*. N.p.: Harbour, 1788. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit"}, {"Place", ""}, {"Publisher", "Harbour"}, {"PublishDate", "1788"}}},
+            {"Dunmore, Kit. *Salt Roads*. N.p.: n.p., 1788. Print.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", ""}, {"Publisher", ""}, {"PublishDate", "1788"}}},
+            {"Dunmore, Kit. *Salt Roads*. N.p., 1788. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", ""},
+              {"Publisher", ""},
+              {"PublishDate", "1788"}}},
+            {"Dunmore, Kit. *Salt Roads*. Leeds: Harbour, n.d. Print.",
+             kBook,
+             {{"Place", "Leeds"}, {"Publisher", "Harbour"}, {"PublishDate", ""}}},
+            {"Dunmore, Kit. *Salt Roads*. Leeds: N.p., 1788. Web. 3 June 2010.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", "Leeds"}, {"Publisher", ""}, {"PublishDate", "1788"}}},
+            {"Ridley, Ann, ed. *Small Harbours*. N.p., 2004. Web.",
+             kBook,
+             {{"author", ""},
+              {"CompilerOrEditor", "Ann Ridley"},
+              {"title", "Small Harbours"},
+              {"Place", ""},
+              {"Publisher", ""},
+              {"PublishDate", "2004"}}},
+            {"Ridley, Ann, ed. *Small Harbours*. Leeds: N.p., 2004. Print.",
+             kBook,
+             {{"CompilerOrEditor", "Ann Ridley"}, {"title", "Small Harbours"}, {"Place", "Leeds"}, {"Publisher", ""}}},
+            {"Vale, R. \"How to Tie a Bowline.\" Video file. N.p., 2 May 2009. Web.",
+             kWebPage,
+             {{"author", "Vale, R."},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", ""},
+              {"PublishDate", "2 May 2009"}}},
+            {"Vale, R. \"How to Tie a Bowline.\" N.p., 2 May 2009. Web. 3 June 2010.",
+             kWebPage,
+             {{"author", "Vale, R."},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", ""},
+              {"PublishDate", "2 May 2009"},
+              {"AccessDate", "3 June 2010"}}},
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Harbour Notes, n.d. Web. 3 June 2010.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"WebOwner", "Harbour Notes"},
+              {"PublishDate", ""},
+              {"AccessDate", "3 June 2010"}}},
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly* 2 Apr. 2014: n. pag. Print.",
+             kPeriodical,
+             {{"author", "Lind, Sara"},
+              {"title", "Harbour Lights"},
+              {"Periodical", "Coast Weekly"},
+              {"PublishDate", "2 Apr. 2014"},
+              {"PageRange", ""}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29.3 (2006): n. pag. Web. 3 June 2010.",
+             kPeriodical,
+             {{"author", "Moor, Ann"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"Number", "3"},
+              {"PublishDate", "2006"},
+              {"PageRange", ""}}},
+        });
+}
+
+// A work without an author begins with its title (MLA 7, 5.5.9 and
+// 5.4.7): the first sentence is the title, never a name, and the facts
+// after it keep their fields.
+TEST(MlaPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(mlaStyle(), {
+                                      {"*Tide Tables for Small Ports*. Hull: Marine Board, 1911. Print.",
+                                       kBook,
+                                       {{"author", ""},
+                                        {"title", "Tide Tables for Small Ports"},
+                                        {"Place", "Hull"},
+                                        {"Publisher", "Marine Board"},
+                                        {"PublishDate", "1911"}}},
+                                      {"\"Bridge Reopens after Ten Years.\" *Daily Courier* 3 May 2001: B4. Print.",
+                                       kPeriodical,
+                                       {{"author", ""},
+                                        {"title", "Bridge Reopens after Ten Years"},
+                                        {"Periodical", "Daily Courier"},
+                                        {"PublishDate", "3 May 2001"}}},
+                                  });
+}
+
+// A journal's year may be "n.d." or "forthcoming" in its parentheses (MLA
+// 7, 5.4.2, 5.7.1), and an editor may follow an article's author: the
+// quoted title and the journal's volume make a periodical all the same.
+TEST(MlaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29.3 (n.d.): 12–19. Print.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", ""},
+                            {"PageRange", "12-19"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29 (forthcoming). Print.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}}},
+                          {"Moor, Ann, ed. \"Salt Marshes.\" *Journal of Tides* 29.3 (2006): 12–19. Print.",
+                           kPeriodical,
+                           {{"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", "2006"}}},
+                      });
+}
+
+// A published thesis (MLA 7, 5.5.26) names itself with "Diss." before its
+// institution and year, and an entry in a familiar reference work (5.5.7)
+// gives the work's name, its edition and its year alone: each is read as
+// the style reads it, a book and a reference work, never a web page.
+TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. *Salt Marshes of the North*. Diss. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}}},
+                          {"\"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
+                          {"\"Tides.\" *The Book of the Sea*. 2004. Web. 3 June 2010.", kReferenceWork, {}},
+                          {"Moor, Ann. \"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
+                      });
+}

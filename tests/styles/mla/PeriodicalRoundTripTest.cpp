@@ -111,13 +111,13 @@ TEST_F(MlaPeriodicalRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
              r.setWebSite("review.example.org/hearts");
              r.setAccessDate("12 May 2010");
          },
-         hearts + "*Review* 12.3 (2005): 45-67. 12 May 2010 <http://review.example.org/hearts>."},
+         hearts + "*Review* 12.3 (2005): 45-67. Web. 12 May 2010. <http://review.example.org/hearts>."},
         {"an online journal at a secure address",
          [](reference::ModelWrapper& r) {
              r.setWebSite("https://review.example.org/hearts");
              r.setAccessDate("12 May 2010");
          },
-         hearts + "*Review* 12.3 (2005): 45-67. 12 May 2010 <https://review.example.org/hearts>."},
+         hearts + "*Review* 12.3 (2005): 45-67. Web. 12 May 2010. <https://review.example.org/hearts>."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -74,9 +74,21 @@ TEST_F(MlaPeriodical, JournalsMagazinesAndNewspapers)
 {
     const QString hearts = "Smith, John. " + kLQ + "Hearts." + kRQ + " ";
     EXPECT_EQ(entry(), hearts + "*Review* 12.3 (2005): 45-67. Print.");
-    // Without pages the journal ends at the date's parenthesis.
+    // Without pages the entry says so, "n. pag.", before the medium (MLA 7,
+    // 5.4.2): a journal, a magazine and a newspaper alike.
     record->set("PageRange", QString());
+    EXPECT_EQ(entry(), hearts + "*Review* 12.3 (2005): n. pag. Print.");
+    record->setPeriodicalType(QStringLiteral("Magazine"));
+    record->set("PublishDate", QStringLiteral("12 May 2005"));
+    EXPECT_EQ(entry(), hearts + "*Review* 12 May 2005: n. pag. Print.");
+    record->setPeriodicalType(QStringLiteral("Newspaper"));
+    EXPECT_EQ(entry(), hearts + "*Review* 12 May 2005: n. pag. Print.");
+    record->setPeriodicalType(QStringLiteral("Journal"));
+    record->set("PublishDate", QStringLiteral("2005"));
+    // A cited page tells a paginated source whose pages were not typed.
+    record->set("Page", QStringLiteral("50"));
     EXPECT_EQ(entry(), hearts + "*Review* 12.3 (2005).");
+    record->set("Page", QString());
     record->set("PageRange", QStringLiteral("45-67, 70"));
     EXPECT_EQ(entry(), hearts + "*Review* 12.3 (2005): 45+. Print.");
     record->set("PageRange", QStringLiteral("45-67"));
@@ -123,10 +135,16 @@ TEST_F(MlaPeriodical, AuthorsTitlesOnlineArticlesAndNotes)
     EXPECT_EQ(entry(), "Smith, John. " + kLQ + "Hearts." + kRQ + " *Review* 12 May 2005: 45-67. Print.");
     record->set("WebSite", QStringLiteral("https://review.example.org/hearts"));
     EXPECT_EQ(entry(), "Smith, John. " + kLQ + "Hearts." + kRQ +
-                           " *Review* 12 May 2005: 45-67. 12 May 2010 <https://review.example.org/hearts>.");
+                           " *Review* 12 May 2005: 45-67. Web. 12 May 2010. <https://review.example.org/hearts>.");
     record->set("WebSite", QStringLiteral("review.example.org/hearts"));
     EXPECT_EQ(entry(), "Smith, John. " + kLQ + "Hearts." + kRQ +
-                           " *Review* 12 May 2005: 45-67. 12 May 2010 <http://review.example.org/hearts>.");
+                           " *Review* 12 May 2005: 45-67. Web. 12 May 2010. <http://review.example.org/hearts>.");
+    // An online article without pages: "n. pag. Web." and the date it was
+    // read (MLA 7, 5.6.4).
+    record->set("PageRange", QString());
+    EXPECT_EQ(entry(), "Smith, John. " + kLQ + "Hearts." + kRQ +
+                           " *Review* 12 May 2005: n. pag. Web. 12 May 2010. <http://review.example.org/hearts>.");
+    record->set("PageRange", QStringLiteral("45-67"));
 
     // A note cites its page; the same rows.
     record->set("WebSite", QString());

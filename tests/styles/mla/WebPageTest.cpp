@@ -51,35 +51,60 @@ struct MlaWebPage : MlaFixture {
 
 TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
 {
-    // The author reversed, the title, the owner with the date, the medium,
-    // the access date, the address.
-    const QString start = QStringLiteral("Lee, Anna. *Garden Birds*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. ");
+    // MLA 7, 5.6.2: the author reversed, the page's title in quotation
+    // marks, the site's title in italics, the version, the site's publisher
+    // or sponsor with the date, the medium, the access date, the address.
+    // The record's one owner field is the site and its sponsor.
+    const QString start = QStringLiteral(
+        "Lee, Anna. \u201CGarden Birds.\u201D *Bird Society*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web. ");
     EXPECT_EQ(entry(), start + "15 Apr. 2004. <http://www.birds.org>.");
     EXPECT_EQ(note(), entry());  // the same texts in notes
     record->setWebSite(QStringLiteral("https://birds.org"));
     EXPECT_EQ(entry(), start + "15 Apr. 2004. <https://birds.org>.");
     // Without an address no access date, and "Web." closes the entry.
     record->setWebSite(QString());
-    EXPECT_EQ(entry(), QStringLiteral("Lee, Anna. *Garden Birds*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
+    EXPECT_EQ(entry(),
+              QStringLiteral(
+                  "Lee, Anna. \u201CGarden Birds.\u201D *Bird Society*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
 
-    auto titleOnly = kindRecord(kWebPage);
-    titleOnly->setTitle(QStringLiteral("Garden Birds"));
-    page->setDataSource(titleOnly);
-    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false), QStringLiteral("*Garden Birds*. Web."));
-    titleOnly->setWebSite(QStringLiteral("www.birds.org"));
-    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false),
-              QStringLiteral("*Garden Birds*. Web. <http://www.birds.org>."));
-    auto editorFirst = kindRecord(kWebPage);
-    editorFirst->setAuthor(QStringLiteral("Anna Lee"));
-    editorFirst->setVersion(QStringLiteral("2.1"));
-    page->setDataSource(editorFirst);
-    EXPECT_EQ(renderBook(settings(), *page, *editorFirst, false), QStringLiteral("Lee, Anna. Vers. 2.1. Web."));
+    // No sponsor gives "N.p.", no date "n.d." (MLA 7, 5.6.1, 5.6.2).
+    const struct {
+        const char* title;
+        const char* author;
+        const char* version;
+        const char* owner;
+        const char* date;
+        const char* site;
+        const char* expected;
+    } cases[] = {
+        {"Garden Birds", "", "", "", "", "", "\u201CGarden Birds.\u201D N.p., n.d. Web."},
+        {"Garden Birds", "", "", "", "", "www.birds.org",
+         "\u201CGarden Birds.\u201D N.p., n.d. Web. <http://www.birds.org>."},
+        {"", "Anna Lee", "2.1", "", "", "", "Lee, Anna. Vers. 2.1. N.p., n.d. Web."},
+        {"Depression", "", "", "National Institute of Mental Health", "", "",
+         "\u201CDepression.\u201D *National Institute of Mental Health*. National Institute of Mental Health, n.d. "
+         "Web."},
+        {"Whose Birds?", "", "", "Bird Society", "2008", "",
+         "\u201CWhose Birds?\u201D *Bird Society*. Bird Society, 2008. Web."},
+    };
+    for (const auto& c : cases) {
+        auto other = kindRecord(kWebPage);
+        other->setTitle(QString::fromUtf8(c.title));
+        other->setAuthor(QString::fromUtf8(c.author));
+        other->setVersion(QString::fromUtf8(c.version));
+        other->setWebOwner(QString::fromUtf8(c.owner));
+        other->setPublishDate(QString::fromUtf8(c.date));
+        other->setWebSite(QString::fromUtf8(c.site));
+        page->setDataSource(other);
+        EXPECT_EQ(renderBook(settings(), *page, *other, false), QString::fromUtf8(c.expected)) << c.expected;
+    }
 }
 
 // The note pane is open for a web page as for every kind: its in-text
 // citation names the page by what its entry leads with, the author's last
-// name or else the title, in italics as there; an address cites no page.
-TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheItalicTitle)
+// name or else the title, in quotation marks as a page of a site's (MLA 7,
+// 6.4.4); an address cites no page.
+TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheQuotedTitle)
 {
     for (const bool pane : {true, false}) {
         reference::FormattedString shown;
@@ -90,7 +115,7 @@ TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheItalicTitle)
     auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
     ASSERT_TRUE(citation);
     for (const auto& [editor, cited] : {std::pair{QStringLiteral("Anna Lee"), QStringLiteral("(Lee)")},
-                                        std::pair{QString(), QStringLiteral("(*Garden Birds*)")}}) {
+                                        std::pair{QString(), QStringLiteral("(\u201CGarden Birds\u201D)")}}) {
         record->setAuthor(editor);
         record->setPage(QStringLiteral("4"));
         reference::FormattedString text;

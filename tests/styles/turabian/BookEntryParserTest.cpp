@@ -294,6 +294,24 @@ TEST_F(BookParserFixture, EditorCompilerAndTranslatorMarkersFollowTheNoteFlag)
          false,
          {{"Translator", "John Roe"}, {"CompilerOrEditorComboBox", "Compiler"}, {"CompilerOrEditor", "John Roe"}},
          ""},
+        // One person in both roles as the entry and the note write it, the
+        // editor's role first.
+        {"ed. and trans. Jane Doe",
+         true,
+         {{"CompilerOrEditorComboBox", "Editor"}, {"CompilerOrEditor", "Jane Doe"}, {"Translator", "Jane Doe"}},
+         ""},
+        {"comp. and trans. Jane Doe",
+         true,
+         {{"CompilerOrEditorComboBox", "Compiler"}, {"CompilerOrEditor", "Jane Doe"}, {"Translator", "Jane Doe"}},
+         ""},
+        {"Edited and translated by Jane Doe",
+         false,
+         {{"CompilerOrEditorComboBox", "Editor"}, {"CompilerOrEditor", "Jane Doe"}, {"Translator", "Jane Doe"}},
+         ""},
+        {"Compiled and translated by John Roe",
+         false,
+         {{"CompilerOrEditorComboBox", "Compiler"}, {"CompilerOrEditor", "John Roe"}, {"Translator", "John Roe"}},
+         ""},
         // The note markers mean nothing in a bibliography entry.
         {"ed. Jane Doe", false, {{"CompilerOrEditor", ""}}, "ed. Jane Doe"},
     };

@@ -231,9 +231,9 @@ TEST_F(BookRendering, EditorCompilerAndTranslatorPhrases)
         {"Ann Editor", "Editor", "", "", "ed. Ann Editor", "Edited by Ann Editor"},
         {"Ann Editor", "Compiler", "", "", "comp. Ann Editor", "Compiled by Ann Editor"},
         {"", "Editor", "Tom Translator", "", "trans. Tom Translator", "Translated by Tom Translator"},
-        {"Ann Editor", "Editor", "Ann Editor", "", "trans. and ed. Ann Editor", "Translated and edited by Ann Editor"},
-        {"Ann Editor", "Compiler", "Ann Editor", "", "trans. and comp. Ann Editor",
-         "Translated and compiled by Ann Editor"},
+        {"Ann Editor", "Editor", "Ann Editor", "", "ed. and trans. Ann Editor", "Edited and translated by Ann Editor"},
+        {"Ann Editor", "Compiler", "Ann Editor", "", "comp. and trans. Ann Editor",
+         "Compiled and translated by Ann Editor"},
         {"Ann Editor", "Editor", "Tom Translator", "", "ed. Ann Editor, trans. Tom Translator",
          "Edited by Ann Editor. Translated by Tom Translator"},
         // The series names its own editors: only a translator shows here.

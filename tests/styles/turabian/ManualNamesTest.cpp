@@ -36,3 +36,68 @@ book | a company with its ending
   bibliography: Adobe Systems, Inc. *Adobe Type 1 Font Format*. Mountain View, CA: Adobe Systems Incorporated, 1990.
 )"));
 }
+
+// Chicago 16, 14.88 (Turabian 8, 17.1.1.2): one person who edited and
+// translated a work is named once, the editor's role first: "Edited and
+// translated by" in the entry, "ed. and trans." in the note.
+TEST(TurabianManualNames, OnePersonWhoEditedAndTranslatedIsNamedOnceEditorFirst)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | an editor who translated
+  author: Machiavelli, Niccolò
+  title: The Prince
+  CompilerOrEditor: Peter Bondanella
+  CompilerOrEditorComboBox: Editor
+  Translator: Peter Bondanella
+  Place: Oxford
+  Publisher: Oxford University Press
+  PublishDate: 2005
+  bibliography: Machiavelli, Niccolò. *The Prince*. Edited and translated by Peter Bondanella. Oxford: Oxford University Press, 2005.
+  note.Page: 42
+  note: Niccolò Machiavelli, *The Prince*, ed. and trans. Peter Bondanella (Oxford: Oxford University Press, 2005), 42.
+)"));
+}
+
+// Chicago 16, 14.76 (Turabian 8, 17.1.1.1): the bibliography names up to ten
+// authors; for more than ten, the first seven and et al. A note names the
+// first author and et al. for four or more.
+TEST(TurabianManualNames, TheBibliographyNamesUpToTenAuthorsAndTheFirstSevenBeyond)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+periodical | eight authors
+  author: André, Jacques, Bideault, Patrick, Bitouzé, Denis, Bovani, Michel, Bouche, Thierry, Chupin, Maxime, Flipo, Daniel, and Henel, Yvon
+  title: The Last Decade at GUT
+  Periodical: TUGboat
+  PeriodicalType: Journal
+  Volume: 43
+  Number: 1
+  PublishDate: 2022
+  PageRange: 7-9
+  bibliography: André, Jacques, Patrick Bideault, Denis Bitouzé, Michel Bovani, Thierry Bouche, Maxime Chupin, Daniel Flipo, and Yvon Henel. "The Last Decade at GUT." *TUGboat* 43, no. 1 (2022): 7-9.
+book | ten authors
+  author: Ash, Ann, Birch, Ben, Cole, Cora, Dean, Dan, Elm, Eve, Finch, Fay, Gray, Gus, Hale, Hal, Ives, Ida, and Jay, Joe
+  title: Tides
+  Place: Boston
+  Publisher: Harbor Press
+  PublishDate: 2001
+  bibliography: Ash, Ann, Ben Birch, Cora Cole, Dan Dean, Eve Elm, Fay Finch, Gus Gray, Hal Hale, Ida Ives, and Joe Jay. *Tides*. Boston: Harbor Press, 2001.
+  note.Page: 5
+  note: Ann Ash et al., *Tides* (Boston: Harbor Press, 2001), 5.
+book | eleven authors
+  author: Ash, Ann, Birch, Ben, Cole, Cora, Dean, Dan, Elm, Eve, Finch, Fay, Gray, Gus, Hale, Hal, Ives, Ida, Jay, Joe, and Kemp, Kit
+  title: Tides
+  Place: Boston
+  Publisher: Harbor Press
+  PublishDate: 2001
+  bibliography: Ash, Ann, Ben Birch, Cora Cole, Dan Dean, Eve Elm, Fay Finch, Gus Gray, et al. *Tides*. Boston: Harbor Press, 2001.
+  note.Page: 5
+  note: Ann Ash et al., *Tides* (Boston: Harbor Press, 2001), 5.
+book | seven authors, as a stored reference holds them
+  author: Ash, Ann, Birch, Ben, Cole, Cora, Dean, Dan, Elm, Eve, Finch, Fay, and Gray, Gus
+  title: Tides
+  Place: Boston
+  Publisher: Harbor Press
+  PublishDate: 2001
+  bibliography: Ash, Ann, Ben Birch, Cora Cole, Dan Dean, Eve Elm, Fay Finch, and Gus Gray. *Tides*. Boston: Harbor Press, 2001.
+)"));
+}

@@ -195,7 +195,7 @@ TEST_F(TurabianFixture, AMonthlyMagazineIsDatedByItsMonthAndYear)
                  {"title", "Slow Rivers"},
                  {"Periodical", "Harper’s"},
                  {"PeriodicalType", "Magazine"},
-                 {"PublishDate", "March, 2004"},
+                 {"PublishDate", "March 2004"},
                  {"Page", "38"}}},
                kPeriodical);
     expectRead({"Lindqvist, Ada. “Slow Rivers.” *Harper’s*, March 2004, 35–46.",
@@ -203,7 +203,7 @@ TEST_F(TurabianFixture, AMonthlyMagazineIsDatedByItsMonthAndYear)
                 {{"author", "Lindqvist, Ada"},
                  {"Periodical", "Harper’s"},
                  {"PeriodicalType", "Magazine"},
-                 {"PublishDate", "March, 2004"},
+                 {"PublishDate", "March 2004"},
                  {"PageRange", "35–46"}}},
                kPeriodical);
 }
@@ -338,7 +338,7 @@ TEST_F(TurabianFixture, APlainPeriodicalEntryIsAnArticleByItsDateAndIssue)
     expectRead(
         {"Ada Lindqvist, \"Slow Rivers,\" Harper's, March 2004, 38.",
          false,
-         {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March, 2004"}, {"Page", "38"}}},
+         {{"Periodical", "Harper's"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "March 2004"}, {"Page", "38"}}},
         kPeriodical);
 }
 

@@ -144,3 +144,92 @@ TEST(TurabianPastedRules, ADescriptionBeforeTheJournalIsNotTheJournal)
              {{"Periodical", "Review of Tidal Studies"}, {"Volume", "29"}}},
         });
 }
+
+// A work without an author begins with its title (Chicago 16, 14.79 and
+// 14.207): the first sentence is then the title, never a name, and the
+// facts after it keep their places, in a note and in a bibliography entry.
+TEST(TurabianPastedRules, AnEntryWithoutAnAuthorBeginsWithItsTitle)
+{
+    expectPastedCases(turabianStyle(), {
+                                           {"*Tide Tables for Small Ports*. Hull: Marine Board Press, 1911.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "Tide Tables for Small Ports"},
+                                             {"Place", "Hull"},
+                                             {"Publisher", "Marine Board Press"},
+                                             {"PublishDate", "1911"}}},
+                                           {"*The Salt Roads of the North*. Leeds: Harbour, 1788.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "The Salt Roads of the North"},
+                                             {"Place", "Leeds"},
+                                             {"Publisher", "Harbour"},
+                                             {"PublishDate", "1788"}}},
+                                           {"\"Bridge Reopens after Ten Years.\" *Daily Courier*, May 3, 2001.",
+                                            kPeriodical,
+                                            {{"author", ""},
+                                             {"title", "Bridge Reopens after Ten Years"},
+                                             {"Periodical", "Daily Courier"},
+                                             {"PublishDate", "May 3, 2001"}}},
+                                           {"\"Survey Finds Fewer Readers.\" *Library Notes* 12, no. 3 (1990): 12-14.",
+                                            kPeriodical,
+                                            {{"author", ""},
+                                             {"title", "Survey Finds Fewer Readers"},
+                                             {"Periodical", "Library Notes"},
+                                             {"Volume", "12"},
+                                             {"PageRange", "12-14"}}},
+                                           {"*Tide Tables for Small Ports* (Hull: Marine Board Press, 1911), 12.",
+                                            kBook,
+                                            {{"author", ""},
+                                             {"title", "Tide Tables for Small Ports"},
+                                             {"Place", "Hull"},
+                                             {"Publisher", "Marine Board Press"},
+                                             {"PublishDate", "1911"}}},
+                                       });
+}
+
+// A journal's date may be "n.d." or "forthcoming" in its parentheses
+// (Chicago 16, 14.180, 14.185): the quoted title and the journal's volume
+// keep an article.
+TEST(TurabianPastedRules, AJournalsOwnDateWordsKeepAnArticle)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (n.d.): 12–19.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "29"},
+                            {"PublishDate", ""},
+                            {"PageRange", "12-19"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* (forthcoming).",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"PublishDate", "forthcoming"}}},
+                          {"Ann Moor, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (forthcoming).",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}}},
+                      });
+}
+
+// A thesis (Chicago 16, 14.224) quotes its title and names its kind and
+// its institution after it, in parentheses in a note: it has no address
+// and is read as a book, never as a web page.
+TEST(TurabianPastedRules, AThesisIsReadAsABook)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes of the North.\" PhD diss., University of Leeds, 2006.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes of the North.\" Master's thesis, University of Leeds, 2006.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Ann Moor, \"Salt Marshes of the North\" (PhD diss., University of Leeds, 2006), 12.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                      });
+}

@@ -296,7 +296,7 @@ TEST_F(WebPageKind, StraightMarksAndStatedDatesAreRead)
         {"Doe, Jane. \"Bird Songs.\" Bird Society. Last modified 2007. Accessed May 1, 2008. https://birds.org/songs.",
          "Doe, Jane", "Bird Songs", "Bird Society", "https://birds.org/songs", "May 1, 2008", "2007"},
         {"“Bird Songs.” U.S. Bird Society. Accessed May 2008. http://www.birds.org.", "", "Bird Songs",
-         "U.S. Bird Society", "www.birds.org", "May, 2008", ""},  // as the record writes a month
+         "U.S. Bird Society", "www.birds.org", "May 2008", ""},  // as the record writes a month
         // Without an address the statements are read all the same.
         {"“Bird Songs,” Bird Society, accessed May 1, 2008.", "", "Bird Songs", "Bird Society", "", "May 1, 2008", ""},
     };

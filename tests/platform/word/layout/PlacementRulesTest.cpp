@@ -1,9 +1,9 @@
 // Where text stands by rules that documents of other programs use: automatic
 // paragraph spacing, tables aligned on the page, framed paragraphs, capitals
-// and small capitals, and the foot of a page after a table. Each test's
-// numbers come from LibreOffice 7.4's PDF of the same file (`soffice
-// --headless --convert-to pdf`, then `pdftotext -bbox`, whose word boxes
-// stand 0.2 points above the line's top).
+// and small capitals, the foot of a page after a table, and a header or footer
+// that ends in a table. Each test's numbers come from LibreOffice 7.4's PDF of
+// the same file (`soffice --headless --convert-to pdf`, then `pdftotext
+// -bbox`, whose word boxes stand 0.2 points above the line's top).
 #include "platform/word/layout/DocumentLayout.h"
 #include "tests/platform/word/WordTestSupport.h"
 #include "tests/platform/word/layout/LayoutFixture.h"
@@ -346,4 +346,42 @@ TEST(PlacementRules, ARowAtThePageFootFitsWhereItsTextDoes)
         DocumentLayout layout(*doc);
         EXPECT_EQ(lineOf(layout, *doc, QStringLiteral("Heading")).first, page);
     }
+}
+
+// A header or a footer that ends in a table has no paragraph after it: the
+// body starts under the header's table, and the footer's table stands on the
+// footer's distance from the page's foot. LibreOffice's PDF of this file
+// (pdftotext -bbox) has the body's first line at 91.2 (under the header's
+// four rows, which pass the top margin) and the footer's first row at 700.8;
+// with the empty paragraph the story ends in laid out, the body stood some
+// 14 points lower and the footer 13 points higher.
+TEST(PlacementRules, AHeaderOrFooterEndingInATableEndsThere)
+{
+    auto table = [](const QString& word) {
+        QString rows;
+        for (int i = 1; i <= 4; ++i)
+            rows += QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>%1</w:tc></w:tr>")
+                        .arg(para(word + QString::number(i), kNoSpace));
+        return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"4000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+                              "<w:gridCol w:w=\"4000\"/></w:tblGrid>%1</w:tbl>")
+            .arg(rows);
+    };
+    const QString body = para(QStringLiteral("Body one"), kNoSpace) + para(QStringLiteral("Body two"), kNoSpace) +
+                         letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"
+                                                      "<w:footerReference w:type=\"default\" r:id=\"rIdF1\"/>"));
+    auto doc = makeDocument({body,
+                             {},
+                             {{QStringLiteral("rIdH1"), QStringLiteral("<w:hdr>%1</w:hdr>").arg(table("Head"))},
+                              {QStringLiteral("rIdF1"), QStringLiteral("<w:ftr>%1</w:ftr>").arg(table("Foot"))}}});
+    keepDocx(*doc, "table-ends-header");
+    DocumentLayout layout(*doc);
+    const auto [pg, rect] = lineOf(layout, *doc, QStringLiteral("Body one"));
+    EXPECT_EQ(pg, 1);
+    EXPECT_NEAR(rect.top(), 91.2, 0.3);
+    word::model::HeaderFooterStory* footer = doc->headerFooter(QStringLiteral("word/rIdF1.xml"));
+    ASSERT_TRUE(footer);
+    const int at = int(footer->story.text().indexOf(QStringLiteral("Foot1")));
+    const QList<PageRect> r = layout.rectsOf(footer->story, at, at + 1);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_NEAR(r.front().rect.top(), 700.8, 0.3);
 }
