@@ -336,6 +336,10 @@ public:
     // Stationery Company"), neither with a suffix: one body that holds "and"
     // when the names hold no comma.
     bool isOneBodyWithAnAndInIt();
+    // One name of several words, none of them initials, that closes the
+    // entry's first sentence (see mLoneNameIsBodyByForm): `typed` is the
+    // text parsed, `names` the names cut from it.
+    bool isLoneNameOfABody(const QString& typed, const QString& names);
 
     // The residue chain: the first of eight marks of the end of the list
     // decides; each step cuts str before its mark and returns the residue,
@@ -569,6 +573,18 @@ private:
     // several words is read before a comma. Set by the list parser for its
     // parse; true for every other caller.
     bool mNamesEndTheirSentence = true;
+    // The entry's form tells a body from a person: one name, without a
+    // comma, closes the entry's first sentence before more of the entry or
+    // with its own period ("Amnesty International. Title."). A bibliography
+    // or reference list writes its first person's name inverted ("Service,
+    // Robert.") or with initials after it ("Service R."), so such a name of
+    // several words is a body's, kept whole whatever its words. Set by the
+    // list parser for its parse.
+    bool mLoneNameIsBodyByForm = false;
+    // The names are followed by a comma and more of the entry, as a note
+    // writes them ("Robert Service, Title"): a person's name stands first
+    // name first there, so no word of it makes a body of two words.
+    bool mNamesBeforeAComma = false;
 
 protected:
     // The last parse removed an "et al." from the typed list: every

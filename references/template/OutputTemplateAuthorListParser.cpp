@@ -135,6 +135,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         // volume mark instead.
         mResidue = hasSeriesAndVolumeMarks(str) ? cutAfterVolumeMark(str) : parseAndRemoveResidue(str);
         mNamesEndTheirSentence = namesEndTheirSentence(originalStr, mResidue);
+        mNamesBeforeAComma = !mResidue.isEmpty() && !mNamesEndTheirSentence;
         mPreviousStr = previousStr;
         if (str.endsWith(kComma))
             s.removePostfix2(str, kComma);
@@ -169,6 +170,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
             if (isSuffixElement(lastWord))
                 str.chop(1);
         }
+        mLoneNameIsBodyByForm = lastAuthor.isEmpty() && !namesHoldAComma && isLoneNameOfABody(originalStr, str);
         parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
         if (mNumAuthors > kMaxAuthorIndex && !lastAuthor.isEmpty()) {
             // More names than slots: the last slot holds the last name.
@@ -190,8 +192,11 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         // A typed list names people by three words more often than groups:
         // "Gabriel García Márquez" is given names and a surname, so that a
         // bibliography can put the surname first.
-        splitThreeWordPersonalNames();
+        if (!mLoneNameIsBodyByForm)
+            splitThreeWordPersonalNames();
         mNamesEndTheirSentence = true;
+        mLoneNameIsBodyByForm = false;
+        mNamesBeforeAComma = false;
         str = mResidue;
     });
 }

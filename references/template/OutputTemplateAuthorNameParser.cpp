@@ -249,6 +249,26 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     return std::all_of(given.begin() + 1, given.end(), isLetterInitial);
 }
 
+bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString& names)
+{
+    // The name closes its sentence: a period follows it before the rest of
+    // the entry, or ends the text typed (the author part before a title).
+    const bool closesASentence = mResidue.isEmpty() ? typed.endsWith(QLatin1Char('.')) : mNamesEndTheirSentence;
+    if (!closesASentence)
+        return false;
+    QString bare = names.trimmed();
+    if (bare.endsWith(QLatin1Char('.')))
+        bare.chop(1);
+    const QStringList words = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2 || isSuffixElement(words.last()))
+        return false;
+    // Initials after a surname ("Berg AM", "de la Cruz A") or before it
+    // ("A. Berg") are a person's; so is a name list's "and".
+    return std::none_of(words.begin(), words.end(), [this](const QString& word) {
+        return hasNoLowerCase(word) || isInitial(word) || word == QLatin1String("and") || word == QLatin1String("&");
+    });
+}
+
 bool OutputTemplateAuthor::isThreeWordPersonalName(const QString& str)
 {
     const QStringList words = split(str, kNameSpace);
@@ -306,7 +326,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         // ("U.S. Census Bureau"), takes a company's ending after its comma
         // ("Adobe Systems, Inc.", which keeps its period) or opens with an
         // acronym before a word ("APA Style") is kept whole.
-        if (isCorporateName(str)) {
+        if ((Index == 0 && mLoneNameIsBodyByForm) || isCorporateName(str)) {
             if (!companyEnding().match(str).hasMatch() && str.endsWith(QLatin1Char('.')))
                 s.removePostfix2(str, QStringLiteral("."));
             storeGroupName(str, Index);
@@ -363,7 +383,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         } else if (count == 2) {
             // A body of two words is kept whole ("Associated Press",
             // "Harvard University"), never read as a given name and surname.
-            if (isInstitutionWord(words[1]) || isCorporateWord(words[1])) {
+            if (!mNamesBeforeAComma && (isInstitutionWord(words[1]) || isCorporateWord(words[1]))) {
                 storeGroupName(str, Index);
                 return;
             }

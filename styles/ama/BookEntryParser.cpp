@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 
 namespace quillo::ama {
@@ -208,6 +209,15 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
             str = rest;
         } else {
             str = withAmaAuthorList(str);
+            // A lone sentence of names that AMA's initials do not follow is
+            // a body's (AMA 10, 3.6.1 and 3.6.3): it is handed on with the
+            // period that closed it, so that the author template reads the
+            // entry's form and keeps the body whole.
+            const QStringList words = str.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const bool noInitials =
+                std::none_of(words.begin(), words.end(), [](const QString& word) { return word == word.toUpper(); });
+            if (words.size() > 1 && noInitials && !str.contains(QLatin1Char(',')) && styles::firstEntryPeriod(str) < 0)
+                str += QLatin1Char('.');
             record().parseCommon(0, str);
         }
         record().setSubWork(str);

@@ -13,11 +13,13 @@ namespace {
 
 // One AMA name: a surname of one or more words, then one to four capital
 // initials ("Lee JS", "van der Berg A", "O'Neil K"), and a generation after
-// them ("Roediger HL 3rd", "Gates HL Jr"; a Roman numeral there reads as
-// initials); and the same name with its initials first ("JS Lee").
+// them ("Roediger HL 3rd", "Gates HL Jr", "Hough JV III": a Roman numeral
+// after initials is a generation, alone after the surname it reads as
+// initials, "Lee IV"); and the same name with its initials first ("JS Lee").
 const QRegularExpression& amaName()
 {
-    static const QRegularExpression re(QStringLiteral("^(\\S.*\\S|\\S) ([A-Z]{1,4})(?: (Jr|Sr|2nd|3rd|[4-9]th))?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(\\S.*?\\S|\\S) ([A-Z]{1,4})(?: (Jr|Sr|2nd|3rd|[4-9]th|II|III|IV|VI{0,3}))?$"));
     return re;
 }
 const QRegularExpression& initialsFirstName()

@@ -6,6 +6,8 @@
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
 
+#include <QRegularExpression>
+
 namespace quillo::ama::FormatterImplementation {
 
 namespace {
@@ -44,7 +46,13 @@ void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str)
             text = QStringList{str.left(doi), str.mid(doi + 1)};
         if (text[1].isEmpty()) {
             super.setWebSite(QString());
-            super.setAccessDate(QString());
+            // The date it was read may close an entry without an address,
+            // after its pages ("2006;29(3):12-19. Accessed June 1, 2010.").
+            static const QRegularExpression closingAccess(QStringLiteral(R"(\.\s+Accessed\s+([^.]+)\.?\s*$)"));
+            const QRegularExpressionMatch accessed = closingAccess.match(str);
+            super.setAccessDate(accessed.hasMatch() ? accessed.captured(1).trimmed() : QString());
+            if (accessed.hasMatch())
+                str.truncate(accessed.capturedStart() + 1);
             return;
         }
         phraseStrings().removePostfix2(text[0], QStringLiteral("Available at:"));

@@ -52,6 +52,13 @@ qsizetype journalNameEnd(const QString& text)
     return at >= 0 ? at : text.indexOf(QLatin1Char('.'));
 }
 
+// The entry opens with a sentence of AMA names ("Moor A, Berg B.").
+bool authorsLeadTheEntry(const QString& text)
+{
+    QString rest = text;
+    return !takeAmaAuthorList(rest).isEmpty();
+}
+
 }  // namespace
 
 PeriodicalEntryParser::PeriodicalEntryParser(reference::IReferenceRecordPtr superClass) : super(std::move(superClass))
@@ -79,6 +86,12 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                     // field from the end before the ";".
                     s.removeAfter(text, QStringLiteral(";"), true);
                     const QStringList fields = styles::entryTitleSentences(text);
+                    // After the authors' sentence the title runs to the
+                    // journal's (AMA names carry no periods and AMA
+                    // abbreviates journals without them), so a period
+                    // inside it ("U.S. farms", "Dr. Lind") keeps it whole.
+                    if (fields.size() > 3 && authorsLeadTheEntry(text))
+                        return fields.mid(1, fields.size() - 3).join(QLatin1Char('.')).trimmed();
                     return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
                 }
                 // Authors. Title. Journal. Month Year:pages (a
@@ -102,6 +115,11 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
             const QStringList pieces = parts.values();
             if (pieces.size() >= 2) {
                 QString before = pieces.at(0);
+                // The title is all that stands between the authors'
+                // sentence and the italic journal.
+                if (QString rest = before; !takeAmaAuthorList(rest).isEmpty() && !rest.isEmpty() &&
+                                           !articleStrings().endsWith(rest, QStringLiteral("]")))
+                    return articleStrings().removeDelimiters(rest, kwstring::postFixOnly).trimmed();
                 return LastTitleField(before);
             }
             QString text = str;

@@ -241,7 +241,7 @@ void Periodical::parseAndRemoveAuthorAndTitle(QString& str)
         str = byEndQuote.at(1);
         // An article's translators before its periodical: a periodical holds
         // no translator, and they are no part of its name.
-        if (const qsizetype phrase = styles::articleTranslatorsLength(str); phrase > 0)
+        if (const qsizetype phrase = styles::articleLeadLength(str); phrase > 0)
             str = str.mid(phrase);
     });
 }

@@ -343,8 +343,24 @@ void WebReference::parseAndRemoveAuthor(QString& str, bool isFootnote)
             return;
         }
         if (!isFootnote) {
-            // The author template takes the names off the front of str.
-            super().parseCommon(0, str);
+            // The editor's names stand in normal order after "Ed." ("Ed. Tom
+            // Ellis. 2008."), not where a list's first name is inverted: they
+            // are read alone, up to the period that closes them (not an
+            // initial's).
+            auto closesAnInitial = [&](qsizetype period) {
+                const qsizetype blank = str.lastIndexOf(QLatin1Char(' '), period);
+                return quillo::CommonTestingFunctions::isInitial(str.mid(blank + 1, period - blank));
+            };
+            qsizetype end = str.indexOf(QStringLiteral(". "));
+            while (end > 0 && closesAnInitial(end))
+                end = str.indexOf(QStringLiteral(". "), end + 1);
+            if (end < 0) {
+                super().parseCommon(0, str);
+                return;
+            }
+            QString names = str.left(end);
+            str = str.mid(end + 2);
+            super().parseCommon(0, names);
             return;
         }
         const QStringList parts = webStrings().parseString(str, QStringLiteral(","), 2).values();

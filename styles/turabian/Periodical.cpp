@@ -532,7 +532,7 @@ QString Periodical::parseAndRemoveAuthorAndArticle(const QString& str, const QSt
                 rest = strings().removePrefix(rest, rightQuote);
             // An article's translators before its journal: a periodical
             // holds no translator, and they are no part of its name.
-            if (const qsizetype phrase = styles::articleTranslatorsLength(rest); phrase > 0)
+            if (const qsizetype phrase = styles::articleLeadLength(rest); phrase > 0)
                 rest = rest.mid(phrase);
             return rest;
         });

@@ -344,7 +344,7 @@ const QRegularExpression& journalPattern();
 bool isTranslatedArticle(const QString& entry)
 {
     const QString rest = afterQuotedTitle(entry).toString();
-    const qsizetype phrase = styles::articleTranslatorsLength(rest);
+    const qsizetype phrase = styles::articleLeadLength(rest);
     return phrase > 0 && journalPattern().match(rest.mid(phrase)).hasMatch();
 }
 

@@ -278,6 +278,13 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"National Research Council", {"National Research Council||"}, true},
         {"Pantagraph Printing and Stationery Company", {"Pantagraph Printing and Stationery Company||", "||"}, true},
         {"Rosa de la Vega", {"Rosa de la Vega||"}, true},
+        // One name without a comma that closes the entry's first sentence
+        // is a body's whatever its words; before a comma (a note) two words
+        // are a person's.
+        {"Amnesty International. Title", {"Amnesty International||"}, true, false, "Title"},
+        {"Human Rights Watch. Title", {"Human Rights Watch||"}, true, false, "Title"},
+        {"Robert Service, Title, 5.", {"Service|Robert|"}, false, false, "5."},
+        {"Service, Robert. Title", {"Service|Robert|"}, true, false, "Title"},
         {"Tom Kale jr.", {"Tom Kale jr||"}, true},
         {"Paul van Dam", {"van Dam|Paul|"}, false},
         // Two natural names stay two names; so does a natural name before a

@@ -143,6 +143,92 @@ TEST(AmaPastedRules, AnItalicNameBeforeTheDateIsAPeriodicals)
     }
 }
 
+// AMA names a person by the surname and initials (AMA 10, 3.6.1), so an
+// author sentence of several words without initials is a group's (3.6.3),
+// kept whole whatever its words; a surname before initials stays a person's.
+TEST(AmaPastedRules, AnAuthorSentenceWithoutInitialsIsAGroup)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Amnesty International. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of Change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Publisher", "Harbour Press"}}},
+                                      {"Real Academia Española. *Diccionario de la Lengua*. Madrid: Espasa; 2001.",
+                                       kBook,
+                                       {{"author", "Real Academia Española"}, {"Place", "Madrid"}}},
+                                      {"Service R. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Service, R"}, {"title", "Tides of Change"}}},
+                                  });
+}
+
+// AMA writes names without periods and journal abbreviations without them
+// (AMA 10, 3.6.1, 14.10): after the authors' sentence, an article's title
+// runs to the journal, and a period inside it ("U.S.", "Dr.") ends nothing.
+TEST(AmaPastedRules, AnArticleTitleKeepsItsAbbreviations)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. U.S. farms and the sea. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"author", "Moor, A"},
+                                        {"title", "U.S. farms and the sea"},
+                                        {"Periodical", "J Tides"},
+                                        {"PublishDate", "2006"}}},
+                                      {"Moor A, Berg K. Dr. Lind's cure. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Dr. Lind's cure"}, {"Periodical", "J Tides"}}},
+                                      {"Moor A. Salt marshes in the St. Lawrence. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Salt marshes in the St. Lawrence"}, {"Periodical", "J Tides"}}},
+                                      {"Moor A. Why do tides turn? *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"title", "Why do tides turn?"}, {"Periodical", "J Tides"}}},
+                                  });
+}
+
+// The date an article was read closes its entry after the pages ("Accessed
+// June 1, 2010.", AMA 10, 3.15.1), with or without an address before it.
+TEST(AmaPastedRules, AnAccessDateAfterThePagesIsTheAccessDate)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19. Accessed June 1, 2010.",
+                                       kPeriodical,
+                                       {{"title", "Salt marshes"},
+                                        {"Periodical", "J Tides"},
+                                        {"PageRange", "12-19"},
+                                        {"AccessDate", "June 1, 2010"}}},
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19. Accessed May 3, 2011.",
+                                       kPeriodical,
+                                       {{"Volume", "29"}, {"AccessDate", "May 3, 2011"}}},
+                                      {"Moor A. Salt marshes. *J Tides*. 2006;29(3):12-19.",
+                                       kPeriodical,
+                                       {{"PageRange", "12-19"}, {"AccessDate", ""}}},
+                                  });
+}
+
+// A generation follows the initials without a comma, a Roman numeral as
+// well as "Jr" (AMA 10, 3.6.1: "Hough JV III"); after the surname alone a
+// Roman numeral's letters are initials.
+TEST(AmaPastedRules, ARomanGenerationAfterInitialsStaysWithTheName)
+{
+    expectPastedCases(amaStyle(), {
+                                      {"Moor A III. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Moor, A, III"}, {"title", "Tides of Change"}}},
+                                      {"Moor AK II, Berg T. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Moor, AK, II, and Berg, T"}, {"title", "Tides of Change"}}},
+                                      {"Lee IV. *Tides of Change*. London: Harbour Press; 2004.",
+                                       kBook,
+                                       {{"author", "Lee, IV"}, {"title", "Tides of Change"}}},
+                                  });
+}
+
 // A work without an author begins with its title (AMA 10, 3.6.1 and
 // 3.11.1): the first sentence is the title, never a name, and the journal,
 // the date and the pages, or the publication facts, keep their fields.

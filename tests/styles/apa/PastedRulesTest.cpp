@@ -183,6 +183,27 @@ TEST(ApaPastedRules, AColonInTheTitleIsNoPlaces)
                       });
 }
 
+// A reference list writes a person as a surname and initials (APA 6, 6.27),
+// so one name of several words without initials or a comma before the
+// date's period is a group author's, kept whole whatever its words.
+TEST(ApaPastedRules, AnUninvertedNameBeforeTheDateIsAGroup)
+{
+    expectPastedCases(apaStyle(), {
+                                      {"Amnesty International. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Publisher", "Harbour Press"}}},
+                                      {"Service, R. (2004). *Tides of change*. London: Harbour Press.",
+                                       kBook,
+                                       {{"author", "Service, R."}, {"title", "Tides of change"}}},
+                                  });
+}
+
 // A work without an author moves its title to the author's place, before
 // the date (APA 6, 6.27): the first sentence is the title, and the date,
 // the periodical and the publication facts keep their fields.

@@ -24,3 +24,25 @@ TEST(ArticleTranslators, ThePhraseRunsToThePeriodThatClosesNoInitial)
         EXPECT_EQ(text.mid(styles::articleTranslatorsLength(text)).toStdString(), c.rest) << c.text;
     }
 }
+
+TEST(ArticleTranslators, ADescriptionOrAReviewBeforeThePeriodicalIsNoPartOfIt)
+{
+    const struct {
+        const char* text;
+        const char* rest;  // what follows the lead; the whole text for none
+    } cases[] = {
+        {" Letter to the editor. Journal of Tides 29 (2006)", "Journal of Tides 29 (2006)"},
+        {". Letter. Journal of Tides 29 (2006)", "Journal of Tides 29 (2006)"},
+        {" Editorial. Journal of Tides", "Journal of Tides"},
+        {" Review of The Sea, by Tom Kale. Journal of Tides", "Journal of Tides"},
+        {" Rev. of The Sea, by T. R. Kale. Journal of Tides", "Journal of Tides"},
+        {" Translated by Per Olsen. Letter to the editor. Journal of Tides", "Journal of Tides"},
+        {" Review of Tidal Studies 29 (2006): 12-19.", " Review of Tidal Studies 29 (2006): 12-19."},
+        {" Letters in Tidal Research 4 (1990)", " Letters in Tidal Research 4 (1990)"},
+        {" Editorial Studies 4 (1990)", " Editorial Studies 4 (1990)"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(text.mid(styles::articleLeadLength(text)).toStdString(), c.rest) << c.text;
+    }
+}

@@ -122,6 +122,51 @@ TEST(MlaPastedRules, TheMediumWebClosesAnOnlineEntry)
         });
 }
 
+// A works-cited list inverts its first person's name (MLA 7, 5.5.2), so one
+// name of several words without a comma before the title's period is a
+// body's (5.5.5), kept whole whatever its words; an editor named after
+// "Ed." stands in normal order and stays a person.
+TEST(MlaPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
+{
+    expectPastedCases(mlaStyle(), {
+                                      {"Amnesty International. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Amnesty International"},
+                                        {"title", "Tides of Change"},
+                                        {"Place", "London"},
+                                        {"PublishDate", "2004"}}},
+                                      {"Human Rights Watch. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Human Rights Watch"}, {"Place", "London"}}},
+                                      {"Service, Robert. *Tides of Change*. London: Harbour, 2004. Print.",
+                                       kBook,
+                                       {{"author", "Service, Robert"}, {"title", "Tides of Change"}}},
+                                      {"*Tide Charts*. Ed. Tom Kale. 2008. Harbour Society. 3 Mar. 2009 "
+                                       "<http://tides.example/charts>.",
+                                       kWebPage,
+                                       {{"author", "Kale, Tom"}, {"title", "Tide Charts"}}},
+                                  });
+}
+
+// MLA 7 names a letter or an editorial between an article's title and its
+// periodical ("Letter.", "Editorial.", 5.4.8, 5.4.10): neither is the
+// periodical's name.
+TEST(MlaPastedRules, ADescriptionBeforeThePeriodicalIsNotItsName)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" Letter. *Journal of Tides* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" Editorial. *Journal of Tides* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Journal of Tides"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Review of Tidal Studies* 29 (2006): 12-19. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Review of Tidal Studies"}}},
+                      });
+}
+
 // MLA 7 writes "N.p." for a place or a publisher the work does not give,
 // once for both ("N.p., 2004"), "n.d." for no date and "n. pag." for no
 // pages (5.6.1, 5.7.1): each placeholder says the field is empty, whatever

@@ -95,6 +95,56 @@ TEST(TurabianPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
                                        });
 }
 
+// A bibliography entry writes its first person's name inverted (Chicago 16,
+// 14.75), so one name of several words without a comma before the title's
+// period is a body's (14.92), kept whole whatever its words; the inverted
+// name of a person whose surname is a word bodies use stays a person's.
+TEST(TurabianPastedRules, AnUninvertedNameBeforeTheTitleIsABody)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Amnesty International. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Amnesty International"},
+                            {"title", "Tides of Change"},
+                            {"Place", "London"},
+                            {"PublishDate", "2004"}}},
+                          {"Human Rights Watch. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Human Rights Watch"}, {"Place", "London"}, {"PublishDate", "2004"}}},
+                          {"Real Academia Española. *Diccionario de la lengua*. Madrid: Espasa, 2001.",
+                           kBook,
+                           {{"author", "Real Academia Española"}, {"Place", "Madrid"}, {"Publisher", "Espasa"}}},
+                          {"Service, Robert. *Tides of Change*. London: Harbour Press, 2004.",
+                           kBook,
+                           {{"author", "Service, Robert"}, {"title", "Tides of Change"}, {"Place", "London"}}},
+                      });
+}
+
+// A letter's description between an article's title and its journal
+// (Chicago 16, 14.191) is no part of the journal's name; a journal named
+// "Review of" keeps its name.
+TEST(TurabianPastedRules, ADescriptionBeforeTheJournalIsNotTheJournal)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" Letter to the editor. *Journal of Tides* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"PublishDate", "2006"}}},
+            {"Moor, Ann. \"Salt Marshes.\" Letter to the editor. *Proceedings of the Tidal Society, Hull* 89 (1992): "
+             "1372–75.",
+             kPeriodical,
+             {{"Periodical", "Proceedings of the Tidal Society, Hull"}, {"Volume", "89"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Review of Tidal Studies* 29 (2006): 12–19.",
+             kPeriodical,
+             {{"Periodical", "Review of Tidal Studies"}, {"Volume", "29"}}},
+        });
+}
+
 // A work without an author begins with its title (Chicago 16, 14.79 and
 // 14.207): the first sentence is then the title, never a name, and the
 // facts after it keep their places, in a note and in a bibliography entry.
