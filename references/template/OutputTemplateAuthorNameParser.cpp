@@ -264,7 +264,7 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
         return false;
     // Initials after a surname ("Berg AM", "de la Cruz A") or before it
     // ("A. Berg") are a person's; so is a name list's "and".
-    return std::none_of(words.begin(), words.end(), [this](const QString& word) {
+    return std::none_of(words.begin(), words.end(), [](const QString& word) {
         return hasNoLowerCase(word) || isInitial(word) || word == QLatin1String("and") || word == QLatin1String("&");
     });
 }
