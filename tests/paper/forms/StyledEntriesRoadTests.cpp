@@ -15,6 +15,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/package/Package.h"
+#include "tests/paper/forms/PaperWalkRoad.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
@@ -64,26 +65,9 @@ struct Previewed {
     QString note, entry;
 };
 
-class StyledEntriesRoad : public RunningProgram {
+// The paper's set-up and the focused page view come from the walk's fixture.
+class StyledEntriesRoad : public PaperWalkRoad {
 protected:
-    void setUpPaper(const QString& style)
-    {
-        nameStyle(style);
-        setUpPaperWithDefaults(*host_);
-    }
-
-    // The window of the paper in front, its page view holding the focus.
-    void focusDocument()
-    {
-        host::DocumentWindow* window = host_->windowOf(doc);
-        ASSERT_NE(window, nullptr);
-        window->show();
-        window->activateWindow();
-        window->view()->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), window->view());
-    }
-
     // The body's click-to-type prompt that holds `prompt` selected, so that
     // typing replaces it.
     void selectBodyPrompt(const QString& prompt)
