@@ -455,7 +455,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 end = styles::lastEntryPeriod(temp, end);
             if (end < 0) {
                 end = styles::lastEntryPeriod(temp);
-                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
+                while (end > 0 &&
+                       FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(temp.left(end))))
+                    end = styles::lastEntryPeriod(temp, end);
+                // Facts that name a place or a publisher alone close the
+                // entry as its last sentence ("Title. London", "Title: Essays.
+                // Harvard Business School Press"), a colon before them being
+                // the title's; digits there are no such fact.
+                static const QRegularExpression digit(QStringLiteral("\\d"));
+                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0 && temp.mid(end).contains(digit))
                     end = -1;
             }
             // A title that ends in its own question or exclamation mark

@@ -10,6 +10,7 @@
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/Main2.h"
+#include "styles/interface/Places.h"
 
 #include <QRegularExpression>
 
@@ -200,6 +201,20 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             if (!startsWithEditor(inParentheses) || after.size() >= text.size())
                 break;
             text = after;
+        }
+        // A book whose facts name its place alone ("(1796). *Title*.
+        // London."): a year alone dates it, where a newspaper or magazine
+        // gives its month and day, and no volume or page closes it; the
+        // table of towns tells the place from a journal's name. A pasted
+        // italic title right after the date is a book's too (APA 6, 6.29):
+        // an article's title stands in roman ("(2000). *Title*. Harbour
+        // Press.").
+        if (!retrieved && after.contains(QLatin1Char('.')) && isYearText(outputTemplates, inParentheses)) {
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            const QString facts = lastSentence(after);
+            const bool italicTitleFirst = !title.trimmed().isEmpty() && after.startsWith(title.trimmed());
+            if (!facts.contains(digit) && (styles::isPlaceOfPublication(facts) || italicTitleFirst))
+                return kApaBook;
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;

@@ -19,8 +19,9 @@ namespace quillo::apa::FormatterImplementation {
 // On its own copy, "doi:" and after cut and a final "." removed: the first
 // distinguishing test that holds (features, page, final page, publisher)
 // decides; else, past the date parentheses (and editor parentheses before
-// them), a "." after them is a periodical (1), a year in them a book (0),
-// anything else a web page (3). outputTemplates(5) is the year template,
+// them), a "." after them is a periodical (1) unless a year alone dates a
+// book whose facts are a place alone or whose italic title follows the date,
+// a year in them a book (0), anything else a web page (3). outputTemplates(5) is the year template,
 // (6) the page template.
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
 

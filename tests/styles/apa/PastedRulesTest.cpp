@@ -258,3 +258,65 @@ TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                            {{"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalVolume", "29"}}},
                       });
 }
+
+// A book's facts may name a place or a publisher alone (APA 6, 6.30): a
+// year alone dates a book, where a newspaper or magazine gives its month and
+// day, so the entry stays a book; a town is the place, anything else the
+// publisher, and a colon in the title is the title's.
+TEST(ApaPastedRules, APlaceOrAPublisherAloneKeepsABook)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1790). *Tide tables*. Leeds.",
+             kBook,
+             {{"Author", "Moor, A."},
+              {"Title", "Tide tables"},
+              {"Year", "1790"},
+              {"Place", "Leeds"},
+              {"Publisher", ""}}},
+            {"Moor, A. (1988). *Tide tables: A guide for small ports*. New Haven, Conn.",
+             kBook,
+             {{"Title", "Tide tables: A guide for small ports"}, {"Place", "New Haven, Conn."}, {"Publisher", ""}}},
+            {"Moor, A. (1988). *Tide tables* (4th ed.). Oxford.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Edition", "4th ed."}, {"Place", "Oxford"}}},
+            {"Moor, A., & Vale, R. (Eds.). (1952). *Tide tables*. Amsterdam.",
+             kBook,
+             {{"Author", "Moor, A., and Vale, R., eds."}, {"Title", "Tide tables"}, {"Place", "Amsterdam"}}},
+            {"Moor, A. (2000, May 3). Tide tables. *The Daily Courier*.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Tide tables"}, {"PeriodicalTitle", "The Daily Courier"}}},
+        });
+}
+
+// A publisher alone reads as a journal's name in plain text ("Article
+// title. Journal Name."); pasted with its italics, a title right after the
+// date is a book's (APA 6, 6.29: an article's title stands in roman), and
+// the facts are its publisher.
+TEST(ApaPastedRules, AnItalicTitleAfterTheDateKeepsABookWithItsPublisherAlone)
+{
+    FakeErrorReport::Installation errors;
+    PasteRoad road(apaStyle());
+    const struct {
+        const char* text;
+        const char* title;
+        const char* publisher;
+    } cases[] = {
+        {"Moor, A., & Vale, R. (2000). *Tide tables*. Marine Board Press.", "Tide tables", "Marine Board Press"},
+        {"Moor, A. (2000). *Tide tables*. Harbour Univ. Press.", "Tide tables", "Harbour Univ. Press"},
+        {"Moor, A., & Vale, R. (Eds.). (2005). *Tide tables of the north*. Coast Historical Society.",
+         "Tide tables of the north", "Coast Historical Society"},
+    };
+    for (const auto& c : cases) {
+        const PasteReading reading = road.read(QString::fromUtf8(c.text), true, kBook);
+        ASSERT_EQ(reading.kind, qint16(kBook)) << c.text;
+        ASSERT_TRUE(reading.record) << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Publisher"))->get(*reading.record).toStdString(), c.publisher)
+            << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Place"))->get(*reading.record).toStdString(), "") << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Title"))->get(*reading.record).toStdString(), c.title) << c.text;
+    }
+    for (const auto& q : errors->questions)
+        ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString();
+}
