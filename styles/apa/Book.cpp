@@ -410,11 +410,23 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
     kwstring::Main2& s = strings();
     f.run([&] {
         if (decoratedStr.isEmpty()) {
-            // A chapter in an edited book: the title follows the editors.
+            // Editors and translators before the date, each group with its
+            // role ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).
+            // Title."): the title follows the date.
+            if (const qsizetype date = temp.indexOf(bookentry::leadingDate()); date > 0) {
+                if (temp.left(date).contains(bookentry::roleGroup()))
+                    temp = temp.mid(date);
+            }
+            // A chapter in a book: the title follows the last group that
+            // names the book's editors or translators ("In A. Doe (Eds.), &
+            // B. Roe (Trans.), Title", "In A. Doe (Eds. & Trans.), Title").
             if (temp.contains(QStringLiteral(" In "))) {
                 s.removeBefore(temp, QStringLiteral(" In "));
-                for (const char* tag : {"(Eds.)", "(Ed.)", "(Comps.)", "(Comp.)"})
-                    s.removeBefore(temp, QString::fromLatin1(tag));
+                qsizetype groupEnd = -1;
+                for (QRegularExpressionMatchIterator it = bookentry::roleGroup().globalMatch(temp); it.hasNext();)
+                    groupEnd = it.next().capturedEnd();
+                if (groupEnd > 0)
+                    temp = temp.mid(groupEnd);
                 s.removePrefix2(temp, QStringLiteral(","));
             }
             // An edition statement in parentheses, else a volume, revision

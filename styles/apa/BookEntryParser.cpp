@@ -76,6 +76,46 @@ std::optional<EditorGroup> editorGroup(const QString& group)
     return EditorGroup{m.captured(1).trimmed(), m.captured(2).startsWith(QLatin1Char('E')), m.hasCaptured(3)};
 }
 
+const QRegularExpression& roleGroup()
+{
+    static const QRegularExpression group(QStringLiteral("\\((?:Eds?|Comps?|Trans)\\.(?: & Trans\\.)?\\),?"));
+    return group;
+}
+
+const QRegularExpression& leadingDate()
+{
+    static const QRegularExpression date(
+        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)\\."));
+    return date;
+}
+
+// Names as a reference list writes them ("Peden, M. S., & Doe, J.") in the
+// order a translators' group writes them ("M. S. Peden & J. Doe").
+QString namesInReadingOrder(const QString& list)
+{
+    static const QRegularExpression between(QStringLiteral("(?<=\\.),\\s*(?:&\\s*)?"));
+    QStringList names = list.split(between, Qt::SkipEmptyParts);
+    for (QString& name : names) {
+        const qsizetype comma = name.indexOf(QStringLiteral(", "));
+        if (comma > 0)
+            name = name.mid(comma + 2).trimmed() + QLatin1Char(' ') + name.left(comma).trimmed();
+    }
+    if (names.size() <= 2)
+        return names.join(QStringLiteral(" & "));
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(", & ") + last;
+}
+
+QString cutLeadTranslators(QString& authorPart)
+{
+    static const QRegularExpression group(QStringLiteral(",\\s*([^()]+?)\\s*\\(Trans\\.\\)(?=\\.?\\s*\\()"));
+    const QRegularExpressionMatch m = group.match(authorPart);
+    if (!m.hasMatch())
+        return QString();
+    authorPart.remove(m.capturedStart(), m.capturedLength());
+    return namesInReadingOrder(m.captured(1).trimmed());
+}
+
 const QString kReprintOriginal = QStringLiteral("(Original");
 const QString kReprinted = QStringLiteral("(Reprinted");
 const QString kChapterPrefix = QStringLiteral("chap.");
@@ -134,6 +174,9 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         // ("Ambiguity. (2003). In *Dictionary* (11th ed.).").
         QString lead = authorPart.left(authorPart.indexOf(QStringLiteral(" (")));
         s.removePostfix2(lead, QStringLiteral("."));
+        // The translators a book names after its editors, before the date
+        // ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).").
+        const QString leadTranslators = bookentry::cutLeadTranslators(authorPart);
         // The author template takes the names (an editors' tag with them)
         // and leaves what follows them.
         record().parseCommon(0, authorPart);
@@ -149,6 +192,8 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
             }
             if (!parseAndRemoveChapterTitleAndTranslator(authorPart))
                 parseAndRemoveTitleTranslator(afterTitle);
+            if (!leadTranslators.isEmpty())
+                record().setTranslator(leadTranslators);
             parseAndRemoveMultiPartWork(afterTitle);
             parseAndRemoveEditionVolumeAndPage(afterTitle, gotEditionAlready);
         } else {
@@ -264,6 +309,13 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
             if (parseEditorTag(editorText, QString::fromLatin1(t.tag), t.isEditor))
                 return;
         }
+        // Translators alone ("In H. Bronn (Trans.), Title"): the book
+        // names no editors.
+        if (const qsizetype at = editorText.indexOf(QStringLiteral("(Trans.)")); at > 0) {
+            record().setTranslator(editorText.left(at).trimmed());
+            record().setCompilerOrEditor(QString());
+            return;
+        }
         // Without a tag the editors keep the value they had, unless the
         // text ends in "(Series Ed.)".
         parseSeriesVolumeEditor(editorText);
@@ -290,6 +342,11 @@ bool BookEntryParser::parseEditorTag(QString& str, const QString& tag, bool isEd
         // "(Ed. & Trans.)": the editors translated the work.
         if (s.removePrefix2(str, bookentry::kTranslatorTag))
             record().setTranslator(editorStr);
+        // "(Eds.), & G. Doe & J. Roe (Trans.)": the book's translators
+        // after its editors.
+        static const QRegularExpression translators(QStringLiteral("^\\)?,?\\s*(?:&\\s*)?([^()]+?)\\s*\\(Trans\\.\\)"));
+        if (const QRegularExpressionMatch m = translators.match(str); m.hasMatch())
+            record().setTranslator(m.captured(1));
         record().setCompilerOrEditor(editorStr);
     });
     return found;

@@ -20,13 +20,23 @@
 #include "common/errortrap/rirProtector.h"
 #include "references/interfaces/IReferenceRecord.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 namespace quillo::apa {
 
 namespace bookentry {
 struct EditorGroup;
-}
+
+// A group in parentheses that names the role of the names before it, as
+// APA 6 writes editors and translators before a date or after "In" (7.02):
+// "(Ed.)", "(Eds.),", "(Comp.)", "(Trans.),", "(Eds. & Trans.)".
+const QRegularExpression& roleGroup();
+
+// The date group of an entry: "(1992).", "(1999, May 3).", "(n.d.).",
+// "(in press).".
+const QRegularExpression& leadingDate();
+}  // namespace bookentry
 
 class BookEntryParser : public ModuleVariables {
 public:

@@ -320,3 +320,53 @@ TEST(ApaPastedRules, AnItalicTitleAfterTheDateKeepsABookWithItsPublisherAlone)
     for (const auto& q : errors->questions)
         ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString();
 }
+
+// APA 6 (7.02) names a book's translators with their role in parentheses:
+// after its editors before the date, after "In" for a chapter's book, alone
+// or with the editors ("Eds. & Trans."); each group goes to its field, and
+// the chapter's book and pages still read.
+TEST(ApaPastedRules, TranslatorsWithTheirRoleBeforeTheDateOrAfterIn)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (Ed.), Vale, R. K. (Trans.). (1992). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Moor, A., ed."},
+              {"Translator", "R. K. Vale"},
+              {"Title", "Tide tables"},
+              {"Year", "1992"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (Ed.), Vale, R., & Lind, S. (Trans.). (1992). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Moor, A., ed."}, {"Translator", "R. Vale & S. Lind"}, {"Title", "Tide tables"}}},
+            {"Dunmore, K. (1988). Salt. In A. Ridley & T. Moor (Eds.), & R. Vale (Trans.), *Tide tables* (pp. 3–18). "
+             "Leeds, England: Harbour Press.",
+             kBook,
+             {{"SubWork", "Salt"},
+              {"CompilerOrEditor", "A. Ridley & T. Moor"},
+              {"Translator", "R. Vale"},
+              {"Title", "Tide tables"},
+              {"Page", "3-18"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (1863). Salt. In R. Vale (Trans.), *Tide tables* (pp. 525–551). Leeds, England: Harbour "
+             "Press.",
+             kBook,
+             {{"SubWork", "Salt"},
+              {"CompilerOrEditor", ""},
+              {"Translator", "R. Vale"},
+              {"Title", "Tide tables"},
+              {"Page", "525-551"},
+              {"Place", "Leeds, England"}}},
+            {"Dunmore, K. (1998). Salt. In A. Ridley & T. Moor (Eds. & Trans.), *Tide tables* (pp. 35–37). Leeds, "
+             "England: Harbour Press.",
+             kBook,
+             {{"CompilerOrEditor", "A. Ridley & T. Moor"},
+              {"Translator", "A. Ridley & T. Moor"},
+              {"Title", "Tide tables"},
+              {"Page", "35-37"},
+              {"Publisher", "Harbour Press"}}},
+        });
+}
