@@ -413,7 +413,7 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             // Editors and translators before the date, each group with its
             // role ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).
             // Title."): the title follows the date.
-            if (const qsizetype date = temp.indexOf(bookentry::leadingDate()); date > 0) {
+            if (const qsizetype date = temp.indexOf(FormatterImplementation::dateGroup()); date > 0) {
                 if (temp.left(date).contains(bookentry::roleGroup()))
                     temp = temp.mid(date);
             }

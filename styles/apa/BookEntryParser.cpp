@@ -82,13 +82,6 @@ const QRegularExpression& roleGroup()
     return group;
 }
 
-const QRegularExpression& leadingDate()
-{
-    static const QRegularExpression date(
-        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)\\."));
-    return date;
-}
-
 // Names as a reference list writes them ("Peden, M. S., & Doe, J.") in the
 // order a translators' group writes them ("M. S. Peden & J. Doe").
 QString namesInReadingOrder(const QString& list)

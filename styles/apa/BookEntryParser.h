@@ -32,10 +32,6 @@ struct EditorGroup;
 // APA 6 writes editors and translators before a date or after "In" (7.02):
 // "(Ed.)", "(Eds.),", "(Comp.)", "(Trans.),", "(Eds. & Trans.)".
 const QRegularExpression& roleGroup();
-
-// The date group of an entry: "(1992).", "(1999, May 3).", "(n.d.).",
-// "(in press).".
-const QRegularExpression& leadingDate();
 }  // namespace bookentry
 
 class BookEntryParser : public ModuleVariables {

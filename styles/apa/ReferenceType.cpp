@@ -350,6 +350,13 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
     });
 }
 
+const QRegularExpression& dateGroup()
+{
+    static const QRegularExpression date(
+        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)\\."));
+    return date;
+}
+
 bool hasPeriodicalNumber(const QString& str)
 {
     return trap(context(), kModule, "hasPeriodicalNumber", {{"str", str}}, [&] {

@@ -12,6 +12,7 @@
 #include "platform/automation/Object.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 namespace quillo::apa::FormatterImplementation {
@@ -65,5 +66,9 @@ QString lastWord(const QString& piece);
 // A digit just before and just after some "(" that is not the first
 // character ("12(3)").
 bool hasPeriodicalNumber(const QString& str);
+
+// The date group that follows an entry's authors: "(1992).", "(1999, May
+// 3).", "(2007, March).", "(n.d.).", "(in press).".
+const QRegularExpression& dateGroup();
 
 }  // namespace quillo::apa::FormatterImplementation

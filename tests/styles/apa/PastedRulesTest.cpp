@@ -370,3 +370,28 @@ TEST(ApaPastedRules, TranslatorsWithTheirRoleBeforeTheDateOrAfterIn)
               {"Publisher", "Harbour Press"}}},
         });
 }
+
+// A web page's authors are the names before its date (APA 6, 7.11): what
+// its title or address holds ("ed." in "www.ted.example", "Ed." in
+// "Ed.D. programs") is never their role, and the date, title and address
+// keep their fields.
+TEST(ApaPastedRules, AWebPagesAuthorsEndAtItsDate)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Vale, R. (2007, March). How to tie a bowline. Retrieved from http://www.ted.example/talks/knots",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."},
+              {"WebArticleDate", "2007, March"},
+              {"WebTitle", "How to tie a bowline"},
+              {"WebOnline", "www.ted.example/talks/knots"}}},
+            {"Vale, R., & Moor, A. (2007, March 3). Choosing Ed.D. programs. Retrieved February 2008, "
+             "from Harbour Board website: http://harbour.example/programs",
+             kWebPage,
+             {{"WebAuthor", "Vale, R., and Moor, A."},
+              {"WebArticleDate", "2007, March 3"},
+              {"WebTitle", "Choosing Ed.D. programs"},
+              {"WebOwner", "Harbour Board"}}},
+        });
+}
