@@ -40,7 +40,9 @@ const QList<ApaFeature>& apaFeatures()
     static const QList<ApaFeature> features = {
         // ", Ed.)" closes the editors a book names after its title ("Title
         // (C. Johnson, Ed.).").
-        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
+        // " ed.)" closes a book's edition statement ("Title (2nd ed.).").
+        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", " ed.)", "Enl."},
+         kApaBook},
         {{"Suppl."}, kApaPeriodical},
         // "website:" as newer renderings spell the owner's statement.
         {{"Web site:", "website:"}, kApaWebPage},
@@ -173,6 +175,14 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         for (const char* scheme : {"https://", "http://", "www."})
             online = s.removeAfterForwards(text, QString::fromLatin1(scheme)) || online;
         s.removePostfix2(text, QStringLiteral("."));
+        // A closing note of a reprint ("(Original work published 1898)") is
+        // no page, whatever its digits: what it follows decides.
+        static const QRegularExpression reprintNote(
+            QStringLiteral("\\s*\\((?:Original work published|Reprinted from)[^()]*\\)\\.?$"));
+        if (text.contains(reprintNote)) {
+            text.remove(reprintNote);
+            s.removePostfix2(text, QStringLiteral("."));
+        }
 
         qint16 kind = kApaWebPage;
         if (ReferenceTypeHasDistinguisingFeature(text, kind) || DistinguishedByPage(text, kind) ||

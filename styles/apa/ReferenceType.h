@@ -33,7 +33,7 @@ bool isPossibleBookDate(const QString& str, bool isYear);
 bool startsWithEditor(const QString& str);
 
 // In this order: a book marker ("Trans.", "(Ed.),", ". In ", "Vols.",
-// "Vol.", "Rev.", "ed.,", "Enl.", any case) 0; "Suppl." (any case) or a
+// "Vol.", "Rev.", "ed.,", " ed.)", "Enl.", any case) 0; "Suppl." (any case) or a
 // periodical number 1; "Web site:" (any case) 3; "Message posted to" (any
 // case) 4; "Editorial:" at the start (exactly) 1. theModelType is set only
 // when the answer is true.

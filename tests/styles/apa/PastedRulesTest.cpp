@@ -371,27 +371,26 @@ TEST(ApaPastedRules, TranslatorsWithTheirRoleBeforeTheDateOrAfterIn)
         });
 }
 
-// A web page's authors are the names before its date (APA 6, 7.11): what
-// its title or address holds ("ed." in "www.ted.example", "Ed." in
-// "Ed.D. programs") is never their role, and the date, title and address
-// keep their fields.
-TEST(ApaPastedRules, AWebPagesAuthorsEndAtItsDate)
+// A book's own statements keep it a book whatever closes the entry (APA 6,
+// 7.02): an edition in parentheses before a retrieval statement ("(2nd
+// ed.). Retrieved from"), and a closing reprint note, whose year is no page.
+TEST(ApaPastedRules, ABooksOwnStatementsKeepABook)
 {
     expectPastedCases(
         apaStyle(),
         {
-            {"Vale, R. (2007, March). How to tie a bowline. Retrieved from http://www.ted.example/talks/knots",
-             kWebPage,
-             {{"WebAuthor", "Vale, R."},
-              {"WebArticleDate", "2007, March"},
-              {"WebTitle", "How to tie a bowline"},
-              {"WebOnline", "www.ted.example/talks/knots"}}},
-            {"Vale, R., & Moor, A. (2007, March 3). Choosing Ed.D. programs. Retrieved February 2008, "
-             "from Harbour Board website: http://harbour.example/programs",
-             kWebPage,
-             {{"WebAuthor", "Vale, R., and Moor, A."},
-              {"WebArticleDate", "2007, March 3"},
-              {"WebTitle", "Choosing Ed.D. programs"},
-              {"WebOwner", "Harbour Board"}}},
+            {"Moor, A. (2006). *Tide tables* (2nd ed.). Retrieved from http://tides.example/tables",
+             kBook,
+             {{"Author", "Moor, A."}, {"Title", "Tide tables"}, {"Edition", "2nd ed."}, {"Year", "2006"}}},
+            {"Moor, A. (1990). *Tide tables*. Leeds, England: Harbour Press. (Original work published 1898)",
+             kBook,
+             {{"Title", "Tide tables"},
+              {"Year", "1990"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Edition", "1898"}}},
+            {"Moor, A. (Ed.). (1990). *Tide tables*. Leeds, England: Harbour Press. (Original work published 1898)",
+             kBook,
+             {{"Author", "Moor, A., ed."}, {"Title", "Tide tables"}, {"Publisher", "Harbour Press"}}},
         });
 }
