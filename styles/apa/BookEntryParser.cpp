@@ -171,8 +171,18 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         // ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).").
         const QString leadTranslators = bookentry::cutLeadTranslators(authorPart);
         // The author template takes the names (an editors' tag with them)
-        // and leaves what follows them.
-        record().parseCommon(0, authorPart);
+        // and leaves what follows them; a name in no person's form is kept
+        // as it stands.
+        const QRegularExpressionMatch date = FormatterImplementation::dateGroup().match(authorPart);
+        const QString whole = date.hasMatch() && date.capturedStart() > 0
+                                  ? FormatterImplementation::nameKeptWhole(authorPart.left(date.capturedStart()))
+                                  : QString();
+        if (!whole.isEmpty()) {
+            record().setAuthor(whole);
+            authorPart = authorPart.mid(date.capturedStart());
+        } else {
+            record().parseCommon(0, authorPart);
+        }
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
             const bool entryLeads =

@@ -360,10 +360,29 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
     });
 }
 
+QString nameKeptWhole(const QString& names)
+{
+    QString name = names.trimmed();
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty() || name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('(')) ||
+        name.contains(QStringLiteral(" and ")) || name.contains(QStringLiteral(". . .")) ||
+        name.contains(QChar(0x2026)))
+        return QString();
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return name.contains(QLatin1Char(' ')) ? name : QString();
+    // Initials ("M. S.", "J.-P.", "Th."), else a suffix ("Jr.", "III"), open
+    // a person's part after the comma.
+    static const QRegularExpression personal(
+        QStringLiteral("^(?:\\p{Lu}\\p{Ll}?\\.|Jr\\b|Sr\\b|[IVX]+\\b|\\p{Lu}\\.-\\p{Lu}\\.)"));
+    return personal.match(names.trimmed().mid(comma + 1).trimmed()).hasMatch() ? QString() : name;
+}
+
 const QRegularExpression& dateGroup()
 {
     static const QRegularExpression date(
-        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)\\."));
+        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)(?:\\.|$)"));
     return date;
 }
 

@@ -67,8 +67,18 @@ QString lastWord(const QString& piece);
 // character ("12(3)").
 bool hasPeriodicalNumber(const QString& str);
 
+// The names before an entry's date that APA keeps whole: a reference list
+// writes a person as a surname and initials after a comma (APA 6, 6.27), so
+// one name without a comma ("PZ Myers", "Elizabeth I") or with words that
+// are no initials after its comma ("Harbour Board Libraries, Special
+// Collections") is a group's or a name given as it stands. A list ("&") or
+// a suffix after the comma ("Vale, R., Jr.") is a person's. The answer is
+// the name without its closing period, or "" for a person's form.
+QString nameKeptWhole(const QString& names);
+
 // The date group that follows an entry's authors: "(1992).", "(1999, May
-// 3).", "(2007, March).", "(n.d.).", "(in press).".
+// 3).", "(2007, March).", "(n.d.).", "(in press).", or such a group that
+// ends the text.
 const QRegularExpression& dateGroup();
 
 }  // namespace quillo::apa::FormatterImplementation

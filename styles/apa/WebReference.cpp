@@ -222,7 +222,10 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
             return;
         }
         QString names = str.left(date.capturedStart());
-        rec().parseCommon(0, names);
+        if (const QString whole = FormatterImplementation::nameKeptWhole(names); !whole.isEmpty())
+            rec().setAuthor(whole);
+        else
+            rec().parseCommon(0, names);
         str = str.mid(date.capturedStart());
     });
     f.run([&] { parseAndRemoveDate(str); });

@@ -394,3 +394,34 @@ TEST(ApaPastedRules, ABooksOwnStatementsKeepABook)
              {{"Author", "Moor, A., ed."}, {"Title", "Tide tables"}, {"Publisher", "Harbour Press"}}},
         });
 }
+
+// A reference list writes a person as a surname and initials after a comma
+// (APA 6, 6.27): a name before the date without a comma, or with no initials
+// after it, is kept as it stands, never inverted or cut at its comma; a
+// suffix after the initials is still a person's.
+TEST(ApaPastedRules, ANameInNoPersonsFormIsKeptWhole)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"RK Vale. (2007, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "RK Vale"}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", "2007, May 2"}}},
+            {"Harbour Board Libraries, Special Collections. (n.d.). How to tie a bowline. Retrieved from "
+             "http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Harbour Board Libraries, Special Collections"}, {"WebTitle", "How to tie a bowline"}}},
+            {"Edward II. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Edward II"}, {"Title", "Tide tables"}, {"Year", "1990"}}},
+            {"Marine Board of Hull, Survey Office. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Marine Board of Hull, Survey Office"}, {"Title", "Tide tables"}}},
+            {"Vale, R. K., Jr. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Vale, R. K., Jr."}, {"Title", "Tide tables"}}},
+            {"Vale, R. (2007, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}}},
+        });
+}
