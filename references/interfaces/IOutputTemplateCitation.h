@@ -60,6 +60,9 @@ struct CitationResetOptions {
     // What stands between the author and a title that follows it ("Shelley,
     // Frankenstein"); empty: the separator.
     QString TSEPR{};
+    // A book without an author is cited by its editors or compilers, who
+    // lead its entry in the author's place ("(Partington and Smyth 105)").
+    bool editorsForMissingAuthor = false;
 };
 
 class IOutputTemplateCitation : public Object {
