@@ -63,6 +63,10 @@ struct CitationResetOptions {
     // A book without an author is cited by its editors or compilers, who
     // lead its entry in the author's place ("(Partington and Smyth 105)").
     bool editorsForMissingAuthor = false;
+    // The title that tells one work of an author from another begins with
+    // the word its entry is alphabetised by, without a leading "A", "An" or
+    // "The" ("(Shelley, Last Man 12)" for The Last Man).
+    bool titleWithoutLeadingArticle = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -156,7 +156,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"titleInItsOwnPlace", options.titleInItsOwnPlace},
              {"useOriginalYear", options.useOriginalYear},
              {"TSEPR", options.TSEPR},
-             {"editorsForMissingAuthor", options.editorsForMissingAuthor}},
+             {"editorsForMissingAuthor", options.editorsForMissingAuthor},
+             {"titleWithoutLeadingArticle", options.titleWithoutLeadingArticle}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -170,6 +171,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mUseOriginalYear = options.useOriginalYear;
         mPageOnlyForAVolume = options.pageOnlyForAVolume;
         mEditorsForMissingAuthor = options.editorsForMissingAuthor;
+        mTitleWithoutLeadingArticle = options.titleWithoutLeadingArticle;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -404,6 +406,10 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
         if (hasOtherTitlesByAuthor || !mUseAuthorOrPeriodicalTitle) {
             resumeNext<Error>([&] { result = model.title(); });
             mNeedToCapitalizeElement = 1;
+            if (mTitleWithoutLeadingArticle && hasOtherTitlesByAuthor && mUseAuthorOrPeriodicalTitle) {
+                static const QRegularExpression article(QStringLiteral(R"(^(?:A|An|The)\s+(?=\S))"));
+                result.remove(article);
+            }
         }
         return result;
     }
