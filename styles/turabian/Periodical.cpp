@@ -260,7 +260,9 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         auto& rec = record();
         if (shortenedVersion) {
             items[0] = rec.authorStr(isFootnote, shortenedVersion);
-            items[1] = shortTitle(rec.title());
+            // The article's title as its first note writes it, cut to
+            // its key words.
+            items[1] = shortTitle(rec.titleStr(true));
             if (!rec.isNewspaper()) {
                 items[2] = styles::inclusivePages(rec.Page());
                 return;

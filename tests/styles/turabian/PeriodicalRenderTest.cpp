@@ -251,15 +251,18 @@ TEST_F(PeriodicalRender, ShortenedNotes)
         {"Journal", "45", "33–45", "45"},  {"Magazine", "45", "", "45"},
     };
     for (const Row& r : rows) {
-        fill(r.type, {{"author", "Writer"}, {"title", "Rivers of Ice"}, {"Page", r.page}, {"PageRange", r.section}});
-        record.renderedTitle = QStringLiteral("RENDERED");
+        // The title as the first note writes it (headline style), not
+        // as it was typed.
+        fill(r.type, {{"author", "Writer"}, {"title", "Rivers of ice"}, {"Page", r.page}, {"PageRange", r.section}});
+        record.renderedTitle = QStringLiteral("Rivers of Ice");
         EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rivers of Ice", u8render(r.locator)}))
             << r.type << " " << r.page << " " << r.section;
     }
     // An article's title of more than four words is cut to its first key
     // words in the shortened note.
     fill("Journal",
-         {{"author", "Writer"}, {"title", "The Rise of Print Culture in Early Modern France"}, {"Page", "9"}});
+         {{"author", "Writer"}, {"title", "The rise of print culture in early modern France"}, {"Page", "9"}});
+    record.renderedTitle = QStringLiteral("The Rise of Print Culture in Early Modern France");
     EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rise of Print Culture", "9"}));
     record.renderedTitle.clear();
 }
