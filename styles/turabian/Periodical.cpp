@@ -18,8 +18,6 @@
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
 
-#include <QRegularExpression>
-
 namespace quillo::turabian {
 
 namespace {
@@ -268,7 +266,13 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                 return;
             }
             const QString page = rec.Page();
-            const QString section = rec.PageRange();
+            QString section = rec.PageRange();
+            // A section the page already names ("B20" in section B, or the
+            // same text in both fields) is not written twice.
+            static const QRegularExpression inSection(QStringLiteral("^([A-Za-z]+)\\d+$"));
+            if (const auto m = inSection.match(page);
+                section == page || (m.hasMatch() && m.captured(1).compare(section, Qt::CaseInsensitive) == 0))
+                section.clear();
             if (section.isEmpty()) {
                 if (!page.isEmpty())
                     items[2] = QStringLiteral("p. ") + page;

@@ -245,10 +245,19 @@ TEST_F(PeriodicalRender, ShortenedNotes)
         const char* locator;
     };
     const Row rows[] = {
-        {"Newspaper", "3", "", "p. 3"},    {"Newspaper", "", "2", "sec. 2"},
-        {"Newspaper", "", "B", "(B)"},     {"Newspaper", "12", "4", "sec. 4, p. 12"},
-        {"Newspaper", "12", "B", "12(B)"}, {"Newspaper", "", "", ""},
-        {"Journal", "45", "33–45", "45"},  {"Magazine", "45", "", "45"},
+        {"Newspaper", "3", "", "p. 3"},
+        {"Newspaper", "", "2", "sec. 2"},
+        {"Newspaper", "", "B", "(B)"},
+        {"Newspaper", "12", "4", "sec. 4, p. 12"},
+        {"Newspaper", "12", "B", "12(B)"},
+        {"Newspaper", "", "", ""},
+        // A page that names its section already: the page alone.
+        {"Newspaper", "B20", "B", "p. B20"},
+        {"Newspaper", "A1", "A1", "p. A1"},
+        {"Newspaper", "3", "3", "p. 3"},
+        {"Newspaper", "B20", "C", "B20(C)"},
+        {"Journal", "45", "33–45", "45"},
+        {"Magazine", "45", "", "45"},
     };
     for (const Row& r : rows) {
         // The title as the first note writes it (headline style), not
