@@ -28,7 +28,8 @@
 // and why>". Two replacements are relations rather than texts: "{any case}"
 // lets the whole text differ in case where the pattern matches,
 // "{short title}" lets the pattern's first capture in our text be a short
-// title of the renderer's (isShortTitleOf), which writes titles in full,
+// title of the renderer's (isShortTitleOf), which writes titles in full (in any
+// case after an "{any case}" row that applies),
 // "{capital}" gives the first letter of the pattern's first capture a
 // capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
 // WebSite field, "http://" before one without a scheme) in angle brackets
@@ -257,8 +258,11 @@ public:
                     // ours is a short title of it.
                     const QRegularExpressionMatch full = row.pattern.match(mended);
                     const QRegularExpressionMatch cut = row.pattern.match(ours);
+                    // After an "{any case}" row the two titles compare in
+                    // any case too.
+                    const auto fold = [&](const QString& t) { return anyCase ? t.toCaseFolded() : t; };
                     if (full.hasMatch() && cut.hasMatch() && cut.captured(1) != full.captured(1) &&
-                        isShortTitleOf(cut.captured(1), full.captured(1))) {
+                        isShortTitleOf(fold(cut.captured(1)), fold(full.captured(1)))) {
                         mended.replace(full.capturedStart(1), full.capturedLength(1), cut.captured(1));
                         used << &row;
                     }
