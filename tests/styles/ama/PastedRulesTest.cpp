@@ -338,3 +338,50 @@ TEST(AmaPastedRules, AnIssueDateAfterTheNameMakesAnArticle)
              {{"WebTitle", "Harbour lights: recordings, 1900-1920"}, {"WebOwner", "Marine Board of Hull"}}},
         });
 }
+
+// A page's site is named by what its address spells (AMA 10, 3.15.1: the
+// site's name before its address): of two sentences before the address,
+// the one the host spells by its words or their initials is the site after
+// the title, or the body that publishes the page before it; else a name
+// with its initials first leads as the author.
+TEST(AmaPastedRules, TheSentenceTheAddressSpellsNamesTheSite)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Tide Tables, Charts & Notes. Coast Harbour Board website. http://www.chboard.example/tables. Accessed "
+             "June 1, 2011.",
+             kWebPage,
+             {{"WebAuthor", ""},
+              {"WebTitle", "Tide Tables, Charts & Notes"},
+              {"WebOwner", "Coast Harbour Board website"}}},
+            {"Marine Board News. Harbour Lights Go Dark: Keepers Leave. http://www.mbn.example/news/lights. Published "
+             "May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Marine Board News"}, {"WebTitle", "Harbour Lights Go Dark: Keepers Leave"}}},
+            {"Salt Road Surveys. Harbour Lights Go Dark. http://saltroadsurveys.example/lights. Published May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Salt Road Surveys"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+            {"KT Lind. Harbour Lights Go Dark. http://coastblogs.example/lind/lights. Published May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Lind, KT"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+        });
+}
+
+// A generation after a name's initials keeps every author of the list
+// (AMA 10, 3.6.1), and a reprint's note after the year leaves the year and
+// the publisher theirs.
+TEST(AmaPastedRules, AGenerationAndAReprintNoteLeaveTheOtherFieldsTheirs)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Roediger HL 3rd, Karpicke JD. Test-enhanced learning. *Psychol Sci*. 2006;17(3):249-255.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Roediger, HL, 3rd, and Karpicke, JD"},
+                            {"PeriodicalArticleTitle", "Test-enhanced learning"}}},
+                          {"James W. *The Principles of Psychology*. New York, NY: Dover; 1950. (Originally published "
+                           "1890)",
+                           kBook,
+                           {{"Year", "1950"}, {"Publisher", "Dover"}, {"Place", "New York, NY"}}},
+                      });
+}
