@@ -234,6 +234,16 @@ QString Book::ensureSeriesTitle(const QString& str, const QString& subTitle)
 
 // ---- Rendering ---------------------------------------------------------------
 
+QString Book::getChapterString()
+{
+    return trap(context(), kModule, "getChapterString", {}, this, [&] {
+        QString chapter = super().SubWork().trimmed();
+        if (!chapter.isEmpty())
+            chapter[0] = chapter.at(0).toUpper();
+        return chapter;
+    });
+}
+
 bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                  QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
 {
@@ -243,7 +253,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
     const QString src = bookSource();
     f.run([&] { styles::plainItem(items, kBookAuthorItem, src) = super().authorStr(isFootnote, false); });
-    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = getChapterString(); });
     f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(); });
     f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
     f.run([&] { super().titleStr(false, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });

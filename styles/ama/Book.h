@@ -76,6 +76,11 @@ public:
 private:
     // The subtitle, unless it is empty or the text after it begins "and ".
     QString ensureSeriesTitle(const QString& str, const QString& subTitle);
+    // A chapter's title as typed, its first letter capitalised: in sentence
+    // style as an article's title is, the word after a colon as typed too
+    // ("Polishing TeX: from ready to use"), though the book's own title is
+    // in headline style.
+    QString getChapterString();
     // The translators, when there are any and they are not the editors.
     QString getTranslatorString();
     // The editors or compilers with their role: "Jones K, ed.", "Jones K,
