@@ -89,8 +89,11 @@ private:
     QString getEditorString();
     // The multi-part value when it has no title of its own.
     QString getVolumeString();
-    // The edition, unless it begins "Original work".
+    // The edition, unless it begins "Original work" or is a reprint's note.
     QString getEditionString();
+    // A reprint's note in parentheses, "(Originally published 1890)", from
+    // an edition that is one; "" for any other.
+    QString getReprintNote();
     // A chapter's own range ("126-138"); "" for a cited page, which the
     // citation writes.
     QString getPageString();
