@@ -8,6 +8,8 @@
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -251,8 +253,14 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
         if (str.isEmpty())
             return QString();
         QString result = parseAndRemoveElipses(str);
-        if (!result.isEmpty())
+        // A role after the last name ("… Robertson, R. (Eds.). (2002).") is
+        // the whole list's: the chain goes on to read it as it does without
+        // an ellipsis.
+        static const QRegularExpression role(QStringLiteral("^\\((?:Eds?|Comps?|Trans)\\.\\)"));
+        if (!result.isEmpty() && !role.match(result).hasMatch())
             return result;
+        if (!result.isEmpty())
+            str = str + QLatin1Char(' ') + result;
         result = parseAndRemoveResidueNoDate(str);
         if (!result.isEmpty())
             return result;

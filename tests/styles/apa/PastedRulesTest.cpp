@@ -425,3 +425,28 @@ TEST(ApaPastedRules, ANameInNoPersonsFormIsKeptWhole)
              {{"WebAuthor", "Vale, R."}}},
         });
 }
+
+// A list of eight or more names gives six, an ellipsis and the last (APA 6,
+// 6.27); the role after the last name is the whole list's (7.02), and the
+// date after it still reads.
+TEST(ApaPastedRules, ARoleAfterAShortenedListIsTheLists)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., … Marsh, J. (Eds.). "
+                           "(2002). *Tide tables*. Leeds, England: Harbour Press.",
+                           kBook,
+                           {{"Author", "Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., . . . "
+                                       "Marsh, J., eds."},
+                            {"Title", "Tide tables"},
+                            {"Year", "2002"},
+                            {"SubWork", ""},
+                            {"Publisher", "Harbour Press"}}},
+                          {"Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., … Marsh, J. (2002). "
+                           "*Tide tables*. Leeds, England: Harbour Press.",
+                           kBook,
+                           {{"Author", "Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., . . . "
+                                       "Marsh, J."},
+                            {"Year", "2002"}}},
+                      });
+}
