@@ -13,6 +13,7 @@
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/PageRange.h"
+#include "styles/interface/Places.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -494,6 +495,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             static const QRegularExpression titleFirst(QStringLiteral(
                 R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+[^.?!:()]+:\s(?:[^:().]|\.(?=\S))+\.?$)"));
             if (const QRegularExpressionMatch m = titleFirst.match(str.trimmed()); m.hasMatch()) {
+                decoratedStr = m.captured(1).trimmed();
+                return;
+            }
+            // So with a place alone for its facts ("Tide tables. (1790).
+            // London.").
+            static const QRegularExpression titleFirstPlace(
+                QStringLiteral(R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+([^():]+)$)"));
+            if (const QRegularExpressionMatch m = titleFirstPlace.match(str.trimmed());
+                m.hasMatch() && styles::isPlaceOfPublication(m.captured(2))) {
                 decoratedStr = m.captured(1).trimmed();
                 return;
             }

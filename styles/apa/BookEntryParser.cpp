@@ -570,7 +570,9 @@ void BookEntryParser::parseAndRemoveVolume(QString& str)
         }
         if (words.after.isEmpty())
             return;
-        record().setMultiPartWork(tag + QLatin1Char(' ') + words.after);
+        // A range pasted with its en dash ("Vols. 1–3") is held as the form
+        // holds one.
+        record().setMultiPartWork(tag + QLatin1Char(' ') + styles::hyphenatedPages(words.after));
         strings().removePostfix2(words.before, QStringLiteral(","));
         str = words.before;
     });

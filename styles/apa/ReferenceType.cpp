@@ -332,11 +332,16 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
 bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
 {
     return trap(context(), kModule, "DistinguishedByPublisher", {{"str", str}}, [&] {
+        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        // A work in press is an article's, unless a book's place and
+        // publisher close it ("(in press). *Title*. Leeds: Harbour Press.").
         if (str.contains(QStringLiteral("(in press)"))) {
-            theModelType = kApaPeriodical;
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            const QString facts = lastSentence(str);
+            theModelType =
+                publisher && !facts.mid(facts.indexOf(QLatin1Char(':'))).contains(digit) ? kApaBook : kApaPeriodical;
             return true;
         }
-        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
         // The facts after the title (APA 6, 6.30: "(1990). Title. Place:
         // Publisher."): the publisher runs from the place's colon to the end,
         // and its own short forms ("Wm. B. Eerdmans", "U.S. Govt. Printing

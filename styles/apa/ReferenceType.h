@@ -47,7 +47,8 @@ bool DistinguishedByPage(QString str, qint16& theModelType);
 // template's isPage): a periodical.
 bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, qint16& theModelType);
 
-// "(in press)" a periodical; otherwise a ":" in the last sentence a book.
+// "(in press)" a periodical, unless a ":" and no digit after it in the last
+// sentence make it a book; otherwise a ":" in the last sentence a book.
 bool DistinguishedByPublisher(const QString& str, qint16& theModelType);
 
 // A word its period does not end a sentence with: an initial ("A. K.

@@ -287,6 +287,12 @@ TEST(ApaPastedRules, APlaceOrAPublisherAloneKeepsABook)
             {"Moor, A. (2000, May 3). Tide tables. *The Daily Courier*.",
              kPeriodical,
              {{"PeriodicalArticleTitle", "Tide tables"}, {"PeriodicalTitle", "The Daily Courier"}}},
+            {"Tide tables for small ports. (1790). London.",
+             kBook,
+             {{"Author", ""}, {"Title", "Tide tables for small ports"}, {"Year", "1790"}, {"Place", "London"}}},
+            {"Moor, A. (1790). *Tide tables* (Vols. 1–3). London.",
+             kBook,
+             {{"Title", "Tide tables"}, {"MultiPartWork", "Vols. 1-3"}, {"Place", "London"}}},
         });
 }
 
@@ -373,12 +379,19 @@ TEST(ApaPastedRules, TranslatorsWithTheirRoleBeforeTheDateOrAfterIn)
 
 // A book's own statements keep it a book whatever closes the entry (APA 6,
 // 7.02): an edition in parentheses before a retrieval statement ("(2nd
-// ed.). Retrieved from"), and a closing reprint note, whose year is no page.
+// ed.). Retrieved from"), a closing reprint note, whose year is no page, and
+// a place and publisher after a work in press.
 TEST(ApaPastedRules, ABooksOwnStatementsKeepABook)
 {
     expectPastedCases(
         apaStyle(),
         {
+            {"Moor, A. (in press). *Tide tables*. London: Harbour Press.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Year", "in press"}, {"Place", "London"}, {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (in press). Salt marshes. *Journal of Tides*.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt marshes"}, {"PeriodicalTitle", "Journal of Tides"}}},
             {"Moor, A. (2006). *Tide tables* (2nd ed.). Retrieved from http://tides.example/tables",
              kBook,
              {{"Author", "Moor, A."}, {"Title", "Tide tables"}, {"Edition", "2nd ed."}, {"Year", "2006"}}},
