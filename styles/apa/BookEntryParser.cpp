@@ -588,9 +588,6 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         // form the record reads without its period ("U of Toronto P").
         QString bare = str;
         strings().removePostfix2(bare, QStringLiteral("."));
-        // The entry's closing period may be a region's short form's own
-        // ("New Haven, Conn.").
-        const QString whole = bare + QLatin1Char('.');
         const QString last = FormatterImplementation::lastWord(bare);
         if (last.size() == 1 || !FormatterImplementation::isAbbreviation(last))
             str = bare;
@@ -600,11 +597,11 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         if (!words.after.isEmpty()) {
             record().setPlace(words.before);
             record().setPublisher(words.after);
-        } else if (styles::isPlaceOfPublication(bare) || styles::isPlaceOfPublication(whole)) {
+        } else if (styles::isPlaceOfPublication(bare)) {
             // A place alone ("London.", "New Haven, Conn."): the work names
             // no publisher. The table of towns tells it from a publisher's
             // name alone ("Harvard Business School Press.").
-            record().setPlace(styles::isPlaceOfPublication(bare) ? bare : whole);
+            record().setPlace(bare);
             record().setPublisher(QString());
         } else {
             record().setPlace(QString());
