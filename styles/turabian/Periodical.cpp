@@ -66,6 +66,23 @@ QString trimmedSpacesRight(const QString& str)
     return str.left(n);
 }
 
+// The date an article found online was read, written as a statement of
+// its own after the date or the pages and before the address (Chicago 16,
+// 14.185: "...: 18. Accessed September 8, 2011. http://..." in a
+// bibliography entry, "...: 18, accessed September 8, 2011, http://..." in
+// a note): taken from the end of `text` with the mark before it.
+QString takeAccessedStatement(QString& text)
+{
+    static const QRegularExpression statement(QStringLiteral(R"([,.]\s+accessed\s+([^()]*?\d{4})[.,]?\s*$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = statement.match(text);
+    if (!m.hasMatch())
+        return QString();
+    const QString date = m.captured(1);
+    text = trimmedSpacesRight(text.left(m.capturedStart()));
+    return date;
+}
+
 // "Cut" a leading or trailing text: tested exactly, then removed by length
 // together with the blanks next to it (a text equal to it becomes empty).
 void cutLeading(QString& str, const QString& prefix)
@@ -566,11 +583,13 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         keep(str.size());
         if (kept.size() < 2) {
             rec.setWebSite(QString());
-            rec.setAccessDate(QString());
             rec.setNotes(QString());
-            return str;
+            QString rest = str;
+            rec.setAccessDate(takeAccessedStatement(rest));
+            return rest;
         }
-        const QString before = strings().removeDelimiters(kept[0].text, kwstring::postFixOnly);
+        QString before = strings().removeDelimiters(kept[0].text, kwstring::postFixOnly);
+        const QString accessedBefore = takeAccessedStatement(before);
         // A period and a space end the address: what follows is the notes.
         const QStringList notes = pieces(kept[1].text, QStringLiteral(". "), 2);
         rec.setNotes(notes.value(1));
@@ -580,7 +599,8 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         if (notes.value(1).isEmpty() && accessed.value(1).isEmpty() && site.endsWith(QLatin1Char('.')))
             site.chop(1);
         rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + site);
-        rec.setAccessDate(pieces(accessed.value(1), QStringLiteral(")"), 2).value(0));
+        const QString inParentheses = pieces(accessed.value(1), QStringLiteral(")"), 2).value(0);
+        rec.setAccessDate(inParentheses.isEmpty() ? accessedBefore : inParentheses);
         return before;
     });
 }

@@ -233,3 +233,72 @@ TEST(TurabianPastedRules, AThesisIsReadAsABook)
                            {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
                       });
 }
+
+// A web page's site may be set in italics (Chicago 16, 14.245): a quoted
+// title and an italic name that go on with "last modified" or "accessed"
+// and the address are a page's, in a note and in a bibliography entry; an
+// italic name with an article's date stays a magazine's, though it was read
+// online.
+TEST(TurabianPastedRules, AnItalicSiteBeforeAPagesDatesKeepsAWebPage)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Last modified May 2, 2009. Accessed June 1, "
+             "2010. http://knots.example/bowline.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Knots at Sea"},
+              {"PublishDate", "May 2, 2009"},
+              {"AccessDate", "June 1, 2010"},
+              {"WebSite", "knots.example/bowline"}}},
+            {"Rhian Vale, \"How to Tie a Bowline,\" *Knots at Sea*, accessed June 1, 2010, "
+             "http://knots.example/bowline.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Knots at Sea"},
+              {"AccessDate", "June 1, 2010"}}},
+            {"\"Tide Charts.\" *Harbour Board Video, 4:12*. Last modified March 2007. http://tides.example/charts.",
+             kWebPage,
+             {{"author", ""}, {"title", "Tide Charts"}, {"PublishDate", "March 2007"}}},
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly*, April 2, 2014. http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"title", "Harbour Lights"}, {"Periodical", "Coast Weekly"}, {"PublishDate", "April 2, 2014"}}},
+        });
+}
+
+// An article read online may give the date it was read as a statement of
+// its own after its date or pages and before the address (Chicago 16,
+// 14.185): the date is the access date, never part of the pages, the date
+// or the periodical's name.
+TEST(TurabianPastedRules, AnAccessedStatementBeforeTheAddressIsTheAccessDate)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly*, April 2, 2014. Accessed June 1, 2014. "
+             "http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"title", "Harbour Lights"},
+              {"Periodical", "Coast Weekly"},
+              {"PublishDate", "April 2, 2014"},
+              {"AccessDate", "June 1, 2014"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19. Accessed May 5, 2010. "
+             "https://doi.example/10.1/tides.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"Number", "3"},
+              {"PageRange", "12-19"},
+              {"AccessDate", "May 5, 2010"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14, accessed May 5, 2010, "
+             "https://doi.example/10.1/tides.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"}, {"Page", "14"}, {"AccessDate", "May 5, 2010"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19. Accessed May 5, 2010.",
+             kPeriodical,
+             {{"PageRange", "12-19"}, {"AccessDate", "May 5, 2010"}}},
+        });
+}
