@@ -544,8 +544,12 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         str = withCurlyPartQuotes(str);
         parseAndRemoveReprintEdition(str, titleStr);
         if (parseAndRemoveChapter(str)) {
+            // The chapter's own translator stands before the book's title,
+            // the book's after it ("*Book*. Ed. A. Trans. B.").
             parseAndRemoveTranslator(str, titleStr);
             parseAndRemoveTitle(str, titleStr);
+            if (super().Translator().isEmpty())
+                parseAndRemoveTranslator(str, titleStr);
         } else {
             parseAndRemoveTitle(str, titleStr);
             parseAndRemoveTranslator(str, titleStr);

@@ -316,3 +316,37 @@ TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
                           {"Moor, Ann. \"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
                       });
 }
+
+// A chapter's book names its editor and then its translator after its
+// title (MLA 7, 5.5.6: "*Book*. Ed. A. Trans. B. Place: Publisher, Year.
+// 3-18."): the translator is the book's, no part of the editor's names, and
+// one person may be both ("Ed. and trans.").
+TEST(MlaPastedRules, AChaptersBookNamesItsEditorThenItsTranslator)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. Kit Dunmore and Sara Lind. Trans. Per Olsen. "
+             "Leeds: Harbour, 1998. 3–18. Print.",
+             kBook,
+             {{"author", "Moor, Ann"},
+              {"SubWork", "Salt Marshes"},
+              {"title", "Tides of the North"},
+              {"CompilerOrEditor", "Kit Dunmore and Sara Lind"},
+              {"Translator", "Per Olsen"},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour"},
+              {"Page", "3-18"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Trans. P. K. Olsen. Leeds: Harbour, 1998. 3–18. "
+             "Print.",
+             kBook,
+             {{"SubWork", "Salt Marshes"},
+              {"CompilerOrEditor", ""},
+              {"Translator", "P. K. Olsen"},
+              {"Place", "Leeds"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. and trans. Kit Dunmore. Leeds: Harbour, 1998. "
+             "3–18. Print.",
+             kBook,
+             {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Kit Dunmore"}, {"Page", "3-18"}}},
+        });
+}

@@ -302,3 +302,32 @@ TEST(TurabianPastedRules, AnAccessedStatementBeforeTheAddressIsTheAccessDate)
              {{"PageRange", "12-19"}, {"AccessDate", "May 5, 2010"}}},
         });
 }
+
+// A chapter's book names its editors and then its translators, each after
+// a comma in a bibliography entry (Chicago 16, 14.112: "In *Book*, edited
+// by A, translated by B, 3-18.") and as "ed. A, trans. B" in a note: the
+// translators are no part of the editors' names, one person may be both.
+TEST(TurabianPastedRules, AChaptersBookNamesItsEditorsThenItsTranslators)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore and Sara "
+                           "Lind, translated by Per Olsen, 3–18. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"author", "Moor, Ann"},
+                            {"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore and Sara Lind"},
+                            {"Translator", "Per Olsen"},
+                            {"Page", "3-18"},
+                            {"Place", "Leeds"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, translated "
+                           "by Kit Dunmore, 3–18. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Kit Dunmore"}, {"Page", "3-18"}}},
+                          {"Ann Moor, \"Salt Marshes,\" in *Tides of the North*, ed. Kit Dunmore, trans. Per Olsen "
+                           "(Leeds: Harbour Press, 1998), 5.",
+                           kBook,
+                           {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Per Olsen"}, {"Place", "Leeds"}}},
+                      });
+}
