@@ -350,3 +350,28 @@ TEST(MlaPastedRules, AChaptersBookNamesItsEditorThenItsTranslator)
              {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Kit Dunmore"}, {"Page", "3-18"}}},
         });
 }
+
+// A web page closes with "Web." and the date of access, a month and year
+// where the source gives no day (MLA 7, 5.6.2.b); a colon inside the page's
+// quoted title is its subtitle's, never a book's "Place: Publisher, Year".
+TEST(MlaPastedRules, AWebPagesOwnDatesAndTitleKeepAWebPage)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Harbour Notes, Mar. 2007. Web. "
+                           "Feb. 2008.",
+                           kWebPage,
+                           {{"author", "Vale, Rhian"},
+                            {"title", "How to Tie a Bowline"},
+                            {"WebOwner", "Harbour Notes"},
+                            {"PublishDate", "Mar. 2007"},
+                            {"AccessDate", "Feb. 2008"}}},
+                          {"\"Tide Charts: Readings of the Harbour, 1910–1920.\" *Harbour Board*. Harbour Board, "
+                           "n.d. Web.",
+                           kWebPage,
+                           {{"author", ""},
+                            {"title", "Tide Charts: Readings of the Harbour, 1910–1920"},
+                            {"WebOwner", "Harbour Board"},
+                            {"PublishDate", ""}}},
+                      });
+}
