@@ -400,6 +400,10 @@ bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
         if (isNewspaper(author))
             return !isCurlyQuotedBibliographyEntry(entry);
+        // Straight marks: the names before the quoted title tell the form,
+        // as they do before curly ones.
+        if (entry.count(kStraightQuote) >= 2)
+            return !isCurlyQuotedBibliographyEntry(entry);
         // A first author written last name first marks a bibliography entry.
         return !firstAuthorIsInverted(author);
     });
@@ -423,17 +427,23 @@ bool Periodical::isCurlyQuotedBibliographyEntry(const QString& entry)
         // "Smith, John. “Title.” Journal ...": the names before the opening
         // mark end with a period, the quoted title does not end with a comma
         // as a note's does ("John Smith, “Title,” Journal ..."), and the
-        // first author is written last name first.
-        const qsizetype open = entry.indexOf(CommonConstants::leftQuote());
+        // first author is written last name first. An entry without names
+        // begins with its title, which a bibliography entry closes with a
+        // period and a note with a comma. Straight marks stand for curly ones.
+        const bool curly = entry.contains(CommonConstants::leftQuote());
+        const qsizetype open = entry.indexOf(curly ? CommonConstants::leftQuote() : kStraightQuote);
         if (open < 0)
             return false;
-        const qsizetype close = entry.indexOf(CommonConstants::rightQuote(), open + 1);
+        const qsizetype close = entry.indexOf(curly ? CommonConstants::rightQuote() : kStraightQuote, open + 1);
         if (close < 0)
             return false;
+        const QString title = trimmedSpacesRight(entry.mid(open + 1, close - open - 1));
         QString names = trimmedSpacesRight(entry.left(open));
+        if (names.isEmpty())
+            return title.endsWith(QLatin1Char('.'));
         if (!strings().removePostfix2(names, QStringLiteral(".")) || names.isEmpty())
             return false;
-        if (trimmedSpacesRight(entry.mid(open + 1, close - open - 1)).endsWith(QLatin1Char(',')))
+        if (title.endsWith(QLatin1Char(',')))
             return false;
         return firstAuthorIsInverted(names);
     });

@@ -331,3 +331,25 @@ TEST(TurabianPastedRules, AChaptersBookNamesItsEditorsThenItsTranslators)
                            {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Per Olsen"}, {"Place", "Leeds"}}},
                       });
 }
+
+// Straight quotation marks stand for curly ones: the names before the
+// quoted title tell a note ("Ann Moor, "Title,"", Chicago 16, 14.175) from a
+// bibliography entry ("Moor, Ann. "Title.""), and without names the title's
+// own comma or period tells them; a note cites a page, an entry gives the
+// article's range.
+TEST(TurabianPastedRules, StraightQuotesTellANoteFromABibliographyEntry)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Ann Kit Moor Lind, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"Page", "14"}, {"PageRange", ""}}},
+            {"Lind, Ann Kit Moor. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19.",
+             kPeriodical,
+             {{"author", "Lind, Ann Kit Moor"}, {"Page", ""}, {"PageRange", "12-19"}}},
+            {"\"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"author", ""}, {"title", "Salt Marshes"}, {"Page", "14"}, {"PageRange", ""}}},
+        });
+}
