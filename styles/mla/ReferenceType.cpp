@@ -246,8 +246,9 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
             theModelType = kReferenceWork;
             return true;
         }
-        // "Diss." names a thesis (MLA 7, 5.5.26), read as a book.
-        static const QRegularExpression thesis(QStringLiteral(R"(\bDiss\.\s)"));
+        // "Diss." or "MA thesis." names a thesis (MLA 7, 5.5.26, 5.5.27),
+        // read as a book.
+        static const QRegularExpression thesis(QStringLiteral(R"(\b(?:Diss|[Tt]hesis)\.\s)"));
         if (thesis.match(entry).hasMatch()) {
             theModelType = kBook;
             return true;

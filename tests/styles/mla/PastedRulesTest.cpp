@@ -300,8 +300,9 @@ TEST(MlaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                       });
 }
 
-// A published thesis (MLA 7, 5.5.26) names itself with "Diss." before its
-// institution and year, and an entry in a familiar reference work (5.5.7)
+// A thesis (MLA 7, 5.5.26, 5.5.27) names itself with "Diss." or "MA
+// thesis" before its institution and year, its title in italics when
+// published and quoted when not, and an entry in a familiar reference work (5.5.7)
 // gives the work's name, its edition and its year alone: each is read as
 // the style reads it, a book and a reference work, never a web page.
 TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
@@ -311,6 +312,13 @@ TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
                           {"Moor, Ann. *Salt Marshes of the North*. Diss. U of Leeds, 2006. Print.",
                            kBook,
                            {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}}},
+                          // An unpublished one quotes its title (5.5.27).
+                          {"Moor, Ann. \"Salt Marshes of the North.\" Diss. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes of the North.\" MA thesis. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
                           {"\"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
                           {"\"Tides.\" *The Book of the Sea*. 2004. Web. 3 June 2010.", kReferenceWork, {}},
                           {"Moor, Ann. \"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
