@@ -73,6 +73,7 @@ public:
 
 private:
     QString getAuthorString(bool isFootnote, bool shortenedVersion);
+    bool editorsLeadEntry();
     QString getReprintString();
     void getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr);
     void getTitleString(bool isFootnote, reference::IFormattedString& formattedStr);

@@ -30,11 +30,11 @@
 // "{short title}" lets the pattern's first capture in our text be a short
 // title of the renderer's (isShortTitleOf), which writes titles in full,
 // "{capital}" gives the first letter of the pattern's first capture a
-// capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
-// WebSite field, "http://" before one without a scheme) in angle brackets
-// where the pattern matches the renderer's text, which leaves it out. An "open" line counts the differences of a
-// form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints
-// every difference left with both texts.
+// capital wherever it matches, "{lower case}" a small letter, and "{web address}" lets our text close with the work's
+// web address (its WebSite field, "http://" before one without a scheme) in angle brackets where the pattern matches
+// the renderer's text, which leaves it out. An "open" line counts the differences of a form and kind that no row
+// explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints every difference left
+// with both texts.
 //
 //     checkOutsideRenderings(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_OUTSIDE_WORKS),
 //                            QStringLiteral(QUILLO_MLA_OUTSIDE_DEPARTURES), "MLA");
@@ -249,14 +249,17 @@ public:
                     }
                     continue;
                 }
-                if (row.replacement == QLatin1String("{capital}")) {
+                if (row.replacement == QLatin1String("{capital}") || row.replacement == QLatin1String("{lower case}")) {
                     // The first letter of each match's first capture takes a
-                    // capital.
+                    // capital, or a small letter.
+                    const bool capital = row.replacement == QLatin1String("{capital}");
                     const QString before = mended;
                     for (auto it = row.pattern.globalMatch(before); it.hasNext();) {
                         const QRegularExpressionMatch m = it.next();
-                        if (m.capturedLength(1) > 0)
-                            mended[m.capturedStart(1)] = mended.at(m.capturedStart(1)).toUpper();
+                        if (m.capturedLength(1) > 0) {
+                            const QChar letter = mended.at(m.capturedStart(1));
+                            mended[m.capturedStart(1)] = capital ? letter.toUpper() : letter.toLower();
+                        }
                     }
                     if (mended != before)
                         used << &row;
