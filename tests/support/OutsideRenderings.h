@@ -32,9 +32,10 @@
 // "{capital}" gives the first letter of the pattern's first capture a
 // capital wherever it matches, "{lower case}" a small letter, and "{web address}" lets our text close with the work's
 // web address (its WebSite field, "http://" before one without a scheme) in angle brackets where the pattern matches
-// the renderer's text, which leaves it out. An "open" line counts the differences of a form and kind that no row
-// explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints every difference left
-// with both texts.
+// the renderer's text, which leaves it out; "{page range}" likewise lets it close with ", " and the article's page
+// range (from the first page of its PageRange field) before its final period. An "open" line counts the differences of
+// a form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1
+// prints every difference left with both texts.
 //
 //     checkOutsideRenderings(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_OUTSIDE_WORKS),
 //                            QStringLiteral(QUILLO_MLA_OUTSIDE_DEPARTURES), "MLA");
@@ -280,6 +281,24 @@ public:
                             withoutAddress = ours.chopped(closing.size());
                             used << &row;
                         }
+                    }
+                    continue;
+                }
+                if (row.replacement == QLatin1String("{page range}")) {
+                    // Ours may close with the article's page range, which the
+                    // renderer leaves out, where the pattern matches: ", "
+                    // and a range from the first page of the work's
+                    // PageRange field before the final period.
+                    QString range;
+                    for (const auto& field : work.fields)
+                        if (field.first == QLatin1String("PageRange"))
+                            range = field.second;
+                    static const QRegularExpression closing(QStringLiteral(",\\s(\\d+)-\\d+\\.$"));
+                    const QRegularExpressionMatch m = closing.match(withoutAddress);
+                    if (!range.isEmpty() && row.pattern.match(mended).hasMatch() && m.hasMatch() &&
+                        range.section(QLatin1Char('-'), 0, 0).trimmed() == m.captured(1)) {
+                        withoutAddress = withoutAddress.left(m.capturedStart()) + QLatin1Char('.');
+                        used << &row;
                     }
                     continue;
                 }

@@ -54,3 +54,70 @@ webpage | a description of the user's own
   note: Photograph of the reading room in winter, Boston Public Library, http://www.bpl.org/reading (accessed May 1, 2008).
 )"));
 }
+
+// Chicago 16, 8.159 (Turabian 8, 22.3.1): the first word of a subtitle takes
+// a capital, after a colon or after the question mark that ends the main
+// title; the words on both sides of a slash are headline-cased alike.
+TEST(TurabianManualTitles, ASubtitlesFirstWordAndTheWordAfterASlashTakeCapitals)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a second colon opens a subtitle
+  author: Updike, Daniel Berkeley
+  title: Printing types: their history, forms, and use: a study in survivals
+  Place: New York
+  Publisher: Dover
+  PublishDate: 1980
+  bibliography: Updike, Daniel Berkeley. *Printing Types: Their History, Forms, and Use: A Study in Survivals*. New York: Dover, 1980.
+book | a question mark ends the main title
+  author: Hart, Ellen
+  title: Is your child addicted? a study of screens at home
+  Place: Denver
+  Publisher: Mile High Press
+  PublishDate: 2011
+  bibliography: Hart, Ellen. *Is Your Child Addicted? A Study of Screens at Home*. Denver: Mile High Press, 2011.
+book | a slash
+  author: Thompson, Robert C.
+  title: SETAB: an edit/insert program for tables
+  Place: Gaithersburg, MD
+  Publisher: National Bureau of Standards
+  PublishDate: 1973
+  bibliography: Thompson, Robert C. *SETAB: An Edit/Insert Program for Tables*. Gaithersburg, MD: National Bureau of Standards, 1973.
+book | the pronoun I in an English title
+  author: Chesterton, G. K.
+  title: What I saw in America
+  Place: London
+  Publisher: Hodder and Stoughton
+  PublishDate: 1922
+  bibliography: Chesterton, G. K. *What I Saw in America*. London: Hodder and Stoughton, 1922.
+)"));
+}
+
+// Chicago 16, 11.3 (Turabian 8, 22.3.1): a title in another language keeps
+// the capitals of its language, never English headline style: its short
+// conjunctions and prepositions ("i", "w", "e", "et") tell it.
+TEST(TurabianManualTitles, ATitleInAnotherLanguageKeepsItsOwnCapitals)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | Polish
+  author: Weiss, Zbigniew
+  title: Programowanie współbieżne i rozproszone w przykładach
+  Place: Warszawa
+  Publisher: Wydawnictwa Naukowo-Techniczne
+  PublishDate: 1993
+  bibliography: Weiss, Zbigniew. *Programowanie współbieżne i rozproszone w przykładach*. Warszawa: Wydawnictwa Naukowo-Techniczne, 1993.
+book | Italian
+  author: Petrella, Giancarlo
+  title: Uomini, torchi e librai nel Rinascimento
+  Place: Udine
+  Publisher: Forum
+  PublishDate: 2007
+  bibliography: Petrella, Giancarlo. *Uomini, torchi e librai nel Rinascimento*. Udine: Forum, 2007.
+book | French
+  author: André, Jacques
+  title: Typographie et informatique
+  Place: Paris
+  Publisher: Hermès
+  PublishDate: 1985
+  bibliography: André, Jacques. *Typographie et informatique*. Paris: Hermès, 1985.
+)"));
+}
