@@ -193,6 +193,11 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .pageOnlyForAVolume = true,
                      // Two works of one author: "(Shelley, Frankenstein 103)".
                      .TSEPR = QStringLiteral(", "),
+                     // An anthology's editors lead its entry (MLA 7, 5.5.5)
+                     // and so its citation (MLA 7, 6.4.1).
+                     .editorsForMissingAuthor = true,
+                     // "(Shelley, Last Man 12)" (MLA 7, 6.4.6).
+                     .titleWithoutLeadingArticle = true,
                  });
          });
 }

@@ -74,6 +74,8 @@ public:
 private:
     QString getAuthorString(bool isFootnote, bool shortenedVersion);
     bool editorsLeadEntry();
+    QString getShortAuthorString();
+    QString getShortPageString(reference::IFormattedString& scratch);
     QString getReprintString();
     void getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr);
     void getTitleString(bool isFootnote, reference::IFormattedString& formattedStr);

@@ -18,8 +18,6 @@
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
 
-#include <QRegularExpression>
-
 namespace quillo::turabian {
 
 namespace {
@@ -260,13 +258,21 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         auto& rec = record();
         if (shortenedVersion) {
             items[0] = rec.authorStr(isFootnote, shortenedVersion);
-            items[1] = shortTitle(rec.title());
+            // The article's title as its first note writes it, cut to
+            // its key words.
+            items[1] = shortTitle(rec.titleStr(true));
             if (!rec.isNewspaper()) {
                 items[2] = styles::inclusivePages(rec.Page());
                 return;
             }
             const QString page = rec.Page();
-            const QString section = rec.PageRange();
+            QString section = rec.PageRange();
+            // A section the page already names ("B20" in section B, or the
+            // same text in both fields) is not written twice.
+            static const QRegularExpression inSection(QStringLiteral("^([A-Za-z]+)\\d+$"));
+            if (const auto m = inSection.match(page);
+                section == page || (m.hasMatch() && m.captured(1).compare(section, Qt::CaseInsensitive) == 0))
+                section.clear();
             if (section.isEmpty()) {
                 if (!page.isEmpty())
                     items[2] = QStringLiteral("p. ") + page;

@@ -10,6 +10,7 @@
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
+#include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
 
@@ -227,6 +228,8 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                                 ? super().titleStr(isFootnote)
                                                 : super().title();
              if (shortenedVersion) {
+                 // A page cited again by its title's first key words.
+                 plainItem(items, kShortTitleItem) = shortTitle(super().title());
                  plainItem(items, kShortSiteItem) = siteWithScheme();
                  return;
              }
