@@ -394,8 +394,20 @@ QString OutputTemplateTitle::headingCapitalization(const QString& str)
     Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
     QString word = str;
     f.run([&] {
-        if (shouldBeCapitalized(word, false))
-            capitalize(word, true);
+        // A name typed with a small first letter and a capital inside
+        // ("pdfTeX", "iPhone") is written as its owner writes it.
+        const QString head = word.section(QLatin1Char('-'), 0, 0);
+        if (!head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1))
+            return;
+        // A word opened by a parenthesis or a quotation mark is cased by its
+        // first letter ("(Think").
+        qsizetype lead = 0;
+        while (lead < word.size() && QStringLiteral("([\"\u201C\u2018").contains(word.at(lead)))
+            ++lead;
+        QString rest = word.mid(lead);
+        if (shouldBeCapitalized(rest, false))
+            capitalize(rest, true);
+        word = word.left(lead) + rest;
     });
     return word;
 }

@@ -121,3 +121,30 @@ book | French
   bibliography: André, Jacques. *Typographie et informatique*. Paris: Hermès, 1985.
 )"));
 }
+
+// Chicago 16, 8.153 and 8.159: a name its owner writes with a small first
+// letter and a capital inside ("pdfTeX") keeps that form in headline style,
+// and a word opened by a parenthesis is capitalised by its first letter.
+TEST(TurabianManualTitles, AnInnerCapitalsNameStaysAndAWordAfterAParenthesisIsCased)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+periodical | a name with an inner capital
+  author: Mittelbach, Frank
+  title: Avoiding tofu with pdfTeX and Unicode engines
+  Periodical: TUGboat
+  PeriodicalType: Journal
+  Volume: 42
+  PublishDate: 2021
+  PageRange: 101-108
+  bibliography: Mittelbach, Frank. "Avoiding Tofu with pdfTeX and Unicode Engines." *TUGboat* 42 (2021): 101-8.
+periodical | a word after a parenthesis
+  author: Flom, Peter
+  title: Researchers who (think they) know
+  Periodical: TUGboat
+  PeriodicalType: Journal
+  Volume: 28
+  PublishDate: 2007
+  PageRange: 126-128
+  bibliography: Flom, Peter. "Researchers Who (Think They) Know." *TUGboat* 28 (2007): 126-28.
+)"));
+}
