@@ -223,7 +223,7 @@ std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(Q
         return std::nullopt;
     // "MathSoft, Inc.": a company's ending after the comma is no given name;
     // the long way keeps the body's name whole.
-    static const QStringList kCompanyEndings{QStringLiteral("Inc"), QStringLiteral("Ltd"), QStringLiteral("LLC"),
+    static const QStringList kCompanyEndings{QStringLiteral("Inc"),  QStringLiteral("Ltd"),  QStringLiteral("LLC"),
                                              QStringLiteral("Corp"), QStringLiteral("GmbH"), QStringLiteral("plc")};
     if (kCompanyEndings.contains(given.toString()))
         return std::nullopt;
