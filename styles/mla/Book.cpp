@@ -239,6 +239,17 @@ qsizetype publicationSentenceAt(const QString& str)
     return m.hasMatch() ? m.capturedStart() : -1;
 }
 
+// An unpublished thesis quotes its title and names its kind after it (MLA
+// 7, 5.5.27: "Title." Diss. U of Leeds, 2006. / "Title." MA thesis. U of
+// Leeds, 2006.): the quoted title is the work's own, no chapter's. Capture
+// 1 is the title with its closing period, capture 2 the kind.
+const QRegularExpression& quotedThesis()
+{
+    static const QRegularExpression thesis(QStringLiteral(
+        R"([\x{201C}"]([^\x{201C}\x{201D}"]+)[\x{201D}"]\s+(Diss\.|(?:[A-Z][A-Za-z.]*\s+)?[Tt]hesis\.)\s)"));
+    return thesis;
+}
+
 }  // namespace
 
 Book::~Book() { mSuper.reset(); }
@@ -521,6 +532,8 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                         mSubTitle = subTitle;
                         return decoratedStr;
                     }
+                    if (const QRegularExpressionMatch m = quotedThesis().match(strIn); m.hasMatch())
+                        return withoutTrailingDelimiter(m.captured(1).trimmed());
                     auto& s = bookStrings();
                     QString str = strIn;
                     // A quoted part title and what precedes it go.
@@ -604,10 +617,19 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         mEditorBeforeTranslator = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
+        // A thesis's quoted title is read as a book's, its marks gone.
+        if (const QRegularExpressionMatch m = quotedThesis().match(str); m.hasMatch()) {
+            titleStr = withoutTrailingDelimiter(m.captured(1).trimmed());
+            str = str.left(m.capturedStart()) + titleStr + QStringLiteral(". ") + str.mid(m.capturedStart(2));
+        }
         parseAndRemoveReprintEdition(str, titleStr);
         if (parseAndRemoveChapter(str)) {
+            // The chapter's own translator stands before the book's title,
+            // the book's after it ("*Book*. Ed. A. Trans. B.").
             parseAndRemoveTranslator(str, titleStr);
             parseAndRemoveTitle(str, titleStr);
+            if (super().Translator().isEmpty())
+                parseAndRemoveTranslator(str, titleStr);
         } else {
             parseAndRemoveTitle(str, titleStr);
             parseAndRemoveTranslator(str, titleStr);
