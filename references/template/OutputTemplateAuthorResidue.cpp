@@ -223,6 +223,12 @@ std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(Q
     const QStringView given = str.sliced(givenStart, givenEnd - givenStart);
     if (given.size() < 3 || std::none_of(given.begin(), given.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
         return std::nullopt;
+    // "MathSoft, Inc.": a company's ending after the comma is no given name;
+    // the long way keeps the body's name whole.
+    static const QStringList kCompanyEndings{QStringLiteral("Inc"),  QStringLiteral("Ltd"),  QStringLiteral("LLC"),
+                                             QStringLiteral("Corp"), QStringLiteral("GmbH"), QStringLiteral("plc")};
+    if (kCompanyEndings.contains(given.toString()))
+        return std::nullopt;
     PlainName name{str.first(lastEnd), given, {}};
     if (givenEnd < str.size()) {
         if (str[givenEnd] != u'.')

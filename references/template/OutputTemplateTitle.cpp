@@ -481,9 +481,19 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 }
             }
         }
-        for (QString& word : list)
-            if (!isAcronym(word))
-                hyphenate(word);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QString& word = list[i];
+            // A title in another language keeps its own capitals ("Das
+            // Vieweg LaTeX-Buch"). In sentence style a capital the writer
+            // typed on a word inside the title is the writer's (a proper
+            // noun), and so is one on the second part of such a compound:
+            // "The Churchill-Eisenhower Correspondence", "Merriam-Webster's".
+            const bool typedCapitalInside =
+                mSentenceCapitalization && i > 0 && !word.isEmpty() && word.front().isUpper();
+            if (isAcronym(word) || !isEnglishTitle || typedCapitalInside)
+                continue;
+            hyphenate(word);
+        }
         result = list.join(QLatin1Char(' '));
     });
     return result;

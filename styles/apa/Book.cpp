@@ -224,6 +224,13 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             roles << multiPart;
             multiPart.clear();
         }
+        // So does the edition, which opens them: "(2nd ed.; F. N.
+        // Robinson, Ed.)", never "(F. N. Robinson, Ed.). (2nd ed.)".
+        if (QString& edition = styles::plainItem(items, kBookEditionItem, src);
+            !roles.isEmpty() && !edition.isEmpty()) {
+            roles.prepend(edition);
+            edition.clear();
+        }
         styles::plainItem(items, kBookTranslatorItem, src) = roles.join(QStringLiteral("; "));
     });
     f.run([&] {
