@@ -1,6 +1,7 @@
 // Books in an MLA paper, typed into the reference form as a student types
-// them: a second work of one author is cited with the author and its title,
-// so the reader can tell them apart (MLA Handbook 7, 6.4.6), and a
+// them: once a second work of one author arrives, both are cited with the
+// author and the title, the citation already in the text too, so the reader
+// can tell them apart (MLA Handbook 7, 6.4.6), and a
 // republished book gives its original year after the title. The citations
 // and entries are read in the form's panes, in the document and in the saved
 // .docx; the expected text is written by hand from the manual.
@@ -14,20 +15,30 @@ class MlaBookRoad : public PaperWalkRoad {};
 TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
 {
     setUpPaper(QStringLiteral("MLA"));
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                                {"Title,title", "Frankenstein"},
+                                                                {"Place", "New York"},
+                                                                {"Publisher,publisher", "Penguin"},
+                                                                {"Year,year", "2003"},
+                                                                {"Page,page", "103"}});
+    EXPECT_EQ(frankenstein, QStringLiteral("(Shelley 103)"));
     const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
                                                       {"Title,title", "The Last Man"},
                                                       {"Place", "New York"},
                                                       {"Publisher,publisher", "Dover"},
                                                       {"Year,year", "2010"}});
-    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                                {"Title,title", "Frankenstein"},
-                                                                {"Place", "New York"},
-                                                                {"Publisher,publisher", "Penguin"},
-                                                                {"Year,year", "2003"}});
-    EXPECT_EQ(frankenstein, QStringLiteral("(Shelley, Frankenstein)"));
+    EXPECT_TRUE(lastMan.startsWith(QStringLiteral("(Shelley, "))) << lastMan.toStdString();
+    // The citation already in the text takes its title once the second work
+    // arrives: the reader could not tell the two apart otherwise.
+    // The title is italic there, as in the citation the form writes.
+    const word::RangePtr body = doc->Paragraphs()->Item(1)->Range();
+    EXPECT_TRUE(body->Text().startsWith(QStringLiteral("(Shelley, Frankenstein 103)"))) << body->Text().toStdString();
+    const int title = body->Start() + int(QStringLiteral("(Shelley, ").size());
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);  // True throughout
+    EXPECT_EQ(doc->Range(body->Start(), title)->Font()->Italic(), 0);
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-same-author.docx")), "word/document.xml");
     EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
-        return p.contains(QStringLiteral("(Shelley, Frankenstein)"));
+        return p.startsWith(QStringLiteral("(Shelley, Frankenstein 103)(Shelley, "));
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
