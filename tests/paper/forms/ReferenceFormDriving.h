@@ -120,14 +120,31 @@ inline QLineEdit* entryField(QWidget* form, const QString& tag)
     return nullptr;
 }
 
-// Types into a field as a person does, then leaves it with Tab.
+// Types into a field as a person does: a click into it (its window made the
+// active one first, as the click would), every key to the widget that has
+// the focus then, and Tab to leave it. Where the platform activates no
+// window (the offscreen platform refuses a form no click has reached
+// before), the keys go to the field the click chose, as a window system
+// would send them.
 inline void typeField(QLineEdit* e, const QString& text)
 {
     ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isEnabled()) << forms::tag(e).toStdString() << " is greyed out: no key reaches it";
+    if (!e->window()->isActiveWindow()) {
+        e->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(e->window(), 1000);
+    }
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
+    const bool active = e->window()->isActiveWindow();
+    if (active) {
+        ASSERT_TRUE(QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 1000))
+            << "the click left the focus elsewhere than " << forms::tag(e).toStdString();
+    }
+    const auto focused = [e, active] { return active ? QApplication::focusWidget() : e; };
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClicks(focused(), QString(c));
+    QTest::keyClick(focused(), Qt::Key_Tab);
 }
 
 // Presses a button with the mouse; it must be enabled.
