@@ -783,8 +783,11 @@ struct DocumentLayout::Impl {
     };
     NotesOnPage notesOn(const Page& page, bool over) const;
     // Adds the notes whose references a line holds, with room for notes under
-    // the line's text; false where the line must go over with them.
-    bool addLineNotes(const Para& p, int line, double room, NotesOnPage& on) const;
+    // the line's text; false where the line must go over with them. A line
+    // that stands on the page whatever its notes need (the first of an empty
+    // page: `placed`) keeps the notes that fit, and the others go on whole at
+    // the foot of the next page, as LibreOffice sets such a page.
+    bool addLineNotes(const Para& p, int line, double room, NotesOnPage& on, bool placed = false) const;
     // Places a placed line's notes on the page, or keeps them for the next one.
     void placeLineNotes(const Para& p, int line, const NotesOnPage& on, Page& page,
                         std::vector<std::pair<int, int>>& over) const;
