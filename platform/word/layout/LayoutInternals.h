@@ -780,6 +780,7 @@ struct DocumentLayout::Impl {
         int last = -1;                         // the page's last note
         bool over = false;                     // a note goes on over the page
         std::vector<std::pair<int, int>> cut;  // (note, its lines on this page: 0 for none)
+        double most = 0;                       // the most the notes may take of the body
     };
     NotesOnPage notesOn(const Page& page, bool over) const;
     // Adds the notes whose references a line holds, with room for notes under

@@ -159,6 +159,9 @@ void DocumentLayout::Impl::startPage(int section, bool firstOfSection)
 
 namespace {
 
+// The share of a page's body the notes at its foot may take at most.
+constexpr double kNotesShareOfBody = 0.8;
+
 // The space under a note line's text: the line's own spacing below it and,
 // at the end of its paragraph, the space after.
 double spaceUnder(const Para& p, size_t k)
@@ -212,11 +215,19 @@ double DocumentLayout::Impl::noteRoom(int prev, int index) const
 
 DocumentLayout::Impl::NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
 {
-    return {page.notesHeight, page.footnotes.empty() ? -1 : page.footnotes.back(), over, {}};
+    // The notes take at most four fifths of the body, so that a fifth is
+    // left for the text, as LibreOffice sets a page.
+    return {page.notesHeight,
+            page.footnotes.empty() ? -1 : page.footnotes.back(),
+            over,
+            {},
+            kNotesShareOfBody * page.body.height()};
 }
 
 bool DocumentLayout::Impl::addLineNotes(const Para& p, int line, double room, NotesOnPage& on, bool placed) const
 {
+    if (on.most > 0)
+        room = std::min(room, on.most);
     double height = on.height;
     int last = on.last;
     bool over = on.over;

@@ -289,16 +289,19 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
 
 // A page's first line with more notes than the page holds stays there with
 // the notes that fit under it, and the others go on whole at the foot of the
-// next page: no note is drawn over the text. (LibreOffice keeps 24 of these
-// 40 notes on the first page and the line after the crowded one there too;
-// the layout keeps 29 and moves that line over with the rest.)
+// next page: no note is drawn over the text. The notes take at most four
+// fifths of the body: LibreOffice keeps 24 of these 40 notes (21.5 points
+// each) on the first page, and the line after the crowded one there too.
 TEST(FootnotePageBreak, NotesAFirstLineCannotHoldGoOnTheNextPage)
 {
     auto doc = makeDocument({crowdedLine(40), oneLineNotes(40)});
     keepDocx(*doc, "crowded-first-line");
     DocumentLayout layout(*doc);
     EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Crowded")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("After")), 1);
     EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note1")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note24")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note25")), 2);
     EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note40")), 2);
     const word::model::Story& notes = doc->footnotes().story;
     const auto line = layout.rectsOf(doc->main(), 0, int(QStringLiteral("Crowded").size()));
@@ -317,8 +320,7 @@ TEST(FootnotePageBreak, NotesAFirstLineCannotHoldGoOnTheNextPage)
         // Each stays above the page's foot.
         EXPECT_LE(rects[0].rect.bottom(), 720.5) << id;
     }
-    EXPECT_EQ(perPage.size(), 2u);
-    EXPECT_GT(perPage[1], 20);
+    EXPECT_EQ(perPage, (std::map<int, int>{{1, 24}, {2, 16}}));
 }
 
 // Thirty pages of a paper with notes in its body paragraphs: every page
