@@ -19,6 +19,7 @@
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/editors/FieldEditorForm.h"
+#include "tests/paper/forms/FieldTyping.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -120,31 +121,12 @@ inline QLineEdit* entryField(QWidget* form, const QString& tag)
     return nullptr;
 }
 
-// Types into a field as a person does: a click into it (its window made the
-// active one first, as the click would), every key to the widget that has
-// the focus then, and Tab to leave it. Where the platform activates no
-// window (the offscreen platform refuses a form no click has reached
-// before), the keys go to the field the click chose, as a window system
-// would send them.
+// Types into a field as a person does (typeIntoField); a field missing,
+// greyed out or not taking the click's focus fails the test.
 inline void typeField(QLineEdit* e, const QString& text)
 {
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->isEnabled()) << forms::tag(e).toStdString() << " is greyed out: no key reaches it";
-    if (!e->window()->isActiveWindow()) {
-        e->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(e->window(), 1000);
-    }
-    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-    const bool active = e->window()->isActiveWindow();
-    if (active) {
-        ASSERT_TRUE(QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 1000))
-            << "the click left the focus elsewhere than " << forms::tag(e).toStdString();
-    }
-    const auto focused = [e, active] { return active ? QApplication::focusWidget() : e; };
-    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClicks(focused(), QString(c));
-    QTest::keyClick(focused(), Qt::Key_Tab);
+    const QString fault = typeIntoField(e, text);
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
 }
 
 // Presses a button with the mouse; it must be enabled.
