@@ -36,9 +36,21 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
     const int title = body->Start() + int(QStringLiteral("(Shelley, ").size());
     EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);  // True throughout
     EXPECT_EQ(doc->Range(body->Start(), title)->Font()->Italic(), 0);
+    // A third work of hers leaves the titles standing as they are.
+    const auto [mathilda, mathildaEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                        {"Title,title", "Mathilda"},
+                                                        {"Place", "New York"},
+                                                        {"Publisher,publisher", "Penguin"},
+                                                        {"Year,year", "2017"}});
+    EXPECT_EQ(mathilda, QStringLiteral("(Shelley, Mathilda)"));
+    const QString cited = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(
+        cited.startsWith(QStringLiteral("(Shelley, Frankenstein 103) ") + lastMan + QLatin1Char(' ') + mathilda))
+        << cited.toStdString();
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-same-author.docx")), "word/document.xml");
-    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
-        return p.startsWith(QStringLiteral("(Shelley, Frankenstein 103)(Shelley, "));
+    const QString citations = QStringLiteral("(Shelley, Frankenstein 103) ") + lastMan + QLatin1Char(' ') + mathilda;
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+        return p.startsWith(citations);
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
