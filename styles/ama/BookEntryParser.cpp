@@ -6,6 +6,7 @@
 #include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/Places.h"
 
 #include <QRegularExpression>
 
@@ -396,12 +397,19 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         if (colon >= 0 && s.endsWith(str.left(colon), QStringLiteral(" In")))
             colon = str.lastIndexOf(QLatin1Char(':'));
         if (colon < 0) {
-            // A book without a place, as newer catalogues write it
-            // ("Harari YN. Sapiens. Harper; 2015."): what is left before the
-            // year is the publisher.
-            const QString publisher = s.removeDelimiters(str).trimmed();
-            if (!publisher.isEmpty())
-                record().setPublisher(publisher);
+            // One of the two alone before the year: a book without a place,
+            // as newer catalogues write it ("Harari YN. Sapiens. Harper;
+            // 2015."), or one without a publisher ("Dodgson CL. Symbolic
+            // Logic. Oxford; 1896."). A city's name, alone or with its
+            // state's or country's form, is the place; a smaller town's name
+            // alone is as often a publisher's, and is read as one.
+            const QString alone = s.removeDelimiters(str).trimmed();
+            if (alone.isEmpty())
+                return;
+            if (styles::isCityOfPublication(str.trimmed()))
+                record().setPlace(alone);
+            else
+                record().setPublisher(alone);
             return;
         }
         const QString place = str.left(colon);

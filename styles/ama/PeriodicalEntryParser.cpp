@@ -81,10 +81,13 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
             auto& s = articleStrings();
             if (decoratedStr.isEmpty()) {
                 QString text = str;
-                if (text.contains(QLatin1Char(';'))) {
+                // The semicolon after a journal's year ("2005;38:67-83"); one
+                // inside a title ("Seattle; Historic past") is none.
+                static const QRegularExpression yearSemicolon(QStringLiteral("\\d{4}\\s*;"));
+                if (const QRegularExpressionMatch year = yearSemicolon.match(text); year.hasMatch()) {
                     // Authors. Title. Journal. Date;volume...: the third
                     // field from the end before the ";".
-                    s.removeAfter(text, QStringLiteral(";"), true);
+                    text.truncate(year.capturedEnd() - 1);
                     const QStringList fields = styles::entryTitleSentences(text);
                     // After the authors' sentence the title runs to the
                     // journal's (AMA names carry no periods and AMA

@@ -19,9 +19,8 @@ namespace quillo::ama {
 
 namespace {
 
-// The reference kinds, by number (0 book, 1 periodical, 2 reference work,
-// 3 web page, 4 e-mail message).
-constexpr qint16 kBookClassKind = 0;
+// The other reference kinds, by number (2 reference work, 3 web page,
+// 4 e-mail message).
 constexpr qint16 kPeriodicalClassKind = 1;
 constexpr qint16 kReferenceWorkClassKind = 2;
 constexpr qint16 kWebClassKind = 3;
@@ -185,7 +184,23 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             at > 0 && entry.left(at).count(QStringLiteral(". ")) >= 1 &&
             (datedAddress || fullDate.match(entry, at).hasMatch()))
             return kPeriodicalKind;
+        // A magazine's or newspaper's date is a sentence of its own after
+        // its name (AMA 10, 3.11.1): one that closes the entry ("New York
+        // Times. September 1, 1996.") or stands before the address ("Time.
+        // March 2001. http://x") dates an article; a page's own date comes
+        // after its address, with "Published".
+        static const QRegularExpression issueDate(
+            QStringLiteral("\\.\\s+(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*\\.?\\s+(?:\\d{1,2},\\s+)?"
+                           "\\d{4}\\.(?:\\s*$|\\s+https?://)"));
+        if (issueDate.match(entry).hasMatch())
+            return kPeriodicalKind;
         if (datedAddress)
+            return kWebPageKind;
+        // An address that closes the entry, with no publisher's year before
+        // it, is a page's (AMA 10, 3.15.1): a colon in its title
+        // ("Recordings: 1918-1920") is no place's.
+        static const QRegularExpression closingAddress(QStringLiteral("\\.\\s+https?://\\S+$"));
+        if (closingAddress.match(entry).hasMatch())
             return kWebPageKind;
 
         // Place and publisher after the title: a ": " that no digit follows.

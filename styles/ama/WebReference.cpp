@@ -74,6 +74,65 @@ QString datedSentence(const QString& date)
     return QStringLiteral("Published ") + date.trimmed();
 }
 
+// The names an address's host is made of, without "www", its top-level
+// domain and the generic second levels ("bbc.co.uk" -> "bbc",
+// "osulibrary.orst.edu" -> "osulibrary", "orst").
+QStringList hostNames(const QString& address)
+{
+    static const QRegularExpression host(QStringLiteral("^(?:[a-z]+://)?([^/?#:\\s]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList labels = host.match(address.trimmed()).captured(1).toLower().split(u'.', Qt::SkipEmptyParts);
+    if (!labels.isEmpty())
+        labels.removeLast();
+    static const QStringList generic{QStringLiteral("www"), QStringLiteral("co"),  QStringLiteral("ac"),
+                                     QStringLiteral("org"), QStringLiteral("gov"), QStringLiteral("edu"),
+                                     QStringLiteral("com"), QStringLiteral("net")};
+    labels.removeIf([](const QString& label) { return label.size() < 3 || generic.contains(label); });
+    return labels;
+}
+
+// Whether `label` is spelled, from its start to its end, by `words` taken
+// in order: each word given whole, by a stem of three letters or more, or by
+// its initial ("tchabitat" from "Twin Cities Habitat", "loc" from "Library
+// of Congress").
+bool spelledBy(const QString& label, qsizetype at, const QStringList& words, qsizetype word)
+{
+    if (at == label.size())
+        return true;
+    for (qsizetype w = word; w < words.size(); ++w) {
+        const QString& candidate = words.at(w);
+        qsizetype common = 0;
+        while (common < candidate.size() && at + common < label.size() && candidate.at(common) == label.at(at + common))
+            ++common;
+        for (qsizetype take = common; take >= 1; --take) {
+            if ((take == 1 || take >= 3) && spelledBy(label, at + take, words, w + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a sentence names the site its address is on: one of the host's
+// names is spelled by its words ("Library of Congress" at loc.gov, "BBC
+// News" at bbc.co.uk). A plural's stem counts as its singular ("Libraries"
+// spells "library").
+bool namesTheSite(const QString& sentence, const QStringList& hostNames)
+{
+    QStringList words;
+    static const QRegularExpression wordRe(QStringLiteral("[\\p{L}\\p{N}]+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = wordRe.globalMatch(sentence.toLower()); it.hasNext();) {
+        QString word = it.next().captured();
+        if (word.endsWith(QLatin1String("ies")) && word.size() > 4)
+            word = word.chopped(3) + QLatin1Char('y');
+        words << word;
+    }
+    for (const QString& name : hostNames)
+        if (spelledBy(name, 0, words, 0))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 WebReference::~WebReference() { mSuper.reset(); }
@@ -291,6 +350,18 @@ bool WebReference::bodyBeforeTitle(const QStringList& sentences, const QString& 
         if (title == sentences.value(0).trimmed())
             return false;
         if (title == sentences.value(1).trimmed())
+            return true;
+        // The site's name is what its address spells: of the two sentences,
+        // the one that names the site is the site after the title, or the
+        // body that publishes the page before it.
+        const QStringList host = hostNames(super().WebSite());
+        if (namesTheSite(sentences.value(1), host))
+            return false;
+        if (namesTheSite(sentences.value(0), host))
+            return true;
+        // A person's name with the initials first ("PZ Myers") leads the
+        // entry as its author.
+        if (const QString first = sentences.value(0).trimmed(); amaNamesSurnameFirst(first) != first)
             return true;
         // Else a site is a name, capitalised throughout ("Centers for
         // Disease Control and Prevention"); AMA writes a page's title in

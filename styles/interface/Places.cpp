@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSet>
+#include <cstddef>
 #include <iterator>
 
 namespace quillo::styles {
@@ -13,6 +14,9 @@ namespace {
 // clang expands as one fold expression over every element.
 constexpr const char16_t* kTowns[] = {
 #include "styles/interface/PlaceNames.inc"
+};
+constexpr const char16_t* kCities[] = {
+#include "styles/interface/CityNames.inc"
 };
 
 // The states' names, postal codes and traditional abbreviations (Chicago 16,
@@ -201,16 +205,26 @@ const QStringList& regions()
     return forms;
 }
 
+template <std::size_t N>
+QSet<QString> nameSet(const char16_t* const (&names)[N])
+{
+    QSet<QString> all;
+    all.reserve(qsizetype(N));
+    for (const char16_t* name : names)
+        all.insert(QString::fromUtf16(name));
+    return all;
+}
+
 bool isTown(const QString& name)
 {
-    static const QSet<QString> towns = [] {
-        QSet<QString> all;
-        all.reserve(qsizetype(std::size(kTowns)));
-        for (const char16_t* town : kTowns)
-            all.insert(QString::fromUtf16(town));
-        return all;
-    }();
+    static const QSet<QString> towns = nameSet(kTowns);
     return towns.contains(name);
+}
+
+bool isCity(const QString& name)
+{
+    static const QSet<QString> cities = nameSet(kCities);
+    return cities.contains(name);
 }
 
 // Up to three words, each capitalised or a short joining word ("upon",
@@ -252,6 +266,15 @@ bool isPlaceOfPublication(const QString& text)
     if (!regions().contains(region) && !regions().contains(region.remove(QLatin1Char(' '))))
         return false;
     return isTown(town) || isTownShape(town);
+}
+
+bool isCityOfPublication(const QString& text)
+{
+    const QString place = compact(text);
+    // The state's or country's form after the comma may be any ("Conn.",
+    // "Alta.", "UK"): the city before it decides.
+    const qsizetype comma = place.indexOf(QLatin1Char(','));
+    return isCity(comma < 0 ? place : place.left(comma).trimmed());
 }
 
 }  // namespace quillo::styles

@@ -12,10 +12,21 @@
 //   isPlaceOfPublication("Englewood Cliffs, N.J.")  -> true
 //   isPlaceOfPublication("Harbour Press")           -> false
 //   isPlaceOfPublication("N.p.")                    -> false
+//
+// isCityOfPublication is the stricter test for a name that stands alone in
+// the facts, where a publisher's name is as likely ("Harper; 2015." against
+// "Oxford; 1896."): the town before any state's or country's form is a city
+// of 100,000 people or more (styles/interface/CityNames.inc, made by the
+// same script), the kind of place an imprint names on its own.
+//
+//   isCityOfPublication("Oxford")                -> true
+//   isCityOfPublication("New Haven, Conn.")      -> true
+//   isCityOfPublication("Harper")                -> false  (a town of 30,000)
 #include <QString>
 
 namespace quillo::styles {
 
 bool isPlaceOfPublication(const QString& text);
+bool isCityOfPublication(const QString& text);
 
 }  // namespace quillo::styles

@@ -209,16 +209,16 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     trap(context(), kModule, "ToFormattedStringImpl",
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              if (shortenedVersion) {
-                 plainItem(items, kShortAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
+                 plainItem(items, kShortAuthorItem) = getShortAuthorString();
                  // The shortened note's title is in note form whatever the
                  // caller asks, and cut to its first key words: the title of
                  // the part of the book it cites, else the book's.
-                 plainItem(items, kShortPageItem) = styles::inclusivePages(super().Page());
+                 reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
+                 plainItem(items, kShortPageItem) = getShortPageString(*title.BuildNewFormattedString());
                  if (const QString part = super().subWorkStr(true); !part.isEmpty()) {
-                     formattedItem(formattedItems, kShortTitleItem).add(shortTitle(part), super().isChapter() ? 0 : 1);
+                     title.add(shortTitle(part), super().isChapter() ? 0 : 1);
                      return;
                  }
-                 reference::IFormattedString& title = formattedItem(formattedItems, kShortTitleItem);
                  auto whole = title.BuildNewFormattedString();
                  getTitleString(true, *whole);
                  const QString text = whole->toString();
@@ -270,6 +270,47 @@ void Book::runChapterIntoItsBook(QStringList& items, QList<reference::IFormatted
             return;
         plainItem(items, kEditorItem).clear();
         formattedItem(formattedItems, kTitleItem).add(QStringLiteral(", ") + phrases.join(QStringLiteral(", ")));
+    });
+}
+
+// A book without an author is cited again by the last names of its editors
+// or compilers, else of its translators, who stand in the author's place in
+// its first note ("Partington and Smyth, Book Destruction, 105.").
+QString Book::getShortAuthorString()
+{
+    return trap(context(), kModule, "getShortAuthorString", {}, this, [&] {
+        const QString author = getAuthorString(true, true);
+        if (!author.isEmpty())
+            return author;
+        QString names = super().CompilerOrEditor();
+        if (names.isEmpty())
+            names = super().Translator();
+        if (names.isEmpty())
+            return QString();
+        // The author template writes them, so that four or more are the
+        // first and "et al." as authors are.
+        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
+        authors->Parse(names, QString());
+        return authors->toString(true, true, false);
+    });
+}
+
+// The shortened note's page, with the volume before it where the first note
+// cites one volume of a work that way ("Byrne, Lisle Letters, 4:245.").
+QString Book::getShortPageString(reference::IFormattedString& scratch)
+{
+    return trap(context(), kModule, "getShortPageString", {}, this, [&] {
+        const QString page = styles::inclusivePages(super().Page());
+        if (page.isEmpty())
+            return page;
+        // The multi-part getter decides, as for the first note, whether
+        // the volume stands before the page; what it renders is not used.
+        const QString kept = mVolPrefixForPage;
+        mVolPrefixForPage.clear();
+        getMultiPartString(true, scratch);
+        const QString volume = mVolPrefixForPage;
+        mVolPrefixForPage = kept;
+        return volume.isEmpty() ? page : volume + QLatin1Char(':') + page;
     });
 }
 

@@ -73,6 +73,8 @@ public:
 
 private:
     QString getAuthorString(bool isFootnote, bool shortenedVersion);
+    QString getShortAuthorString();
+    QString getShortPageString(reference::IFormattedString& scratch);
     QString getReprintString();
     void getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr);
     void getTitleString(bool isFootnote, reference::IFormattedString& formattedStr);

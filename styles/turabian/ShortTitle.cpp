@@ -25,10 +25,11 @@ bool isArticle(const QString& word)
 // it and is no such cut.
 bool opensPhrase(const QString& word)
 {
-    static const char* const words[] = {"about",  "after",   "against", "among",  "and",   "as",      "at",
-                                        "before", "between", "by",      "during", "for",   "from",    "in",
-                                        "into",   "on",      "or",      "over",   "since", "through", "to",
-                                        "toward", "towards", "under",   "upon",   "with",  "within",  "without"};
+    static const char* const words[] = {"about",  "after",   "against", "among",      "and",    "as",      "at",
+                                        "before", "between", "by",      "during",     "for",    "from",    "in",
+                                        "across", "along",   "beyond",  "throughout", "into",   "on",      "or",
+                                        "over",   "since",   "through", "to",         "toward", "towards", "under",
+                                        "upon",   "with",    "within",  "without"};
     for (const char* w : words)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
             return true;
@@ -67,11 +68,13 @@ bool isLittleWord(const QString& word)
 // little word or after a mark that closes a phrase. Between two other words
 // the cut would fall inside a name or a phrase ("Complete Works of Edgar",
 // "Neural Network Design and").
-bool endsPhrase(const QString& last, const QString& next)
+bool closesPhrase(const QString& word)
 {
     static const QString closing = QStringLiteral(",;\u2014");
-    return isLittleWord(next) || closing.contains(last.back());
+    return closing.contains(word.back());
 }
+
+bool endsPhrase(const QString& last, const QString& next) { return isLittleWord(next) || closesPhrase(last); }
 
 QStringList wordsOf(const QString& text)
 {
@@ -113,6 +116,13 @@ QString shortTitle(const QString& title)
     for (qsizetype n = most; n >= 1 && kept == 0; --n)
         if (!isLittleWord(words.at(n - 1)) && (n == words.size() || endsPhrase(words.at(n - 1), words.at(n))))
             kept = n;
+    // Where no phrase ends that soon but a mark or the main title ends
+    // the next word, the short title runs on to it rather than break the phrase ("Evanston
+    // Public Library Strategic Plan", the manual's own short title of
+    // "Evanston Public Library Strategic Plan, 2000-2010").
+    if (kept == 0 && most < words.size() && !isLittleWord(words.at(most)) &&
+        (most + 1 == words.size() || closesPhrase(words.at(most))))
+        kept = most + 1;
     if (kept == 0) {
         kept = most;
         while (kept > 1 && isLittleWord(words.at(kept - 1)))

@@ -2,7 +2,8 @@
 // The title of a shortened note: a title of more than four words (articles
 // not counted) is cut to its first four or fewer key words, its subtitle and an initial article left
 // out, and never ends inside a name or a phrase or on a little word: it ends
-// before a little word or after a comma, else at the fourth word.
+// before a little word or after a comma, else on the fifth word where a
+// comma or the main title ends it, else at the fourth word.
 //
 //   shortTitle("The Printing Revolution in Early Modern Europe")  -> "Printing Revolution"
 //   shortTitle("A History of the Book in America")                -> "History of the Book"
@@ -10,6 +11,7 @@
 //   shortTitle("The Structure of Scientific Revolutions")         -> "Structure of Scientific Revolutions"
 //   shortTitle("The Gutenberg Galaxy Revisited")                  -> as it is (four words or fewer)
 //   shortTitle("The Masque of the Red Death")                     -> "Masque of the Red Death"
+//   shortTitle("Evanston Public Library Strategic Plan, 2000-2010") -> "Evanston Public Library Strategic Plan"
 #include <QString>
 
 namespace quillo::turabian {

@@ -10,6 +10,7 @@
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
+#include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
 
@@ -219,6 +220,8 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              plainItem(items, kAuthorItem) = super().authorStr(isFootnote, shortenedVersion);
              plainItem(items, kTitleItem) = super().title();
              if (shortenedVersion) {
+                 // A page cited again by its title's first key words.
+                 plainItem(items, kShortTitleItem) = shortTitle(super().title());
                  plainItem(items, kShortSiteItem) = siteWithScheme();
                  return;
              }

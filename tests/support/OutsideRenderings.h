@@ -28,13 +28,15 @@
 // and why>". Two replacements are relations rather than texts: "{any case}"
 // lets the whole text differ in case where the pattern matches,
 // "{short title}" lets the pattern's first capture in our text be a short
-// title of the renderer's (isShortTitleOf), which writes titles in full,
+// title of the renderer's (isShortTitleOf), which writes titles in full (in any
+// case after an "{any case}" row that applies),
 // "{capital}" gives the first letter of the pattern's first capture a
 // capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
 // WebSite field, "http://" before one without a scheme) in angle brackets
-// where the pattern matches the renderer's text, which leaves it out. An "open" line counts the differences of a
-// form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints
-// every difference left with both texts.
+// where the pattern matches the renderer's text, which leaves it out. In any other
+// replacement "{Field}" stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of
+// a form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1
+// prints every difference left with both texts.
 //
 //     checkOutsideRenderings(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_OUTSIDE_WORKS),
 //                            QStringLiteral(QUILLO_MLA_OUTSIDE_DEPARTURES), "MLA");
@@ -91,8 +93,9 @@ inline QString renderedForm(QString marked)
 // Turabian 8 16.4.2 give it (the renderer writes titles in full): the title
 // itself; or, for a title of more than four words, its first key words,
 // whole words from the start of the main title (no subtitle) without an
-// initial article, at most four words not counting articles, not ending on
-// an article, a preposition or a conjunction.
+// initial article, at most four words not counting articles (a fifth where it
+// closes its phrase at a comma or the main title's end), not ending on an
+// article, a preposition or a conjunction.
 inline bool isShortTitleOf(const QString& shortened, const QString& title)
 {
     if (shortened == title)
@@ -124,7 +127,20 @@ inline bool isShortTitleOf(const QString& shortened, const QString& title)
         if (!isArticle(words.at(i)))
             ++counted;
     }
-    return counted <= 4;
+    // A fifth word may close a phrase that would else break (Chicago 16
+    // 14.246: "Evanston Public Library Strategic Plan").
+    const QString closing = main.at(words.size() - 1);
+    return counted <= 4 || (counted == 5 && (words.size() == main.size() || closing.endsWith(QLatin1Char(',')) ||
+                                             closing.endsWith(QLatin1Char(';'))));
+}
+
+// A replacement with each "{Field}" written as that field of the work
+// ("*{ReferenceWork}*, s.v. \1" gives "*Oxford English Dictionary*, s.v. \1").
+inline QString withFields(QString replacement, const PastedWork& work)
+{
+    for (const auto& field : work.fields)
+        replacement.replace(QLatin1Char('{') + field.first + QLatin1Char('}'), field.second);
+    return replacement;
 }
 
 // One row of a departures file.
@@ -242,8 +258,11 @@ public:
                     // ours is a short title of it.
                     const QRegularExpressionMatch full = row.pattern.match(mended);
                     const QRegularExpressionMatch cut = row.pattern.match(ours);
+                    // After an "{any case}" row the two titles compare in
+                    // any case too.
+                    const auto fold = [&](const QString& t) { return anyCase ? t.toCaseFolded() : t; };
                     if (full.hasMatch() && cut.hasMatch() && cut.captured(1) != full.captured(1) &&
-                        isShortTitleOf(cut.captured(1), full.captured(1))) {
+                        isShortTitleOf(fold(cut.captured(1)), fold(full.captured(1)))) {
                         mended.replace(full.capturedStart(1), full.capturedLength(1), cut.captured(1));
                         used << &row;
                     }
@@ -288,7 +307,7 @@ public:
                     continue;
                 }
                 const QString before = mended;
-                mended.replace(row.pattern, row.replacement);
+                mended.replace(row.pattern, withFields(row.replacement, work));
                 if (mended != before)
                     used << &row;
             }

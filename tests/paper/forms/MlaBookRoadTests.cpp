@@ -54,6 +54,30 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// The short title of a second work begins with the word its entry is
+// alphabetised by: "The Last Man" is cited "(Shelley, Last Man)" (MLA
+// Handbook 7, 6.4.6).
+TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Shelley, Mary"},
+                 {"Title,title", "Frankenstein"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2003"}});
+    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                      {"Title,title", "The Last Man"},
+                                                      {"Place", "New York"},
+                                                      {"Publisher,publisher", "Dover"},
+                                                      {"Year,year", "2010"}});
+    EXPECT_EQ(lastMan, QStringLiteral("(Shelley, Last Man)"));
+    EXPECT_EQ(lastManEntry, QStringLiteral("Shelley, Mary. The Last Man. New York: Dover, 2010. Print."));
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-short-title.docx")), "word/document.xml");
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
+        return p.contains(QStringLiteral("(Shelley, Last Man)"));
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 // A republished book: the year of the original, typed in the Edition box,
 // stands after the title (MLA Handbook 7, 5.5.21).
 TEST_F(MlaBookRoad, AReprintsOriginalYearStandsAfterTheTitle)

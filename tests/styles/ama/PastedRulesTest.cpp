@@ -282,3 +282,106 @@ TEST(AmaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                            {{"Title", "Salt Marshes"}, {"Place", "Leeds, England"}}},
                       });
 }
+
+// Where the facts hold a place or a publisher alone before the year, a city
+// (alone or with its state's or country's form) is the place, and any other
+// name the publisher: a small town's name alone ("Walker") names a
+// publisher as often as a town.
+TEST(AmaPastedRules, AFactAloneBeforeTheYearIsAPlaceOnlyWhenItIsACity)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A. *Salt Roads*. Manchester; 1890.",
+             kBook,
+             {{"Place", "Manchester"}, {"Publisher", ""}, {"Year", "1890"}}},
+            {"Moor A. *Salt Roads*. Leeds, England; 1890.", kBook, {{"Place", "Leeds, England"}, {"Publisher", ""}}},
+            {"Moor A. *Salt Roads*. Edmonton, Alta.; 1890.", kBook, {{"Place", "Edmonton, Alta."}, {"Publisher", ""}}},
+            {"Moor A. *Salt Roads*. Harbour Press; 1990.",
+             kBook,
+             {{"Place", ""}, {"Publisher", "Harbour Press"}, {"Year", "1990"}}},
+            {"Moor A. *Salt Roads*. Walker; 1990.", kBook, {{"Place", ""}, {"Publisher", "Walker"}}},
+            {"Moor A. *Salt Roads*. Leeds, England: Walker; 1990.",
+             kBook,
+             {{"Place", "Leeds, England"}, {"Publisher", "Walker"}}},
+        });
+}
+
+// A magazine's or newspaper's date is a sentence of its own after its name
+// (AMA 10, 3.11.1): closing the entry or standing before the address, it
+// dates an article, whatever colon or semicolon its title holds; an address
+// that closes an entry with no publisher's year is a page's (3.15.1).
+TEST(AmaPastedRules, AnIssueDateAfterTheNameMakesAnArticle)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Lind S. Harbour lights: a keeper's story. *Coast Weekly*. May 3, 2011.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S"},
+              {"PeriodicalArticleTitle", "Harbour lights: a keeper's story"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "May 3, 2011"}}},
+            {"Lind S. Harbour lights: a survey. *Coast Monthly*. March 2001. http://coastmonthly.example/lights.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights: a survey"},
+              {"PeriodicalTitle", "Coast Monthly"},
+              {"PeriodicalDate", "March 2001"}}},
+            {"Lind S. Leeds; the harbour's old lights. *Coast Weekly*. May 3, 2011:B1.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S"},
+              {"PeriodicalArticleTitle", "Leeds; the harbour's old lights"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalPageRange", "B1"}}},
+            {"Harbour lights: recordings, 1900-1920. Marine Board of Hull. http://tides.example/lights.",
+             kWebPage,
+             {{"WebTitle", "Harbour lights: recordings, 1900-1920"}, {"WebOwner", "Marine Board of Hull"}}},
+        });
+}
+
+// A page's site is named by what its address spells (AMA 10, 3.15.1: the
+// site's name before its address): of two sentences before the address,
+// the one the host spells by its words or their initials is the site after
+// the title, or the body that publishes the page before it; else a name
+// with its initials first leads as the author.
+TEST(AmaPastedRules, TheSentenceTheAddressSpellsNamesTheSite)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Tide Tables, Charts & Notes. Coast Harbour Board website. http://www.chboard.example/tables. Accessed "
+             "June 1, 2011.",
+             kWebPage,
+             {{"WebAuthor", ""},
+              {"WebTitle", "Tide Tables, Charts & Notes"},
+              {"WebOwner", "Coast Harbour Board website"}}},
+            {"Marine Board News. Harbour Lights Go Dark: Keepers Leave. http://www.mbn.example/news/lights. Published "
+             "May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Marine Board News"}, {"WebTitle", "Harbour Lights Go Dark: Keepers Leave"}}},
+            {"Salt Road Surveys. Harbour Lights Go Dark. http://saltroadsurveys.example/lights. Published May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Salt Road Surveys"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+            {"KT Lind. Harbour Lights Go Dark. http://coastblogs.example/lind/lights. Published May 3, 2011.",
+             kWebPage,
+             {{"WebAuthor", "Lind, KT"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+        });
+}
+
+// A generation after a name's initials keeps every author of the list
+// (AMA 10, 3.6.1), and a reprint's note after the year leaves the year and
+// the publisher theirs.
+TEST(AmaPastedRules, AGenerationAndAReprintNoteLeaveTheOtherFieldsTheirs)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Roediger HL 3rd, Karpicke JD. Test-enhanced learning. *Psychol Sci*. 2006;17(3):249-255.",
+                           kPeriodical,
+                           {{"PeriodicalAuthor", "Roediger, HL, 3rd, and Karpicke, JD"},
+                            {"PeriodicalArticleTitle", "Test-enhanced learning"}}},
+                          {"James W. *The Principles of Psychology*. New York, NY: Dover; 1950. (Originally published "
+                           "1890)",
+                           kBook,
+                           {{"Year", "1950"}, {"Publisher", "Dover"}, {"Place", "New York, NY"}}},
+                      });
+}

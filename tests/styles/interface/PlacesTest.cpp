@@ -35,3 +35,28 @@ TEST(Places, ATownOrANameWithItsRegionIsAPlaceAndAPublisherIsNot)
     for (const auto& c : cases)
         EXPECT_EQ(isPlaceOfPublication(QString::fromUtf8(c.text)), c.place) << c.text;
 }
+
+// A name that stands alone in the facts is a place only when it is a city of
+// 100,000 people or more: a smaller town's name alone is as often a
+// publisher's. The state's or country's form after it does not decide.
+TEST(Places, ANameAloneIsAPlaceOnlyWhenItIsACity)
+{
+    const struct {
+        const char* text;
+        bool city;
+    } cases[] = {
+        {"Oxford", true},
+        {"Oxford.", true},
+        {"New Haven, Conn.", true},
+        {"Edmonton, Alta.", true},
+        {"Leeds, England", true},
+        {"Harper", false},
+        {"Dover", false},
+        {"Norton", false},
+        {"Bury, UK", false},
+        {"Harbour Press", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quillo::styles::isCityOfPublication(QString::fromUtf8(c.text)), c.city) << c.text;
+}

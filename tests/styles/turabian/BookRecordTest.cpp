@@ -73,7 +73,8 @@ TEST_F(BookWithRecord, AVolumeAloneStandsBeforeThePageOfANote)
     EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History* (New York: Harbor Press, 1999), 2:45."));
     EXPECT_EQ(render(*record, false),
               QStringLiteral("Smith, John. *A History*. Vol. 2. New York: Harbor Press, 1999."));
-    EXPECT_EQ(render(*record, true, true), QStringLiteral("Smith, *A History*, 45.")) << "the page alone";
+    // Cited again, the note keeps the volume before the page.
+    EXPECT_EQ(render(*record, true, true), QStringLiteral("Smith, *A History*, 2:45."));
     // Without a page the volume stays in the multi-part item.
     record->setPage(QString());
     EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History*, vol. 2 (New York: Harbor Press, 1999)."));
@@ -82,6 +83,35 @@ TEST_F(BookWithRecord, AVolumeAloneStandsBeforeThePageOfANote)
     record->setPage(QStringLiteral("45"));
     EXPECT_EQ(render(*record, true),
               QStringLiteral("John Smith, *A History*, vol. 2 of *The Age* (New York: Harbor Press, 1999), 45."));
+    EXPECT_EQ(render(*record, true, true), QStringLiteral("Smith, *A History*, 45."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+// A book without an author is cited again by the last names of those who
+// stand first in its note: its editors or compilers, else its translator.
+TEST_F(BookWithRecord, AShortNoteWithoutAuthorNamesTheEditorsOrTheTranslator)
+{
+    const struct {
+        const char* editors;
+        const char* role;
+        const char* translator;
+        const char* shortNote;
+    } cases[] = {
+        {"Gill Partington and Adam Smyth", "Editor", "", "Partington and Smyth, *A History*, 45."},
+        {"Jane Doe", "Compiler", "", "Doe, *A History*, 45."},
+        {"", "Editor", "Richmond Lattimore", "Lattimore, *A History*, 45."},
+        {"Thomas Colchie", "Editor", "Margaret Sayers Peden", "Colchie, *A History*, 45."},
+        {"Ann Eason, Bob Fox, Cy Gee, and Di Ho", "Editor", "", "Eason et al., *A History*, 45."},
+        {"", "Editor", "", "*A History*, 45."},
+    };
+    for (const auto& c : cases) {
+        record->setAuthor(QString());
+        record->setCompilerOrEditor(QString::fromUtf8(c.editors));
+        record->setCompilerOrEditorComboBox(QString::fromUtf8(c.role));
+        record->setTranslator(QString::fromUtf8(c.translator));
+        record->setPage(QStringLiteral("45"));
+        EXPECT_EQ(render(*record, true, true), QString::fromUtf8(c.shortNote)) << c.editors << " / " << c.translator;
+    }
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

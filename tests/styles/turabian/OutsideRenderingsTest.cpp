@@ -32,6 +32,8 @@ TEST(TurabianOutsideRenderings, AShortTitleIsTheTitlesFirstKeyWords)
         {"Printing Revolution in", "The Printing Revolution in Early Modern Europe", false},
         {"Revolution in Early Modern", "The Printing Revolution in Early Modern Europe", false},
         {"Printing Revol", "The Printing Revolution in Early Modern Europe", false},
+        {"Evanston Public Library Strategic Plan", "Evanston Public Library Strategic Plan, 2000-2010: A Decade", true},
+        {"Tiny Human-Borne Monitoring Device Sparks", "Tiny Human-Borne Monitoring Device Sparks Privacy Fears", false},
         {"Joy of TeX: A Gourmet", "The Joy of TeX: A Gourmet Guide to Typesetting", false},
         {"History of the Book in America", "A History of the Book in America and Europe", false},
     };

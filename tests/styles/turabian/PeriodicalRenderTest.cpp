@@ -245,21 +245,33 @@ TEST_F(PeriodicalRender, ShortenedNotes)
         const char* locator;
     };
     const Row rows[] = {
-        {"Newspaper", "3", "", "p. 3"},    {"Newspaper", "", "2", "sec. 2"},
-        {"Newspaper", "", "B", "(B)"},     {"Newspaper", "12", "4", "sec. 4, p. 12"},
-        {"Newspaper", "12", "B", "12(B)"}, {"Newspaper", "", "", ""},
-        {"Journal", "45", "33–45", "45"},  {"Magazine", "45", "", "45"},
+        {"Newspaper", "3", "", "p. 3"},
+        {"Newspaper", "", "2", "sec. 2"},
+        {"Newspaper", "", "B", "(B)"},
+        {"Newspaper", "12", "4", "sec. 4, p. 12"},
+        {"Newspaper", "12", "B", "12(B)"},
+        {"Newspaper", "", "", ""},
+        // A page that names its section already: the page alone.
+        {"Newspaper", "B20", "B", "p. B20"},
+        {"Newspaper", "A1", "A1", "p. A1"},
+        {"Newspaper", "3", "3", "p. 3"},
+        {"Newspaper", "B20", "C", "B20(C)"},
+        {"Journal", "45", "33–45", "45"},
+        {"Magazine", "45", "", "45"},
     };
     for (const Row& r : rows) {
-        fill(r.type, {{"author", "Writer"}, {"title", "Rivers of Ice"}, {"Page", r.page}, {"PageRange", r.section}});
-        record.renderedTitle = QStringLiteral("RENDERED");
+        // The title as the first note writes it (headline style), not
+        // as it was typed.
+        fill(r.type, {{"author", "Writer"}, {"title", "Rivers of ice"}, {"Page", r.page}, {"PageRange", r.section}});
+        record.renderedTitle = QStringLiteral("Rivers of Ice");
         EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rivers of Ice", u8render(r.locator)}))
             << r.type << " " << r.page << " " << r.section;
     }
     // An article's title of more than four words is cut to its first key
     // words in the shortened note.
     fill("Journal",
-         {{"author", "Writer"}, {"title", "The Rise of Print Culture in Early Modern France"}, {"Page", "9"}});
+         {{"author", "Writer"}, {"title", "The rise of print culture in early modern France"}, {"Page", "9"}});
+    record.renderedTitle = QStringLiteral("The Rise of Print Culture in Early Modern France");
     EXPECT_EQ(items(true, true), (QStringList{"Writer", "Rise of Print Culture", "9"}));
     record.renderedTitle.clear();
 }

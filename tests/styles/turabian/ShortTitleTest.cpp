@@ -32,6 +32,11 @@ TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
         {"Alpha-, Beta-, and Gamma-Ray Spectroscopy", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
         {"Alpha-, Beta-, and Gamma-Ray Spectroscopy of Heavy Nuclei", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
         {"Neural Network Design and Complexity of Learning", "Neural Network Design"},
+        // A phrase that ends on the fifth word runs on to it (Chicago 16
+        // 14.246's own short note), one that runs further is cut at four.
+        {"Evanston Public Library Strategic Plan, 2000–2010: A Decade of Outreach",
+         "Evanston Public Library Strategic Plan"},
+        {"Tiny Human-Borne Monitoring Device Sparks Privacy Fears", "Tiny Human-Borne Monitoring Device"},
         // Four words or fewer: as typed, article and all.
         {"The Gutenberg Galaxy Revisited", "The Gutenberg Galaxy Revisited"},
         // Articles are not counted among the four words; an initial one goes.

@@ -141,6 +141,25 @@ TEST_F(WebPageKind, NotesBibliographyEntriesAndShortenedNotes)
         EXPECT_EQ(render(*fake, true, true), u8web(r.shortened)) << r.what;
     }
 
+    // Cited again, a title of more than four words is cut to its first key
+    // words, the subtitle left out: the manual's "Evanston Public Library
+    // Strategic Plan, 2000–2010: A Decade of Outreach" and a page's own title.
+    const struct {
+        const char* title;
+        const char* shortened;
+    } titles[] = {
+        {"Evanston Public Library Strategic Plan, 2000–2010: A Decade of Outreach",
+         "Doe, “Evanston Public Library Strategic Plan,” http://www.birds.org."},
+        {"Feathers and Lava Lamps", "Doe, “Feathers and Lava Lamps,” http://www.birds.org."},
+        {"The Migration of Songbirds across the Gulf of Mexico",
+         "Doe, “Migration of Songbirds,” http://www.birds.org."},
+    };
+    for (const auto& t : titles) {
+        fill(true);
+        fake->values[0] = u8web(t.title);
+        EXPECT_EQ(render(*fake, true, true), u8web(t.shortened)) << t.title;
+    }
+
     // A quoted title that ends the entry closes inside the marks; no site
     // means no web string, flag or not.
     fill(true);
