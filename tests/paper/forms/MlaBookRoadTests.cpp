@@ -7,6 +7,8 @@
 // .docx; the expected text is written by hand from the manual.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
+#include <QCheckBox>
+
 namespace quillo::test {
 namespace {
 
@@ -76,6 +78,46 @@ TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
     EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
         return p.contains(QStringLiteral("(Shelley, Last Man)"));
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A second work of the author inserted into the list alone, without a
+// citation of its own: the citation of the first work takes its title all
+// the same.
+TEST_F(MlaBookRoad, AWorkListedWithoutItsCitationGivesTheAuthorsCitationTheirTitles)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
+                                                                {"Title,title", "Frankenstein"},
+                                                                {"Place", "New York"},
+                                                                {"Publisher,publisher", "Penguin"},
+                                                                {"Year,year", "2003"}});
+    ASSERT_EQ(frankenstein, QStringLiteral("(Shelley)"));
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    for (const auto& [tag, text] : Fields{{"Author,author", "Shelley, Mary"},
+                                          {"Title,title", "Mathilda"},
+                                          {"Place", "New York"},
+                                          {"Publisher,publisher", "Penguin"},
+                                          {"Year,year", "2017"}})
+        typeField(entryField(form, tag), text);
+    QCheckBox* citation = nullptr;
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (forms::tag(box) == QLatin1String("FootnoteCheckBox") && box->isVisibleTo(form))
+            citation = box;
+    ASSERT_NE(citation, nullptr);
+    ASSERT_TRUE(citation->isChecked());
+    QTest::mouseClick(citation, Qt::LeftButton, Qt::NoModifier, QPoint(4, citation->height() / 2));
+    ASSERT_FALSE(citation->isChecked());
+    insertShown();
+
+    EXPECT_EQ(listEntries(),
+              QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print."),
+                           QStringLiteral("---. Mathilda. New York: Penguin, 2017. Print.")}));
+    const QString cited = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Shelley, Frankenstein)["))) << cited.toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-listed-alone.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.value(0).startsWith(QStringLiteral("(Shelley, Frankenstein)[")))
+        << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
 // A republished book: the year of the original, typed in the Edition box,
