@@ -12,23 +12,27 @@
 namespace quillo::test {
 namespace {
 
-class MlaBookRoad : public PaperWalkRoad {};
+class MlaBookRoad : public PaperWalkRoad {
+protected:
+    // A book of Mary Shelley's published in New York, as a student types it.
+    static Fields shelley(const char* title, const char* publisher, const char* year)
+    {
+        return {{"Author,author", "Shelley, Mary"},
+                {"Title,title", title},
+                {"Place", "New York"},
+                {"Publisher,publisher", publisher},
+                {"Year,year", year}};
+    }
+};
 
 TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
 {
     setUpPaper(QStringLiteral("MLA"));
-    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                                {"Title,title", "Frankenstein"},
-                                                                {"Place", "New York"},
-                                                                {"Publisher,publisher", "Penguin"},
-                                                                {"Year,year", "2003"},
-                                                                {"Page,page", "103"}});
+    Fields withPage = shelley("Frankenstein", "Penguin", "2003");
+    withPage << std::pair{QStringLiteral("Page,page"), QStringLiteral("103")};
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, withPage);
     EXPECT_EQ(frankenstein, QStringLiteral("(Shelley 103)"));
-    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                      {"Title,title", "The Last Man"},
-                                                      {"Place", "New York"},
-                                                      {"Publisher,publisher", "Dover"},
-                                                      {"Year,year", "2010"}});
+    const auto [lastMan, lastManEntry] = typeWork(0, shelley("The Last Man", "Dover", "2010"));
     EXPECT_TRUE(lastMan.startsWith(QStringLiteral("(Shelley, "))) << lastMan.toStdString();
     // The citation already in the text takes its title once the second work
     // arrives: the reader could not tell the two apart otherwise.
@@ -39,11 +43,7 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
     EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);  // True throughout
     EXPECT_EQ(doc->Range(body->Start(), title)->Font()->Italic(), 0);
     // A third work of hers leaves the titles standing as they are.
-    const auto [mathilda, mathildaEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                        {"Title,title", "Mathilda"},
-                                                        {"Place", "New York"},
-                                                        {"Publisher,publisher", "Penguin"},
-                                                        {"Year,year", "2017"}});
+    const auto [mathilda, mathildaEntry] = typeWork(0, shelley("Mathilda", "Penguin", "2017"));
     EXPECT_EQ(mathilda, QStringLiteral("(Shelley, Mathilda)"));
     const QString cited = doc->Paragraphs()->Item(1)->Range()->Text();
     EXPECT_TRUE(
@@ -62,16 +62,8 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
 TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
 {
     setUpPaper(QStringLiteral("MLA"));
-    typeWork(0, {{"Author,author", "Shelley, Mary"},
-                 {"Title,title", "Frankenstein"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Penguin"},
-                 {"Year,year", "2003"}});
-    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                      {"Title,title", "The Last Man"},
-                                                      {"Place", "New York"},
-                                                      {"Publisher,publisher", "Dover"},
-                                                      {"Year,year", "2010"}});
+    typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
+    const auto [lastMan, lastManEntry] = typeWork(0, shelley("The Last Man", "Dover", "2010"));
     EXPECT_EQ(lastMan, QStringLiteral("(Shelley, Last Man)"));
     EXPECT_EQ(lastManEntry, QStringLiteral("Shelley, Mary. The Last Man. New York: Dover, 2010. Print."));
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-short-title.docx")), "word/document.xml");
@@ -86,19 +78,11 @@ TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
 TEST_F(MlaBookRoad, AWorkListedWithoutItsCitationGivesTheAuthorsCitationTheirTitles)
 {
     setUpPaper(QStringLiteral("MLA"));
-    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                                {"Title,title", "Frankenstein"},
-                                                                {"Place", "New York"},
-                                                                {"Publisher,publisher", "Penguin"},
-                                                                {"Year,year", "2003"}});
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
     ASSERT_EQ(frankenstein, QStringLiteral("(Shelley)"));
     QDialog* form = openNewEntry(0);
     ASSERT_NE(form, nullptr);
-    for (const auto& [tag, text] : Fields{{"Author,author", "Shelley, Mary"},
-                                          {"Title,title", "Mathilda"},
-                                          {"Place", "New York"},
-                                          {"Publisher,publisher", "Penguin"},
-                                          {"Year,year", "2017"}})
+    for (const auto& [tag, text] : shelley("Mathilda", "Penguin", "2017"))
         typeField(entryField(form, tag), text);
     QCheckBox* citation = nullptr;
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
