@@ -388,10 +388,37 @@ QString OutputTemplateTitle::headingCapitalization(const QString& str)
     Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
     QString word = str;
     f.run([&] {
-        if (shouldBeCapitalized(word, false))
-            capitalize(word, true);
+        // Opening marks stay before the word: "(Think They)".
+        const qsizetype at = openingMarks(word);
+        QString core = word.mid(at);
+        // A word typed with a small first letter and a capital inside it is
+        // a name as its owner writes it ("pdfTeX", "iPhone").
+        // The part after a hyphen follows the hyphen rule ("Anti-NATO").
+        const QString head = core.section(QLatin1Char('-'), 0, 0);
+        const bool typedName = head.size() > 1 && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1);
+        if (shouldBeCapitalized(core, false) && !typedName)
+            capitalize(core, true);
+        word = word.left(at) + core;
     });
     return word;
+}
+
+qsizetype OutputTemplateTitle::openingMarks(const QString& str)
+{
+    static const QString marks = QStringLiteral("([\"'`") + QChar(0x2018) + QChar(0x201C);
+    qsizetype at = 0;
+    while (at < str.size() - 1 && marks.contains(str.at(at)))
+        ++at;
+    return at;
+}
+
+bool OutputTemplateTitle::opensAPart(const QString& previous)
+{
+    // A subtitle after a question or an exclamation needs no colon (MLA 7,
+    // 3.6.1); a dash standing alone opens a part as a colon does.
+    static const QStringList dashes{QString(QChar(0x2014)), QString(QChar(0x2013)), QStringLiteral("--")};
+    return previous.endsWith(QLatin1Char(':')) || previous.endsWith(QLatin1Char('?')) ||
+           previous.endsWith(QLatin1Char('!')) || dashes.contains(previous);
 }
 
 void OutputTemplateTitle::hyphenate(QString& str)
@@ -438,19 +465,33 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 // Handbook").
                 if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
                     continue;
+                // The first word of a part takes a capital, a minor word too
+                // ("Computer Addiction? A Study", "CaesarCM — A Gentle Road").
+                if (opensAPart(list[i - 1])) {
+                    capitalize(list[i], true);
+                    continue;
+                }
                 list[i] = headingCapitalization(list[i]);
             }
             capitalize(list[last], true);
-            // An em dash closes a word: the word after it is headline-cased
-            // as any other ("Buzz—When").
+            // An em dash opens a part inside a word ("Buzz—When", "Now—The
+            // Next Wave"); after a slash the word is headline-cased as any
+            // other ("Edit/Insert").
             for (QString& word : list) {
-                if (!word.contains(QChar(0x2014)))
-                    continue;
-                QStringList pieces = word.split(QChar(0x2014));
-                for (qsizetype k = 1; k < pieces.size(); ++k)
-                    if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
-                        pieces[k] = headingCapitalization(pieces[k]);
-                word = pieces.join(QChar(0x2014));
+                for (const QChar mark : {QChar(0x2014), QChar(QLatin1Char('/'))}) {
+                    if (!word.contains(mark))
+                        continue;
+                    QStringList pieces = word.split(mark);
+                    for (qsizetype k = 1; k < pieces.size(); ++k) {
+                        if (pieces[k].isEmpty() || isAcronym(pieces[k]))
+                            continue;
+                        if (mark == QChar(0x2014))
+                            capitalize(pieces[k], true);
+                        else
+                            pieces[k] = headingCapitalization(pieces[k]);
+                    }
+                    word = pieces.join(mark);
+                }
             }
         }
         for (QString& word : list)

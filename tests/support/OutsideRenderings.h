@@ -31,12 +31,11 @@
 // title of the renderer's (isShortTitleOf), which writes titles in full (in any
 // case after an "{any case}" row that applies),
 // "{capital}" gives the first letter of the pattern's first capture a
-// capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
-// WebSite field, "http://" before one without a scheme or "doi:") in angle brackets
-// where the pattern matches the renderer's text, which leaves it out. In any other
-// replacement "{Field}" stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of
-// a form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1
-// prints every difference left with both texts.
+// capital wherever it matches, "{small}" a small letter, and "{web address}" lets our text close with the work's web
+// address (its WebSite field, "http://" before one without a scheme or "doi:") in angle brackets where the pattern
+// matches the renderer's text, which leaves it out. In any other replacement "{Field}" stands for that field of the
+// work ("{ReferenceWork}"). An "open" line counts the differences of a form and kind that no row explains yet: listed
+// as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints every difference left with both texts.
 //
 //     checkOutsideRenderings(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_OUTSIDE_WORKS),
 //                            QStringLiteral(QUILLO_MLA_OUTSIDE_DEPARTURES), "MLA");
@@ -268,14 +267,17 @@ public:
                     }
                     continue;
                 }
-                if (row.replacement == QLatin1String("{capital}")) {
+                const bool capital = row.replacement == QLatin1String("{capital}");
+                if (capital || row.replacement == QLatin1String("{small}")) {
                     // The first letter of each match's first capture takes a
-                    // capital.
+                    // capital, or a small letter.
                     const QString before = mended;
                     for (auto it = row.pattern.globalMatch(before); it.hasNext();) {
                         const QRegularExpressionMatch m = it.next();
-                        if (m.capturedLength(1) > 0)
-                            mended[m.capturedStart(1)] = mended.at(m.capturedStart(1)).toUpper();
+                        if (m.capturedLength(1) > 0) {
+                            const QChar first = mended.at(m.capturedStart(1));
+                            mended[m.capturedStart(1)] = capital ? first.toUpper() : first.toLower();
+                        }
                     }
                     if (mended != before)
                         used << &row;
