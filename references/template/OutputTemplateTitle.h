@@ -12,13 +12,13 @@
 // word ("la", "der", "della", "l'...") is treated as sentence style. In both
 // the letters after a hyphen follow capitalizeHyphenatedWord (in headline
 // style every element after the first but a minor word that is not the
-// last: "Flu-Related", "Nuts-and-Bolts"). In headline style the first word
-// after a colon, a question or exclamation mark or a dash takes a capital
-// ("Addiction? A Study", "Buzz—When"), and so does a major word after a
-// slash ("Edit/Insert"). Headline
+// last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
+// headline-cased as any other ("Buzz—When"). In sentence style a compound
+// whose first part was typed with a capital inside the title keeps its
+// second part as typed ("The Churchill-Eisenhower Correspondence"), and a
+// title in another language keeps its hyphenated words as typed. Headline
 // style changes only a word's first letter where the word was typed with a
-// capital inside it ("LaTeX", "PostScript", "McLuhan" stay as typed), and
-// leaves it whole where its first letter is small ("pdfTeX"); with
+// capital inside it ("LaTeX", "PostScript", "McLuhan" stay as typed); with
 // lowerEveryPreposition every preposition is a minor word ("Books beyond
 // Their Texts"), else only the short ones are.
 //
@@ -90,12 +90,8 @@ public:
     bool isEnglishTitle(const QString& str);
     QString formatRule(const QString& str, bool isEnglishTitle);
     QString headingCapitalization(const QString& str);
-    // How many opening marks ("(", "[", quotation marks) stand before a
-    // word's first letter.
-    static qsizetype openingMarks(const QString& str);
-    // Whether the word after `previous` opens a part of the title: after a
-    // colon, a question or exclamation mark, or a dash standing alone.
-    static bool opensAPart(const QString& previous);
+    // Whether a word is a dash standing alone (an em or en dash, or "--").
+    static bool isDash(const QString& word);
     void hyphenate(QString& str);
     static bool isAcronym(const QString& str);
     bool IsInHeadingCapitalization(const QString& str);

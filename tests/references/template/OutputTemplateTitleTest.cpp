@@ -105,7 +105,7 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         {"THE BIG SLEEP", "THE BIG SLEEP", "THE BIG SLEEP"},
         {"the 1990s in review", "The 1990s in Review", "The 1990s in review"},
         {"reading J.R.R. tolkien", "Reading J.R.R. Tolkien", "Reading J.R.R. tolkien"},
-        // A middle word after an opening bracket takes its capital.
+        // A middle word opened by a bracket is cased by its first letter.
         {"\"quoted\" words and (brackets) too", "\"quoted\" Words and (Brackets) Too",
          "\"quoted\" words and (brackets) too"},
         {"the \"Big\" Idea", "The \"Big\" Idea", "The \"Big\" Idea"},
