@@ -353,3 +353,33 @@ TEST(TurabianPastedRules, StraightQuotesTellANoteFromABibliographyEntry)
              {{"author", ""}, {"title", "Salt Marshes"}, {"Page", "14"}, {"PageRange", ""}}},
         });
 }
+
+// A note names its author in normal order, then a comma and the title
+// (Chicago 16, 14.18); a body's name (14.92) leads it the same way, whatever
+// its words, and is kept whole. A title without an author that opens with a
+// series ("Ships, Sails, and Ropes") or with its years after a comma is the
+// title, not a body and its title.
+TEST(TurabianPastedRules, ABodysNameLeadsANoteBeforeTheTitle)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Marine Board of Hull, *Tide Tables for Small Ports*, rev. ed. (Hull: Harbour Press, "
+                           "1911), 12.",
+                           kBook,
+                           {{"author", "Marine Board of Hull"},
+                            {"title", "Tide Tables for Small Ports"},
+                            {"EditionBook", "rev. ed."},
+                            {"Place", "Hull"},
+                            {"Publisher", "Harbour Press"},
+                            {"Page", "12"}}},
+                          {"Society for the Study of Tides, *The Salt Roads* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", "Society for the Study of Tides"}, {"title", "The Salt Roads"}}},
+                          {"*Ships, Sails, and Ropes* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", ""}, {"title", "Ships, Sails, and Ropes"}, {"Place", "Leeds"}}},
+                          {"*Ships of the Line, 1700–1800* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", ""}, {"title", "Ships of the Line, 1700–1800"}, {"Place", "Leeds"}}},
+                      });
+}
