@@ -383,3 +383,49 @@ TEST(TurabianPastedRules, ABodysNameLeadsANoteBeforeTheTitle)
                            {{"author", ""}, {"title", "Ships of the Line, 1700–1800"}, {"Place", "Leeds"}}},
                       });
 }
+
+// A newspaper is told by its form, never by its name (Chicago 16,
+// 14.203-206): a daily date with no volume, and its edition, its section,
+// a page of a lettered section or no page at all, since a paper's pages
+// vary by edition. A weekly magazine dated by its day cites its page in
+// figures (14.199); a monthly one gives its month. The section goes to the
+// page range (the form's "Section" box), the edition to the series (its
+// "Edition" box), a page cited after the section to the page.
+TEST(TurabianPastedRules, ANewspaperIsToldByItsDateSectionOrEditionNotItsName)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 3, 2011"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Guardian*, May 3, 2011, A4.",
+             kPeriodical,
+             {{"Periodical", "Guardian"}, {"PeriodicalType", "Newspaper"}, {"Page", "A4"}}},
+            {"Dunmore, Kit. \"Gulls Return to the Quay.\" *Spokesman-Review*, May 3, 2011.",
+             kPeriodical,
+             {{"Periodical", "Spokesman-Review"}, {"PeriodicalType", "Newspaper"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Wall Street Journal*, May 3, 2011, late edition.",
+             kPeriodical,
+             {{"Periodical", "Wall Street Journal"}, {"PeriodicalType", "Newspaper"}, {"Series", "late"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011, sec. B, 4.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"},
+              {"PeriodicalType", "Newspaper"},
+              {"PublishDate", "May 3, 2011"},
+              {"PageRange", "B"},
+              {"Page", "4"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011, Midwest edition, sec. 2.",
+             kPeriodical,
+             {{"PeriodicalType", "Newspaper"}, {"Series", "Midwest"}, {"PageRange", "2"}, {"Page", ""}}},
+            {"Dunmore, Kit. \"Gulls Return to the Quay.\" *Harbour Echo*, May 3, 2011, sec. B.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"PageRange", "B"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Saturday Evening Post*, May 3, 1958, 45.",
+             kPeriodical,
+             {{"Periodical", "Saturday Evening Post"}, {"PeriodicalType", "Magazine"}, {"Page", "45"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Times*, March 2011, 45.",
+             kPeriodical,
+             {{"Periodical", "Harbour Times"}, {"PeriodicalType", "Magazine"}, {"Page", "45"}}},
+        });
+}
