@@ -383,3 +383,37 @@ TEST(MlaPastedRules, AWebPagesOwnDatesAndTitleKeepAWebPage)
                             {"PublishDate", ""}}},
                       });
 }
+
+// A newspaper's entry runs its date, edition, section and page together
+// (MLA 7, 5.4.5: "late ed., sec. 2: 4"): the edition goes to the series
+// (the form's "Edition" box), a named section to the page range (its
+// "Section" box) and the page after it to the page; a lettered page alone
+// ("B4") is the article's pages.
+TEST(MlaPastedRules, ANewspapersSectionIsNotItsPage)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, late ed., sec. 2: 4. "
+                           "Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "3 May 2011"},
+                            {"Series", "late"},
+                            {"PageRange", "2"},
+                            {"Page", "4"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, sec. 3: 12. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "3 May 2011"},
+                            {"PageRange", "3"},
+                            {"Page", "12"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, natl. ed.: B4. Print.",
+                           kPeriodical,
+                           {{"PeriodicalType", "NewsPaper"}, {"Series", "natl."}, {"PageRange", "B4"}, {"Page", ""}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, natl. ed. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "NewsPaper"}, {"Series", "natl."}}},
+                      });
+}
