@@ -727,7 +727,15 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     }
     qsizetype start = 1;
     if (!segments[0].contains(QStringLiteral(" and "))) {
-        for (qsizetype j = 1; j < segments.size() && nameLike(segments[j]); ++j) {
+        // The names end at the last one after "and", or at an "et al."
+        // after the seven an entry names of more than ten.
+        for (qsizetype j = 1; j < segments.size(); ++j) {
+            if (segments[j] == QStringLiteral("et al.")) {
+                start = j + 1;
+                break;
+            }
+            if (!nameLike(segments[j]))
+                break;
             if (segments[j].startsWith(QStringLiteral("and "))) {
                 start = j + 1;
                 break;

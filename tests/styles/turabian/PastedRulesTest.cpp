@@ -429,3 +429,34 @@ TEST(TurabianPastedRules, ANewspaperIsToldByItsDateSectionOrEditionNotItsName)
              {{"Periodical", "Harbour Times"}, {"PeriodicalType", "Magazine"}, {"Page", "45"}}},
         });
 }
+
+// More than ten authors: an entry names the first seven, then "et al."
+// (Chicago 16, 14.76); the seventh name before "et al." is kept, in a
+// bibliography entry and in a note that names them as its entry does.
+TEST(TurabianPastedRules, TheSeventhAuthorBeforeEtAlIsKept)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al. \"Salt "
+             "Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19.",
+             kPeriodical,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"}}},
+            {"Ann Moor, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al., \"Salt "
+             "Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Salt Marshes"},
+              {"Page", "14"}}},
+            {"Ann Moor, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al., *Tide Tables* "
+             "(Leeds: Harbour Press, 1998), 4.",
+             kBook,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Tide Tables"}}},
+        });
+}
