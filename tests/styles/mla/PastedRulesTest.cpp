@@ -89,6 +89,15 @@ TEST(MlaPastedRules, APlacesShortFormKeepsItsPeriods)
                           {"Moor, Ann. *Tide Tables*. Dover, Del.: Harbour, 1990. Print.",
                            kBook,
                            {{"title", "Tide Tables"}, {"Place", "Dover, Del."}}},
+                          {"Moor, Ann. *Tide Tables*. St. Paul: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "St. Paul"}, {"Publisher", "Harbour"}}},
+                          {"Moor, Ann. *Tide Tables*. Mt. Vernon: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Mt. Vernon"}, {"Publisher", "Harbour"}}},
+                          {"Moor, Ann. *Tide Tables*. Ft. Worth, Tex.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Ft. Worth, Tex."}, {"PublishDate", "1990"}}},
                       });
 }
 
