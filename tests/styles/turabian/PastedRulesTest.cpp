@@ -460,3 +460,45 @@ TEST(TurabianPastedRules, TheSeventhAuthorBeforeEtAlIsKept)
               {"title", "Tide Tables"}}},
         });
 }
+
+// A chapter in one volume of a work in several (Chicago 16, 14.121): the
+// volume before the chapter's range ("7:497–99") or as its own sentence
+// ("Vol. 7, 497–99") goes to the volume field, the range to the chapter's
+// range; a series' volume after the book's title stays the series'.
+TEST(TurabianPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, 7:497–99. "
+                           "Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"},
+                            {"Publisher", "Harbour Press"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore. Vol. 7, "
+                           "497–99. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, 7:497–99. Leeds: Harbour Press, "
+                           "1998.",
+                           kBook,
+                           {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
+                          {"Ann Moor, \"Salt Marshes,\" in *Tides of the North*, ed. Kit Dunmore (Leeds: Harbour "
+                           "Press, 1998), 7:497.",
+                           kBook,
+                           {{"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497"},
+                            {"Place", "Leeds"}}},
+                      });
+}
