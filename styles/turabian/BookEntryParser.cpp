@@ -207,14 +207,22 @@ void BookEntryParser::parseAndRemoveChapterRange(QString& str, bool isFootnote, 
             return;
         // The chapter's pages close the book's part, after its last comma,
         // perhaps after the volume that holds them (Chicago 16, 14.121:
-        // "7:497-99").
-        static const QRegularExpression range(QStringLiteral(
-            "(?:^|,)\\s*(?:(\\d+):)?((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))[.,]?\\s*$"));
+        // "7:497-99"), or come before the book's series (14.123).
+        static const QRegularExpression range(
+            QStringLiteral("(?:^|,)\\s*(?:(\\d+):)?((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))"
+                           "(?:[.,]?\\s*$|\\.\\s+(?=\\p{Lu}))"));
         const QRegularExpressionMatch m = range.match(str);
         if (!m.hasMatch())
             return;
         super->setPage(m.captured(2));
+        // A series and its number may follow the range ("3-18. Studies in
+        // Tides 12."): it stays for the series step.
+        const QString series = str.mid(m.capturedEnd());
         str = withoutTrailingSpaces(str.left(m.capturedStart()));
+        if (!series.isEmpty()) {
+            str += (str.isEmpty() ? QString() : QStringLiteral(". ")) + series;
+            return;
+        }
         if (!m.captured(1).isEmpty()) {
             volStr = m.captured(1);
             return;

@@ -426,3 +426,29 @@ TEST(MlaPastedRules, ANewspapersSectionIsNotItsPage)
                            {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "NewsPaper"}, {"Series", "natl."}}},
                       });
 }
+
+// A chapter in one volume of a work in several (MLA 7, 5.5.14): the volume
+// follows the book's editor as a sentence of its own ("Vol. 7."), the
+// chapter's range the publication facts; a series and its number close
+// the entry after the medium (5.5.15). Each goes to its own field.
+TEST(MlaPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. Kit Dunmore. Vol. 7. Leeds: "
+                           "Harbour, 1998. 497–99. Print.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"},
+                            {"Publisher", "Harbour"},
+                            {"PublishDate", "1998"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Vol. 7. Leeds: Harbour, 1998. 497–99. "
+                           "Print.",
+                           kBook,
+                           {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
+                      });
+}

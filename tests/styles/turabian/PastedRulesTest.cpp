@@ -492,6 +492,14 @@ TEST(TurabianPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
                            "1998.",
                            kBook,
                            {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, 3–18. "
+                           "Studies in Tides 12. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Studies in Tides 12"},
+                            {"Page", "3-18"},
+                            {"Place", "Leeds"}}},
                           {"Ann Moor, \"Salt Marshes,\" in *Tides of the North*, ed. Kit Dunmore (Leeds: Harbour "
                            "Press, 1998), 7:497.",
                            kBook,
