@@ -400,13 +400,11 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
             // One of the two alone before the year: a book without a place,
             // as newer catalogues write it ("Harari YN. Sapiens. Harper;
             // 2015."), or one without a publisher ("Dodgson CL. Symbolic
-            // Logic. Oxford; 1896."). A city's name, alone or with its
-            // state's or country's form, is the place; a smaller town's name
-            // alone is as often a publisher's, and is read as one.
+            // Logic. Oxford; 1896."): the name and the year decide (Places.h).
             const QString alone = s.removeDelimiters(str).trimmed();
             if (alone.isEmpty())
                 return;
-            if (styles::isCityOfPublication(str.trimmed()))
+            if (styles::isLonePlaceOfPublication(str.trimmed(), record().PublishDate()))
                 record().setPlace(alone);
             else
                 record().setPublisher(alone);

@@ -283,28 +283,42 @@ TEST(AmaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                       });
 }
 
-// Where the facts hold a place or a publisher alone before the year, a city
-// (alone or with its state's or country's form) is the place, and any other
-// name the publisher: a small town's name alone ("Walker") names a
-// publisher as often as a town.
-TEST(AmaPastedRules, AFactAloneBeforeTheYearIsAPlaceOnlyWhenItIsACity)
+// Where the facts hold a place or a publisher alone before the year, the
+// name and the year decide: a city is the place, with or without its state's
+// or country's form; so is a smaller town no family is named after; a town
+// that is also a family name ("Walker", "Winchester") is the place only in a
+// book of before 1900, when imprints were cited by their place; any other
+// name is the publisher.
+TEST(AmaPastedRules, ANameAloneBeforeTheYearIsReadByTheNameAndTheYear)
 {
-    expectPastedCases(
-        amaStyle(),
-        {
-            {"Moor A. *Salt Roads*. Manchester; 1890.",
-             kBook,
-             {{"Place", "Manchester"}, {"Publisher", ""}, {"Year", "1890"}}},
-            {"Moor A. *Salt Roads*. Leeds, England; 1890.", kBook, {{"Place", "Leeds, England"}, {"Publisher", ""}}},
-            {"Moor A. *Salt Roads*. Edmonton, Alta.; 1890.", kBook, {{"Place", "Edmonton, Alta."}, {"Publisher", ""}}},
-            {"Moor A. *Salt Roads*. Harbour Press; 1990.",
-             kBook,
-             {{"Place", ""}, {"Publisher", "Harbour Press"}, {"Year", "1990"}}},
-            {"Moor A. *Salt Roads*. Walker; 1990.", kBook, {{"Place", ""}, {"Publisher", "Walker"}}},
-            {"Moor A. *Salt Roads*. Leeds, England: Walker; 1990.",
-             kBook,
-             {{"Place", "Leeds, England"}, {"Publisher", "Walker"}}},
-        });
+    const struct {
+        const char* facts;
+        const char* place;
+        const char* publisher;
+    } cases[] = {
+        {"Manchester; 1990.", "Manchester", ""},
+        {"Manchester; 1790.", "Manchester", ""},
+        {"Leeds, England; 1990.", "Leeds, England", ""},
+        {"Edmonton, Alta.; 1990.", "Edmonton, Alta.", ""},
+        {"Ravenna; 1990.", "Ravenna", ""},
+        {"Tewkesbury; 1790.", "Tewkesbury", ""},
+        {"Winchester; 1790.", "Winchester", ""},
+        {"Winchester; 1990.", "", "Winchester"},
+        {"Walker; 1899.", "Walker", ""},
+        {"Walker; 1990.", "", "Walker"},
+        {"Harbour Press; 1790.", "", "Harbour Press"},
+        {"Harbour Press; 1990.", "", "Harbour Press"},
+        {"Leeds, England: Walker; 1990.", "Leeds, England", "Walker"},
+        {"Tewkesbury: Walker; 1790.", "Tewkesbury", "Walker"},
+    };
+    std::vector<std::string> texts;
+    texts.reserve(std::size(cases));
+    std::vector<PastedCase> pasted;
+    for (const auto& c : cases) {
+        texts.push_back(std::string("Moor A. *Salt Roads*. ") + c.facts);
+        pasted.push_back({texts.back().c_str(), kBook, {{"Place", c.place}, {"Publisher", c.publisher}}});
+    }
+    expectPastedCases(amaStyle(), pasted);
 }
 
 // A magazine's or newspaper's date is a sentence of its own after its name
