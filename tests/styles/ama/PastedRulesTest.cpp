@@ -92,6 +92,39 @@ TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
         });
 }
 
+// A book's translators follow its title and its editors ("Lonitz H, ed.
+// Walker N, trans."), a chapter's book's its editors after a semicolon
+// ("In: Cavallo G, Chartier R, eds; Cochrane LG, trans."): to the
+// translators, never into the place or the editors.
+TEST(AmaPastedRules, TranslatorsAfterTheEditorsAreTheTranslators)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. (Ridley A, ed.). Olsen N, Vale R, trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N, Vale R"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", ""}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. The tide. In: Ridley A, Moor T, eds; Olsen N, trans. *Salt Roads*. Leeds, England: Harbour "
+             "Press; 1998:3-18.",
+             kBook,
+             {{"SubWork", "The tide"},
+              {"CompilerOrEditor", "Ridley A, Moor T"},
+              {"Translator", "Olsen N"},
+              {"Title", "Salt Roads"},
+              {"Page", "3-18"}}},
+            {"Dunmore K. The tide. In: Ridley A, ed; Olsen N, Vale R, trans. *Salt Roads*. Leeds, England: Harbour "
+             "Press; 1998:3-18.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N, Vale R"}}},
+            {"Dunmore K. The tide. In: Olsen N, trans. *Salt Roads*. Leeds, England: Harbour Press; 1998:3-18.",
+             kBook,
+             {{"CompilerOrEditor", ""}, {"Translator", "Olsen N"}, {"Title", "Salt Roads"}}},
+        });
+}
+
 // A book's title that ends in its own question or exclamation mark ends
 // there when the place and publisher follow it; a subtitle after the mark
 // stays in the title.
