@@ -432,3 +432,24 @@ TEST(AmaPastedRules, AGenerationAndAReprintNoteLeaveTheOtherFieldsTheirs)
                            {{"Year", "1950"}, {"Publisher", "Dover"}, {"Place", "New York, NY"}}},
                       });
 }
+// Initials that spell a role word ("Pulakos ED", "Vale EDS") are a name's
+// like any others: the list goes on after them, in an article and a book.
+TEST(AmaPastedRules, InitialsThatSpellARoleWordAreInitials)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A, Pulakos ED, Lind S. The tide. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A, Pulakos, ED, and Lind, S"}, {"PeriodicalArticleTitle", "The tide"}}},
+            {"Moor A, Vale EDS. The tide. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A, and Vale, EDS"}}},
+            {"Moor A, Pulakos ED, Lind S. *Salt Roads*. Leeds, England: Harbour Press; 1993.",
+             kBook,
+             {{"Author", "Moor, A, Pulakos, ED, and Lind, S"}, {"CompilerOrEditor", ""}, {"Title", "Salt Roads"}}},
+            {"Moor A, Lind S, eds. *Salt Roads*. Leeds, England: Harbour Press; 1993.",
+             kBook,
+             {{"Author", ""}, {"CompilerOrEditor", "Moor A, Lind S"}}},
+        });
+}
