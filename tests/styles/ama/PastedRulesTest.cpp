@@ -453,3 +453,32 @@ TEST(AmaPastedRules, InitialsThatSpellARoleWordAreInitials)
              {{"Author", ""}, {"CompilerOrEditor", "Moor A, Lind S"}}},
         });
 }
+
+// An article read online closes on its address and the day it was published
+// ("Coast Weekly. http://... Published April 2, 2014."): with its name in
+// italics it is a periodical's, dated that day, and a day's date with no
+// volume is a newspaper's; in plain text the same words are a web page's.
+TEST(AmaPastedRules, ThePublishedDayAfterAnArticlesAddressDatesIt)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Lind S. Harbour lights. *Coast Weekly*. http://cw.example/1. Published April 2, 2014.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S"},
+              {"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "April 2, 2014"},
+              {"PeriodicalNewspaperOption", "True"}},
+             true},
+            {"Lind S. Harbour lights. *Coast Weekly*. http://cw.example/1. Published April 2014.",
+             kPeriodical,
+             {{"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "April 2014"},
+              {"PeriodicalMagazineOption", "True"}},
+             true},
+            {"Lind S. Harbour lights. Coast Weekly. http://cw.example/1. Published April 2, 2014.",
+             kWebPage,
+             {{"WebTitle", "Harbour lights"}, {"WebOwner", "Coast Weekly"}, {"WebArticleDate", "April 2, 2014"}}},
+        });
+}
