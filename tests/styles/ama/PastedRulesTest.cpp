@@ -482,3 +482,22 @@ TEST(AmaPastedRules, ThePublishedDayAfterAnArticlesAddressDatesIt)
              {{"WebTitle", "Harbour lights"}, {"WebOwner", "Coast Weekly"}, {"WebArticleDate", "April 2, 2014"}}},
         });
 }
+// A body's name and its division after a comma ("Marine Board of Hull,
+// Tide Office") stay one author in every kind: no person in AMA goes without
+// initials.
+TEST(AmaPastedRules, ABodyKeepsItsDivision)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Marine Board of Hull, Tide Office. Tide tables. http://tides.example. Accessed April 4, 2013.",
+             kWebPage,
+             {{"WebAuthor", "Marine Board of Hull, Tide Office"}, {"WebTitle", "Tide tables"}}},
+            {"Marine Board of Hull, Tide Office. *Tide Tables*. Hull, England: Harbour Press; 1990.",
+             kBook,
+             {{"Author", "Marine Board of Hull, Tide Office"}, {"Title", "Tide Tables"}}},
+            {"Marine Board of Hull, Tide Office. Tide tables. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Marine Board of Hull, Tide Office"}, {"PeriodicalArticleTitle", "Tide tables"}}},
+        });
+}
