@@ -772,6 +772,13 @@ function expected(style, item, form) {
             add("Number", item.issue);
             add("PublishDate", date);
             add("PageRange", item.page);
+            // An article read online closes with "Web." and the date of
+            // access (MLA 7, 5.6.4), which the renderer writes for a source
+            // with an address: the form keeps it as the site.
+            if (style === "mla" && (item.DOI || item.URL)) {
+                add("WebSite", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
+                add("AccessDate", accessed);
+            }
         } else {
             add("PeriodicalAuthor", authorsIn(style, item.author, form));
             add("PeriodicalArticleTitle", item.title);

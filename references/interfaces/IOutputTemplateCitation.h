@@ -60,6 +60,13 @@ struct CitationResetOptions {
     // What stands between the author and a title that follows it ("Shelley,
     // Frankenstein"); empty: the separator.
     QString TSEPR{};
+    // A book without an author is cited by its editors or compilers, who
+    // lead its entry in the author's place ("(Partington and Smyth 105)").
+    bool editorsForMissingAuthor = false;
+    // The title that tells one work of an author from another begins with
+    // the word its entry is alphabetised by, without a leading "A", "An" or
+    // "The" ("(Shelley, Last Man 12)" for The Last Man).
+    bool titleWithoutLeadingArticle = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -95,6 +95,9 @@ struct PageTemplateOptions {
     QString paraPrefix;
     QString paraPluralPrefix;
     bool addDotToAdvancedPrefix;
+    // With shortenedPage: shorten ranges of figures as Chicago 16 9.64 does
+    // (100-104, 101-8, 321-28, 1496-1504) in place of keeping two digits.
+    bool chicagoInclusiveNumbers = false;
 };
 
 struct EditionTemplateOptions {

@@ -511,13 +511,13 @@ private:
     // list in normal order would name "Numa Denis Fustel de Coulanges".
     // Only where the names end their sentence (see mNamesEndTheirSentence).
     bool isSurnameBeforeGivenName(const QString& element, const QString& next);
-    // Three capitalised name words typed first name first that the name
-    // step stored whole ("Gabriel García Márquez", "John Stuart Mill"): no
-    // initial, no particle, no institution word.
-    bool isThreeWordPersonalName(const QString& str);
+    // Three or four capitalised name words typed first name first that the
+    // name step stored whole ("Gabriel García Márquez", "John Stuart Mill",
+    // "Wendy Hui Kyong Chun"): no initial, no particle, no institution word.
+    bool isSeveralWordPersonalName(const QString& str);
     // Splits such names in slots 0 to the count: the last word is the
-    // surname, the two before it the given names.
-    void splitThreeWordPersonalNames();
+    // surname, the words before it the given names.
+    void splitSeveralWordPersonalNames();
 
     // Names.
     AuthorArray mAuthors;

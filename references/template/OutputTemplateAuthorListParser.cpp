@@ -150,7 +150,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         parseAndRemoveAnthology(str);
         if (parseAndRemoveEtAl(str)) {
             // The list came from the previous author text.
-            splitThreeWordPersonalNames();
+            splitSeveralWordPersonalNames();
             mNamesEndTheirSentence = true;
             return;
         }
@@ -193,7 +193,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         // "Gabriel García Márquez" is given names and a surname, so that a
         // bibliography can put the surname first.
         if (!mLoneNameIsBodyByForm)
-            splitThreeWordPersonalNames();
+            splitSeveralWordPersonalNames();
         mNamesEndTheirSentence = true;
         mLoneNameIsBodyByForm = false;
         mNamesBeforeAComma = false;
@@ -233,7 +233,7 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
         // and so is one of three name words ("Hans Peter Wilberg and
         // Friedrich Forssman" are two people).
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty() &&
-               slot(0).postFix.isEmpty() && !isThreeWordPersonalName(slot(0).last);
+               slot(0).postFix.isEmpty() && !isSeveralWordPersonalName(slot(0).last);
     });
 }
 

@@ -309,26 +309,26 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
     });
 }
 
-bool OutputTemplateAuthor::isThreeWordPersonalName(const QString& str)
+bool OutputTemplateAuthor::isSeveralWordPersonalName(const QString& str)
 {
     const QStringList words = split(str, kNameSpace);
-    if (words.size() != 3)
+    if (words.size() != 3 && words.size() != 4)
         return false;
     return std::all_of(words.begin(), words.end(), [this](const QString& word) {
         return isNameWord(word) && !isInstitutionWord(word) && !isCorporateWord(word) && !isPartialLastName(word);
     });
 }
 
-void OutputTemplateAuthor::splitThreeWordPersonalNames()
+void OutputTemplateAuthor::splitSeveralWordPersonalNames()
 {
     const qint16 stored = std::min<qint16>(mNumAuthors, qint16(kMaxAuthorIndex + 1));
     for (qint16 index = 0; index < stored; ++index) {
         AuthorRecord& record = slot(index);
-        if (!record.first.isEmpty() || !isThreeWordPersonalName(record.last))
+        if (!record.first.isEmpty() || !isSeveralWordPersonalName(record.last))
             continue;
         const QStringList words = split(record.last, kNameSpace);
-        record.first = createString(0, 1, words);
-        record.last = words[2];
+        record.first = createString(0, qint16(words.size() - 2), words);
+        record.last = words.last();
         // The name was typed first name first.
         if (index == 0)
             mLastNameFirstForAuthor1 = false;

@@ -8,6 +8,8 @@
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -221,6 +223,12 @@ std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(Q
     const QStringView given = str.sliced(givenStart, givenEnd - givenStart);
     if (given.size() < 3 || std::none_of(given.begin(), given.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
         return std::nullopt;
+    // "MathSoft, Inc.": a company's ending after the comma is no given name;
+    // the long way keeps the body's name whole.
+    static const QStringList kCompanyEndings{QStringLiteral("Inc"),  QStringLiteral("Ltd"),  QStringLiteral("LLC"),
+                                             QStringLiteral("Corp"), QStringLiteral("GmbH"), QStringLiteral("plc")};
+    if (kCompanyEndings.contains(given.toString()))
+        return std::nullopt;
     PlainName name{str.first(lastEnd), given, {}};
     if (givenEnd < str.size()) {
         if (str[givenEnd] != u'.')
@@ -251,8 +259,14 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
         if (str.isEmpty())
             return QString();
         QString result = parseAndRemoveElipses(str);
-        if (!result.isEmpty())
+        // A role after the last name ("… Robertson, R. (Eds.). (2002).") is
+        // the whole list's: the chain goes on to read it as it does without
+        // an ellipsis.
+        static const QRegularExpression role(QStringLiteral("^\\((?:Eds?|Comps?|Trans)\\.\\)"));
+        if (!result.isEmpty() && !role.match(result).hasMatch())
             return result;
+        if (!result.isEmpty())
+            str = str + QLatin1Char(' ') + result;
         result = parseAndRemoveResidueNoDate(str);
         if (!result.isEmpty())
             return result;

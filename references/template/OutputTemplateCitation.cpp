@@ -155,7 +155,9 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"PSEPR", options.PSEPR},
              {"titleInItsOwnPlace", options.titleInItsOwnPlace},
              {"useOriginalYear", options.useOriginalYear},
-             {"TSEPR", options.TSEPR}},
+             {"TSEPR", options.TSEPR},
+             {"editorsForMissingAuthor", options.editorsForMissingAuthor},
+             {"titleWithoutLeadingArticle", options.titleWithoutLeadingArticle}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -168,6 +170,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mTitleInItsOwnPlace = options.titleInItsOwnPlace;
         mUseOriginalYear = options.useOriginalYear;
         mPageOnlyForAVolume = options.pageOnlyForAVolume;
+        mEditorsForMissingAuthor = options.editorsForMissingAuthor;
+        mTitleWithoutLeadingArticle = options.titleWithoutLeadingArticle;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -364,6 +368,22 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
     QString text = model.author();
     authors.Parse(text, QString());
     QString result = authors.toString(true, !mEmailVersion, isMinimal, true);
+    const bool servesBookEditors = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork")) &&
+                                   mKeyToInternalIndex->Exists(QStringLiteral("CompilerOrEditor"));
+    if (result.isEmpty() && mEditorsForMissingAuthor && servesBookEditors && model.SubWork().isEmpty() &&
+        !model.CompilerOrEditor().isEmpty() && model.CompilerOrEditor() != model.Translator()) {
+        // The editors of a whole book lead its entry, so they name it here.
+        // Their field holds the names in their own order, a closing "et
+        // al." after the first ("Ron Eason et al."), which stays.
+        static const QRegularExpression etAl(QStringLiteral(R"(,?\s+et\s+al\.?$)"));
+        text = model.CompilerOrEditor().trimmed();
+        const bool hasEtAl = etAl.match(text).hasMatch();
+        text.remove(etAl);
+        authors.Parse(text, QString());
+        result = authors.toString(true, !mEmailVersion, isMinimal, true);
+        if (hasEtAl && !result.isEmpty())
+            result = result.section(QStringLiteral(" and "), 0, 0) + QStringLiteral(" et al.");
+    }
     if (result.isEmpty()) {
         // A part of a book is cited by its own title, the book by the
         // book's (see mBookTitleInAuthorsPlace).
@@ -386,6 +406,10 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
         if (hasOtherTitlesByAuthor || !mUseAuthorOrPeriodicalTitle) {
             resumeNext<Error>([&] { result = model.title(); });
             mNeedToCapitalizeElement = 1;
+            if (mTitleWithoutLeadingArticle && hasOtherTitlesByAuthor && mUseAuthorOrPeriodicalTitle) {
+                static const QRegularExpression article(QStringLiteral(R"(^(?:A|An|The)\s+(?=\S))"));
+                result.remove(article);
+            }
         }
         return result;
     }

@@ -117,9 +117,11 @@ void OutputTemplatePage::Reset(const PageTemplateOptions& options)
           {"chapterPluralPrefix", options.chapterPluralPrefix},
           {"paraPrefix", options.paraPrefix},
           {"paraPluralPrefix", options.paraPluralPrefix},
-          {"addDotToAdvancedPrefix", options.addDotToAdvancedPrefix}},
+          {"addDotToAdvancedPrefix", options.addDotToAdvancedPrefix},
+          {"chicagoInclusiveNumbers", options.chicagoInclusiveNumbers}},
          this, [&] {
              mShortenedPage = options.shortenedPage;
+             mChicagoInclusiveNumbers = options.chicagoInclusiveNumbers;
              mSupportsDOI = options.supportsDOI;
              mSupportsNotes = options.supportsNotes;
              // Without page prefixes the page pair stays as it was.
@@ -156,6 +158,7 @@ std::shared_ptr<IPageTemplate> OutputTemplatePage::Clone()
         copy->CloneImpl(mPageType, mPages, mNote, mSupportsDOI, mSupportsNotes, mShortenedPage,
                         mUsePagePrefixInCitations, mPrefixes, mPluralPrefixes);
         copy->mRangeDash = mRangeDash;
+        copy->mChicagoInclusiveNumbers = mChicagoInclusiveNumbers;
         return std::shared_ptr<IPageTemplate>(copy);
     });
 }
@@ -364,6 +367,8 @@ QString OutputTemplatePage::joinPages()
             return first;
         if (!mShortenedPage || first.size() < 3 || first.size() != last.size())
             return first + mRangeDash + last;
+        if (mChicagoInclusiveNumbers)
+            return chicagoRange(first, last);
         qsizetype n = 0;
         while (n < first.size() && first.at(n) == last.at(n))
             ++n;
@@ -372,6 +377,28 @@ QString OutputTemplatePage::joinPages()
         const QString tail = last.right(last.size() - n);
         return tail.isEmpty() ? first : first + mRangeDash + tail;
     });
+}
+
+QString OutputTemplatePage::chicagoRange(const QString& first, const QString& last) const
+{
+    if (first == last)
+        return first;
+    const QString whole = first + mRangeDash + last;
+    static const QRegularExpression figures(QStringLiteral("^\\d+$"));
+    if (!figures.match(first).hasMatch() || !figures.match(last).hasMatch())
+        return whole;  // roman numerals stay whole
+    const qlonglong from = first.toLongLong();
+    if (from < 100 || from % 100 == 0 || last.toLongLong() <= from)
+        return whole;
+    qsizetype n = 0;
+    while (n < first.size() && first.at(n) == last.at(n))
+        ++n;
+    if (from % 100 >= 10) {
+        n = std::min(n, first.size() - 2);
+        if (first.size() == 4 && first.size() - n >= 3)
+            return whole;
+    }
+    return first + mRangeDash + last.mid(n);
 }
 
 bool OutputTemplatePage::isPage(const QString& str)

@@ -26,7 +26,12 @@
 // or more characters and a last page of the same length lose the leading
 // characters they share, but at least two characters of the last page stay:
 // 321-28, 100-04, 1100-13, 1496-504; equal pages collapse (321); 12-15,
-// 99-102 and xii-xv stay whole.
+// 99-102 and xii-xv stay whole. With chicagoInclusiveNumbers as well, ranges
+// of figures follow Chicago 16 9.64 instead: a first number below 100 or a
+// multiple of 100 keeps the second whole (71-72, 100-104, 1100-1113); after
+// 01 to 09 only the changed part stays (101-8, 808-33, 1103-4); else at least
+// two digits (321-28, 498-532, 11564-615), all four when three of four change
+// (1496-1504, 2787-2816); other ranges stay as typed.
 //
 // Every member but the two fields needs Initialize first (error 9 without
 // it); every member runs under the error-trapping frame.
@@ -87,6 +92,8 @@ private:
     void parseAndRemoveNotes(QString& str);
     bool isPlural(const QString& str);
     QString joinPages();
+    // Two figures of one length as Chicago 16 9.64 shortens them (see above).
+    QString chicagoRange(const QString& first, const QString& last) const;
 
     PageTypeEnum mPageType = reference::PAGE_NORMAL;
     QString mNote;
@@ -102,6 +109,7 @@ private:
     StringArray mPrefixes;
     StringArray mPluralPrefixes;
     bool mShortenedPage = false;
+    bool mChicagoInclusiveNumbers = false;
     bool mUsePagePrefixInCitations = false;
     // The page prefixes waiting while the citation prefixes are in force.
     QString oldPrefix;

@@ -262,8 +262,9 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
     bool result = true;
     f.run([&] {
         if (!mTwoLetterLookup) {
-            mTwoLetterLookup = QSet<QString>{QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("di"),
-                                             QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
+            mTwoLetterLookup =
+                QSet<QString>{QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("di"), QStringLiteral("et"),
+                              QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
             mThreeLetterLookup = QSet<QString>{QStringLiteral("del"), QStringLiteral("dem"), QStringLiteral("des"),
                                                QStringLiteral("die"), QStringLiteral("ein"), QStringLiteral("est"),
                                                QStringLiteral("mit"), QStringLiteral("nur"), QStringLiteral("und")};
@@ -272,7 +273,12 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
         for (const QString& word : list) {
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
-            const bool foreign = titleStrings().startsWith(lower, QStringLiteral("l'")) ||
+            // A conjunction or preposition of one letter typed in lower case
+            // ("e", "i", "w", "y", "z") is no English word; the pronoun "I"
+            // is typed as a capital.
+            static const QSet<QString> oneLetter{QStringLiteral("e"), QStringLiteral("i"), QStringLiteral("w"),
+                                                 QStringLiteral("y"), QStringLiteral("z")};
+            const bool foreign = oneLetter.contains(word) || titleStrings().startsWith(lower, QStringLiteral("l'")) ||
                                  titleStrings().startsWith(lower, QStringLiteral("d'")) ||
                                  (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
                                  (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
@@ -388,8 +394,20 @@ QString OutputTemplateTitle::headingCapitalization(const QString& str)
     Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
     QString word = str;
     f.run([&] {
-        if (shouldBeCapitalized(word, false))
-            capitalize(word, true);
+        // A name typed with a small first letter and a capital inside
+        // ("pdfTeX", "iPhone") is written as its owner writes it.
+        const QString head = word.section(QLatin1Char('-'), 0, 0);
+        if (!head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1))
+            return;
+        // A word opened by a parenthesis or a quotation mark is cased by its
+        // first letter ("(Think").
+        qsizetype lead = 0;
+        while (lead < word.size() && QStringLiteral("([\"\u201C\u2018").contains(word.at(lead)))
+            ++lead;
+        QString rest = word.mid(lead);
+        if (shouldBeCapitalized(rest, false))
+            capitalize(rest, true);
+        word = word.left(lead) + rest;
     });
     return word;
 }
@@ -417,6 +435,11 @@ void OutputTemplateTitle::hyphenate(QString& str)
     });
 }
 
+bool OutputTemplateTitle::isDash(const QString& word)
+{
+    return word == QString(QChar(0x2014)) || word == QString(QChar(0x2013)) || word == QLatin1String("--");
+}
+
 QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
 {
     QStringList list;
@@ -438,24 +461,48 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 // Handbook").
                 if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
                     continue;
+                // A colon, question mark or exclamation point opens a
+                // subtitle, and a dash standing alone a part: its first word
+                // takes a capital ("Forms and Use: A Study", "Addiction? A
+                // Study", "CaesarCM — A Gentle Road").
+                if (list[i - 1].endsWith(QLatin1Char(':')) || list[i - 1].endsWith(QLatin1Char('?')) ||
+                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1])) {
+                    capitalize(list[i], true);
+                    continue;
+                }
                 list[i] = headingCapitalization(list[i]);
             }
             capitalize(list[last], true);
-            // An em dash closes a word: the word after it is headline-cased
-            // as any other ("Buzz—When").
-            for (QString& word : list) {
-                if (!word.contains(QChar(0x2014)))
-                    continue;
-                QStringList pieces = word.split(QChar(0x2014));
-                for (qsizetype k = 1; k < pieces.size(); ++k)
-                    if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
-                        pieces[k] = headingCapitalization(pieces[k]);
-                word = pieces.join(QChar(0x2014));
+            // An em dash or a slash closes a word: the word after it is
+            // headline-cased as any other ("Buzz—When", "Edit/Insert").
+            for (const QChar mark : {QChar(0x2014), QChar(u'/')}) {
+                for (QString& word : list) {
+                    if (!word.contains(mark))
+                        continue;
+                    QStringList pieces = word.split(mark);
+                    // After an em dash a part opens, a minor word included
+                    // ("Now—The Next Wave").
+                    for (qsizetype k = 1; k < pieces.size(); ++k)
+                        if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
+                            pieces[k] =
+                                mark == QChar(0x2014) ? capitalize(pieces[k], true) : headingCapitalization(pieces[k]);
+                    word = pieces.join(mark);
+                }
             }
         }
-        for (QString& word : list)
-            if (!isAcronym(word))
-                hyphenate(word);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QString& word = list[i];
+            // A title in another language keeps its own capitals ("Das
+            // Vieweg LaTeX-Buch"). In sentence style a capital the writer
+            // typed on a word inside the title is the writer's (a proper
+            // noun), and so is one on the second part of such a compound:
+            // "The Churchill-Eisenhower Correspondence", "Merriam-Webster's".
+            const bool typedCapitalInside =
+                mSentenceCapitalization && i > 0 && !word.isEmpty() && word.front().isUpper();
+            if (isAcronym(word) || !isEnglishTitle || typedCapitalInside)
+                continue;
+            hyphenate(word);
+        }
         result = list.join(QLatin1Char(' '));
     });
     return result;

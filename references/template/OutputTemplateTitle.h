@@ -13,7 +13,10 @@
 // the letters after a hyphen follow capitalizeHyphenatedWord (in headline
 // style every element after the first but a minor word that is not the
 // last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
-// headline-cased as any other ("Buzz—When"). Headline
+// headline-cased as any other ("Buzz—When"). In sentence style a compound
+// whose first part was typed with a capital inside the title keeps its
+// second part as typed ("The Churchill-Eisenhower Correspondence"), and a
+// title in another language keeps its hyphenated words as typed. Headline
 // style changes only a word's first letter where the word was typed with a
 // capital inside it ("LaTeX", "PostScript", "McLuhan" stay as typed); with
 // lowerEveryPreposition every preposition is a minor word ("Books beyond
@@ -87,6 +90,8 @@ public:
     bool isEnglishTitle(const QString& str);
     QString formatRule(const QString& str, bool isEnglishTitle);
     QString headingCapitalization(const QString& str);
+    // Whether a word is a dash standing alone (an em or en dash, or "--").
+    static bool isDash(const QString& word);
     void hyphenate(QString& str);
     static bool isAcronym(const QString& str);
     bool IsInHeadingCapitalization(const QString& str);

@@ -86,6 +86,15 @@ const std::vector<styles::ItemRows>& bookRows()
     return table;
 }
 
+// Whether an edition is a reprint's note of its original's year,
+// "Originally published 1890", which AMA writes in parentheses at the end.
+bool isReprintNote(const QString& edition)
+{
+    static const QRegularExpression note(QStringLiteral("^Originally published\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return note.match(edition).hasMatch();
+}
+
 // The role endings of an editor list that already names its role.
 const char* const kRoleEndings[] = {"ed.", "eds.", "in-chief", "comp.", "comps."};
 
@@ -234,6 +243,16 @@ QString Book::ensureSeriesTitle(const QString& str, const QString& subTitle)
 
 // ---- Rendering ---------------------------------------------------------------
 
+QString Book::getChapterString()
+{
+    return trap(context(), kModule, "getChapterString", {}, this, [&] {
+        QString chapter = super().SubWork().trimmed();
+        if (!chapter.isEmpty())
+            chapter[0] = chapter.at(0).toUpper();
+        return chapter;
+    });
+}
+
 bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                  QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
 {
@@ -243,7 +262,7 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
     const QString src = bookSource();
     f.run([&] { styles::plainItem(items, kBookAuthorItem, src) = super().authorStr(isFootnote, false); });
-    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = getChapterString(); });
     f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(); });
     f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
     f.run([&] { super().titleStr(false, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
@@ -256,6 +275,16 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         styles::plainItem(items, kBookOnlineItem, src) =
             FormatterImplementation::getWebString(super().WebSite(), super().AccessDate());
+    });
+    f.run([&] {
+        // A reprint's note closes the entry, after the address if there is
+        // one, with no period of its own: "Dover; 1950. (Originally
+        // published 1890)".
+        const QString note = getReprintNote();
+        if (note.isEmpty())
+            return;
+        QString& online = styles::plainItem(items, kBookOnlineItem, src);
+        online = online.isEmpty() ? note : online + QLatin1Char(' ') + note;
     });
     f.run([&] {
         QString& translators = styles::plainItem(items, kBookTranslatorItem, src);
@@ -371,12 +400,32 @@ void Book::getMultiPartString(reference::IFormattedString& formattedStr)
     });
 }
 
+QString Book::getReprintNote()
+{
+    return trap(context(), kModule, "getReprintNote", {}, this, [&] {
+        const QString edition = super().EditionBook().trimmed();
+        if (isReprintNote(edition))
+            return QStringLiteral("(") + edition + QStringLiteral(")");
+        // A reprint statement the record keeps apart from the edition
+        // gives its original's year.
+        QString year = edition.isEmpty() ? super().OriginalYear().trimmed() : QString();
+        if (year.isEmpty() && edition.isEmpty()) {
+            static const QRegularExpression reprint(QStringLiteral("^Originally published\\b.*?\\b(\\d{4})\\b"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+            year = reprint.match(super().Reprint().trimmed()).captured(1);
+        }
+        return year.isEmpty() ? QString() : QStringLiteral("(Originally published ") + year + QStringLiteral(")");
+    });
+}
+
 QString Book::getEditionString()
 {
     return trap(context(), kModule, "getEditionString", {}, this, [&] {
         const QString edition = super().EditionBook();
-        // The date of a reprint's original is no edition.
-        return bookStrings().startsWith(edition, QStringLiteral("Original work")) ? QString() : edition;
+        // The date of a reprint's original is no edition: a reprint's note
+        // closes the entry (getReprintNote).
+        return bookStrings().startsWith(edition, QStringLiteral("Original work")) || isReprintNote(edition) ? QString()
+                                                                                                            : edition;
     });
 }
 

@@ -76,6 +76,11 @@ public:
 private:
     // The subtitle, unless it is empty or the text after it begins "and ".
     QString ensureSeriesTitle(const QString& str, const QString& subTitle);
+    // A chapter's title as typed, its first letter capitalised: in sentence
+    // style as an article's title is, the word after a colon as typed too
+    // ("Polishing TeX: from ready to use"), though the book's own title is
+    // in headline style.
+    QString getChapterString();
     // The translators, when there are any and they are not the editors.
     QString getTranslatorString();
     // The editors or compilers with their role: "Jones K, ed.", "Jones K,
@@ -84,8 +89,11 @@ private:
     QString getEditorString();
     // The multi-part value when it has no title of its own.
     QString getVolumeString();
-    // The edition, unless it begins "Original work".
+    // The edition, unless it begins "Original work" or is a reprint's note.
     QString getEditionString();
+    // A reprint's note in parentheses, "(Originally published 1890)", from
+    // an edition that is one; "" for any other.
+    QString getReprintNote();
     // A chapter's own range ("126-138"); "" for a cited page, which the
     // citation writes.
     QString getPageString();

@@ -14,8 +14,11 @@ Main2::Main2() : styles::Main2(ama::context(), std::make_unique<AmaModules>()) {
 ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings)
 {
     ObjectPtr built = styles::Main2::ReferenceBuilder(whichType, formatterSettings);
-    if (built)
-        FormatterImplementation::reverseEditorNames(formatterSettings);
+    if (!built)
+        return built;
+    FormatterImplementation::reverseEditorNames(formatterSettings);
+    if (whichType == kBookClassKind)
+        FormatterImplementation::headlineBookTitles(formatterSettings);
     return built;
 }
 

@@ -19,9 +19,8 @@ namespace quillo::ama {
 
 namespace {
 
-// The reference kinds, by number (0 book, 1 periodical, 2 reference work,
-// 3 web page, 4 e-mail message).
-constexpr qint16 kBookClassKind = 0;
+// The other reference kinds, by number (2 reference work, 3 web page,
+// 4 e-mail message).
 constexpr qint16 kPeriodicalClassKind = 1;
 constexpr qint16 kReferenceWorkClassKind = 2;
 constexpr qint16 kWebClassKind = 3;

@@ -124,6 +124,23 @@ styles::PartTemplateOptions amaPartTemplates()
     };
 }
 
+// A book's title, unlike an article's, is in headline style: the first
+// letter of each major word capitalised, articles, coordinating
+// conjunctions and prepositions of three letters or fewer in lower case
+// ("Typesetting Tables With LaTeX"), the second part of a hyphenated
+// compound capitalised ("Cost-Benefit").
+reference::TitleTemplateOptions amaBookTitle()
+{
+    reference::TitleTemplateOptions title = amaPartTemplates().title;
+    title.sentenceCapitalization = false;
+    title.capitalizeHyphenatedWord = true;
+    title.BookAndArticleRule = QStringLiteral(
+        "In English-language titles of books, capitalize the first letter of each major word. Do not capitalize "
+        "articles, prepositions of 3 or fewer letters, coordinating conjunctions, or the to in infinitives. (AMA "
+        "3.9.1)");
+    return title;
+}
+
 }  // namespace
 
 void InitializeFormatterSettings(const ObjectPtr& formatterSettings)
@@ -158,6 +175,17 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
     styles::resetPartTemplates(
         f, [&](qint16 index) { return settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(index); },
         amaPartTemplates(), {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
+}
+
+void headlineBookTitles(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "headlineBookTitles");
+    f.run([&] {
+        auto settings = settingsOf(formatterSettings, "OutputTemplates");
+        requiredAs<reference::IOutputTemplateTitle>(settings->OutputTemplates(styles::kTitlePartTemplate),
+                                                    kObjectErrors)
+            ->Reset(amaBookTitle());
+    });
 }
 
 void reverseEditorNames(const ObjectPtr& formatterSettings)

@@ -22,6 +22,12 @@ void InitializeFormatterSettings(const ObjectPtr& formatterSettings);
 // the others are left alone. A second call sets the same values again.
 void getKwRefMetaData(const ObjectPtr& formatterSettings);
 
+// Resets the title template (1) of a book's `formatterSettings` to write
+// the book's title in headline style ("The Joy of TeX: A Gourmet Guide to
+// Typesetting With the AMS-TeX Macro Package"), its title box's rule saying
+// so; the other kinds keep the style's sentence style.
+void headlineBookTitles(const ObjectPtr& formatterSettings);
+
 // Resets the editor template (8) of `formatterSettings` to write every
 // name surname first, as the authors are ("In: Kasper DL, Fauci AS, eds."),
 // never cut short by et al. Runs after the style interface has cloned the

@@ -13,6 +13,7 @@
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/PageRange.h"
+#include "styles/interface/Places.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -223,6 +224,13 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             roles << multiPart;
             multiPart.clear();
         }
+        // So does the edition, which opens them: "(2nd ed.; F. N.
+        // Robinson, Ed.)", never "(F. N. Robinson, Ed.). (2nd ed.)".
+        if (QString& edition = styles::plainItem(items, kBookEditionItem, src);
+            !roles.isEmpty() && !edition.isEmpty()) {
+            roles.prepend(edition);
+            edition.clear();
+        }
         styles::plainItem(items, kBookTranslatorItem, src) = roles.join(QStringLiteral("; "));
     });
     f.run([&] {
@@ -410,11 +418,23 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
     kwstring::Main2& s = strings();
     f.run([&] {
         if (decoratedStr.isEmpty()) {
-            // A chapter in an edited book: the title follows the editors.
+            // Editors and translators before the date, each group with its
+            // role ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).
+            // Title."): the title follows the date.
+            if (const qsizetype date = temp.indexOf(FormatterImplementation::dateGroup()); date > 0) {
+                if (temp.left(date).contains(bookentry::roleGroup()))
+                    temp = temp.mid(date);
+            }
+            // A chapter in a book: the title follows the last group that
+            // names the book's editors or translators ("In A. Doe (Eds.), &
+            // B. Roe (Trans.), Title", "In A. Doe (Eds. & Trans.), Title").
             if (temp.contains(QStringLiteral(" In "))) {
                 s.removeBefore(temp, QStringLiteral(" In "));
-                for (const char* tag : {"(Eds.)", "(Ed.)", "(Comps.)", "(Comp.)"})
-                    s.removeBefore(temp, QString::fromLatin1(tag));
+                qsizetype groupEnd = -1;
+                for (QRegularExpressionMatchIterator it = bookentry::roleGroup().globalMatch(temp); it.hasNext();)
+                    groupEnd = it.next().capturedEnd();
+                if (groupEnd > 0)
+                    temp = temp.mid(groupEnd);
                 s.removePrefix2(temp, QStringLiteral(","));
             }
             // An edition statement in parentheses, else a volume, revision
@@ -455,7 +475,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                 end = styles::lastEntryPeriod(temp, end);
             if (end < 0) {
                 end = styles::lastEntryPeriod(temp);
-                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0)
+                while (end > 0 &&
+                       FormatterImplementation::isAbbreviation(FormatterImplementation::lastWord(temp.left(end))))
+                    end = styles::lastEntryPeriod(temp, end);
+                // Facts that name a place or a publisher alone close the
+                // entry as its last sentence ("Title. London", "Title: Essays.
+                // Harvard Business School Press"), a colon before them being
+                // the title's; digits there are no such fact.
+                static const QRegularExpression digit(QStringLiteral("\\d"));
+                if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) < 0 && temp.mid(end).contains(digit))
                     end = -1;
             }
             // A title that ends in its own question or exclamation mark
@@ -474,6 +502,15 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             static const QRegularExpression titleFirst(QStringLiteral(
                 R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+[^.?!:()]+:\s(?:[^:().]|\.(?=\S))+\.?$)"));
             if (const QRegularExpressionMatch m = titleFirst.match(str.trimmed()); m.hasMatch()) {
+                decoratedStr = m.captured(1).trimmed();
+                return;
+            }
+            // So with a place alone for its facts ("Tide tables. (1790).
+            // London.").
+            static const QRegularExpression titleFirstPlace(
+                QStringLiteral(R"(^([^()]+[^\s.]{2})\.\s\((?:\d{4}[a-z]?|n\.\s?d\.)\)\.\s+([^():]+)$)"));
+            if (const QRegularExpressionMatch m = titleFirstPlace.match(str.trimmed());
+                m.hasMatch() && styles::isPlaceOfPublication(m.captured(2))) {
                 decoratedStr = m.captured(1).trimmed();
                 return;
             }

@@ -6,6 +6,7 @@
 #include "styles/apa/ReferenceType.h"
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/PageRange.h"
+#include "styles/interface/Places.h"
 
 #include <QRegularExpression>
 
@@ -75,6 +76,39 @@ std::optional<EditorGroup> editorGroup(const QString& group)
     return EditorGroup{m.captured(1).trimmed(), m.captured(2).startsWith(QLatin1Char('E')), m.hasCaptured(3)};
 }
 
+const QRegularExpression& roleGroup()
+{
+    static const QRegularExpression group(QStringLiteral("\\((?:Eds?|Comps?|Trans)\\.(?: & Trans\\.)?\\),?"));
+    return group;
+}
+
+// Names as a reference list writes them ("Peden, M. S., & Doe, J.") in the
+// order a translators' group writes them ("M. S. Peden & J. Doe").
+QString namesInReadingOrder(const QString& list)
+{
+    static const QRegularExpression between(QStringLiteral("(?<=\\.),\\s*(?:&\\s*)?"));
+    QStringList names = list.split(between, Qt::SkipEmptyParts);
+    for (QString& name : names) {
+        const qsizetype comma = name.indexOf(QStringLiteral(", "));
+        if (comma > 0)
+            name = name.mid(comma + 2).trimmed() + QLatin1Char(' ') + name.left(comma).trimmed();
+    }
+    if (names.size() <= 2)
+        return names.join(QStringLiteral(" & "));
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(", & ") + last;
+}
+
+QString cutLeadTranslators(QString& authorPart)
+{
+    static const QRegularExpression group(QStringLiteral(",\\s*([^()]+?)\\s*\\(Trans\\.\\)(?=\\.?\\s*\\()"));
+    const QRegularExpressionMatch m = group.match(authorPart);
+    if (!m.hasMatch())
+        return QString();
+    authorPart.remove(m.capturedStart(), m.capturedLength());
+    return namesInReadingOrder(m.captured(1).trimmed());
+}
+
 const QString kReprintOriginal = QStringLiteral("(Original");
 const QString kReprinted = QStringLiteral("(Reprinted");
 const QString kChapterPrefix = QStringLiteral("chap.");
@@ -133,9 +167,22 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
         // ("Ambiguity. (2003). In *Dictionary* (11th ed.).").
         QString lead = authorPart.left(authorPart.indexOf(QStringLiteral(" (")));
         s.removePostfix2(lead, QStringLiteral("."));
+        // The translators a book names after its editors, before the date
+        // ("Colchie, T. (Ed.), Peden, M. S. (Trans.). (1992).").
+        const QString leadTranslators = bookentry::cutLeadTranslators(authorPart);
         // The author template takes the names (an editors' tag with them)
-        // and leaves what follows them.
-        record().parseCommon(0, authorPart);
+        // and leaves what follows them; a name in no person's form is kept
+        // as it stands.
+        const QRegularExpressionMatch date = FormatterImplementation::dateGroup().match(authorPart);
+        const QString whole = date.hasMatch() && date.capturedStart() > 0
+                                  ? FormatterImplementation::nameKeptWhole(authorPart.left(date.capturedStart()))
+                                  : QString();
+        if (!whole.isEmpty()) {
+            record().setAuthor(whole);
+            authorPart = authorPart.mid(date.capturedStart());
+        } else {
+            record().parseCommon(0, authorPart);
+        }
         if (hasAuthor) {
             parseAndRemoveYear(authorPart);
             const bool entryLeads =
@@ -148,6 +195,8 @@ void BookEntryParser::parseEntry(const QString& str, const QString& titleStr, bo
             }
             if (!parseAndRemoveChapterTitleAndTranslator(authorPart))
                 parseAndRemoveTitleTranslator(afterTitle);
+            if (!leadTranslators.isEmpty())
+                record().setTranslator(leadTranslators);
             parseAndRemoveMultiPartWork(afterTitle);
             parseAndRemoveEditionVolumeAndPage(afterTitle, gotEditionAlready);
         } else {
@@ -263,6 +312,13 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
             if (parseEditorTag(editorText, QString::fromLatin1(t.tag), t.isEditor))
                 return;
         }
+        // Translators alone ("In H. Bronn (Trans.), Title"): the book
+        // names no editors.
+        if (const qsizetype at = editorText.indexOf(QStringLiteral("(Trans.)")); at > 0) {
+            record().setTranslator(editorText.left(at).trimmed());
+            record().setCompilerOrEditor(QString());
+            return;
+        }
         // Without a tag the editors keep the value they had, unless the
         // text ends in "(Series Ed.)".
         parseSeriesVolumeEditor(editorText);
@@ -289,6 +345,11 @@ bool BookEntryParser::parseEditorTag(QString& str, const QString& tag, bool isEd
         // "(Ed. & Trans.)": the editors translated the work.
         if (s.removePrefix2(str, bookentry::kTranslatorTag))
             record().setTranslator(editorStr);
+        // "(Eds.), & G. Doe & J. Roe (Trans.)": the book's translators
+        // after its editors.
+        static const QRegularExpression translators(QStringLiteral("^\\)?,?\\s*(?:&\\s*)?([^()]+?)\\s*\\(Trans\\.\\)"));
+        if (const QRegularExpressionMatch m = translators.match(str); m.hasMatch())
+            record().setTranslator(m.captured(1));
         record().setCompilerOrEditor(editorStr);
     });
     return found;
@@ -509,7 +570,9 @@ void BookEntryParser::parseAndRemoveVolume(QString& str)
         }
         if (words.after.isEmpty())
             return;
-        record().setMultiPartWork(tag + QLatin1Char(' ') + words.after);
+        // A range pasted with its en dash ("Vols. 1–3") is held as the form
+        // holds one.
+        record().setMultiPartWork(tag + QLatin1Char(' ') + styles::hyphenatedPages(words.after));
         strings().removePostfix2(words.before, QStringLiteral(","));
         str = words.before;
     });
@@ -534,6 +597,12 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         if (!words.after.isEmpty()) {
             record().setPlace(words.before);
             record().setPublisher(words.after);
+        } else if (styles::isPlaceOfPublication(bare)) {
+            // A place alone ("London.", "New Haven, Conn."): the work names
+            // no publisher. The table of towns tells it from a publisher's
+            // name alone ("Harvard Business School Press.").
+            record().setPlace(bare);
+            record().setPublisher(QString());
         } else {
             record().setPlace(QString());
             record().setPublisher(str);

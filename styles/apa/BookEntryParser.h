@@ -20,13 +20,19 @@
 #include "common/errortrap/rirProtector.h"
 #include "references/interfaces/IReferenceRecord.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 namespace quillo::apa {
 
 namespace bookentry {
 struct EditorGroup;
-}
+
+// A group in parentheses that names the role of the names before it, as
+// APA 6 writes editors and translators before a date or after "In" (7.02):
+// "(Ed.)", "(Eds.),", "(Comp.)", "(Trans.),", "(Eds. & Trans.)".
+const QRegularExpression& roleGroup();
+}  // namespace bookentry
 
 class BookEntryParser : public ModuleVariables {
 public:

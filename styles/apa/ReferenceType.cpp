@@ -10,6 +10,7 @@
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/Main2.h"
+#include "styles/interface/Places.h"
 
 #include <QRegularExpression>
 
@@ -39,7 +40,9 @@ const QList<ApaFeature>& apaFeatures()
     static const QList<ApaFeature> features = {
         // ", Ed.)" closes the editors a book names after its title ("Title
         // (C. Johnson, Ed.).").
-        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
+        // " ed.)" closes a book's edition statement ("Title (2nd ed.).").
+        {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", " ed.)", "Enl."},
+         kApaBook},
         {{"Suppl."}, kApaPeriodical},
         // "website:" as newer renderings spell the owner's statement.
         {{"Web site:", "website:"}, kApaWebPage},
@@ -172,6 +175,14 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         for (const char* scheme : {"https://", "http://", "www."})
             online = s.removeAfterForwards(text, QString::fromLatin1(scheme)) || online;
         s.removePostfix2(text, QStringLiteral("."));
+        // A closing note of a reprint ("(Original work published 1898)") is
+        // no page, whatever its digits: what it follows decides.
+        static const QRegularExpression reprintNote(
+            QStringLiteral("\\s*\\((?:Original work published|Reprinted from)[^()]*\\)\\.?$"));
+        if (text.contains(reprintNote)) {
+            text.remove(reprintNote);
+            s.removePostfix2(text, QStringLiteral("."));
+        }
 
         qint16 kind = kApaWebPage;
         if (ReferenceTypeHasDistinguisingFeature(text, kind) || DistinguishedByPage(text, kind) ||
@@ -200,6 +211,20 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             if (!startsWithEditor(inParentheses) || after.size() >= text.size())
                 break;
             text = after;
+        }
+        // A book whose facts name its place alone ("(1796). *Title*.
+        // London."): a year alone dates it, where a newspaper or magazine
+        // gives its month and day, and no volume or page closes it; the
+        // table of towns tells the place from a journal's name. A pasted
+        // italic title right after the date is a book's too (APA 6, 6.29):
+        // an article's title stands in roman ("(2000). *Title*. Harbour
+        // Press.").
+        if (!retrieved && after.contains(QLatin1Char('.')) && isYearText(outputTemplates, inParentheses)) {
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            const QString facts = lastSentence(after);
+            const bool italicTitleFirst = !title.trimmed().isEmpty() && after.startsWith(title.trimmed());
+            if (!facts.contains(digit) && (styles::isPlaceOfPublication(facts) || italicTitleFirst))
+                return kApaBook;
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;
@@ -307,11 +332,16 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
 bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
 {
     return trap(context(), kModule, "DistinguishedByPublisher", {{"str", str}}, [&] {
+        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
+        // A work in press is an article's, unless a book's place and
+        // publisher close it ("(in press). *Title*. Leeds: Harbour Press.").
         if (str.contains(QStringLiteral("(in press)"))) {
-            theModelType = kApaPeriodical;
+            static const QRegularExpression digit(QStringLiteral("\\d"));
+            const QString facts = lastSentence(str);
+            theModelType =
+                publisher && !facts.mid(facts.indexOf(QLatin1Char(':'))).contains(digit) ? kApaBook : kApaPeriodical;
             return true;
         }
-        bool publisher = lastSentence(str).contains(QLatin1Char(':'));
         // The facts after the title (APA 6, 6.30: "(1990). Title. Place:
         // Publisher."): the publisher runs from the place's colon to the end,
         // and its own short forms ("Wm. B. Eerdmans", "U.S. Govt. Printing
@@ -333,6 +363,32 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             theModelType = kApaBook;
         return publisher;
     });
+}
+
+QString nameKeptWhole(const QString& names)
+{
+    QString name = names.trimmed();
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty() || name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('(')) ||
+        name.contains(QStringLiteral(" and ")) || name.contains(QStringLiteral(". . .")) ||
+        name.contains(QChar(0x2026)))
+        return QString();
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return name.contains(QLatin1Char(' ')) ? name : QString();
+    // Initials ("M. S.", "J.-P.", "Th."), else a suffix ("Jr.", "III"), open
+    // a person's part after the comma.
+    static const QRegularExpression personal(
+        QStringLiteral("^(?:\\p{Lu}\\p{Ll}?\\.|Jr\\b|Sr\\b|[IVX]+\\b|\\p{Lu}\\.-\\p{Lu}\\.)"));
+    return personal.match(names.trimmed().mid(comma + 1).trimmed()).hasMatch() ? QString() : name;
+}
+
+const QRegularExpression& dateGroup()
+{
+    static const QRegularExpression date(
+        QStringLiteral("\\((?:\\d{4}[a-z]?|n\\.\\s?d\\.|in press)(?:, [^()]*)?\\)(?:\\.|$)"));
+    return date;
 }
 
 bool hasPeriodicalNumber(const QString& str)

@@ -12,6 +12,7 @@
 #include "platform/automation/Object.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 namespace quillo::apa::FormatterImplementation {
@@ -19,8 +20,9 @@ namespace quillo::apa::FormatterImplementation {
 // On its own copy, "doi:" and after cut and a final "." removed: the first
 // distinguishing test that holds (features, page, final page, publisher)
 // decides; else, past the date parentheses (and editor parentheses before
-// them), a "." after them is a periodical (1), a year in them a book (0),
-// anything else a web page (3). outputTemplates(5) is the year template,
+// them), a "." after them is a periodical (1) unless a year alone dates a
+// book whose facts are a place alone or whose italic title follows the date,
+// a year in them a book (0), anything else a web page (3). outputTemplates(5) is the year template,
 // (6) the page template.
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
 
@@ -31,7 +33,7 @@ bool isPossibleBookDate(const QString& str, bool isYear);
 bool startsWithEditor(const QString& str);
 
 // In this order: a book marker ("Trans.", "(Ed.),", ". In ", "Vols.",
-// "Vol.", "Rev.", "ed.,", "Enl.", any case) 0; "Suppl." (any case) or a
+// "Vol.", "Rev.", "ed.,", " ed.)", "Enl.", any case) 0; "Suppl." (any case) or a
 // periodical number 1; "Web site:" (any case) 3; "Message posted to" (any
 // case) 4; "Editorial:" at the start (exactly) 1. theModelType is set only
 // when the answer is true.
@@ -45,7 +47,8 @@ bool DistinguishedByPage(QString str, qint16& theModelType);
 // template's isPage): a periodical.
 bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, qint16& theModelType);
 
-// "(in press)" a periodical; otherwise a ":" in the last sentence a book.
+// "(in press)" a periodical, unless a ":" and no digit after it in the last
+// sentence make it a book; otherwise a ":" in the last sentence a book.
 bool DistinguishedByPublisher(const QString& str, qint16& theModelType);
 
 // A word its period does not end a sentence with: an initial ("A. K.
@@ -64,5 +67,19 @@ QString lastWord(const QString& piece);
 // A digit just before and just after some "(" that is not the first
 // character ("12(3)").
 bool hasPeriodicalNumber(const QString& str);
+
+// The names before an entry's date that APA keeps whole: a reference list
+// writes a person as a surname and initials after a comma (APA 6, 6.27), so
+// one name without a comma ("PZ Myers", "Elizabeth I") or with words that
+// are no initials after its comma ("Harbour Board Libraries, Special
+// Collections") is a group's or a name given as it stands. A list ("&") or
+// a suffix after the comma ("Vale, R., Jr.") is a person's. The answer is
+// the name without its closing period, or "" for a person's form.
+QString nameKeptWhole(const QString& names);
+
+// The date group that follows an entry's authors: "(1992).", "(1999, May
+// 3).", "(2007, March).", "(n.d.).", "(in press).", or such a group that
+// ends the text.
+const QRegularExpression& dateGroup();
 
 }  // namespace quillo::apa::FormatterImplementation

@@ -212,7 +212,22 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
             lead = str.left(date);
         strings().removePostfix2(lead, QStringLiteral("."));
     });
-    f.run([&] { rec().parseCommon(0, str); });
+    f.run([&] {
+        // The author template reads the names before the date alone: the
+        // title and the address after it may hold what reads as a name's
+        // role or residue ("... from http://www.ted.com/...").
+        const QRegularExpressionMatch date = FormatterImplementation::dateGroup().match(str);
+        if (!date.hasMatch() || date.capturedStart() == 0) {
+            rec().parseCommon(0, str);
+            return;
+        }
+        QString names = str.left(date.capturedStart());
+        if (const QString whole = FormatterImplementation::nameKeptWhole(names); !whole.isEmpty())
+            rec().setAuthor(whole);
+        else
+            rec().parseCommon(0, names);
+        str = str.mid(date.capturedStart());
+    });
     f.run([&] { parseAndRemoveDate(str); });
     f.run([&] { parseAndRemoveWebPhrase(str); });
     f.run([&] { strings().removePostfix2(str, QStringLiteral(".")); });

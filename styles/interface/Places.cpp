@@ -201,11 +201,35 @@ const QStringList& regions()
         QStringLiteral("Spain"),
         QStringLiteral("Sweden"),
         QStringLiteral("Japan"),
+        // Canada's provinces: Canada Post's codes and the traditional short
+        // forms.
+        QStringLiteral("Alberta"),
+        QStringLiteral("AB"),
+        QStringLiteral("Alta."),
+        QStringLiteral("Manitoba"),
+        QStringLiteral("MB"),
+        QStringLiteral("Man."),
+        QStringLiteral("New Brunswick"),
+        QStringLiteral("NB"),
+        QStringLiteral("N.B."),
+        QStringLiteral("Newfoundland"),
+        QStringLiteral("NL"),
+        QStringLiteral("Nfld."),
+        QStringLiteral("Nova Scotia"),
+        QStringLiteral("NS"),
+        QStringLiteral("N.S."),
+        QStringLiteral("Prince Edward Island"),
+        QStringLiteral("PE"),
+        QStringLiteral("P.E.I."),
+        QStringLiteral("Saskatchewan"),
+        QStringLiteral("SK"),
+        QStringLiteral("Sask."),
         QStringLiteral("Ontario"),
         QStringLiteral("ON"),
         QStringLiteral("Ont."),
         QStringLiteral("Quebec"),
         QStringLiteral("QC"),
+        QStringLiteral("Que."),
         QStringLiteral("British Columbia"),
         QStringLiteral("BC"),
         QStringLiteral("B.C."),
@@ -277,7 +301,12 @@ bool isPlaceOfPublication(const QString& text)
         return false;
     const QString town = place.left(comma).trimmed();
     QString region = place.mid(comma + 1).trimmed();
-    if (!regions().contains(region) && !regions().contains(region.remove(QLatin1Char(' '))))
+    // The entry's closing period went with the text's: a short form that
+    // ends in its own ("Conn.", "Alta.") is tried with it again.
+    const auto isRegion = [](const QString& form) {
+        return regions().contains(form) || regions().contains(form + QLatin1Char('.'));
+    };
+    if (!isRegion(region) && !isRegion(region.remove(QLatin1Char(' '))))
         return false;
     return isTown(town) || isTownShape(town);
 }

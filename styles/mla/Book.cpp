@@ -5,6 +5,8 @@
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/ReferenceSettings.h"
+#include "references/interfaces/IAuthorTemplate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/interface/TemplateRows.h"
@@ -237,6 +239,17 @@ qsizetype publicationSentenceAt(const QString& str)
     return m.hasMatch() ? m.capturedStart() : -1;
 }
 
+// An unpublished thesis quotes its title and names its kind after it (MLA
+// 7, 5.5.27: "Title." Diss. U of Leeds, 2006. / "Title." MA thesis. U of
+// Leeds, 2006.): the quoted title is the work's own, no chapter's. Capture
+// 1 is the title with its closing period, capture 2 the kind.
+const QRegularExpression& quotedThesis()
+{
+    static const QRegularExpression thesis(QStringLiteral(
+        R"([\x{201C}"]([^\x{201C}\x{201D}"]+)[\x{201D}"]\s+(Diss\.|(?:[A-Z][A-Za-z.]*\s+)?[Tt]hesis\.)\s)"));
+    return thesis;
+}
+
 }  // namespace
 
 Book::~Book() { mSuper.reset(); }
@@ -265,6 +278,9 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
         whole.blankBibliography = QStringLiteral("N.p.: n.p., n.d.");
         styles::declare(settings->outputTemplate(), whole, wholeReferenceRows(), source());
         FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false);
+        // The author template, which writes the editors who lead an entry.
+        if (auto templates = std::dynamic_pointer_cast<reference::IKwRefFormatterSettings>(formatterSettings))
+            mAuthorTemplate = templates->OutputTemplates(0);
     });
 }
 
@@ -279,6 +295,16 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
     const QString src = source();
     f.run([&] { styles::plainItem(items, kAuthorItem, src) = super().authorStr(isFootnote, shortenedVersion); });
+    // A whole book without an author is led by its editors or compilers in
+    // the author's place (MLA 7, 5.5.5: "Lopate, Phillip, ed. The Art of the
+    // Personal Essay."), as when they are typed there with their role.
+    bool editorsLead = false;
+    f.run([&] {
+        if (styles::plainItem(items, kAuthorItem, src).isEmpty() && !shortenedVersion) {
+            styles::plainItem(items, kAuthorItem, src) = leadingEditorsString(isFootnote);
+            editorsLead = !styles::plainItem(items, kAuthorItem, src).isEmpty();
+        }
+    });
     f.run([&] { getSubworkString(isFootnote, styles::formattedItem(formattedItems, kPartItem, src)); });
     f.run([&] { styles::plainItem(items, kPartTranslatorItem, src) = getTranslatorString(isFootnote); });
     // A republished book's original year alone stands right after its title
@@ -301,7 +327,10 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         const bool ownMark = titleText.endsWith(u'?') || titleText.endsWith(u'!');
         title.add((ownMark ? QStringLiteral(" ") : kOriginalYearJoint) + originalYear, 0);
     });
-    f.run([&] { styles::plainItem(items, kEditorItem, src) = getEditorString(isFootnote); });
+    f.run([&] {
+        styles::plainItem(items, kEditorItem, src) =
+            editorsLead ? translatorAfterLeadingEditors(isFootnote) : getEditorString(isFootnote);
+    });
     // A series stands after the medium, "Print. Norton Critical Editions."
     // (MLA 7, 5.5.15); a volume of a set before the publication facts.
     QString series;
@@ -381,6 +410,48 @@ QString Book::getEditorString(bool isFootnote)
     });
 }
 
+QString Book::leadingEditorsString(bool isFootnote)
+{
+    return trap(context(), kModule, "leadingEditorsString", {{"isFootnote", isFootnote}}, this, [&] {
+        // Only the editors or the compilers of a whole book who are not its
+        // translators too ("Ed. and trans." stays after the title).
+        QString names = super().CompilerOrEditor().trimmed();
+        if (!super().SubWork().isEmpty() || names.isEmpty() || super().CompilerOrEditor() == super().Translator())
+            return QString();
+        const QString role = super().CompilerOrEditorComboBox();
+        if (role != kEditor && role != kCompiler)
+            return QString();
+        auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(mAuthorTemplate);
+        if (!authors)
+            throw Error::objectNotSet(source());
+        // The editors' field holds the names in their own order ("Ron Eason
+        // et al."): read without the closing "et al.", which the entry then
+        // writes after the inverted first name.
+        static const QRegularExpression etAl(QStringLiteral(R"(,?\s+et\s+al\.?$)"));
+        const bool hasEtAl = etAl.match(names).hasMatch();
+        names.remove(etAl);
+        authors->Parse(names, QString());
+        if (hasEtAl) {
+            const QString first = authors->toString(isFootnote, false, false);
+            const QString separator = isFootnote ? QStringLiteral(" et al., ") : QStringLiteral(", et al., ");
+            return first.section(QStringLiteral(", and "), 0, 0) + separator +
+                   (role == kEditor ? QStringLiteral("eds.") : QStringLiteral("comps."));
+        }
+        authors->setAnthologies(role == kEditor ? reference::AnthologyEditor : reference::AnthologyCompiler, true);
+        return authors->toString(isFootnote, false, false);
+    });
+}
+
+QString Book::translatorAfterLeadingEditors(bool isFootnote)
+{
+    return trap(context(), kModule, "translatorAfterLeadingEditors", {{"isFootnote", isFootnote}}, this, [&] {
+        const QString translator = super().editorStr(false);
+        if (translator.isEmpty())
+            return QString();
+        return (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Trans. ")) + translator;
+    });
+}
+
 QString Book::getPublisherString()
 {
     Frame f(context(), kModule, "getPublisherString", {}, this);
@@ -394,7 +465,9 @@ QString Book::getPublisherString()
             return;
         if (place.isEmpty())
             place = QStringLiteral("N.p.");
-        if (publisher.isEmpty())
+        // No publisher after the colon is "n.p." in lower case (MLA 7,
+        // 5.6.1), however the record's publisher template gives it.
+        if (publisher.isEmpty() || isNoPlaceOrPublisher(publisher))
             publisher = QStringLiteral("n.p.");
         if (year.isEmpty())
             year = QStringLiteral("n.d.");
@@ -459,6 +532,8 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                         mSubTitle = subTitle;
                         return decoratedStr;
                     }
+                    if (const QRegularExpressionMatch m = quotedThesis().match(strIn); m.hasMatch())
+                        return withoutTrailingDelimiter(m.captured(1).trimmed());
                     auto& s = bookStrings();
                     QString str = strIn;
                     // A quoted part title and what precedes it go.
@@ -542,10 +617,19 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         mEditorBeforeTranslator = false;
         // A chapter typed between straight quotes is read as a quoted one.
         str = withCurlyPartQuotes(str);
+        // A thesis's quoted title is read as a book's, its marks gone.
+        if (const QRegularExpressionMatch m = quotedThesis().match(str); m.hasMatch()) {
+            titleStr = withoutTrailingDelimiter(m.captured(1).trimmed());
+            str = str.left(m.capturedStart()) + titleStr + QStringLiteral(". ") + str.mid(m.capturedStart(2));
+        }
         parseAndRemoveReprintEdition(str, titleStr);
         if (parseAndRemoveChapter(str)) {
+            // The chapter's own translator stands before the book's title,
+            // the book's after it ("*Book*. Ed. A. Trans. B.").
             parseAndRemoveTranslator(str, titleStr);
             parseAndRemoveTitle(str, titleStr);
+            if (super().Translator().isEmpty())
+                parseAndRemoveTranslator(str, titleStr);
         } else {
             parseAndRemoveTitle(str, titleStr);
             parseAndRemoveTranslator(str, titleStr);

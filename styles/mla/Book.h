@@ -106,6 +106,13 @@ private:
     QString getAccessDateString();
     QString getEditorString(bool isFootnote);
     QString getTranslatorString(bool isFootnote);
+    // The editors or compilers of a whole book without an author, as they
+    // lead its entry in the author's place ("Partington, Gill, and Adam
+    // Smyth, eds."); empty where they do not lead it.
+    QString leadingEditorsString(bool isFootnote);
+    // What stands after the title of a book its editors lead: its
+    // translators ("Trans. Edith Grossman"), or nothing.
+    QString translatorAfterLeadingEditors(bool isFootnote);
     QString getWebString();
     // Names before the title that end in ", ed." or ", eds." (", comp.",
     // ", comps."): stored as the authors marked editors or compilers; true
@@ -116,6 +123,7 @@ private:
 
     QString mSubTitle;
     reference::IReferenceRecordPtr mSuper;
+    ObjectPtr mAuthorTemplate;
     // Whether the translator step of this parse also stored the translator
     // as the editor or compiler ("Ed. and trans."), which the editor step
     // then keeps.

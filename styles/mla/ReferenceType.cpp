@@ -73,10 +73,11 @@ std::shared_ptr<reference::IPageTemplate> pageTemplate(const QList<ObjectPtr>& o
     return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), kObjectErrors.naming("isPage"));
 }
 
-// An MLA date at the end of a text ("3 Mar. 2009", "19 July 2010").
+// An MLA date at the end of a text ("3 Mar. 2009", "19 July 2010", a
+// month's "Feb. 2008" where the source gives no day).
 const QRegularExpression& finalDate()
 {
-    static const QRegularExpression date(QStringLiteral(R"((^|\s)\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}$)"));
+    static const QRegularExpression date(QStringLiteral(R"((^|\s)(?:\d{1,2}\s+)?[A-Z][a-z]{2,8}\.?\s+\d{4}$)"));
     return date;
 }
 
@@ -155,7 +156,11 @@ bool readsAsWebPage(const QString& entry)
     if (!closesAsOnline(entry) && !bareMedium.match(entry).hasMatch())
         return false;
     const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
-    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch() || editedBook.match(before).hasMatch())
+    // The publication facts follow a quoted title: a colon inside it
+    // ("Leaders Speak: Recordings of 1918, 1918-1920.") is the subtitle's.
+    const qsizetype quoteClose = std::max(before.lastIndexOf(QChar(0x201D)), before.lastIndexOf(QLatin1Char('"')));
+    const QString facts = quoteClose < 0 ? before : before.mid(quoteClose + 1);
+    if (before.contains(QLatin1Char('(')) || publisher.match(facts).hasMatch() || editedBook.match(before).hasMatch())
         return false;
     // A magazine or newspaper found online keeps its name and date after
     // the quoted title ("Salon 29 Mar. 2000. Web."): an article (MLA 7, 5.6.2.c).
@@ -193,6 +198,11 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
                      .pageOnlyForAVolume = true,
                      // Two works of one author: "(Shelley, Frankenstein 103)".
                      .TSEPR = QStringLiteral(", "),
+                     // An anthology's editors lead its entry (MLA 7, 5.5.5)
+                     // and so its citation (MLA 7, 6.4.1).
+                     .editorsForMissingAuthor = true,
+                     // "(Shelley, Last Man 12)" (MLA 7, 6.4.6).
+                     .titleWithoutLeadingArticle = true,
                  });
          });
 }
@@ -241,8 +251,9 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
             theModelType = kReferenceWork;
             return true;
         }
-        // "Diss." names a thesis (MLA 7, 5.5.26), read as a book.
-        static const QRegularExpression thesis(QStringLiteral(R"(\bDiss\.\s)"));
+        // "Diss." or "MA thesis." names a thesis (MLA 7, 5.5.26, 5.5.27),
+        // read as a book.
+        static const QRegularExpression thesis(QStringLiteral(R"(\b(?:Diss|[Tt]hesis)\.\s)"));
         if (thesis.match(entry).hasMatch()) {
             theModelType = kBook;
             return true;

@@ -317,8 +317,34 @@ QString Book::getShortPageString(reference::IFormattedString& scratch)
 QString Book::getAuthorString(bool isFootnote, bool shortenedVersion)
 {
     return trap(context(), kModule, "getAuthorString",
-                {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this,
-                [&] { return super().authorStr(isFootnote, shortenedVersion); });
+                {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
+                    const QString authors = super().authorStr(isFootnote, shortenedVersion);
+                    if (!authors.isEmpty() || shortenedVersion || !editorsLeadEntry())
+                        return authors;
+                    // A book without an author is entered under its editors
+                    // or compilers, their role after the names: "Partington,
+                    // Gill, and Adam Smyth, eds." in the bibliography, "Gill
+                    // Partington and Adam Smyth, eds.," in a note.
+                    // The field holds the names as typed; the author
+                    // template reads them in the stored form, last name
+                    // first, with the role.
+                    QString typed = super().CompilerOrEditor();
+                    QString names = super().parseAuthorCommon(typed, false) +
+                                    (super().CompilerOrEditorComboBox() == kEditor ? QStringLiteral(", ed.")
+                                                                                   : QStringLiteral(", comp."));
+                    return super().formatStr(kAuthorTemplate, names, isFootnote);
+                });
+}
+
+// Whether the editors or compilers stand in the author's place: a whole
+// book with no author, whose editors are not also its translators (they
+// keep "Edited and translated by" after the title) and not a series'
+// editors.
+bool Book::editorsLeadEntry()
+{
+    return !super().CompilerOrEditor().isEmpty() && super().authorStr(false, false).isEmpty() &&
+           super().subWorkStr(false).isEmpty() && super().Translator() != super().CompilerOrEditor() &&
+           !(!super().MultiPartWork().isEmpty() && super().MultiPartComboBox() == kSeries);
 }
 
 QString Book::getReprintString()
@@ -363,8 +389,11 @@ QString Book::getEditorString(bool isFootnote)
         });
         return result;
     }
+    bool leading = false;
+    f.run([&] { leading = editorsLeadEntry(); });
     f.run([&] {
-        if (super().CompilerOrEditor().isEmpty())
+        // Editors who lead the entry are not named again after the title.
+        if (super().CompilerOrEditor().isEmpty() || leading)
             return;
         if (super().CompilerOrEditorComboBox() == kEditor)
             result = (isFootnote ? QStringLiteral("ed. ") : QStringLiteral("Edited by ")) + editorNames;

@@ -73,6 +73,7 @@ public:
 
 private:
     QString getAuthorString(bool isFootnote, bool shortenedVersion);
+    bool editorsLeadEntry();
     QString getShortAuthorString();
     QString getShortPageString(reference::IFormattedString& scratch);
     QString getReprintString();

@@ -269,9 +269,11 @@ void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
             marked = false;
         if (marked) {
             // A translator named after the editors ("Edited by A. Translated
-            // by B.", "ed. A, trans. B") is no part of the editors' names.
+            // by B.", "ed. A, trans. B", and a chapter's book's ", edited by
+            // A, translated by B, 3-18") is no part of the editors' names.
             static const QRegularExpression noteTranslator(QStringLiteral(",\\s+(?=trans\\.\\s)"));
-            static const QRegularExpression entryTranslator(QStringLiteral("\\.\\s+(?=Translated by\\s)"));
+            static const QRegularExpression entryTranslator(
+                QStringLiteral("\\.\\s+(?=Translated by\\s)|,\\s+(?=translated by\\s)"));
             const QRegularExpressionMatch then = (isFootnote ? noteTranslator : entryTranslator).match(str);
             QString translatorPart;
             if (then.hasMatch()) {

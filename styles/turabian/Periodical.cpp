@@ -64,6 +64,23 @@ QString trimmedSpacesRight(const QString& str)
     return str.left(n);
 }
 
+// The date an article found online was read, written as a statement of
+// its own after the date or the pages and before the address (Chicago 16,
+// 14.185: "...: 18. Accessed September 8, 2011. http://..." in a
+// bibliography entry, "...: 18, accessed September 8, 2011, http://..." in
+// a note): taken from the end of `text` with the mark before it.
+QString takeAccessedStatement(QString& text)
+{
+    static const QRegularExpression statement(QStringLiteral(R"([,.]\s+accessed\s+([^()]*?\d{4})[.,]?\s*$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = statement.match(text);
+    if (!m.hasMatch())
+        return QString();
+    const QString date = m.captured(1);
+    text = trimmedSpacesRight(text.left(m.capturedStart()));
+    return date;
+}
+
 // "Cut" a leading or trailing text: tested exactly, then removed by length
 // together with the blanks next to it (a text equal to it becomes empty).
 void cutLeading(QString& str, const QString& prefix)
@@ -389,6 +406,10 @@ bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
         if (isNewspaper(author))
             return !isCurlyQuotedBibliographyEntry(entry);
+        // Straight marks: the names before the quoted title tell the form,
+        // as they do before curly ones.
+        if (entry.count(kStraightQuote) >= 2)
+            return !isCurlyQuotedBibliographyEntry(entry);
         // A first author written last name first marks a bibliography entry.
         return !firstAuthorIsInverted(author);
     });
@@ -412,17 +433,23 @@ bool Periodical::isCurlyQuotedBibliographyEntry(const QString& entry)
         // "Smith, John. “Title.” Journal ...": the names before the opening
         // mark end with a period, the quoted title does not end with a comma
         // as a note's does ("John Smith, “Title,” Journal ..."), and the
-        // first author is written last name first.
-        const qsizetype open = entry.indexOf(CommonConstants::leftQuote());
+        // first author is written last name first. An entry without names
+        // begins with its title, which a bibliography entry closes with a
+        // period and a note with a comma. Straight marks stand for curly ones.
+        const bool curly = entry.contains(CommonConstants::leftQuote());
+        const qsizetype open = entry.indexOf(curly ? CommonConstants::leftQuote() : kStraightQuote);
         if (open < 0)
             return false;
-        const qsizetype close = entry.indexOf(CommonConstants::rightQuote(), open + 1);
+        const qsizetype close = entry.indexOf(curly ? CommonConstants::rightQuote() : kStraightQuote, open + 1);
         if (close < 0)
             return false;
+        const QString title = trimmedSpacesRight(entry.mid(open + 1, close - open - 1));
         QString names = trimmedSpacesRight(entry.left(open));
+        if (names.isEmpty())
+            return title.endsWith(QLatin1Char('.'));
         if (!strings().removePostfix2(names, QStringLiteral(".")) || names.isEmpty())
             return false;
-        if (trimmedSpacesRight(entry.mid(open + 1, close - open - 1)).endsWith(QLatin1Char(',')))
+        if (title.endsWith(QLatin1Char(',')))
             return false;
         return firstAuthorIsInverted(names);
     });
@@ -572,11 +599,13 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         keep(str.size());
         if (kept.size() < 2) {
             rec.setWebSite(QString());
-            rec.setAccessDate(QString());
             rec.setNotes(QString());
-            return str;
+            QString rest = str;
+            rec.setAccessDate(takeAccessedStatement(rest));
+            return rest;
         }
-        const QString before = strings().removeDelimiters(kept[0].text, kwstring::postFixOnly);
+        QString before = strings().removeDelimiters(kept[0].text, kwstring::postFixOnly);
+        const QString accessedBefore = takeAccessedStatement(before);
         // A period and a space end the address: what follows is the notes.
         const QStringList notes = pieces(kept[1].text, QStringLiteral(". "), 2);
         rec.setNotes(notes.value(1));
@@ -586,7 +615,8 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         if (notes.value(1).isEmpty() && accessed.value(1).isEmpty() && site.endsWith(QLatin1Char('.')))
             site.chop(1);
         rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + site);
-        rec.setAccessDate(pieces(accessed.value(1), QStringLiteral(")"), 2).value(0));
+        const QString inParentheses = pieces(accessed.value(1), QStringLiteral(")"), 2).value(0);
+        rec.setAccessDate(inParentheses.isEmpty() ? accessedBefore : inParentheses);
         return before;
     });
 }

@@ -334,6 +334,7 @@ bool hasBookEditor(const EntryReading& entry)
 }
 
 QStringView afterQuotedTitle(QStringView entry);
+bool goesOnAsAWebPage(QStringView afterTitle);
 const QRegularExpression& journalPattern();
 
 // An article's translators between its quoted title and its journal
@@ -611,6 +612,15 @@ bool carriesPeriodicalPattern(QStringView afterTitle)
     return journalPattern().match(text).hasMatch() || dated.match(text).hasMatch();
 }
 
+// Whether the text after a quoted title closes as a web page's does: with
+// the page's "last modified" or "accessed" date and its address.
+bool goesOnAsAWebPage(QStringView afterTitle)
+{
+    static const QRegularExpression dated(QStringLiteral(R"((?:^|[,.]\s+)(?:last modified|accessed)\s)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return afterTitle.contains(QStringLiteral("http"), Qt::CaseInsensitive) && dated.match(afterTitle).hasMatch();
+}
+
 // The text after the last closing quotation mark, without the blanks and
 // the punctuation that close the title's part.
 QStringView afterQuotedTitle(QStringView entry)
@@ -715,7 +725,12 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
                 // pattern after the quoted title still tells an article.
                 entryType = carriesPeriodicalPattern(afterQuotedTitle(entry)) ? kPeriodical : kWebPage;
             } else {
-                entryType = kPeriodical;
+                // An italic name after the quoted title is a periodical's,
+                // unless it goes on as a web page does (Chicago 16, 14.245:
+                // the site's name, "last modified" or "accessed" and the
+                // address, with neither a volume nor an article's date).
+                const QStringView after = afterQuotedTitle(entry);
+                entryType = carriesPeriodicalPattern(after) || !goesOnAsAWebPage(after) ? kPeriodical : kWebPage;
             }
             return true;
         }

@@ -110,6 +110,8 @@ styles::PartTemplateOptions turabianPartTemplates()
                 .paraPrefix = QStringLiteral("par."),
                 .paraPluralPrefix = QStringLiteral("pars."),
                 .addDotToAdvancedPrefix = true,
+                // Ranges shortened as Chicago 16 9.64 does.
+                .chicagoInclusiveNumbers = true,
             },
         .edition =
             {

@@ -32,6 +32,9 @@ enum WebItem : int { kAuthorItem = 0, kTitleItem = 1, kOwnerItem = 2, kDateItem 
 enum ShortWebItem : int { kShortAuthorItem = 0, kShortTitleItem = 1, kShortSiteItem = 2 };
 
 const QString kQuotedTitle = QStringLiteral("WebTitleOption=True");
+// The record's slot of WebTitleOption: "True" when the title is the page
+// author's own.
+constexpr qint16 kTitleOptionSlot = 12;
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 
@@ -218,7 +221,12 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     trap(context(), kModule, "ToFormattedStringImpl",
          {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
              plainItem(items, kAuthorItem) = super().authorStr(isFootnote, shortenedVersion);
-             plainItem(items, kTitleItem) = super().title();
+             // The page author's own title is in headline style, as every
+             // title of the style is; a description of the user's own stays
+             // as typed.
+             plainItem(items, kTitleItem) = super().value(kTitleOptionSlot) == QLatin1String("True")
+                                                ? super().titleStr(isFootnote)
+                                                : super().title();
              if (shortenedVersion) {
                  // A page cited again by its title's first key words.
                  plainItem(items, kShortTitleItem) = shortTitle(super().title());

@@ -31,10 +31,11 @@
 // title of the renderer's (isShortTitleOf), which writes titles in full (in any
 // case after an "{any case}" row that applies),
 // "{capital}" gives the first letter of the pattern's first capture a
-// capital wherever it matches, and "{web address}" lets our text close with the work's web address (its
-// WebSite field, "http://" before one without a scheme) in angle brackets
-// where the pattern matches the renderer's text, which leaves it out. In any other
-// replacement "{Field}" stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of
+// capital wherever it matches, "{lower case}" a small letter, and "{web address}" lets our text close with the work's
+// web address (its WebSite field, "http://" before one without a scheme or "doi:") in angle brackets where the pattern
+// matches the renderer's text, which leaves it out; "{page range}" likewise lets it close with ", " and the article's
+// page range (from the first page of its PageRange field) before its final period. In any other replacement "{Field}"
+// stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of
 // a form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1
 // prints every difference left with both texts.
 //
@@ -268,14 +269,17 @@ public:
                     }
                     continue;
                 }
-                if (row.replacement == QLatin1String("{capital}")) {
+                if (row.replacement == QLatin1String("{capital}") || row.replacement == QLatin1String("{lower case}")) {
                     // The first letter of each match's first capture takes a
-                    // capital.
+                    // capital, or a small letter.
+                    const bool capital = row.replacement == QLatin1String("{capital}");
                     const QString before = mended;
                     for (auto it = row.pattern.globalMatch(before); it.hasNext();) {
                         const QRegularExpressionMatch m = it.next();
-                        if (m.capturedLength(1) > 0)
-                            mended[m.capturedStart(1)] = mended.at(m.capturedStart(1)).toUpper();
+                        if (m.capturedLength(1) > 0) {
+                            const QChar letter = mended.at(m.capturedStart(1));
+                            mended[m.capturedStart(1)] = capital ? letter.toUpper() : letter.toLower();
+                        }
                     }
                     if (mended != before)
                         used << &row;
@@ -290,12 +294,32 @@ public:
                             site = field.second;
                     if (!site.isEmpty() && row.pattern.match(mended).hasMatch()) {
                         const QString scheme =
-                            site.contains(QStringLiteral("://")) ? QString() : QStringLiteral("http://");
+                            site.contains(QStringLiteral("://")) || site.startsWith(QStringLiteral("doi:"))
+                                ? QString()
+                                : QStringLiteral("http://");
                         const QString closing = QStringLiteral(" <") + scheme + site + QStringLiteral(">.");
                         if (ours.endsWith(closing)) {
                             withoutAddress = ours.chopped(closing.size());
                             used << &row;
                         }
+                    }
+                    continue;
+                }
+                if (row.replacement == QLatin1String("{page range}")) {
+                    // Ours may close with the article's page range, which the
+                    // renderer leaves out, where the pattern matches: ", "
+                    // and a range from the first page of the work's
+                    // PageRange field before the final period.
+                    QString range;
+                    for (const auto& field : work.fields)
+                        if (field.first == QLatin1String("PageRange"))
+                            range = field.second;
+                    static const QRegularExpression closing(QStringLiteral(",\\s(\\d+)-\\d+\\.$"));
+                    const QRegularExpressionMatch m = closing.match(withoutAddress);
+                    if (!range.isEmpty() && row.pattern.match(mended).hasMatch() && m.hasMatch() &&
+                        range.section(QLatin1Char('-'), 0, 0).trimmed() == m.captured(1)) {
+                        withoutAddress = withoutAddress.left(m.capturedStart()) + QLatin1Char('.');
+                        used << &row;
                     }
                     continue;
                 }

@@ -58,9 +58,9 @@ TEST_F(AmaPastedReferenceRoad, APastedReprintKeepsItsYearAndPublisher)
     insertShown();
     const QStringList entries = listEntries();
     ASSERT_EQ(entries.size(), 1);
-    EXPECT_TRUE(
-        entries.first().startsWith(QStringLiteral("James W. The Principles of Psychology. New York, NY: Dover; 1950")))
-        << entries.first().toStdString();
+    // The reprint's note closes the entry as AMA writes it.
+    EXPECT_EQ(entries.first(), QStringLiteral("James W. The Principles of Psychology. New York, NY: Dover; 1950. "
+                                              "(Originally published 1890)"));
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-reprint.docx")), "word/document.xml");
     EXPECT_TRUE(paragraphs.contains(entries.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }

@@ -764,7 +764,7 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
     typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
     typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
     const QString book = paneText(form, 1);
-    EXPECT_EQ(book, QStringLiteral("Lindqvist A. Slow rivers of the north. Chicago, IL: Lakeside Press; 1998."));
+    EXPECT_EQ(book, QStringLiteral("Lindqvist A. Slow Rivers of the North. Chicago, IL: Lakeside Press; 1998."));
     press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
     host::drainEvents(10000);
     EXPECT_EQ(errorsReached(), QStringList());
@@ -950,7 +950,7 @@ TEST_F(ReferenceRoad, AmaEditorsVolumesAndDoisAreWrittenAsAmaWritesThem)
                                      {"Publisher,publisher", "Scribner"},
                                      {"Year,year", "2017"},
                                      {"Online,online", "10.1000/sleep.2017"}});
-    const QString hale = QStringLiteral("Hale A. Sleep disorders. Vol 8. New York, NY: Scribner; 2017. "
+    const QString hale = QStringLiteral("Hale A. Sleep Disorders. Vol 8. New York, NY: Scribner; 2017. "
                                         "doi:10.1000/sleep.2017");
     EXPECT_TRUE(volume.endsWith(hale)) << volume.toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
@@ -1001,7 +1001,7 @@ TEST_F(ReferenceRoad, AmaNamesTranslatorsAfterTheTitleOrAfterTheBooksEditors)
                                       {"Publisher,publisher", "University of Massachusetts Press"},
                                       {"Year,year", "1999"},
                                       {"Page,page", "269-283"}});
-    const QString names = QStringLiteral("In: Cavallo G, Chartier R, eds; Cochrane LG, trans. A history of reading in "
+    const QString names = QStringLiteral("In: Cavallo G, Chartier R, eds; Cochrane LG, trans. A History of Reading in "
                                          "the West.");
     EXPECT_TRUE(chapter.contains(names)) << chapter.toStdString();
     const QString whole = typeBook({{"Author,author", "Sigmund Freud"},
@@ -1010,7 +1010,7 @@ TEST_F(ReferenceRoad, AmaNamesTranslatorsAfterTheTitleOrAfterTheBooksEditors)
                                     {"Place", "New York, NY"},
                                     {"Publisher,publisher", "Norton"},
                                     {"Year,year", "1961"}});
-    const QString freud = QStringLiteral("Freud S. Civilization and its discontents. Strachey J, trans. New York, NY: "
+    const QString freud = QStringLiteral("Freud S. Civilization and Its Discontents. Strachey J, trans. New York, NY: "
                                          "Norton; 1961.");
     EXPECT_TRUE(whole.endsWith(freud)) << whole.toStdString();
     EXPECT_EQ(errorsReached(), QStringList());

@@ -816,18 +816,19 @@ TEST_F(AmaWriting, TheReferenceListNumbersItsEntriesOnly)
     const struct {
         const char* author;
         const char* title;
-        const char* listed;  // the entry's author as the list gives it
+        const char* listed;   // the entry's author as the list gives it
+        const char* written;  // the book's title in headline style, as AMA writes it
     } works[] = {
-        {"Ada Lindqvist", "Slow rivers of the north", "Lindqvist A."},
-        {"Ben Okafor", "Ice on the water", "Okafor B."},
-        {"Claire Moreau", "The valley floods", "Moreau C."},
-        {"Dan Ito", "Spring thaw", "Ito D."},
-        {"Eva Berg", "Late frost", "Berg E."},
+        {"Ada Lindqvist", "Slow rivers of the north", "Lindqvist A.", "Slow Rivers of the North"},
+        {"Ben Okafor", "Ice on the water", "Okafor B.", "Ice on the Water"},
+        {"Claire Moreau", "The valley floods", "Moreau C.", "The Valley Floods"},
+        {"Dan Ito", "Spring thaw", "Ito D.", "Spring Thaw"},
+        {"Eva Berg", "Late frost", "Berg E.", "Late Frost"},
     };
     QStringList entries;
     for (const auto& w : works)
         entries << QStringLiteral("%1 %2. Chicago: Lakeside Press; 1998.")
-                       .arg(QString::fromLatin1(w.listed), QString::fromLatin1(w.title));
+                       .arg(QString::fromLatin1(w.listed), QString::fromLatin1(w.written));
     // The list after the first n works were cited: "1. ...", "2. ...".
     auto listedAfter = [&](int n) {
         QStringList items;

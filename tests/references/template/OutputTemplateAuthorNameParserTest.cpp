@@ -262,8 +262,10 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"Kale, Tom, Li, Wei, and Berg, Anna", {"Kale|Tom|", "Li|Wei|", "Berg|Anna|"}, true},
         {"Lee, A., Dix, B.", {"Lee|A.|", "Dix|B.|"}, true, true},
         {"Smith, John, III", {"Smith|John|III"}, true},
-        // Three-word personal names typed first name first.
+        // Three- and four-word personal names typed first name first.
         {"Gabriel García Márquez", {"Márquez|Gabriel García|"}, false},
+        {"Wendy Hui Kyong Chun", {"Chun|Wendy Hui Kyong|"}, false},
+        {"Anna Berg and John Burdon Sanderson Haldane", {"Berg|Anna|", "Haldane|John Burdon Sanderson|"}, false},
         {"Martin Luther King Jr.", {"King|Martin Luther|Jr."}, false},
         {"Anna Lena Berg", {"Berg|Anna Lena|"}, false},
         {"Anna Berg and Gabriel García Márquez", {"Berg|Anna|", "Márquez|Gabriel García|"}, false},
@@ -273,6 +275,8 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"Harbor Study Group", {"Harbor Study Group||"}, true},
         {"Associated Press", {"Associated Press||"}, true},
         {"Harvard University", {"Harvard University||"}, true},
+        {"Oregon State University Libraries", {"Oregon State University Libraries||"}, true},
+        {"Harvard Business School Press", {"Harvard Business School Press||"}, true},
         {"Texas Instruments Incorporated", {"Texas Instruments Incorporated||"}, true},
         {"American Heart Association", {"American Heart Association||"}, true},
         {"National Research Council", {"National Research Council||"}, true},

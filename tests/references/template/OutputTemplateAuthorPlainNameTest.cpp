@@ -73,6 +73,8 @@ TEST(OutputTemplateAuthorPlainName, ParsesAndRendersAsTheLongWay)
         {"Berg, Ann.The", false},
         {"Berg, Ann. 1999", false},
         {"Berg, Ann. (1999)", false},
+        {"MathSoft, Inc.", false},
+        {"Acme, Ltd", false},
         {"van Dam, Paul", false},
         {"Berg, Ann, and Tom Kale", false},
         {"Berg, Ann et al.", false},

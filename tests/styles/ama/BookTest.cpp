@@ -179,6 +179,8 @@ TEST_F(AmaBook, PagesEditionsAndOnlinePhrases)
     } editions[] = {
         {"2nd ed", "*Title*. 2nd ed; 2005."},
         {"Original work published 1900", "*Title*; 2005."},
+        // A reprint's note closes the entry, with no period after it.
+        {"Originally published 1890", "*Title*; 2005. (Originally published 1890)"},
         {"original work 1900", "*Title*. original work 1900; 2005."},  // exactly "Original work"
     };
     for (const auto& e : editions) {
@@ -186,6 +188,11 @@ TEST_F(AmaBook, PagesEditionsAndOnlinePhrases)
         EXPECT_EQ(entry(), QString::fromLatin1(e.entry)) << e.edition;
     }
     record->edition.clear();
+    // A reprint statement kept apart from the edition gives its original's
+    // year in the same note.
+    record->originalYear = QStringLiteral("1890");
+    EXPECT_EQ(entry(), QStringLiteral("*Title*; 2005. (Originally published 1890)"));
+    record->originalYear.clear();
 
     const struct {
         const char* site;

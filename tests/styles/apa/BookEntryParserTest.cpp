@@ -275,7 +275,8 @@ TEST_F(ApaBookSteps, PlaceAndPublisher)
     const StepCase cases[] = {
         {"New York: Norton.", false, "", "Place=New York | Publisher=Norton"},
         {"Washington, DC: American Press: Books.", false, "", "Place=Washington, DC | Publisher=American Press: Books"},
-        {"Norton.", false, "", "Place= | Publisher=Norton"},
+        {"Harbour Press.", false, "", "Place= | Publisher=Harbour Press"},
+        {"London.", false, "", "Place=London | Publisher="},
         {"", false, "", "Place= | Publisher="},
     };
     for (const StepCase& c : cases) {

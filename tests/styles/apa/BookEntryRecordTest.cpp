@@ -157,8 +157,10 @@ TEST_F(ApaBookEntries, EntriesAndTheFieldsTheyFill)
          "A history of sleep. (2005). Boston: Norton. In A. Doe (Ed.), New York: Other.", "A history of sleep",
          "title=A history of sleep | PublishDate=2005 | CompilerOrEditor=A. Doe | IsMultiVol=True | "
          "Place=Boston | Publisher=Norton"},
-        {"no colon", "Smith, J. (2005). A history of sleep. Norton.", "A history of sleep",
-         "title=A history of sleep | author=Smith, J. | PublishDate=2005 | IsMultiVol=True | Publisher=Norton"},
+        {"no colon", "Smith, J. (2005). A history of sleep. Harbour Press.", "A history of sleep",
+         "title=A history of sleep | author=Smith, J. | PublishDate=2005 | IsMultiVol=True | Publisher=Harbour Press"},
+        {"a town alone", "Smith, J. (1805). A history of sleep. London.", "A history of sleep",
+         "title=A history of sleep | author=Smith, J. | PublishDate=1805 | IsMultiVol=True | Place=London"},
         // The year step drops the "(" of a group that is no date.
         {"a group that is no date", "A history of sleep (2nd ed.) (Spring fair). Boston: Norton.", "A history of sleep",
          "title=A history of sleep | EditionBook=2nd ed. | IsMultiVol=True | Place=Spring fair). Boston | "

@@ -258,3 +258,208 @@ TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                            {{"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalVolume", "29"}}},
                       });
 }
+
+// A book's facts may name a place or a publisher alone (APA 6, 6.30): a
+// year alone dates a book, where a newspaper or magazine gives its month and
+// day, so the entry stays a book; a town is the place, anything else the
+// publisher, and a colon in the title is the title's.
+TEST(ApaPastedRules, APlaceOrAPublisherAloneKeepsABook)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (1790). *Tide tables*. Leeds.",
+             kBook,
+             {{"Author", "Moor, A."},
+              {"Title", "Tide tables"},
+              {"Year", "1790"},
+              {"Place", "Leeds"},
+              {"Publisher", ""}}},
+            {"Moor, A. (1988). *Tide tables: A guide for small ports*. New Haven, Conn.",
+             kBook,
+             {{"Title", "Tide tables: A guide for small ports"}, {"Place", "New Haven, Conn."}, {"Publisher", ""}}},
+            {"Moor, A. (1988). *Tide tables* (4th ed.). Oxford.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Edition", "4th ed."}, {"Place", "Oxford"}}},
+            {"Moor, A., & Vale, R. (Eds.). (1952). *Tide tables*. Amsterdam.",
+             kBook,
+             {{"Author", "Moor, A., and Vale, R., eds."}, {"Title", "Tide tables"}, {"Place", "Amsterdam"}}},
+            {"Moor, A. (2000, May 3). Tide tables. *The Daily Courier*.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Tide tables"}, {"PeriodicalTitle", "The Daily Courier"}}},
+            {"Tide tables for small ports. (1790). London.",
+             kBook,
+             {{"Author", ""}, {"Title", "Tide tables for small ports"}, {"Year", "1790"}, {"Place", "London"}}},
+            {"Moor, A. (1790). *Tide tables* (Vols. 1–3). London.",
+             kBook,
+             {{"Title", "Tide tables"}, {"MultiPartWork", "Vols. 1-3"}, {"Place", "London"}}},
+        });
+}
+
+// A publisher alone reads as a journal's name in plain text ("Article
+// title. Journal Name."); pasted with its italics, a title right after the
+// date is a book's (APA 6, 6.29: an article's title stands in roman), and
+// the facts are its publisher.
+TEST(ApaPastedRules, AnItalicTitleAfterTheDateKeepsABookWithItsPublisherAlone)
+{
+    FakeErrorReport::Installation errors;
+    PasteRoad road(apaStyle());
+    const struct {
+        const char* text;
+        const char* title;
+        const char* publisher;
+    } cases[] = {
+        {"Moor, A., & Vale, R. (2000). *Tide tables*. Marine Board Press.", "Tide tables", "Marine Board Press"},
+        {"Moor, A. (2000). *Tide tables*. Harbour Univ. Press.", "Tide tables", "Harbour Univ. Press"},
+        {"Moor, A., & Vale, R. (Eds.). (2005). *Tide tables of the north*. Coast Historical Society.",
+         "Tide tables of the north", "Coast Historical Society"},
+    };
+    for (const auto& c : cases) {
+        const PasteReading reading = road.read(QString::fromUtf8(c.text), true, kBook);
+        ASSERT_EQ(reading.kind, qint16(kBook)) << c.text;
+        ASSERT_TRUE(reading.record) << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Publisher"))->get(*reading.record).toStdString(), c.publisher)
+            << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Place"))->get(*reading.record).toStdString(), "") << c.text;
+        EXPECT_EQ(recordField(kBook, QStringLiteral("Title"))->get(*reading.record).toStdString(), c.title) << c.text;
+    }
+    for (const auto& q : errors->questions)
+        ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString();
+}
+
+// APA 6 (7.02) names a book's translators with their role in parentheses:
+// after its editors before the date, after "In" for a chapter's book, alone
+// or with the editors ("Eds. & Trans."); each group goes to its field, and
+// the chapter's book and pages still read.
+TEST(ApaPastedRules, TranslatorsWithTheirRoleBeforeTheDateOrAfterIn)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (Ed.), Vale, R. K. (Trans.). (1992). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Moor, A., ed."},
+              {"Translator", "R. K. Vale"},
+              {"Title", "Tide tables"},
+              {"Year", "1992"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (Ed.), Vale, R., & Lind, S. (Trans.). (1992). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Moor, A., ed."}, {"Translator", "R. Vale & S. Lind"}, {"Title", "Tide tables"}}},
+            {"Dunmore, K. (1988). Salt. In A. Ridley & T. Moor (Eds.), & R. Vale (Trans.), *Tide tables* (pp. 3–18). "
+             "Leeds, England: Harbour Press.",
+             kBook,
+             {{"SubWork", "Salt"},
+              {"CompilerOrEditor", "A. Ridley & T. Moor"},
+              {"Translator", "R. Vale"},
+              {"Title", "Tide tables"},
+              {"Page", "3-18"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (1863). Salt. In R. Vale (Trans.), *Tide tables* (pp. 525–551). Leeds, England: Harbour "
+             "Press.",
+             kBook,
+             {{"SubWork", "Salt"},
+              {"CompilerOrEditor", ""},
+              {"Translator", "R. Vale"},
+              {"Title", "Tide tables"},
+              {"Page", "525-551"},
+              {"Place", "Leeds, England"}}},
+            {"Dunmore, K. (1998). Salt. In A. Ridley & T. Moor (Eds. & Trans.), *Tide tables* (pp. 35–37). Leeds, "
+             "England: Harbour Press.",
+             kBook,
+             {{"CompilerOrEditor", "A. Ridley & T. Moor"},
+              {"Translator", "A. Ridley & T. Moor"},
+              {"Title", "Tide tables"},
+              {"Page", "35-37"},
+              {"Publisher", "Harbour Press"}}},
+        });
+}
+
+// A book's own statements keep it a book whatever closes the entry (APA 6,
+// 7.02): an edition in parentheses before a retrieval statement ("(2nd
+// ed.). Retrieved from"), a closing reprint note, whose year is no page, and
+// a place and publisher after a work in press.
+TEST(ApaPastedRules, ABooksOwnStatementsKeepABook)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Moor, A. (in press). *Tide tables*. London: Harbour Press.",
+             kBook,
+             {{"Title", "Tide tables"}, {"Year", "in press"}, {"Place", "London"}, {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (in press). Salt marshes. *Journal of Tides*.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt marshes"}, {"PeriodicalTitle", "Journal of Tides"}}},
+            {"Moor, A. (2006). *Tide tables* (2nd ed.). Retrieved from http://tides.example/tables",
+             kBook,
+             {{"Author", "Moor, A."}, {"Title", "Tide tables"}, {"Edition", "2nd ed."}, {"Year", "2006"}}},
+            {"Moor, A. (1990). *Tide tables*. Leeds, England: Harbour Press. (Original work published 1898)",
+             kBook,
+             {{"Title", "Tide tables"},
+              {"Year", "1990"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Edition", "1898"}}},
+            {"Moor, A. (Ed.). (1990). *Tide tables*. Leeds, England: Harbour Press. (Original work published 1898)",
+             kBook,
+             {{"Author", "Moor, A., ed."}, {"Title", "Tide tables"}, {"Publisher", "Harbour Press"}}},
+        });
+}
+
+// A reference list writes a person as a surname and initials after a comma
+// (APA 6, 6.27): a name before the date without a comma, or with no initials
+// after it, is kept as it stands, never inverted or cut at its comma; a
+// suffix after the initials is still a person's.
+TEST(ApaPastedRules, ANameInNoPersonsFormIsKeptWhole)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"RK Vale. (2007, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "RK Vale"}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", "2007, May 2"}}},
+            {"Harbour Board Libraries, Special Collections. (n.d.). How to tie a bowline. Retrieved from "
+             "http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Harbour Board Libraries, Special Collections"}, {"WebTitle", "How to tie a bowline"}}},
+            {"Edward II. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Edward II"}, {"Title", "Tide tables"}, {"Year", "1990"}}},
+            {"Marine Board of Hull, Survey Office. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Marine Board of Hull, Survey Office"}, {"Title", "Tide tables"}}},
+            {"Vale, R. K., Jr. (1990). *Tide tables*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Vale, R. K., Jr."}, {"Title", "Tide tables"}}},
+            {"Vale, R. (2007, May 2). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}}},
+        });
+}
+
+// A list of eight or more names gives six, an ellipsis and the last (APA 6,
+// 6.27); the role after the last name is the whole list's (7.02), and the
+// date after it still reads.
+TEST(ApaPastedRules, ARoleAfterAShortenedListIsTheLists)
+{
+    expectPastedCases(apaStyle(),
+                      {
+                          {"Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., … Marsh, J. (Eds.). "
+                           "(2002). *Tide tables*. Leeds, England: Harbour Press.",
+                           kBook,
+                           {{"Author", "Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., . . . "
+                                       "Marsh, J., eds."},
+                            {"Title", "Tide tables"},
+                            {"Year", "2002"},
+                            {"SubWork", ""},
+                            {"Publisher", "Harbour Press"}}},
+                          {"Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., … Marsh, J. (2002). "
+                           "*Tide tables*. Leeds, England: Harbour Press.",
+                           kBook,
+                           {{"Author", "Moor, A., Vale, R., Lind, S., Dunmore, K., Ridley, A., Olsen, P., . . . "
+                                       "Marsh, J."},
+                            {"Year", "2002"}}},
+                      });
+}

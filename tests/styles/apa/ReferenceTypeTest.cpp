@@ -150,7 +150,10 @@ TEST_F(ApaReferenceType, TheSmallTests)
     EXPECT_EQ(kind, 7);
     EXPECT_TRUE(DistinguishedByPage(QStringLiteral("p. 5"), kind));
     EXPECT_EQ(kind, 1);
-    EXPECT_TRUE(DistinguishedByPublisher(QStringLiteral("Harbors (in press). Boston: Harbor"), kind));
+    EXPECT_TRUE(DistinguishedByPublisher(QStringLiteral("Harbors (in press). Sea Journal"), kind));
     EXPECT_EQ(kind, 1);
+    // A book in press keeps its place and publisher.
+    EXPECT_TRUE(DistinguishedByPublisher(QStringLiteral("Harbors (in press). Boston: Harbor"), kind));
+    EXPECT_EQ(kind, 0);
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }

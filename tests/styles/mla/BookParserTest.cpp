@@ -763,9 +763,10 @@ TEST_F(MlaBookParser, WholeEntriesThroughEveryStep)
           {"CompilerOrEditorComboBox", "Editor"},
           {"Publisher", "Norton"}}},
         // A quoted chapter: the translator step runs before the title step
-        // and leaves a "Trans." after the title for the book.
+        // and leaves a "Trans." after the title for the book, which reads it
+        // once its title is gone.
         {"a chapter, then the book's translator",
-         "Doe, Jane. " + kParseLQ + "Ch." + kParseRQ + " A Title. Trans. X. New York: Norton, 2000. Print.",
+         "Doe, Jane. " + kParseLQ + "Ch." + kParseRQ + " A Title. Trans. Per Olsen. New York: Norton, 2000. Print.",
          "A Title",
          "",
          false,
@@ -774,9 +775,9 @@ TEST_F(MlaBookParser, WholeEntriesThroughEveryStep)
           {"isChapter", "True"},
           {"author", "Doe, Jane"},
           {"title", "A Title"},
-          {"Translator", ""},
+          {"Translator", "Per Olsen"},
           {"Place", "New York"},
-          {"MultiPartWork", "Trans. X."}}},
+          {"MultiPartWork", ""}}},
         {"a reprint with the title in it",
          "Doe, Jane. Emma. London: Murray, 1816. Print. Rpt. in Collected Novels. 1990.",
          "Collected Novels",

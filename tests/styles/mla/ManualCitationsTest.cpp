@@ -104,3 +104,73 @@ book | a page of the one volume listed
   citation: (Bohr and Mottelson 11)
 )"));
 }
+
+// MLA 7, 5.5.5: an anthology cited whole begins with its editors (or
+// compilers), the first name inverted, and ", ed." or ", eds."; its
+// citation names them as the entry's first words do (6.4.1), whichever order
+// the editors' field holds the names in.
+TEST(MlaManualCitations, AnAnthologyIsLedAndCitedByItsEditors)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | one editor
+  title: The Art of the Personal Essay: An Anthology from the Classical Era to the Present
+  CompilerOrEditor: Phillip Lopate
+  CompilerOrEditorComboBox: Editor
+  Place: New York
+  Publisher: Anchor-Doubleday
+  PublishDate: 1994
+  citation.Page: 233
+  citation: (Lopate 233)
+  bibliography: Lopate, Phillip, ed. *The Art of the Personal Essay: An Anthology from the Classical Era to the Present*. New York: Anchor-Doubleday, 1994. Print.
+book | two editors
+  title: The Endurance of Frankenstein: Essays on Mary Shelley's Novel
+  CompilerOrEditor: George Levine and U. C. Knoepflmacher
+  CompilerOrEditorComboBox: Editor
+  Place: Berkeley
+  Publisher: U of California P
+  PublishDate: 1979
+  citation.Page: 12
+  citation: (Levine and Knoepflmacher 12)
+  bibliography: Levine, George, and U. C. Knoepflmacher, eds. *The Endurance of Frankenstein: Essays on Mary Shelley's Novel*. Berkeley: U of California P, 1979. Print.
+book | editors typed with et al.
+  title: Women and Mental Health
+  CompilerOrEditor: Jeri A. Sechzer et al.
+  CompilerOrEditorComboBox: Editor
+  Place: Baltimore
+  Publisher: Johns Hopkins UP
+  PublishDate: 1996
+  citation.Page: 79
+  citation: (Sechzer et al. 79)
+  bibliography: Sechzer, Jeri A., et al., eds. *Women and Mental Health*. Baltimore: Johns Hopkins UP, 1996. Print.
+book | a compiler
+  title: The Novel: An Anthology of Criticism and Theory, 1900-2000
+  CompilerOrEditor: Dorothy J. Hale
+  CompilerOrEditorComboBox: Compiler
+  Place: Malden
+  Publisher: Blackwell
+  PublishDate: 2006
+  citation.Page: 5
+  citation: (Hale 5)
+  bibliography: Hale, Dorothy J., comp. *The Novel: An Anthology of Criticism and Theory, 1900-2000*. Malden: Blackwell, 2006. Print.
+book | an editor who also translated stays after the title
+  author: Menchú, Rigoberta
+  title: Crossing Borders
+  CompilerOrEditor: Ann Wright
+  CompilerOrEditorComboBox: Editor
+  Translator: Ann Wright
+  Place: New York
+  Publisher: Verso
+  PublishDate: 1998
+  citation.Page: 40
+  citation: (Menchú 40)
+  bibliography: Menchú, Rigoberta. *Crossing Borders*. Ed. and trans. Ann Wright. New York: Verso, 1998. Print.
+book | a place without a publisher
+  author: Horsley, Samuel
+  title: On the Prosodies of the Greek and Latin Languages
+  Place: London
+  PublishDate: 1796
+  citation.Page: 266
+  citation: (Horsley 266)
+  bibliography: Horsley, Samuel. *On the Prosodies of the Greek and Latin Languages*. London: n.p., 1796. Print.
+)"));
+}

@@ -44,3 +44,35 @@ book | a book's page typed "p. 210"
   citation: (Seroul 210)
 )"));
 }
+
+// MLA 7, 5.6.4: an article read online closes with the medium "Web." and
+// the date of access, the address the record holds (here a DOI) after them
+// in angle brackets (5.6.1); a DOI never takes the medium's place, with or
+// without the date of access.
+TEST(MlaManualPages, AnArticleWithADoiKeepsItsMedium)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+periodical | a DOI and a date of access
+  author: Herbst-Damm, Kathryn L., and Kulik, James A.
+  title: Volunteer Support, Marital Status, and the Survival Times of Terminally Ill Patients
+  Periodical: Health Psychology
+  PeriodicalType: Journal
+  Volume: 24
+  PublishDate: 2005
+  PageRange: 225-229
+  WebSite: doi:10.1037/0278-6133.24.2.225
+  AccessDate: 4 Apr. 2014
+  bibliography: Herbst-Damm, Kathryn L., and James A. Kulik. "Volunteer Support, Marital Status, and the Survival Times of Terminally Ill Patients." *Health Psychology* 24 (2005): 225-29. Web. 4 Apr. 2014. <doi:10.1037/0278-6133.24.2.225>.
+periodical | a DOI alone
+  author: Roediger, Henry L., and Karpicke, Jeffrey D.
+  title: Test-Enhanced Learning
+  Periodical: Psychological Science
+  PeriodicalType: Journal
+  Volume: 17
+  Number: 3
+  PublishDate: 2006
+  PageRange: 249-255
+  WebSite: doi:10.1111/j.1467-9280.2006.01693.x
+  bibliography: Roediger, Henry L., and Jeffrey D. Karpicke. "Test-Enhanced Learning." *Psychological Science* 17.3 (2006): 249-55. Web. <doi:10.1111/j.1467-9280.2006.01693.x>.
+)"));
+}

@@ -300,8 +300,9 @@ TEST(MlaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                       });
 }
 
-// A published thesis (MLA 7, 5.5.26) names itself with "Diss." before its
-// institution and year, and an entry in a familiar reference work (5.5.7)
+// A thesis (MLA 7, 5.5.26, 5.5.27) names itself with "Diss." or "MA
+// thesis" before its institution and year, its title in italics when
+// published and quoted when not, and an entry in a familiar reference work (5.5.7)
 // gives the work's name, its edition and its year alone: each is read as
 // the style reads it, a book and a reference work, never a web page.
 TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
@@ -311,8 +312,74 @@ TEST(MlaPastedRules, AThesisAndAReferenceWorksEntryKeepTheirKinds)
                           {"Moor, Ann. *Salt Marshes of the North*. Diss. U of Leeds, 2006. Print.",
                            kBook,
                            {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}}},
+                          // An unpublished one quotes its title (5.5.27).
+                          {"Moor, Ann. \"Salt Marshes of the North.\" Diss. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
+                          {"Moor, Ann. \"Salt Marshes of the North.\" MA thesis. U of Leeds, 2006. Print.",
+                           kBook,
+                           {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
                           {"\"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
                           {"\"Tides.\" *The Book of the Sea*. 2004. Web. 3 June 2010.", kReferenceWork, {}},
                           {"Moor, Ann. \"Tides.\" *The Book of the Sea*. 3rd ed. 2004. Print.", kReferenceWork, {}},
+                      });
+}
+
+// A chapter's book names its editor and then its translator after its
+// title (MLA 7, 5.5.6: "*Book*. Ed. A. Trans. B. Place: Publisher, Year.
+// 3-18."): the translator is the book's, no part of the editor's names, and
+// one person may be both ("Ed. and trans.").
+TEST(MlaPastedRules, AChaptersBookNamesItsEditorThenItsTranslator)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. Kit Dunmore and Sara Lind. Trans. Per Olsen. "
+             "Leeds: Harbour, 1998. 3–18. Print.",
+             kBook,
+             {{"author", "Moor, Ann"},
+              {"SubWork", "Salt Marshes"},
+              {"title", "Tides of the North"},
+              {"CompilerOrEditor", "Kit Dunmore and Sara Lind"},
+              {"Translator", "Per Olsen"},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour"},
+              {"Page", "3-18"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Trans. P. K. Olsen. Leeds: Harbour, 1998. 3–18. "
+             "Print.",
+             kBook,
+             {{"SubWork", "Salt Marshes"},
+              {"CompilerOrEditor", ""},
+              {"Translator", "P. K. Olsen"},
+              {"Place", "Leeds"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. and trans. Kit Dunmore. Leeds: Harbour, 1998. "
+             "3–18. Print.",
+             kBook,
+             {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Kit Dunmore"}, {"Page", "3-18"}}},
+        });
+}
+
+// A web page closes with "Web." and the date of access, a month and year
+// where the source gives no day (MLA 7, 5.6.2.b); a colon inside the page's
+// quoted title is its subtitle's, never a book's "Place: Publisher, Year".
+TEST(MlaPastedRules, AWebPagesOwnDatesAndTitleKeepAWebPage)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Harbour Notes, Mar. 2007. Web. "
+                           "Feb. 2008.",
+                           kWebPage,
+                           {{"author", "Vale, Rhian"},
+                            {"title", "How to Tie a Bowline"},
+                            {"WebOwner", "Harbour Notes"},
+                            {"PublishDate", "Mar. 2007"},
+                            {"AccessDate", "Feb. 2008"}}},
+                          {"\"Tide Charts: Readings of the Harbour, 1910–1920.\" *Harbour Board*. Harbour Board, "
+                           "n.d. Web.",
+                           kWebPage,
+                           {{"author", ""},
+                            {"title", "Tide Charts: Readings of the Harbour, 1910–1920"},
+                            {"WebOwner", "Harbour Board"},
+                            {"PublishDate", ""}}},
                       });
 }

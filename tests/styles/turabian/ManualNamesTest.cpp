@@ -58,6 +58,58 @@ book | an editor who translated
 )"));
 }
 
+// Chicago 16, 14.87 (Turabian 8, 17.1.1.1): a book without an author is
+// entered under its editors or compilers, their role after the names; a
+// translator stays after the title, and a book with an author names its
+// editors there too (14.88).
+TEST(TurabianManualNames, ABookWithoutAnAuthorIsEnteredUnderItsEditors)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | one editor
+  title: Of Prairie, Woods, and Water: Two Centuries of Chicago Nature Writing
+  CompilerOrEditor: Joel Greenberg
+  CompilerOrEditorComboBox: Editor
+  Place: Chicago
+  Publisher: University of Chicago Press
+  PublishDate: 2008
+  bibliography: Greenberg, Joel, ed. *Of Prairie, Woods, and Water: Two Centuries of Chicago Nature Writing*. Chicago: University of Chicago Press, 2008.
+  note.Page: 42
+  note: Joel Greenberg, ed., *Of Prairie, Woods, and Water: Two Centuries of Chicago Nature Writing* (Chicago: University of Chicago Press, 2008), 42.
+book | two editors and a translator
+  title: The Coastal Reader
+  CompilerOrEditor: Elena Marsh and Paul Ortiz
+  CompilerOrEditorComboBox: Editor
+  Translator: Ruth Baines
+  Place: Boston
+  Publisher: Beacon Press
+  PublishDate: 2001
+  bibliography: Marsh, Elena, and Paul Ortiz, eds. *The Coastal Reader*. Translated by Ruth Baines. Boston: Beacon Press, 2001.
+  note.Page: 12
+  note: Elena Marsh and Paul Ortiz, eds., *The Coastal Reader*, trans. Ruth Baines (Boston: Beacon Press, 2001), 12.
+book | a compiler
+  title: Songs of the Prairie
+  CompilerOrEditor: Anna Berg
+  CompilerOrEditorComboBox: Compiler
+  Place: Omaha
+  Publisher: Plains Press
+  PublishDate: 1999
+  bibliography: Berg, Anna, comp. *Songs of the Prairie*. Omaha: Plains Press, 1999.
+  note.Page: 7
+  note: Anna Berg, comp., *Songs of the Prairie* (Omaha: Plains Press, 1999), 7.
+book | an author and editors
+  author: Twain, Mark
+  title: Roughing It
+  CompilerOrEditor: Harriet E. Smith and Edgar M. Branch
+  CompilerOrEditorComboBox: Editor
+  Place: Berkeley
+  Publisher: University of California Press
+  PublishDate: 1993
+  bibliography: Twain, Mark. *Roughing It*. Edited by Harriet E. Smith and Edgar M. Branch. Berkeley: University of California Press, 1993.
+  note.Page: 284
+  note: Mark Twain, *Roughing It*, ed. Harriet E. Smith and Edgar M. Branch (Berkeley: University of California Press, 1993), 284.
+)"));
+}
+
 // Chicago 16, 14.76 (Turabian 8, 17.1.1.1): the bibliography names up to ten
 // authors; for more than ten, the first seven and et al. A note names the
 // first author and et al. for four or more.

@@ -29,3 +29,122 @@ book | a clause after a semicolon keeps its typed capital
   bibliography: Borde, Arvind. *A User's Guide for TeXHelp; The On-Line TeX Handbook*. New York: Academic, 1993.
 )"));
 }
+
+// Chicago 16, 8.187 and 14.246 (Turabian 8, 17.7): the title of a page or a
+// post is quoted and in headline style, as any title of a part; a
+// description the user wrote in place of a title is neither.
+TEST(TurabianManualTitles, APagesOwnTitleIsInHeadlineStyleADescriptionAsTyped)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+webpage | a post's title typed in sentence style
+  author: Myers, P. Z.
+  title: Trolling faith-heads: your efforts are futile
+  WebOwner: Pharyngula
+  PublishDate: September 18, 2007
+  WebSite: scienceblogs.com/pharyngula/2007/09/trolling.php
+  bibliography: Myers, P. Z. "Trolling Faith-Heads: Your Efforts Are Futile." Pharyngula. September 18, 2007. http://scienceblogs.com/pharyngula/2007/09/trolling.php.
+  note: P. Z. Myers, "Trolling Faith-Heads: Your Efforts Are Futile," Pharyngula, September 18, 2007, http://scienceblogs.com/pharyngula/2007/09/trolling.php.
+webpage | a description of the user's own
+  title: Photograph of the reading room in winter
+  WebTitleOption: Your description
+  WebOwner: Boston Public Library
+  WebSite: www.bpl.org/reading
+  AccessDate: May 1, 2008
+  bibliography: Photograph of the reading room in winter. Boston Public Library. http://www.bpl.org/reading (accessed May 1, 2008).
+  note: Photograph of the reading room in winter, Boston Public Library, http://www.bpl.org/reading (accessed May 1, 2008).
+)"));
+}
+
+// Chicago 16, 8.159 (Turabian 8, 22.3.1): the first word of a subtitle takes
+// a capital, after a colon or after the question mark that ends the main
+// title; the words on both sides of a slash are headline-cased alike.
+TEST(TurabianManualTitles, ASubtitlesFirstWordAndTheWordAfterASlashTakeCapitals)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a second colon opens a subtitle
+  author: Updike, Daniel Berkeley
+  title: Printing types: their history, forms, and use: a study in survivals
+  Place: New York
+  Publisher: Dover
+  PublishDate: 1980
+  bibliography: Updike, Daniel Berkeley. *Printing Types: Their History, Forms, and Use: A Study in Survivals*. New York: Dover, 1980.
+book | a question mark ends the main title
+  author: Hart, Ellen
+  title: Is your child addicted? a study of screens at home
+  Place: Denver
+  Publisher: Mile High Press
+  PublishDate: 2011
+  bibliography: Hart, Ellen. *Is Your Child Addicted? A Study of Screens at Home*. Denver: Mile High Press, 2011.
+book | a slash
+  author: Thompson, Robert C.
+  title: SETAB: an edit/insert program for tables
+  Place: Gaithersburg, MD
+  Publisher: National Bureau of Standards
+  PublishDate: 1973
+  bibliography: Thompson, Robert C. *SETAB: An Edit/Insert Program for Tables*. Gaithersburg, MD: National Bureau of Standards, 1973.
+book | the pronoun I in an English title
+  author: Chesterton, G. K.
+  title: What I saw in America
+  Place: London
+  Publisher: Hodder and Stoughton
+  PublishDate: 1922
+  bibliography: Chesterton, G. K. *What I Saw in America*. London: Hodder and Stoughton, 1922.
+)"));
+}
+
+// Chicago 16, 11.3 (Turabian 8, 22.3.1): a title in another language keeps
+// the capitals of its language, never English headline style: its short
+// conjunctions and prepositions ("i", "w", "e", "et") tell it.
+TEST(TurabianManualTitles, ATitleInAnotherLanguageKeepsItsOwnCapitals)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | Polish
+  author: Weiss, Zbigniew
+  title: Programowanie współbieżne i rozproszone w przykładach
+  Place: Warszawa
+  Publisher: Wydawnictwa Naukowo-Techniczne
+  PublishDate: 1993
+  bibliography: Weiss, Zbigniew. *Programowanie współbieżne i rozproszone w przykładach*. Warszawa: Wydawnictwa Naukowo-Techniczne, 1993.
+book | Italian
+  author: Petrella, Giancarlo
+  title: Uomini, torchi e librai nel Rinascimento
+  Place: Udine
+  Publisher: Forum
+  PublishDate: 2007
+  bibliography: Petrella, Giancarlo. *Uomini, torchi e librai nel Rinascimento*. Udine: Forum, 2007.
+book | French
+  author: André, Jacques
+  title: Typographie et informatique
+  Place: Paris
+  Publisher: Hermès
+  PublishDate: 1985
+  bibliography: André, Jacques. *Typographie et informatique*. Paris: Hermès, 1985.
+)"));
+}
+
+// Chicago 16, 8.153 and 8.159: a name its owner writes with a small first
+// letter and a capital inside ("pdfTeX") keeps that form in headline style,
+// and a word opened by a parenthesis is capitalised by its first letter.
+TEST(TurabianManualTitles, AnInnerCapitalsNameStaysAndAWordAfterAParenthesisIsCased)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+periodical | a name with an inner capital
+  author: Mittelbach, Frank
+  title: Avoiding tofu with pdfTeX and Unicode engines
+  Periodical: TUGboat
+  PeriodicalType: Journal
+  Volume: 42
+  PublishDate: 2021
+  PageRange: 101-108
+  bibliography: Mittelbach, Frank. "Avoiding Tofu with pdfTeX and Unicode Engines." *TUGboat* 42 (2021): 101-8.
+periodical | a word after a parenthesis
+  author: Flom, Peter
+  title: Researchers who (think they) know
+  Periodical: TUGboat
+  PeriodicalType: Journal
+  Volume: 28
+  PublishDate: 2007
+  PageRange: 126-128
+  bibliography: Flom, Peter. "Researchers Who (Think They) Know." *TUGboat* 28 (2007): 126-28.
+)"));
+}

@@ -233,3 +233,123 @@ TEST(TurabianPastedRules, AThesisIsReadAsABook)
                            {{"author", "Moor, Ann"}, {"title", "Salt Marshes of the North"}, {"PublishDate", "2006"}}},
                       });
 }
+
+// A web page's site may be set in italics (Chicago 16, 14.245): a quoted
+// title and an italic name that go on with "last modified" or "accessed"
+// and the address are a page's, in a note and in a bibliography entry; an
+// italic name with an article's date stays a magazine's, though it was read
+// online.
+TEST(TurabianPastedRules, AnItalicSiteBeforeAPagesDatesKeepsAWebPage)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. Last modified May 2, 2009. Accessed June 1, "
+             "2010. http://knots.example/bowline.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Knots at Sea"},
+              {"PublishDate", "May 2, 2009"},
+              {"AccessDate", "June 1, 2010"},
+              {"WebSite", "knots.example/bowline"}}},
+            {"Rhian Vale, \"How to Tie a Bowline,\" *Knots at Sea*, accessed June 1, 2010, "
+             "http://knots.example/bowline.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Knots at Sea"},
+              {"AccessDate", "June 1, 2010"}}},
+            {"\"Tide Charts.\" *Harbour Board Video, 4:12*. Last modified March 2007. http://tides.example/charts.",
+             kWebPage,
+             {{"author", ""}, {"title", "Tide Charts"}, {"PublishDate", "March 2007"}}},
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly*, April 2, 2014. http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"title", "Harbour Lights"}, {"Periodical", "Coast Weekly"}, {"PublishDate", "April 2, 2014"}}},
+        });
+}
+
+// An article read online may give the date it was read as a statement of
+// its own after its date or pages and before the address (Chicago 16,
+// 14.185): the date is the access date, never part of the pages, the date
+// or the periodical's name.
+TEST(TurabianPastedRules, AnAccessedStatementBeforeTheAddressIsTheAccessDate)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Lind, Sara. \"Harbour Lights.\" *Coast Weekly*, April 2, 2014. Accessed June 1, 2014. "
+             "http://coastweekly.example/lights.",
+             kPeriodical,
+             {{"title", "Harbour Lights"},
+              {"Periodical", "Coast Weekly"},
+              {"PublishDate", "April 2, 2014"},
+              {"AccessDate", "June 1, 2014"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19. Accessed May 5, 2010. "
+             "https://doi.example/10.1/tides.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"},
+              {"Volume", "29"},
+              {"Number", "3"},
+              {"PageRange", "12-19"},
+              {"AccessDate", "May 5, 2010"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14, accessed May 5, 2010, "
+             "https://doi.example/10.1/tides.",
+             kPeriodical,
+             {{"Periodical", "Journal of Tides"}, {"Page", "14"}, {"AccessDate", "May 5, 2010"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19. Accessed May 5, 2010.",
+             kPeriodical,
+             {{"PageRange", "12-19"}, {"AccessDate", "May 5, 2010"}}},
+        });
+}
+
+// A chapter's book names its editors and then its translators, each after
+// a comma in a bibliography entry (Chicago 16, 14.112: "In *Book*, edited
+// by A, translated by B, 3-18.") and as "ed. A, trans. B" in a note: the
+// translators are no part of the editors' names, one person may be both.
+TEST(TurabianPastedRules, AChaptersBookNamesItsEditorsThenItsTranslators)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore and Sara "
+                           "Lind, translated by Per Olsen, 3–18. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"author", "Moor, Ann"},
+                            {"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore and Sara Lind"},
+                            {"Translator", "Per Olsen"},
+                            {"Page", "3-18"},
+                            {"Place", "Leeds"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, translated "
+                           "by Kit Dunmore, 3–18. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Kit Dunmore"}, {"Page", "3-18"}}},
+                          {"Ann Moor, \"Salt Marshes,\" in *Tides of the North*, ed. Kit Dunmore, trans. Per Olsen "
+                           "(Leeds: Harbour Press, 1998), 5.",
+                           kBook,
+                           {{"CompilerOrEditor", "Kit Dunmore"}, {"Translator", "Per Olsen"}, {"Place", "Leeds"}}},
+                      });
+}
+
+// Straight quotation marks stand for curly ones: the names before the
+// quoted title tell a note ("Ann Moor, "Title,"", Chicago 16, 14.175) from a
+// bibliography entry ("Moor, Ann. "Title.""), and without names the title's
+// own comma or period tells them; a note cites a page, an entry gives the
+// article's range.
+TEST(TurabianPastedRules, StraightQuotesTellANoteFromABibliographyEntry)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Ann Kit Moor Lind, \"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"title", "Salt Marshes"}, {"Periodical", "Journal of Tides"}, {"Page", "14"}, {"PageRange", ""}}},
+            {"Lind, Ann Kit Moor. \"Salt Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19.",
+             kPeriodical,
+             {{"author", "Lind, Ann Kit Moor"}, {"Page", ""}, {"PageRange", "12-19"}}},
+            {"\"Salt Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"author", ""}, {"title", "Salt Marshes"}, {"Page", "14"}, {"PageRange", ""}}},
+        });
+}

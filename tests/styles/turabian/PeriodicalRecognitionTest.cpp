@@ -66,13 +66,22 @@ TEST_F(PeriodicalRecognition, NoteOrBibliographyEntry)
         {"Writer, A., and B. Other. “Ice.” Review 12 (1999).", "Writer, A., and B. Other. “Ice.” Review 12 (1999).",
          false},
         // A note's comma after the names or inside the closing mark, names
-        // in their natural order, no names, or no closing mark: a note.
+        // in their natural order, or no closing mark: a note.
         {"A. Writer, “Rivers of Ice,” Review 12 (1999): 40.", "A. Writer, “Rivers of Ice,” Review 12 (1999): 40.",
          true},
         {"Writer, A. “Rivers of Ice,” Review 12 (1999): 40.", "Writer, A. “Rivers of Ice,” Review 12 (1999): 40.",
          true},
         {"A. Writer. “Rivers of Ice.” Review 12 (1999).", "A. Writer. “Rivers of Ice.” Review 12 (1999).", true},
-        {"“Rivers of Ice.” Review 12 (1999).", "“Rivers of Ice.” Review 12 (1999).", true},
+        // No names: the entry begins with its title, which a bibliography
+        // entry closes with a period and a note with a comma; straight
+        // marks read as curly ones.
+        {"“Rivers of Ice.” Review 12 (1999).", "“Rivers of Ice.” Review 12 (1999).", false},
+        {"“Rivers of Ice,” Review 12 (1999): 40.", "“Rivers of Ice,” Review 12 (1999): 40.", true},
+        {"\"Rivers of Ice.\" Review 12 (1999).", "\"Rivers of Ice.\" Review 12 (1999).", false},
+        {"\"Rivers of Ice,\" Review 12 (1999): 40.", "\"Rivers of Ice,\" Review 12 (1999): 40.", true},
+        {"A. Writer, \"Rivers of Ice,\" Review 12 (1999): 40.", "A. Writer, \"Rivers of Ice,\" Review 12 (1999): 40.",
+         true},
+        {"Writer, A. \"Rivers of Ice.\" Review 12 (1999).", "Writer, A. \"Rivers of Ice.\" Review 12 (1999).", false},
         {"Writer, A. “Rivers of Ice. Review 12 (1999).", "Writer, A. “Rivers of Ice. Review 12 (1999).", true},
     };
     for (const Row& r : rows)

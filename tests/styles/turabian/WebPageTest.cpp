@@ -23,6 +23,9 @@ struct PageSlots : test::SlotRecord {
         return shortenedVersion ? shortAuthor : isFootnote ? noteAuthor : bibliographyAuthor;
     }
     QString title() const override { return values[0]; }
+    // The title as the title template writes it; these titles are typed in
+    // headline style already.
+    QString titleStr(bool, reference::IFormattedString*) override { return values[0]; }
     QString WebSite() const override { return values[5]; }
     QString AccessDate() override { return values[6]; }
     QString PublishDate() override { return values[8]; }
