@@ -90,6 +90,8 @@ public:
     bool isEnglishTitle(const QString& str);
     QString formatRule(const QString& str, bool isEnglishTitle);
     QString headingCapitalization(const QString& str);
+    // Whether a word is a dash standing alone (an em or en dash, or "--").
+    static bool isDash(const QString& word);
     void hyphenate(QString& str);
     static bool isAcronym(const QString& str);
     bool IsInHeadingCapitalization(const QString& str);
