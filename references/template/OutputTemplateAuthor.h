@@ -347,6 +347,13 @@ public:
     // entry's first sentence (see mLoneNameIsBodyByForm): `typed` is the
     // text parsed, `names` the names cut from it.
     bool isLoneNameOfABody(const QString& typed, const QString& names);
+    // One name of two words or more, none of them initials, capitals alone
+    // ("AM", "APA") or a list's "and" or "&": what a person's name written
+    // for a reference list never is, inverted ("Berg, Anna") or with its
+    // initials ("Berg AM").
+    bool isNameWrittenWhole(const QString& names);
+    // A given name and a regnal numeral in capitals: "Elizabeth I", "Louis XIV".
+    bool isRegnalName(const QString& str);
 
     // The residue chain: the first of eight marks of the end of the list
     // decides; each step cuts str before its mark and returns the residue,
