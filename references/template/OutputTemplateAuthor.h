@@ -402,6 +402,11 @@ public:
     // A role word ("ed", "comp", "trans", "eds", "comps") in a piece; when
     // true, strIn may be completed with ".", ")" or ".)": " (Ed" gives " (Ed.)".
     bool isEditor(QString& strIn);
+    // Piece i of pieces (a text cut at commas) is the given name "Ed" (or
+    // "ED"), not the role word: typed without a period, as the second of a
+    // "Family, Given" pair (an odd number of pieces before it), after a lone
+    // surname ("Cleary, Ed, Siebert, Jurgen", "Folsom, Ed, and Price, …").
+    bool isGivenNameEd(const QStringList& pieces, qsizetype i);
     // "2nd ed", "rev. ed.", "New ed.": the word before suffix (exactly "ed")
     // begins with a digit or is "new", "enl", "rev" or "in".
     bool isEdition(const QString& str, const QString& suffix);

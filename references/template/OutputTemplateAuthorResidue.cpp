@@ -594,6 +594,8 @@ QString OutputTemplateAuthor::processEditor(QString& str, const QString& separat
         // completed to "ed." when cutting at "."): joined without doubling it.
         QList<bool> completedWithSeparator(words.size(), false);
         auto testPiece = [&](qsizetype k) {
+            if (separator == kResidueComma && isGivenNameEd(words, k))
+                return false;
             const QString before = words[k];
             const bool isRole = isEditor(words[k]);
             if (words[k] != before && words[k].endsWith(separator))
@@ -706,6 +708,35 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
         }
         return false;
     });
+}
+
+bool OutputTemplateAuthor::isGivenNameEd(const QStringList& pieces, qsizetype i)
+{
+    if (i % 2 == 0)
+        return false;
+    const QStringView piece = QStringView(pieces[i]).trimmed();
+    if (piece != u"Ed" && piece != u"ED")
+        return false;
+    // The piece before is a surname alone, the list's conjunction allowed
+    // before it ("and Folsom"): up to kSurnameWords words, the last
+    // capitalised, those before it capitalised or particles in lower case
+    // ("de la Cruz"). A word with a period or a digit (an initial, "ed.")
+    // makes the piece a given name and the "Ed" after it the role word.
+    qsizetype count = 0;
+    bool lastCapitalised = false;
+    bool afterConjunction = false;
+    for (const QStringView word : QStringView(pieces[i - 1]).tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (count == 0 && !afterConjunction && isFinalNameConjunction(word)) {
+            afterConjunction = true;
+            continue;
+        }
+        if (++count > kSurnameWords)
+            return false;
+        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c == u'.' || c.isDigit(); }))
+            return false;
+        lastCapitalised = word.front().isUpper();
+    }
+    return count > 0 && lastCapitalised;
 }
 
 bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)

@@ -422,4 +422,47 @@ TEST(OutputTemplateAuthorNameParser, RegnalNamesAreNeverInverted)
     }
 }
 
+// "Ed" typed without a period as the given name of an inverted name is the
+// person's name; the role word is "ed." or stands after a given name.
+TEST(OutputTemplateAuthorNameParser, AGivenNameEdIsNoRoleWord)
+{
+    struct Case {
+        const char* typed;
+        QStringList names;
+        bool editor;
+        const char* residue;
+    };
+    const Case cases[] = {
+        {"Cleary, Ed, Siebert, Jurgen, and Spiekermann, Erik",
+         {"Cleary|Ed|", "Siebert|Jurgen|", "Spiekermann|Erik|"},
+         false,
+         ""},
+        {"Cleary, Ed, Jurgen Siebert, and Erik Spiekermann",
+         {"Cleary|Ed|", "Siebert|Jurgen|", "Spiekermann|Erik|"},
+         false,
+         ""},
+        {"Folsom, Ed, and Price, Kenneth M.", {"Folsom|Ed|", "Price|Kenneth M.|"}, false, ""},
+        {"Lee, Ann, and Cleary, Ed", {"Lee|Ann|", "Cleary|Ed|"}, false, ""},
+        {"Cleary, Ed", {"Cleary|Ed|"}, false, ""},
+        {"Cleary, ED", {"Cleary|ED|"}, false, ""},
+        {"de la Cruz, Ed, and Lee, Ann", {"de la Cruz|Ed|", "Lee|Ann|"}, false, ""},
+        {"de la Cruz, Ana, and Lee, Ann", {"de la Cruz|Ana|", "Lee|Ann|"}, false, ""},
+        {"Van Dyke, Ed, and Lee, Ann", {"Van Dyke|Ed|", "Lee|Ann|"}, false, ""},
+        {"Folsom, Ed, and Kenneth M. Price, eds.", {"Folsom|Ed|", "Price|Kenneth M.|"}, true, ""},
+        {"Marsh, Ed, ed.", {"Marsh|Ed|"}, true, ""},
+        {"Marsh, John, ed.", {"Marsh|John|"}, true, ""},
+        {"Marsh, John, Ed", {"Marsh|John|"}, false, "Ed."},
+        {"Marsh, J., Ed", {"Marsh|J.|"}, false, "Ed."},
+    };
+    for (const Case& c : cases) {
+        auto t = nameParserUnderTest();
+        t->Reset(test::turabianAuthorOptions());
+        QString text = QString::fromUtf8(c.typed);
+        t->Parse(text, QString());
+        EXPECT_EQ(storedNames(*t).join(u"; ").toStdString(), c.names.join(u"; ").toStdString()) << c.typed;
+        EXPECT_EQ(t->anthology(reference::AnthologyEditor), c.editor) << c.typed;
+        EXPECT_EQ(test::moduleState(*t)["mResidue"].toStdString(), c.residue) << c.typed;
+    }
+}
+
 }  // namespace quillo::template_

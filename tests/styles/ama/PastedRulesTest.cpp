@@ -501,3 +501,18 @@ TEST(AmaPastedRules, ABodyKeepsItsDivision)
              {{"PeriodicalAuthor", "Marine Board of Hull, Tide Office"}, {"PeriodicalArticleTitle", "Tide tables"}}},
         });
 }
+
+// Initials that spell the role word are a name's initials ("Vane ED");
+// the role is "eds" after the names (AMA 10, 3.6.1).
+TEST(AmaPastedRules, AGivenNameEdIsNoRoleWord)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Vane ED, Dunmore K. *Salt Roads*. Leeds, England: Harbour Press; 1998.",
+                           kBook,
+                           {{"Author", "Vane, ED, and Dunmore, K"}, {"CompilerOrEditor", ""}, {"Title", "Salt Roads"}}},
+                          {"Vane ED, Dunmore K, eds. *Salt Roads*. Leeds, England: Harbour Press; 1998.",
+                           kBook,
+                           {{"Author", ""}, {"CompilerOrEditor", "Vane ED, Dunmore K"}, {"Title", "Salt Roads"}}},
+                      });
+}

@@ -463,3 +463,24 @@ TEST(ApaPastedRules, ARoleAfterAShortenedListIsTheLists)
                             {"Year", "2002"}}},
                       });
 }
+
+// A person named Ed, typed in full as some records give the name, is an
+// author; the role is "(Ed.)" or "(Eds.)" after the names (APA 6, 7.02).
+TEST(ApaPastedRules, AGivenNameEdIsNoRoleWord)
+{
+    expectPastedCases(
+        apaStyle(), {
+                        {"Vane, Ed, & Dunmore, Kit. (1998). *Salt roads*. Leeds, England: Harbour Press.",
+                         kBook,
+                         {{"Author", "Vane, Ed, & Dunmore, Kit"},
+                          {"CompilerOrEditor", ""},
+                          {"Title", "Salt roads"},
+                          {"Year", "1998"}}},
+                        {"Vane, Ed, Dunmore, Kit, & Ridley, Ann. (1998). *Salt roads*. Leeds, England: Harbour Press.",
+                         kBook,
+                         {{"Author", "Vane, Ed, Dunmore, Kit, & Ridley, Ann"}, {"Title", "Salt roads"}}},
+                        {"Vane, E. D., & Dunmore, K. (Eds.). (1998). *Salt roads*. Leeds, England: Harbour Press.",
+                         kBook,
+                         {{"Author", "Vane, E. D., and Dunmore, K., eds."}, {"Title", "Salt roads"}, {"Year", "1998"}}},
+                    });
+}

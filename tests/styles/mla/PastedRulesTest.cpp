@@ -452,3 +452,30 @@ TEST(MlaPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
                            {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
                       });
 }
+
+// A person named Ed (MLA 7, 5.5.4: "Cleary, Ed, Jurgen Siebert, and ...")
+// is an author; the role word after the names is "ed." or "eds." (5.5.5).
+TEST(MlaPastedRules, AGivenNameEdIsNoRoleWord)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Vane, Ed, Kit Dunmore, and Ann Ridley. *Salt Roads*. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", "Vane, Ed, Dunmore, Kit, and Ridley, Ann"},
+                            {"CompilerOrEditor", ""},
+                            {"title", "Salt Roads"},
+                            {"Place", "Leeds"}}},
+                          {"Vane, Ed, and Kit Dunmore. *Salt Roads*. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", "Vane, Ed, and Dunmore, Kit"}, {"title", "Salt Roads"}}},
+                          {"Vane, Ed, and Kit Dunmore, eds. *Salt Roads*. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", ""}, {"CompilerOrEditor", "Ed Vane and Kit Dunmore"}, {"title", "Salt Roads"}}},
+                          {"Vane, Ed, ed. *Salt Roads*. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", ""}, {"CompilerOrEditor", "Ed Vane"}, {"title", "Salt Roads"}}},
+                          {"Vane, Ed. *Salt Roads*. Leeds: Harbour, 1998. Print.",
+                           kBook,
+                           {{"author", "Vane, Ed"}, {"CompilerOrEditor", ""}, {"title", "Salt Roads"}}},
+                      });
+}

@@ -510,3 +510,28 @@ TEST(TurabianPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
                             {"Place", "Leeds"}}},
                       });
 }
+
+// A person named Ed (Chicago 16, 14.76: "Cleary, Ed, Jurgen Siebert, and
+// ...") is an author; the role word after the names is "ed." or "eds."
+// (14.87), and a note names the person in normal order.
+TEST(TurabianPastedRules, AGivenNameEdIsNoRoleWord)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Vane, Ed, Kit Dunmore, and Ann Ridley. *Salt Roads*. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"author", "Vane, Ed, Dunmore, Kit, and Ridley, Ann"},
+                            {"CompilerOrEditor", ""},
+                            {"title", "Salt Roads"},
+                            {"Place", "Leeds"}}},
+                          {"Vane, Ed, and Kit Dunmore, eds. *Salt Roads*. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"author", ""}, {"CompilerOrEditor", "Ed Vane and Kit Dunmore"}, {"title", "Salt Roads"}}},
+                          {"Vane, Ed. *Salt Roads*. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"author", "Vane, Ed"}, {"CompilerOrEditor", ""}, {"title", "Salt Roads"}}},
+                          {"Ed Vane, Kit Dunmore, and Ann Ridley, *Salt Roads* (Leeds: Harbour Press, 1998), 12.",
+                           kBook,
+                           {{"author", "Vane, Ed, Dunmore, Kit, and Ridley, Ann"}, {"title", "Salt Roads"}}},
+                      });
+}
