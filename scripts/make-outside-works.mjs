@@ -772,6 +772,13 @@ function expected(style, item, form) {
             add("Number", item.issue);
             add("PublishDate", date);
             add("PageRange", item.page);
+            // An article read online closes with "Web." and the date of
+            // access (MLA 7, 5.6.4), which the renderer writes for a source
+            // with an address: the form keeps it as the site.
+            if (style === "mla" && (item.DOI || item.URL)) {
+                add("WebSite", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
+                add("AccessDate", accessed);
+            }
         } else {
             add("PeriodicalAuthor", authorsIn(style, item.author, form));
             add("PeriodicalArticleTitle", item.title);
@@ -783,6 +790,13 @@ function expected(style, item, form) {
             add("PeriodicalNumber", item.issue);
             add("PeriodicalDate", date);
             add("PeriodicalPageRange", item.page);
+            // An article read online closes with its DOI, else with its
+            // address and the date of access (AMA 10, 3.15.1), which the
+            // renderer writes for a source that has them: the form keeps them.
+            if (style === "ama" && (item.DOI || item.URL)) {
+                add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL);
+                if (!item.DOI) add("PeriodicalAccessDate", accessed);
+            }
         }
     } else if (kind === "webpage") {
         if (chicagoish) {
@@ -863,9 +877,20 @@ const mends = [
     },
     {
         style: "ama", kinds: ["book"], forms: ["bibliography"],
-        rule: "AMA 10, 3.12 (books): a translated book names its translators after the title, as \"Strachey J, trans.\"",
-        mend: (text, item) => !item.translator ? text :
-            text.replace(`*${item.title}*. `, `*${item.title}*. ${contributorsIn("ama", item.translator)}, trans. `),
+        rule: "AMA 10, 3.12 (books): a translated book names its translators after its title and its editors, " +
+              "as \"Lonitz H, ed. Walker N, trans.\"; a chapter's book names them after its editors, " +
+              "as \"In: Cavallo G, Chartier R, eds; Cochrane LG, trans.\"",
+        mend: (text, item) => {
+            if (!item.translator) return text;
+            const translators = `${contributorsIn("ama", item.translator)}, trans.`;
+            // The renderer writes the book's title in its own letter case
+            // and the editors it names after it in parentheses: the title is
+            // the first italic run.
+            if (item.type === "chapter")
+                return text.replace(/ In: (?:(.+?), (eds?)\. )?\*/, (all, editors, role) =>
+                    editors ? ` In: ${editors}, ${role}; ${translators} *` : ` In: ${translators} *`);
+            return text.replace(/^(.*?\*[^*]+\*\. (?:\([^()]+, eds?\.\)\. )?)/, `$1${translators} `);
+        },
     },
     {
         style: "mla", kinds: ["work"], forms: ["bibliography"],

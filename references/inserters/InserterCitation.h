@@ -23,6 +23,7 @@
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
 #include "references/inserters/Insertion.h"
+#include "references/model/SameAuthorCitation.h"
 
 #include <QHash>
 #include <QList>
@@ -58,6 +59,9 @@ public:
     virtual void parseAuthor(const QString& str) = 0;
     virtual void toCitationFormat(QString& form1, QString& form2) = 0;
     virtual bool isSameAuthor(const QString& str1, const QString& str2) = 0;
+    // The citations of the other stored works of the current reference's
+    // author, untitled and titled; none by default.
+    virtual QList<SameAuthorCitation> sameAuthorCitations() { return {}; }
 };
 using ICitationSourcePtr = std::shared_ptr<ICitationSource>;
 
@@ -85,6 +89,11 @@ public:
     // The text before the insertion point that belongs to the new citation:
     // the unit `what` around it, up to it, after the last other author named.
     word::RangePtr rangeLastTextBlock(qint32 what, const Insertion& insertion, const word::RangePtr& list);
+    // Once two works of one author stand in the paper, the citations of the
+    // other works already in the text ("(Shelley 103)", under their
+    // bookmarks) take the title their citation form gives them ("(Shelley,
+    // Frankenstein 103)"); a citation that reads otherwise is left alone.
+    void giveTitlesToEarlierCitations();
     // Authors who share a last name are not told apart: does nothing.
     void AddInitialsForAuthorWithSameLastName();
     // The in-text forms of the bibliography's other authors; read again when

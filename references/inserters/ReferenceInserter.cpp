@@ -210,6 +210,13 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
             numberedCitation->setCitedPage(insertion.citedPage);
         if (outputter)
             outputter->InsertReference(bibliographyRange, insertion);
+        // An entry inserted without its citation in a paper of in-text
+        // citations still makes a second work of its author: the author's
+        // citations in the text take their titles all the same.
+        if (!outputter && enterBibliography && !numbered &&
+            CommonPropertyFunctions::outputType(context()) == QLatin1String("citation"))
+            if (auto* citations = dynamic_cast<InserterCitation*>(implementor(1).get()))
+                citations->giveTitlesToEarlierCitations();
         if (auto* app = CommonWordInteractionFunctions::Application(context()))
             app->Browser()->setTarget(1);
     });

@@ -37,6 +37,7 @@
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/interfaces/OwnDatabase.h"
+#include "references/model/SameAuthorCitation.h"
 #include "references/store/ISerializerRevizeRodeziro.h"
 
 #include <QByteArray>
@@ -219,6 +220,9 @@ public:
                                                 QString& sameAuthorStr);
     // Whether another stored reference has exactly entry's author text.
     bool hasOtherTitlesByAuthor(const ModelWrapper& entry);
+    // The citations of the other stored references that have exactly
+    // entry's author text, in the current style's citation form.
+    QList<SameAuthorCitation> sameAuthorCitations(const ModelWrapper& entry);
     // Whether Text begins with the current entry's author (ignoring case).
     bool textHasSameAuthor(QString Text);
 

@@ -222,6 +222,42 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
     });
 }
 
+QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& entry)
+{
+    return trap(context(), kKwRefModelModule, "sameAuthorCitations", {}, this, [&] {
+        QList<SameAuthorCitation> citations;
+        if (!mReferenceItems || !mFormatterSettings || !mImplementor)
+            return citations;
+        auto citation =
+            std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+        if (!citation)
+            return citations;
+        const QString author = entry.author();
+        const QString ownKey = KeyStr(entry, 1);
+        QList<std::pair<QString, ModelWrapperPtr>> others;
+        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
+            const QString key = keyValue.toString();
+            auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
+            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
+                others.append({key, stored});
+            return true;
+        });
+        // Each rendering reads the stored record; the current entry is the
+        // style object's data source again afterwards.
+        DataSourceRestore restore(mImplementor, mCurrentItem);
+        for (const auto& [key, stored] : others) {
+            mImplementor->setDataSource(stored);
+            SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
+                                   std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
+            const bool isWebsite = mReferenceType == kRenderWebPageKind;
+            citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
+            citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
+            citations.append(one);
+        }
+        return citations;
+    });
+}
+
 bool KwRefModel::textHasSameAuthor(QString Text)
 {
     return trap(context(), kKwRefModelModule, "textHasSameAuthor", {{"Text", Text}}, this, [&] {

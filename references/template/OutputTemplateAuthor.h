@@ -497,6 +497,10 @@ private:
     // A list element that ends the name before it: "Jr.", "Sr.", or a Roman
     // numeral in capitals ("III", not the surname of "Wei Li" or "Dix").
     bool isSuffixElement(const QString& element);
+    // A body's name of three words or more and its division after the
+    // comma, neither with an initial or an "and", closing the names'
+    // sentence ("Oregon State University Libraries, Special Collections").
+    bool isBodyWithItsDivision(const QString& element, const QString& next);
     // A surname of several words typed last name first, as the comma and
     // the given name after it show: "García Márquez" before "Gabriel",
     // "Vázques de Parga" before "Luis". The given name is one name word,

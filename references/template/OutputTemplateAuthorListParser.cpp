@@ -424,6 +424,18 @@ void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
         const qsizetype before = QStringView(str).left(last).lastIndexOf(separator);
         if (before < 0)
             return;
+        // Later names in normal order, each a piece of its own ("Moor, Ann,
+        // Kit Dunmore, Jane Marsh, et al.", Chicago's form): the last piece
+        // is the final name whole. Inverted later names ("Marsh, J.") hold
+        // a surname piece of one word somewhere.
+        const QStringList names = str.split(separator);
+        if (std::all_of(names.begin() + 2, names.end(), [](const QString& piece) {
+                return piece.trimmed().contains(QLatin1Char(' ')) && !piece.startsWith(QStringLiteral("and ")) &&
+                       !piece.startsWith(QStringLiteral("& "));
+            })) {
+            str.insert(last + 1, QStringLiteral(" &"));
+            return;
+        }
         const QStringView fromBefore = QStringView(str).mid(before);
         if (fromBefore.startsWith(QStringLiteral(", and")) || fromBefore.startsWith(QStringLiteral(", &")))
             return;

@@ -201,11 +201,51 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
         numElements = isSuffixElement(words[2]) || (isOrdinalSuffix(words[2]) && endsInInitials(words[1])) ? 3 : 2;
     } else if (isSuffixElement(words[1])) {
         numElements = 2;
+    } else if (words.size() == 2 && isBodyWithItsDivision(words[0], words[1])) {
+        // "Oregon State University Libraries, Special Collections": one
+        // body, its division after the comma.
+        QString body = text;
+        if (body.endsWith(QLatin1Char('.')))
+            body.chop(1);
+        storeGroupName(body, index);
+        return false;
     }
     QString name = words.mid(0, numElements).join(kListSeparator);
     parseAuthor(name, index);
     theRest = words.mid(numElements).join(kListSeparator);
     return true;
+}
+
+bool OutputTemplateAuthor::isBodyWithItsDivision(const QString& element, const QString& next)
+{
+    // Two parts that close the names' sentence, with no "and" between them
+    // (which a list of two people has in every style), no initial in either
+    // (which a person named surname first has in AMA) and a name of three
+    // words or more before the comma, longer than a surname.
+    if (!mNamesEndTheirSentence)
+        return false;
+    QString division = next;
+    if (division.endsWith(QLatin1Char('.')))
+        division.chop(1);
+    const QStringList body = split(element, kNameSpace);
+    const QStringList parts = split(division, kNameSpace);
+    constexpr qsizetype kShortestBody = 3;
+    if (body.size() < kShortestBody || parts.isEmpty())
+        return false;
+    // A word of a name: capitalised, not in capitals, and without the
+    // period of an initial or of a suffix ("Jr.").
+    auto namesAWord = [](const QString& word) {
+        return !word.isEmpty() && word.at(0).isUpper() && !hasNoLowerCase(word) && !word.contains(QLatin1Char('.'));
+    };
+    auto joinsWords = [](const QString& word) {
+        return word == QLatin1String("of") || word == QLatin1String("for") || word == QLatin1String("the");
+    };
+    auto holdsOnlyNames = [&](const QStringList& words) {
+        return namesAWord(words.first()) && std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                   return namesAWord(word) || joinsWords(word);
+               });
+    };
+    return holdsOnlyNames(body) && holdsOnlyNames(parts);
 }
 
 bool OutputTemplateAuthor::isSuffixElement(const QString& element)

@@ -664,9 +664,18 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                 forms.append({token, token + kPeriod, kResidueSpace + token, QStringLiteral("(") + token});
             return forms;
         }();
+        // An abbreviation of up to four letters in capitals, without a period
+        // or a bracket, at the piece's end is a name's initials, as AMA
+        // writes them ("Pulakos ED", "Vale EDS"), never a role word.
+        constexpr qsizetype kMostInitials = 4;
+        auto capitalsWithoutPeriod = [&](const QString& token) {
+            return !hadOpenBracket && token.size() <= kMostInitials && strIn.trimmed().endsWith(token.toUpper());
+        };
         for (const RoleForms& role : kRoleForms) {
             const QString& token = role.token;
             if (str == token) {
+                if (capitalsWithoutPeriod(token))
+                    continue;
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(".)");
                 return true;
@@ -679,6 +688,8 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
             if (!str.endsWith(token))
                 continue;
             if (str.endsWith(role.afterBlank)) {
+                if (capitalsWithoutPeriod(token))
+                    continue;
                 if (isEdition(str, token) || str == QStringLiteral("series ed"))
                     return false;
                 strIn += kPeriod;

@@ -468,6 +468,11 @@ void OutputTemplateTitle::hyphenate(QString& str)
     });
 }
 
+bool OutputTemplateTitle::isDash(const QString& word)
+{
+    return word == QString(QChar(0x2014)) || word == QString(QChar(0x2013)) || word == QLatin1String("--");
+}
+
 QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle)
 {
     QStringList list;
@@ -495,10 +500,11 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
                 if (isNameParticleAt(typed, i))
                     continue;
                 // A colon, question mark or exclamation point opens a
-                // subtitle: its first word takes a capital ("Forms and Use:
-                // A Study", "Addiction? A Study").
+                // subtitle, and a dash standing alone a part: its first word
+                // takes a capital ("Forms and Use: A Study", "Addiction? A
+                // Study", "CaesarCM — A Gentle Road").
                 if (list[i - 1].endsWith(QLatin1Char(':')) || list[i - 1].endsWith(QLatin1Char('?')) ||
-                    list[i - 1].endsWith(QLatin1Char('!'))) {
+                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1])) {
                     capitalize(list[i], true);
                     continue;
                 }
@@ -512,9 +518,12 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
                     if (!word.contains(mark))
                         continue;
                     QStringList pieces = word.split(mark);
+                    // After an em dash a part opens, a minor word included
+                    // ("Now—The Next Wave").
                     for (qsizetype k = 1; k < pieces.size(); ++k)
                         if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
-                            pieces[k] = headingCapitalization(pieces[k]);
+                            pieces[k] =
+                                mark == QChar(0x2014) ? capitalize(pieces[k], true) : headingCapitalization(pieces[k]);
                     word = pieces.join(mark);
                 }
             }

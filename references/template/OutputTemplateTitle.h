@@ -92,6 +92,8 @@ public:
     // first word takes its capital only where the options say so.
     QString formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle = false);
     QString headingCapitalization(const QString& str);
+    // Whether a word is a dash standing alone (an em or en dash, or "--").
+    static bool isDash(const QString& word);
     void hyphenate(QString& str);
     static bool isAcronym(const QString& str);
     bool IsInHeadingCapitalization(const QString& str);

@@ -215,6 +215,7 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         parseAndRemovePrintMedium(str);
         parseAndRemoveAccessDate(str, separator);
         parseAndRemovePage(str, isFootnote);
+        parseAndRemoveSection(str);
         parseAndRemoveEdition(str);
         parseAndRemoveDate(str);
         parseandRemoveVolumeAndNumber(str);
@@ -304,7 +305,9 @@ void Periodical::parseAndRemoveAccessDate(QString& str, const QString& separator
         periodicalStrings().removePostfix2(str, separator);
         const qsizetype index = str.lastIndexOf(separator);
         const QString possibleDate = articleLeftTrimmed(index < 0 ? str : str.mid(index + separator.size()));
-        if (!articleReadsAsDate(possibleDate)) {
+        // A colon's figures after a period ("sec. 2: 4") are a section's
+        // page, which would read as a time of day.
+        if (possibleDate.contains(QLatin1Char(':')) || !articleReadsAsDate(possibleDate)) {
             super().setAccessDate(QString());
             return;
         }
@@ -360,6 +363,22 @@ bool Periodical::isNewspaperPage(const QString& str)
         if (str.size() < 2)
             return false;
         return periodicalStrings().isLetter(str.left(1)) && articleReadsAsNumber(str.mid(1, 1));
+    });
+}
+
+void Periodical::parseAndRemoveSection(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveSection", {{"str", str}}, this, [&] {
+        // MLA 7, 5.4.5: "late ed., sec. 2: 4" names a numbered section.
+        static const QRegularExpression section(QStringLiteral(R"(,\s*sec\.\s*(\S+)\s*$)"));
+        const QRegularExpressionMatch m = section.match(str);
+        if (!m.hasMatch())
+            return;
+        super().setPeriodicalType(kNewspaperType);
+        const QString page = super().PageRange().isEmpty() ? super().Page() : super().PageRange();
+        super().setPage(page);
+        super().setPageRange(m.captured(1));
+        str = articleRightTrimmed(str.left(m.capturedStart()));
     });
 }
 

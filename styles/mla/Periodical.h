@@ -75,6 +75,10 @@ public:
     // A letter followed by a digit ("A1", "C3+").
     bool isNewspaperPage(const QString& str);
     // A newspaper's edition: a last comma piece ending in "ed." or "ed".
+    // A newspaper's section after its date and edition ("..., late ed., sec.
+    // 2: 4"): the section to the page range, the page read before it to the
+    // cited page, as the entry writes them.
+    void parseAndRemoveSection(QString& str);
     void parseAndRemoveEdition(QString& str);
     // A journal's date in parentheses, else a year as the last word with the
     // date words before it (a magazine's).

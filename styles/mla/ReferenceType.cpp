@@ -247,6 +247,14 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
             theModelType = kPeriodical;
             return true;
         }
+        // A newspaper's edition after its date (MLA 7, 5.4.5: "3 May 2011,
+        // natl. ed.: B4", "late ed., sec. 2: 4") names no editor.
+        static const QRegularExpression newspaperEdition(QStringLiteral(
+            R"(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4},\s+(?:\p{L}+\.?\s+)+ed\.(?:\s*[,:]|\s+(?:Print|Web)\.))"));
+        if (close > 0 && newspaperEdition.match(entry, close).hasMatch()) {
+            theModelType = kPeriodical;
+            return true;
+        }
         if (readsAsReferenceEntry(entry)) {
             theModelType = kReferenceWork;
             return true;

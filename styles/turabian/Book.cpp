@@ -18,6 +18,7 @@
 #include "styles/turabian/ShortTitle.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 namespace quillo::turabian {
@@ -708,10 +709,26 @@ bool nameLike(const QString& segment)
     return name.match(segment).hasMatch() && segment.count(QLatin1Char(' ')) <= 5;
 }
 
+// A segment of a note that names a body ("University of Chicago Press",
+// "Marine Board of Hull"): capitalised words, two or more, joined by the
+// lower-case words a name holds, first and last word capitalised. A body is
+// named in normal order like a person, then a comma and the title.
+bool bodyNameLike(const QString& segment)
+{
+    static const QRegularExpression body(
+        QStringLiteral("^\\p{Lu}[\\p{L}'.&-]*(?: (?:\\p{Lu}[\\p{L}'.&-]*|of|for|and|the|on|in|at|de|del|la|&))* "
+                       "\\p{Lu}[\\p{L}'.&-]*$"));
+    return body.match(segment).hasMatch();
+}
+
 // A plain note of a book ("Nancy C. Mulvany, Indexing Books (Chicago: ...,
 // 1994), 47."): the title between the author's names and the publication
 // facts in parentheses, up to an edition, volume or translator after it;
-// empty where the names cannot be told.
+// empty where the names cannot be told. A body's name leads a note as a
+// person's does ("University of Chicago Press, The Chicago Manual of Style,
+// 16th ed. (Chicago: ..."), its title then opening with a capital; a note
+// without an author whose first comma opens a series ("Ships, Sails, and
+// Sailors (London: ...") is its title up to the facts.
 QString titleAfterNoteNames(const QString& str, bool isFootnote)
 {
     if (!isFootnote)
@@ -721,11 +738,33 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     if (!m.hasMatch())
         return {};
     const QStringList segments = str.left(m.capturedStart()).split(QStringLiteral(", "));
-    if (segments.size() < 2 || !nameLike(segments[0]))
+    if (segments.size() < 2)
         return {};
+    const QRegularExpression& afterTitle = afterNoteTitle();
+    if (!nameLike(segments[0])) {
+        const bool series = std::any_of(segments.begin() + 1, segments.end(), [](const QString& segment) {
+            return segment.startsWith(QStringLiteral("and ")) || segment.startsWith(QStringLiteral("or "));
+        });
+        if (series) {
+            QString title = str.left(m.capturedStart());
+            if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
+                title.truncate(after.capturedStart());
+            return !title.isEmpty() && title.front().isUpper() ? strings().superTrim(title) : QString();
+        }
+        if (!bodyNameLike(segments[0]) || segments[1].isEmpty() || !segments[1].front().isUpper())
+            return {};
+    }
     qsizetype start = 1;
     if (!segments[0].contains(QStringLiteral(" and "))) {
-        for (qsizetype j = 1; j < segments.size() && nameLike(segments[j]); ++j) {
+        // The names end at the last one after "and", or at an "et al."
+        // after the seven an entry names of more than ten.
+        for (qsizetype j = 1; j < segments.size(); ++j) {
+            if (segments[j] == QStringLiteral("et al.")) {
+                start = j + 1;
+                break;
+            }
+            if (!nameLike(segments[j]))
+                break;
             if (segments[j].startsWith(QStringLiteral("and "))) {
                 start = j + 1;
                 break;
@@ -735,7 +774,6 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
     if (start >= segments.size())
         return {};
     QString title = segments.mid(start).join(QStringLiteral(", "));
-    const QRegularExpression& afterTitle = afterNoteTitle();
     if (const QRegularExpressionMatch after = afterTitle.match(title); after.hasMatch())
         title.truncate(after.capturedStart());
     if (title.isEmpty() || title.front().isLower())

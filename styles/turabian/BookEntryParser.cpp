@@ -120,7 +120,7 @@ void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnot
     f.run([&] {
         parseAndRemoveAuthorAndTitle(str, isFootnote, titleStr);
         parseAndRemovePublisherAndPageAndWebsite(str, isFootnote, volStr);
-        parseAndRemoveChapterRange(str, isFootnote);
+        parseAndRemoveChapterRange(str, isFootnote, volStr);
         parseAndRemoveEditor(str, isFootnote);
         parseAndRemoveEdition(str);
         parseSeries(str, volStr);
@@ -199,20 +199,41 @@ void BookEntryParser::parseAndRemoveChapterTitle(QString& str)
     });
 }
 
-void BookEntryParser::parseAndRemoveChapterRange(QString& str, bool isFootnote)
+void BookEntryParser::parseAndRemoveChapterRange(QString& str, bool isFootnote, QString& volStr)
 {
     Frame f(context(), kModule, "parseAndRemoveChapterRange", {{"str", str}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
         if (isFootnote || !super->isChapter())
             return;
-        // The chapter's pages close the book's part, after its last comma.
-        static const QRegularExpression range(QStringLiteral(
-            "(?:^|,)\\s*((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))[.,]?\\s*$"));
+        // The chapter's pages close the book's part, after its last comma,
+        // perhaps after the volume that holds them (Chicago 16, 14.121:
+        // "7:497-99"), or come before the book's series (14.123).
+        static const QRegularExpression range(
+            QStringLiteral("(?:^|,)\\s*(?:(\\d+):)?((?:[0-9]+|[ivxlcdm]+)\\s*[-\u2010-\u2015]\\s*(?:[0-9]+|[ivxlcdm]+))"
+                           "(?:[.,]?\\s*$|\\.\\s+(?=\\p{Lu}))"));
         const QRegularExpressionMatch m = range.match(str);
         if (!m.hasMatch())
             return;
-        super->setPage(m.captured(1));
+        super->setPage(m.captured(2));
+        // A series and its number may follow the range ("3-18. Studies in
+        // Tides 12."): it stays for the series step.
+        const QString series = str.mid(m.capturedEnd());
         str = withoutTrailingSpaces(str.left(m.capturedStart()));
+        if (!series.isEmpty()) {
+            str += (str.isEmpty() ? QString() : QStringLiteral(". ")) + series;
+            return;
+        }
+        if (!m.captured(1).isEmpty()) {
+            volStr = m.captured(1);
+            return;
+        }
+        // The volume as a sentence of its own before the range ("...,
+        // edited by A. Vol. 7, 497-99.").
+        static const QRegularExpression volume(QStringLiteral("(?:^|[.,])\\s*[Vv]ol\\.\\s*(\\d+)$"));
+        if (const QRegularExpressionMatch v = volume.match(str); v.hasMatch()) {
+            volStr = v.captured(1);
+            str = withoutTrailingSpaces(str.left(v.capturedStart()));
+        }
     });
 }
 
@@ -487,7 +508,10 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                 str = withoutTrailingSpaces(str.left(unknown));
                 return result;
             }
-            const qsizetype colon = str.indexOf(QLatin1Char(':'));
+            // The place's colon; one between figures is a volume's before
+            // its pages ("7:497-99").
+            static const QRegularExpression placeColon(QStringLiteral("(?<!\\d):|:(?!\\d)"));
+            const qsizetype colon = str.indexOf(placeColon);
             if (colon >= 0)
                 return parseOutPublisher(str, static_cast<qint16>(colon + 1 - 2));
             if (str.endsWith(kNoDate))

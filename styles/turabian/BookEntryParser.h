@@ -36,8 +36,9 @@ public:
     // A chapter title, from the residue after the author names.
     void parseAndRemoveChapterTitle(QString& str);
     // The page range a bibliography entry of a chapter ends its book's part
-    // with (", edited by A, 101-20."), into the record's page.
-    void parseAndRemoveChapterRange(QString& str, bool isFootnote);
+    // with (", edited by A, 101-20."), into the record's page; a volume
+    // before it (", 7:497-99.", ". Vol. 7, 497-99.") into `volStr`.
+    void parseAndRemoveChapterRange(QString& str, bool isFootnote, QString& volStr);
     // An editor or compiler at the front, then the translator.
     void parseAndRemoveEditor(QString& str, bool isFootnote);
     void parseAndRemoveTranslator(QString& str, bool isFootnote);

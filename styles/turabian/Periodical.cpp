@@ -196,7 +196,6 @@ void Periodical::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("super"), super);
     d(QStringLiteral("mNewspaperEdition"), mNewspaperEdition);
-    d(QStringLiteral("newspaperTokens"), newspaperTokens);
 }
 
 void Periodical::Class_Terminate()
@@ -701,107 +700,134 @@ bool Periodical::isSeasonDate(const QString& str)
     });
 }
 
-QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote)
+namespace {
+
+// What follows a magazine's or newspaper's date, piece by piece (Chicago 16,
+// 14.203-206): a newspaper's edition ("late edition", "Midwest ed."), its
+// section ("sec. B", "sec. 2"), and the page ("B4", "45").
+struct AfterDate {
+    QString edition;
+    QString section;
+    QString page;
+};
+
+AfterDate readAfterDate(const QStringList& parts, qsizetype from)
 {
-    return trap(
-        context(), kModule, "parseAndRemoveMagazineOrNewspaper", {{"inputStr", inputStr}, {"isFootnote", isFootnote}},
-        this, [&] {
-            auto& rec = record();
-            QString result = kMagazine;
-            rec.setPage(QString());
-            QString copy = inputStr;
-            strings().removePostfix2(copy, QStringLiteral("."));
-            const QStringList parts = pieces(copy, QStringLiteral(","));
-            // A monthly magazine's date is its month and year in one
-            // piece ("Harper's, March 2004, 35-46").
-            static const QRegularExpression monthYear(
-                QStringLiteral("^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
-                               "December) (\\d{4})\\s*$"));
-            for (qsizetype i = 1; i < parts.size(); ++i) {
-                if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
-                    rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
-                    if (i < parts.size() - 1) {
-                        QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
-                        if (isFootnote)
-                            rec.setPage(page);
-                        else
-                            rec.setPageRange(page);
-                    }
-                    inputStr = joined(parts, 0, i - 1);
-                    break;
-                }
-                if (!rec.isYear(parts[i]))
-                    continue;
-                QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
-                strings().removePrefix2(date, kStraightQuote);
-                strings().removePrefix2(date, CommonConstants::rightQuote());
-                if (!vb::IsDate(Variant(date)))
-                    return kMagazine;
-                rec.setPublishDate(date);
-                if (i < parts.size() - 1) {
-                    QString page = joined(parts, i + 1, parts.size() - 1);
-                    if (strings().removePostfix2(page, QStringLiteral("edition"))) {
-                        mNewspaperEdition = page;
-                        result = kNewspaper;
-                    } else {
-                        strings().removePrefix2(page, QStringLiteral("under"));
-                        strings().removePrefix2(page, kStraightQuote);
-                        strings().removePostfix2(page, kStraightQuote);
-                        strings().removePostfix2(page, QStringLiteral(","));
-                        // A note cites a page; a bibliography entry gives
-                        // the article's pages.
-                        if (isFootnote)
-                            rec.setPage(page);
-                        else
-                            rec.setPageRange(page);
-                    }
-                }
-                // The date's pieces and all after them go; a year in the
-                // second piece leaves the text whole.
-                if (i >= 2)
-                    inputStr = joined(parts, 0, i - 2);
-                break;
-            }
-            // Without a date the text stays whole: its later pieces are the
-            // issue, series and volume that the next steps read.
-            if (rec.Page().isEmpty()) {
-                const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
-                QString page = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
-                strings().removePrefix2(page, CommonConstants::leftQuote());
-                rec.setPage(page);
-                inputStr = under.value(0);
-                if (isNewspaperToken(inputStr))
-                    result = kNewspaper;
-            } else if (result == kMagazine) {
-                // A dated article with its page: a newspaper by its
-                // name, or by a page of a lettered section ("A14").
-                static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
-                const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
-                if (isNewspaperToken(inputStr) || sectionPage.match(page).hasMatch())
-                    result = kNewspaper;
-            }
-            return result;
-        });
+    static const QRegularExpression edition(QStringLiteral("^(.*\\S)\\s+(?:edition|ed\\.?)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression section(QStringLiteral("^(?:sec\\.|section)\\s*(\\S.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    AfterDate after;
+    QStringList page;
+    for (qsizetype i = from; i < parts.size(); ++i) {
+        const QString piece = strings().superTrim(parts[i]);
+        if (const QRegularExpressionMatch m = edition.match(piece); m.hasMatch() && after.edition.isEmpty())
+            after.edition = m.captured(1);
+        else if (const QRegularExpressionMatch n = section.match(piece); n.hasMatch() && after.section.isEmpty())
+            after.section = n.captured(1);
+        else
+            page << parts[i];
+    }
+    after.page = page.join(QStringLiteral(","));
+    return after;
 }
 
-bool Periodical::isNewspaperToken(const QString& str)
+}  // namespace
+
+QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote)
 {
-    return trap(context(), kModule, "isNewspaperToken", {{"str", str}}, this, [&] {
-        if (newspaperTokens.isEmpty())
-            newspaperTokens = {QStringLiteral("Times"),   QStringLiteral("Sentinel"),  QStringLiteral("Post"),
-                               QStringLiteral("Globe"),   QStringLiteral("Tribune"),   QStringLiteral("Herald"),
-                               QStringLiteral("Gazette"), QStringLiteral("Chronicle"), QStringLiteral("Inquirer"),
-                               QStringLiteral("Courier")};
-        // A newspaper's magazine or review is a magazine ("New York Times
-        // Magazine", "New York Times Book Review").
-        static const QRegularExpression magazineWord(QStringLiteral("\\b(?:Magazine|Review)\\b"));
-        if (magazineWord.match(str).hasMatch())
-            return false;
-        for (const QString& token : newspaperTokens)
-            if (str.contains(token))
-                return true;
-        return strings().endsWith(str, QStringLiteral(".com"));
-    });
+    return trap(context(), kModule, "parseAndRemoveMagazineOrNewspaper",
+                {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this, [&] {
+                    auto& rec = record();
+                    QString result = kMagazine;
+                    rec.setPage(QString());
+                    QString copy = inputStr;
+                    strings().removePostfix2(copy, QStringLiteral("."));
+                    const QStringList parts = pieces(copy, QStringLiteral(","));
+                    // A monthly magazine's date is its month and year in one
+                    // piece ("Harper's, March 2004, 35-46").
+                    static const QRegularExpression monthYear(QStringLiteral(
+                        "^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
+                        "December) (\\d{4})\\s*$"));
+                    bool daily = false;
+                    bool newspaperMark = false;
+                    for (qsizetype i = 1; i < parts.size(); ++i) {
+                        if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
+                            rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
+                            if (i < parts.size() - 1) {
+                                QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
+                                if (isFootnote)
+                                    rec.setPage(page);
+                                else
+                                    rec.setPageRange(page);
+                            }
+                            inputStr = joined(parts, 0, i - 1);
+                            break;
+                        }
+                        if (!rec.isYear(parts[i]))
+                            continue;
+                        QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
+                        strings().removePrefix2(date, kStraightQuote);
+                        strings().removePrefix2(date, CommonConstants::rightQuote());
+                        if (!vb::IsDate(Variant(date)))
+                            return kMagazine;
+                        rec.setPublishDate(date);
+                        daily = true;
+                        const AfterDate after = readAfterDate(parts, i + 1);
+                        if (!after.edition.isEmpty()) {
+                            mNewspaperEdition = after.edition;
+                            newspaperMark = true;
+                        }
+                        // A newspaper's section takes the page range (the form's
+                        // "Section" box); a note's page after it is the cited page.
+                        if (!after.section.isEmpty()) {
+                            rec.setPageRange(strings().removeDelimiters(after.section, kwstring::postFixOnly));
+                            newspaperMark = true;
+                        }
+                        if (!after.page.isEmpty()) {
+                            QString page = after.page;
+                            strings().removePrefix2(page, QStringLiteral("under"));
+                            strings().removePrefix2(page, kStraightQuote);
+                            strings().removePostfix2(page, kStraightQuote);
+                            strings().removePostfix2(page, QStringLiteral(","));
+                            // A note cites a page; a bibliography entry gives
+                            // the article's pages, or its section's.
+                            if (isFootnote)
+                                rec.setPage(page);
+                            else if (after.section.isEmpty())
+                                rec.setPageRange(page);
+                        }
+                        // The date's pieces and all after them go; a year in the
+                        // second piece leaves the text whole.
+                        if (i >= 2)
+                            inputStr = joined(parts, 0, i - 2);
+                        break;
+                    }
+                    // A daily date tells a newspaper (Chicago 16, 14.203-206): its
+                    // edition or section, a page of a lettered section ("A14"), or no
+                    // page at all, since a newspaper's pages vary from edition to
+                    // edition. A weekly magazine dated by its day gives its page
+                    // (14.199: "New Yorker, June 23, 2014, 30"), and a name that
+                    // calls itself a magazine or a review is none ("New York Times
+                    // Magazine", "Times Book Review"; a paper named as one word with
+                    // its region, "Spokesman-Review", is a newspaper's name).
+                    static const QRegularExpression magazineWord(QStringLiteral("(?:^|\\s)(?:Magazine|Review)\\b"));
+                    static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
+                    const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
+                    if (daily && !magazineWord.match(inputStr).hasMatch() &&
+                        (newspaperMark || page.isEmpty() || sectionPage.match(page).hasMatch()))
+                        result = kNewspaper;
+                    // Without a date the text stays whole: its later pieces are the
+                    // issue, series and volume that the next steps read.
+                    if (rec.Page().isEmpty()) {
+                        const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
+                        QString underPage = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
+                        strings().removePrefix2(underPage, CommonConstants::leftQuote());
+                        rec.setPage(underPage);
+                        inputStr = under.value(0);
+                    }
+                    return result;
+                });
 }
 
 QString Periodical::parseAndRemoveNumber(const QString& str)

@@ -71,7 +71,6 @@ public:
     bool parseAndRemoveJournal(QString& inputStr, bool isFootnote);
     bool isSeasonDate(const QString& str);
     QString parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote);
-    bool isNewspaperToken(const QString& str);
     QString parseAndRemoveNumber(const QString& str);
     QString parseAndRemoveSeries(const QString& str);
     bool parseAndRemoveOldNewSeries(const QString& prefix, QString& str);
@@ -88,7 +87,6 @@ private:
 
     reference::IReferenceRecordPtr super;
     QString mNewspaperEdition;
-    QStringList newspaperTokens;
 };
 
 }  // namespace quillo::turabian

@@ -32,9 +32,9 @@
 // case after an "{any case}" row that applies),
 // "{capital}" gives the first letter of the pattern's first capture a
 // capital wherever it matches, "{lower case}" a small letter, and "{web address}" lets our text close with the work's
-// web address (its WebSite field, "http://" before one without a scheme) in angle brackets where the pattern matches
-// the renderer's text, which leaves it out; "{page range}" likewise lets it close with ", " and the article's page
-// range (from the first page of its PageRange field) before its final period. In any other replacement "{Field}"
+// web address (its WebSite field, "http://" before one without a scheme or "doi:") in angle brackets where the pattern
+// matches the renderer's text, which leaves it out; "{page range}" likewise lets it close with ", " and the article's
+// page range (from the first page of its PageRange field) before its final period. In any other replacement "{Field}"
 // stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of
 // a form and kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1
 // prints every difference left with both texts.
@@ -294,7 +294,9 @@ public:
                             site = field.second;
                     if (!site.isEmpty() && row.pattern.match(mended).hasMatch()) {
                         const QString scheme =
-                            site.contains(QStringLiteral("://")) ? QString() : QStringLiteral("http://");
+                            site.contains(QStringLiteral("://")) || site.startsWith(QStringLiteral("doi:"))
+                                ? QString()
+                                : QStringLiteral("http://");
                         const QString closing = QStringLiteral(" <") + scheme + site + QStringLiteral(">.");
                         if (ours.endsWith(closing)) {
                             withoutAddress = ours.chopped(closing.size());

@@ -780,11 +780,15 @@ struct DocumentLayout::Impl {
         int last = -1;                         // the page's last note
         bool over = false;                     // a note goes on over the page
         std::vector<std::pair<int, int>> cut;  // (note, its lines on this page: 0 for none)
+        double most = 0;                       // the most the notes may take of the body
     };
     NotesOnPage notesOn(const Page& page, bool over) const;
     // Adds the notes whose references a line holds, with room for notes under
-    // the line's text; false where the line must go over with them.
-    bool addLineNotes(const Para& p, int line, double room, NotesOnPage& on) const;
+    // the line's text; false where the line must go over with them. A line
+    // that stands on the page whatever its notes need (the first of an empty
+    // page: `placed`) keeps the notes that fit, and the others go on whole at
+    // the foot of the next page, as LibreOffice sets such a page.
+    bool addLineNotes(const Para& p, int line, double room, NotesOnPage& on, bool placed = false) const;
     // Places a placed line's notes on the page, or keeps them for the next one.
     void placeLineNotes(const Para& p, int line, const NotesOnPage& on, Page& page,
                         std::vector<std::pair<int, int>>& over) const;

@@ -159,6 +159,9 @@ void DocumentLayout::Impl::startPage(int section, bool firstOfSection)
 
 namespace {
 
+// The share of a page's body the notes at its foot may take at most.
+constexpr double kNotesShareOfBody = 0.8;
+
 // The space under a note line's text: the line's own spacing below it and,
 // at the end of its paragraph, the space after.
 double spaceUnder(const Para& p, size_t k)
@@ -212,11 +215,19 @@ double DocumentLayout::Impl::noteRoom(int prev, int index) const
 
 DocumentLayout::Impl::NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
 {
-    return {page.notesHeight, page.footnotes.empty() ? -1 : page.footnotes.back(), over, {}};
+    // The notes take at most four fifths of the body, so that a fifth is
+    // left for the text, as LibreOffice sets a page.
+    return {page.notesHeight,
+            page.footnotes.empty() ? -1 : page.footnotes.back(),
+            over,
+            {},
+            kNotesShareOfBody * page.body.height()};
 }
 
-bool DocumentLayout::Impl::addLineNotes(const Para& p, int line, double room, NotesOnPage& on) const
+bool DocumentLayout::Impl::addLineNotes(const Para& p, int line, double room, NotesOnPage& on, bool placed) const
 {
+    if (on.most > 0)
+        room = std::min(room, on.most);
     double height = on.height;
     int last = on.last;
     bool over = on.over;
@@ -261,17 +272,22 @@ bool DocumentLayout::Impl::addLineNotes(const Para& p, int line, double room, No
             height += above + notePart(fn, 0, m);
             last = fn;
             on.cut.push_back({fn, m});
-        } else if (fits > 0 && last >= 0) {
+        } else if ((fits > 0 || placed) && last >= 0) {
             on.cut.push_back({fn, 0});  // it moves whole under the next page's separator
-        } else {
+        } else if (!placed) {
             // Not a line of it fits, or it would stand first on the page
             // with too few: the line goes over with its notes.
             on.cut.resize(cuts);
             return false;
+        } else {
+            // The page's first note stands whole under its placed line.
+            height += whole;
+            last = fn;
+            continue;
         }
         over = true;
     }
-    if (height > room + 0.001) {
+    if (height > room + 0.001 && !placed) {
         on.cut.resize(cuts);
         return false;
     }
@@ -588,6 +604,13 @@ struct DocumentLayout::Impl::Paginator {
         y += gap;
         placeTableTop(p, page);
         for (int j = k; j < k + place; ++j) {
+            // A line placed beyond those that fit (the first of an empty
+            // page) takes of its notes what the page holds.
+            if (j >= k + fit) {
+                const LineBox& lb = p.lines[size_t(j)];
+                const double top = y + (j == k ? heads : 0.0) + (lb.text >= 0 ? lb.text : lb.height);
+                d.addLineNotes(p, j, page.body.bottom() - top, notesHere, true);
+            }
             d.placeLineNotes(p, j, notesHere, page, over);
             page.lines.push_back({&p, j, page.body.left(), y});
             y += p.lines[size_t(j)].height;

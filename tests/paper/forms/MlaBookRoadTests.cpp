@@ -1,33 +1,58 @@
 // Books in an MLA paper, typed into the reference form as a student types
-// them: a second work of one author is cited with the author and its title,
-// so the reader can tell them apart (MLA Handbook 7, 6.4.6), and a
+// them: once a second work of one author arrives, both are cited with the
+// author and the title, the citation already in the text too, so the reader
+// can tell them apart (MLA Handbook 7, 6.4.6), and a
 // republished book gives its original year after the title. The citations
 // and entries are read in the form's panes, in the document and in the saved
 // .docx; the expected text is written by hand from the manual.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
+#include <QCheckBox>
+
 namespace quillo::test {
 namespace {
 
-class MlaBookRoad : public PaperWalkRoad {};
+class MlaBookRoad : public PaperWalkRoad {
+protected:
+    // A book of Mary Shelley's published in New York, as a student types it.
+    static Fields shelley(const char* title, const char* publisher, const char* year)
+    {
+        return {{"Author,author", "Shelley, Mary"},
+                {"Title,title", title},
+                {"Place", "New York"},
+                {"Publisher,publisher", publisher},
+                {"Year,year", year}};
+    }
+};
 
 TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
 {
     setUpPaper(QStringLiteral("MLA"));
-    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                      {"Title,title", "The Last Man"},
-                                                      {"Place", "New York"},
-                                                      {"Publisher,publisher", "Dover"},
-                                                      {"Year,year", "2010"}});
-    const auto [frankenstein, frankensteinEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                                {"Title,title", "Frankenstein"},
-                                                                {"Place", "New York"},
-                                                                {"Publisher,publisher", "Penguin"},
-                                                                {"Year,year", "2003"}});
-    EXPECT_EQ(frankenstein, QStringLiteral("(Shelley, Frankenstein)"));
+    Fields withPage = shelley("Frankenstein", "Penguin", "2003");
+    withPage << std::pair{QStringLiteral("Page,page"), QStringLiteral("103")};
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, withPage);
+    EXPECT_EQ(frankenstein, QStringLiteral("(Shelley 103)"));
+    const auto [lastMan, lastManEntry] = typeWork(0, shelley("The Last Man", "Dover", "2010"));
+    EXPECT_TRUE(lastMan.startsWith(QStringLiteral("(Shelley, "))) << lastMan.toStdString();
+    // The citation already in the text takes its title once the second work
+    // arrives: the reader could not tell the two apart otherwise.
+    // The title is italic there, as in the citation the form writes.
+    const word::RangePtr body = doc->Paragraphs()->Item(1)->Range();
+    EXPECT_TRUE(body->Text().startsWith(QStringLiteral("(Shelley, Frankenstein 103)"))) << body->Text().toStdString();
+    const int title = body->Start() + int(QStringLiteral("(Shelley, ").size());
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);  // True throughout
+    EXPECT_EQ(doc->Range(body->Start(), title)->Font()->Italic(), 0);
+    // A third work of hers leaves the titles standing as they are.
+    const auto [mathilda, mathildaEntry] = typeWork(0, shelley("Mathilda", "Penguin", "2017"));
+    EXPECT_EQ(mathilda, QStringLiteral("(Shelley, Mathilda)"));
+    const QString cited = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(
+        cited.startsWith(QStringLiteral("(Shelley, Frankenstein 103) ") + lastMan + QLatin1Char(' ') + mathilda))
+        << cited.toStdString();
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-same-author.docx")), "word/document.xml");
-    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
-        return p.contains(QStringLiteral("(Shelley, Frankenstein)"));
+    const QString citations = QStringLiteral("(Shelley, Frankenstein 103) ") + lastMan + QLatin1Char(' ') + mathilda;
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+        return p.startsWith(citations);
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -37,22 +62,46 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
 TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
 {
     setUpPaper(QStringLiteral("MLA"));
-    typeWork(0, {{"Author,author", "Shelley, Mary"},
-                 {"Title,title", "Frankenstein"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Penguin"},
-                 {"Year,year", "2003"}});
-    const auto [lastMan, lastManEntry] = typeWork(0, {{"Author,author", "Shelley, Mary"},
-                                                      {"Title,title", "The Last Man"},
-                                                      {"Place", "New York"},
-                                                      {"Publisher,publisher", "Dover"},
-                                                      {"Year,year", "2010"}});
+    typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
+    const auto [lastMan, lastManEntry] = typeWork(0, shelley("The Last Man", "Dover", "2010"));
     EXPECT_EQ(lastMan, QStringLiteral("(Shelley, Last Man)"));
     EXPECT_EQ(lastManEntry, QStringLiteral("Shelley, Mary. The Last Man. New York: Dover, 2010. Print."));
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-short-title.docx")), "word/document.xml");
     EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
         return p.contains(QStringLiteral("(Shelley, Last Man)"));
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A second work of the author inserted into the list alone, without a
+// citation of its own: the citation of the first work takes its title all
+// the same.
+TEST_F(MlaBookRoad, AWorkListedWithoutItsCitationGivesTheAuthorsCitationTheirTitles)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto [frankenstein, frankensteinEntry] = typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
+    ASSERT_EQ(frankenstein, QStringLiteral("(Shelley)"));
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    for (const auto& [tag, text] : shelley("Mathilda", "Penguin", "2017"))
+        typeField(entryField(form, tag), text);
+    QCheckBox* citation = nullptr;
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (forms::tag(box) == QLatin1String("FootnoteCheckBox") && box->isVisibleTo(form))
+            citation = box;
+    ASSERT_NE(citation, nullptr);
+    ASSERT_TRUE(citation->isChecked());
+    QTest::mouseClick(citation, Qt::LeftButton, Qt::NoModifier, QPoint(4, citation->height() / 2));
+    ASSERT_FALSE(citation->isChecked());
+    insertShown();
+
+    EXPECT_EQ(listEntries(),
+              QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print."),
+                           QStringLiteral("---. Mathilda. New York: Penguin, 2017. Print.")}));
+    const QString cited = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Shelley, Frankenstein)["))) << cited.toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-listed-alone.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.value(0).startsWith(QStringLiteral("(Shelley, Frankenstein)[")))
+        << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
 // A republished book: the year of the original, typed in the Edition box,

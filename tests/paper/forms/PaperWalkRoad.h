@@ -168,13 +168,15 @@ protected:
     }
 
     // The text of every non-empty paragraph of one part of a saved .docx,
-    // read with pugixml from the XML.
+    // read with pugixml from the XML; a run that holds only a blank keeps it.
     static QStringList partParagraphs(const QString& path, const char* part)
     {
         const word::Package package = word::Package::open(path);
         const QByteArray bytes = package.part(QString::fromLatin1(part));
         pugi::xml_document xml;
-        EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size()))) << part;
+        EXPECT_TRUE(
+            xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata))
+            << part;
         QStringList paragraphs;
         for (const pugi::xpath_node& p : xml.select_nodes("//w:p")) {
             QString text;

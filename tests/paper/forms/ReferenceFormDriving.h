@@ -19,6 +19,7 @@
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/editors/FieldEditorForm.h"
+#include "tests/paper/forms/FieldTyping.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -120,14 +121,12 @@ inline QLineEdit* entryField(QWidget* form, const QString& tag)
     return nullptr;
 }
 
-// Types into a field as a person does, then leaves it with Tab.
+// Types into a field as a person does (typeIntoField); a field missing,
+// greyed out or not taking the click's focus fails the test.
 inline void typeField(QLineEdit* e, const QString& text)
 {
-    ASSERT_NE(e, nullptr);
-    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
+    const QString fault = typeIntoField(e, text);
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
 }
 
 // Presses a button with the mouse; it must be enabled.

@@ -24,6 +24,7 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
+#include "tests/paper/forms/FieldTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -362,16 +363,7 @@ private:
         return {};
     }
     // Types into a field as a person does, then leaves it with Tab.
-    static QString typeField(QLineEdit* e, const QString& text)
-    {
-        if (!e)
-            return QStringLiteral("an entry field is missing");
-        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        return {};
-    }
+    static QString typeField(QLineEdit* e, const QString& text) { return typeIntoField(e, text); }
     static QString tick(QWidget* form, const QString& tag, bool on)
     {
         QCheckBox* box = tagged<QCheckBox>(form, tag);

@@ -132,8 +132,11 @@ protected:
         for (QRadioButton* r : form->findChildren<QRadioButton*>())
             if (r->isVisibleTo(form) && r->text() == option)
                 QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+        // The fields a style greys out for the kind (a Turabian newspaper's
+        // page, say) take no keys: the person types into the others.
         for (const auto& [tag, text] : fields)
-            typeField(entryField(form, tag), text);
+            if (QLineEdit* e = entryField(form, tag); !e || e->isEnabled())
+                typeField(e, text);
         const QList<forms::RichTextBox*> panes = previewPanes(form);
         Previewed shown;
         if (panes.size() >= 2)

@@ -265,6 +265,18 @@ TEST(TitleCapitalization, HeadlineStyleLowersPrepositionsAsTheEditionSays)
         {"from sand to circuits", "From Sand to Circuits", "From Sand to Circuits"},
         {"the LaTeX companion", "The LaTeX Companion", "The LaTeX Companion"},
         {"a user's guide for TeXHelp", "A User's Guide for TeXHelp", "A User's Guide for TeXHelp"},
+        // The first word of a part takes a capital after a colon, a question
+        // or exclamation mark or a dash; a major word after a slash as any
+        // other; a name typed with a small first letter stays as typed.
+        {"computer addiction? a study", "Computer Addiction? A Study", "Computer Addiction? A Study"},
+        {"types: forms and use: a study in survivals", "Types: Forms and Use: A Study in Survivals",
+         "Types: Forms and Use: A Study in Survivals"},
+        {"stop! a guide for the lost", "Stop! A Guide for the Lost", "Stop! A Guide for the Lost"},
+        {"graphics in india \u2014 an architecture", "Graphics in India \u2014 An Architecture",
+         "Graphics in India \u2014 An Architecture"},
+        {"typography now\u2014the next wave", "Typography Now\u2014The Next Wave", "Typography Now\u2014The Next Wave"},
+        {"an edit/insert program for tables", "An Edit/Insert Program for Tables", "An Edit/Insert Program for Tables"},
+        {"tofu with pdfTeX and unicode", "Tofu With pdfTeX and Unicode", "Tofu with pdfTeX and Unicode"},
     };
     FakeErrorReport::Installation errors;
     auto shortOnly = titleTemplate();

@@ -89,6 +89,15 @@ TEST(MlaPastedRules, APlacesShortFormKeepsItsPeriods)
                           {"Moor, Ann. *Tide Tables*. Dover, Del.: Harbour, 1990. Print.",
                            kBook,
                            {{"title", "Tide Tables"}, {"Place", "Dover, Del."}}},
+                          {"Moor, Ann. *Tide Tables*. St. Paul: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "St. Paul"}, {"Publisher", "Harbour"}}},
+                          {"Moor, Ann. *Tide Tables*. Mt. Vernon: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Mt. Vernon"}, {"Publisher", "Harbour"}}},
+                          {"Moor, Ann. *Tide Tables*. Ft. Worth, Tex.: Harbour, 1990. Print.",
+                           kBook,
+                           {{"title", "Tide Tables"}, {"Place", "Ft. Worth, Tex."}, {"PublishDate", "1990"}}},
                       });
 }
 
@@ -381,5 +390,65 @@ TEST(MlaPastedRules, AWebPagesOwnDatesAndTitleKeepAWebPage)
                             {"title", "Tide Charts: Readings of the Harbour, 1910–1920"},
                             {"WebOwner", "Harbour Board"},
                             {"PublishDate", ""}}},
+                      });
+}
+
+// A newspaper's entry runs its date, edition, section and page together
+// (MLA 7, 5.4.5: "late ed., sec. 2: 4"): the edition goes to the series
+// (the form's "Edition" box), a named section to the page range (its
+// "Section" box) and the page after it to the page; a lettered page alone
+// ("B4") is the article's pages.
+TEST(MlaPastedRules, ANewspapersSectionIsNotItsPage)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, late ed., sec. 2: 4. "
+                           "Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "3 May 2011"},
+                            {"Series", "late"},
+                            {"PageRange", "2"},
+                            {"Page", "4"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, sec. 3: 12. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "3 May 2011"},
+                            {"PageRange", "3"},
+                            {"Page", "12"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, natl. ed.: B4. Print.",
+                           kPeriodical,
+                           {{"PeriodicalType", "NewsPaper"}, {"Series", "natl."}, {"PageRange", "B4"}, {"Page", ""}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 3 May 2011, natl. ed. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "NewsPaper"}, {"Series", "natl."}}},
+                      });
+}
+
+// A chapter in one volume of a work in several (MLA 7, 5.5.14): the volume
+// follows the book's editor as a sentence of its own ("Vol. 7."), the
+// chapter's range the publication facts; a series and its number close
+// the entry after the medium (5.5.15). Each goes to its own field.
+TEST(MlaPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Ed. Kit Dunmore. Vol. 7. Leeds: "
+                           "Harbour, 1998. 497–99. Print.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"},
+                            {"Publisher", "Harbour"},
+                            {"PublishDate", "1998"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Vol. 7. Leeds: Harbour, 1998. 497–99. "
+                           "Print.",
+                           kBook,
+                           {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
                       });
 }

@@ -289,10 +289,10 @@ TEST_F(TurabianFixture, AChapterInANoteWithCurlyQuotesIsAChapterOfABook)
         expectRead(c);
 }
 
-TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsNameOrItsSectionPage)
+TEST_F(TurabianFixture, ANewspaperIsToldFromAMagazineByItsDailyDateOrItsSectionPage)
 {
     for (const OutsideCase& c : std::vector<OutsideCase>{
-             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011, 3.",
+             {"Ada Lindqvist, “Slow Rivers,” *Harbor Post*, May 9, 2011.",
               true,
               {{"Periodical", "Harbor Post"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 9, 2011"}}},
              {"Ada Lindqvist, “Slow Rivers,” *Valley Daily*, May 9, 2011, B3.",

@@ -353,3 +353,160 @@ TEST(TurabianPastedRules, StraightQuotesTellANoteFromABibliographyEntry)
              {{"author", ""}, {"title", "Salt Marshes"}, {"Page", "14"}, {"PageRange", ""}}},
         });
 }
+
+// A note names its author in normal order, then a comma and the title
+// (Chicago 16, 14.18); a body's name (14.92) leads it the same way, whatever
+// its words, and is kept whole. A title without an author that opens with a
+// series ("Ships, Sails, and Ropes") or with its years after a comma is the
+// title, not a body and its title.
+TEST(TurabianPastedRules, ABodysNameLeadsANoteBeforeTheTitle)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Marine Board of Hull, *Tide Tables for Small Ports*, rev. ed. (Hull: Harbour Press, "
+                           "1911), 12.",
+                           kBook,
+                           {{"author", "Marine Board of Hull"},
+                            {"title", "Tide Tables for Small Ports"},
+                            {"EditionBook", "rev. ed."},
+                            {"Place", "Hull"},
+                            {"Publisher", "Harbour Press"},
+                            {"Page", "12"}}},
+                          {"Society for the Study of Tides, *The Salt Roads* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", "Society for the Study of Tides"}, {"title", "The Salt Roads"}}},
+                          {"*Ships, Sails, and Ropes* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", ""}, {"title", "Ships, Sails, and Ropes"}, {"Place", "Leeds"}}},
+                          {"*Ships of the Line, 1700–1800* (Leeds: Harbour Press, 1998), 4.",
+                           kBook,
+                           {{"author", ""}, {"title", "Ships of the Line, 1700–1800"}, {"Place", "Leeds"}}},
+                      });
+}
+
+// A newspaper is told by its form, never by its name (Chicago 16,
+// 14.203-206): a daily date with no volume, and its edition, its section,
+// a page of a lettered section or no page at all, since a paper's pages
+// vary by edition. A weekly magazine dated by its day cites its page in
+// figures (14.199); a monthly one gives its month. The section goes to the
+// page range (the form's "Section" box), the edition to the series (its
+// "Edition" box), a page cited after the section to the page.
+TEST(TurabianPastedRules, ANewspaperIsToldByItsDateSectionOrEditionNotItsName)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 3, 2011"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Guardian*, May 3, 2011, A4.",
+             kPeriodical,
+             {{"Periodical", "Guardian"}, {"PeriodicalType", "Newspaper"}, {"Page", "A4"}}},
+            {"Dunmore, Kit. \"Gulls Return to the Quay.\" *Spokesman-Review*, May 3, 2011.",
+             kPeriodical,
+             {{"Periodical", "Spokesman-Review"}, {"PeriodicalType", "Newspaper"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Wall Street Journal*, May 3, 2011, late edition.",
+             kPeriodical,
+             {{"Periodical", "Wall Street Journal"}, {"PeriodicalType", "Newspaper"}, {"Series", "late"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011, sec. B, 4.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"},
+              {"PeriodicalType", "Newspaper"},
+              {"PublishDate", "May 3, 2011"},
+              {"PageRange", "B"},
+              {"Page", "4"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 2011, Midwest edition, sec. 2.",
+             kPeriodical,
+             {{"PeriodicalType", "Newspaper"}, {"Series", "Midwest"}, {"PageRange", "2"}, {"Page", ""}}},
+            {"Dunmore, Kit. \"Gulls Return to the Quay.\" *Harbour Echo*, May 3, 2011, sec. B.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"PageRange", "B"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Saturday Evening Post*, May 3, 1958, 45.",
+             kPeriodical,
+             {{"Periodical", "Saturday Evening Post"}, {"PeriodicalType", "Magazine"}, {"Page", "45"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Times*, March 2011, 45.",
+             kPeriodical,
+             {{"Periodical", "Harbour Times"}, {"PeriodicalType", "Magazine"}, {"Page", "45"}}},
+        });
+}
+
+// More than ten authors: an entry names the first seven, then "et al."
+// (Chicago 16, 14.76); the seventh name before "et al." is kept, in a
+// bibliography entry and in a note that names them as its entry does.
+TEST(TurabianPastedRules, TheSeventhAuthorBeforeEtAlIsKept)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al. \"Salt "
+             "Marshes.\" *Journal of Tides* 29, no. 3 (2006): 12–19.",
+             kPeriodical,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"}}},
+            {"Ann Moor, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al., \"Salt "
+             "Marshes,\" *Journal of Tides* 29, no. 3 (2006): 14.",
+             kPeriodical,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Salt Marshes"},
+              {"Page", "14"}}},
+            {"Ann Moor, Kit Dunmore, Per Olsen, Sara Lind, Rhian Vale, Tom Ellis, Jane Marsh, et al., *Tide Tables* "
+             "(Leeds: Harbour Press, 1998), 4.",
+             kBook,
+             {{"author",
+               "Moor, Ann, Dunmore, Kit, Olsen, Per, Lind, Sara, Vale, Rhian, Ellis, Tom, and Marsh, Jane, et al."},
+              {"title", "Tide Tables"}}},
+        });
+}
+
+// A chapter in one volume of a work in several (Chicago 16, 14.121): the
+// volume before the chapter's range ("7:497–99") or as its own sentence
+// ("Vol. 7, 497–99") goes to the volume field, the range to the chapter's
+// range; a series' volume after the book's title stays the series'.
+TEST(TurabianPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, 7:497–99. "
+                           "Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"},
+                            {"Publisher", "Harbour Press"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore. Vol. 7, "
+                           "497–99. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"SubWork", "Salt Marshes"},
+                            {"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497-99"},
+                            {"Place", "Leeds"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, 7:497–99. Leeds: Harbour Press, "
+                           "1998.",
+                           kBook,
+                           {{"title", "Tides of the North"}, {"MultiPartWork", "Vol. 7"}, {"Page", "497-99"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, edited by Kit Dunmore, 3–18. "
+                           "Studies in Tides 12. Leeds: Harbour Press, 1998.",
+                           kBook,
+                           {{"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Studies in Tides 12"},
+                            {"Page", "3-18"},
+                            {"Place", "Leeds"}}},
+                          {"Ann Moor, \"Salt Marshes,\" in *Tides of the North*, ed. Kit Dunmore (Leeds: Harbour "
+                           "Press, 1998), 7:497.",
+                           kBook,
+                           {{"title", "Tides of the North"},
+                            {"CompilerOrEditor", "Kit Dunmore"},
+                            {"MultiPartWork", "Vol. 7"},
+                            {"Page", "497"},
+                            {"Place", "Leeds"}}},
+                      });
+}

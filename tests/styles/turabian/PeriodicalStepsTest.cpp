@@ -240,14 +240,16 @@ TEST_F(PeriodicalSteps, MagazineAndNewspaperDates)
         {"May 5, 2003, 45", "Magazine", "May 5, 2003, 45", "May 5, 2003", "45", ""},
         // No year at all: the text stays whole for the later steps.
         {"Harbor Monthly, no. 12", "Magazine", "Harbor Monthly, no. 12", "-", "", ""},
-        // With its page too, a newspaper is told by its name or by a page of
-        // a lettered section; a newspaper's magazine is a magazine.
-        {"Harbor Times, May 5, 2003, 12", "Newspaper", "Harbor Times", "May 5, 2003", "12", ""},
+        // A daily date with a page in figures is a weekly magazine's,
+        // whatever its name; with a page of a lettered section, or with no
+        // page, a newspaper's; a newspaper's magazine is a magazine.
+        {"Harbor Times, May 5, 2003, 12", "Magazine", "Harbor Times", "May 5, 2003", "12", ""},
         {"Harbor Daily, May 5, 2003, B4", "Newspaper", "Harbor Daily", "May 5, 2003", "B4", ""},
         {"Harbor Times Magazine, May 5, 2003, 12", "Magazine", "Harbor Times Magazine", "May 5, 2003", "12", ""},
         {"Harbor Times Magazine, May 5, 2003", "Magazine", "Harbor Times Magazine", "May 5, 2003", "", ""},
         {"Harbor Sun-Times, May 5, 2003", "Newspaper", "Harbor Sun-Times", "May 5, 2003", "", ""},
-        {"Harbor Times, under Sports", "Newspaper", "Harbor Times", "-", "Sports", ""},
+        // Without a date no name makes a newspaper.
+        {"Harbor Times, under Sports", "Magazine", "Harbor Times", "-", "Sports", ""},
         {"Harbor Monthly, May 5, 2003, under \"Letters,\"", "Magazine", "Harbor Monthly", "May 5, 2003", "Letters", ""},
     };
     for (const Row& r : rows) {
@@ -263,14 +265,6 @@ TEST_F(PeriodicalSteps, MagazineAndNewspaperDates)
         EXPECT_EQ(record.field("Page"), QString::fromLatin1(r.page)) << r.text;
         EXPECT_EQ(periodical->newspaperEdition(), QString::fromLatin1(r.edition)) << r.text;
     }
-}
-
-TEST_F(PeriodicalSteps, NewspaperNames)
-{
-    for (const char* name : {"harbortimes.com", "Sentinel-Post", "Harbor Sun-Times", "Harbor Times"})
-        EXPECT_TRUE(periodical->isNewspaperToken(QString::fromLatin1(name))) << name;
-    for (const char* name : {"Harbor times", "Harbor Monthly", "harbor.com.au", ""})
-        EXPECT_FALSE(periodical->isNewspaperToken(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(PeriodicalSteps, NumberAndSupplement)

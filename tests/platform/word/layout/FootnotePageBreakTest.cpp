@@ -74,6 +74,26 @@ QString numbered(int count, const QString& pPr, std::set<int> refs)
     return body;
 }
 
+// One line "Crowded" holding the references to notes 1 to count, then a
+// line "After".
+QString crowdedLine(int count)
+{
+    QString refs;
+    for (int id = 1; id <= count; ++id)
+        refs += noteRef(id);
+    return QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2%3</w:p>").arg(kSingle, textRun(QStringLiteral("Crowded")), refs) +
+           para(QStringLiteral("After"), kSingle);
+}
+
+// Notes "Note1." to "Note<count>.", a line each.
+std::vector<QString> oneLineNotes(int count)
+{
+    std::vector<QString> notes;
+    for (int id = 1; id <= count; ++id)
+        notes.push_back(note(QStringLiteral("Note%1.").arg(id)));
+    return notes;
+}
+
 // About thirty pages of double-spaced body paragraphs with widow control,
 // of numbered words (w1, w2, ...), with a note in `noted` paragraphs of
 // every `outOf` whose words are n1, n2, ...; most notes are from one line to
@@ -265,6 +285,42 @@ TEST(FootnotePageBreak, ALineStaysWhereItsTextFitsAboveTheNotes)
             EXPECT_EQ(noteLines(layout, *doc, first, last), c.lines) << c.name;
         }
     }
+}
+
+// A page's first line with more notes than the page holds stays there with
+// the notes that fit under it, and the others go on whole at the foot of the
+// next page: no note is drawn over the text. The notes take at most four
+// fifths of the body: LibreOffice keeps 24 of these 40 notes (21.5 points
+// each) on the first page, and the line after the crowded one there too.
+TEST(FootnotePageBreak, NotesAFirstLineCannotHoldGoOnTheNextPage)
+{
+    auto doc = makeDocument({crowdedLine(40), oneLineNotes(40)});
+    keepDocx(*doc, "crowded-first-line");
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Crowded")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("After")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note1")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note24")), 1);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note25")), 2);
+    EXPECT_EQ(pageOf(layout, *doc, QStringLiteral("Note40")), 2);
+    const word::model::Story& notes = doc->footnotes().story;
+    const auto line = layout.rectsOf(doc->main(), 0, int(QStringLiteral("Crowded").size()));
+    ASSERT_FALSE(line.isEmpty());
+    std::map<int, int> perPage;
+    for (int id = 1; id <= 40; ++id) {
+        const QString text = QStringLiteral("Note%1.").arg(id);
+        const int at = int(notes.text().indexOf(text));
+        ASSERT_GE(at, 0) << id;
+        const auto rects = layout.rectsOf(notes, at, at + int(text.size()));
+        ASSERT_EQ(rects.size(), 1) << id;
+        ++perPage[rects[0].page];
+        if (rects[0].page == line[0].page) {
+            EXPECT_GT(rects[0].rect.top(), line[0].rect.bottom()) << id;
+        }
+        // Each stays above the page's foot.
+        EXPECT_LE(rects[0].rect.bottom(), 720.5) << id;
+    }
+    EXPECT_EQ(perPage, (std::map<int, int>{{1, 24}, {2, 16}}));
 }
 
 // Thirty pages of a paper with notes in its body paragraphs: every page
