@@ -294,8 +294,11 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
     // The name closes its sentence: a period follows it before the rest of
     // the entry, or ends the text typed (the author part before a title).
     const bool closesASentence = mResidue.isEmpty() ? typed.endsWith(QLatin1Char('.')) : mNamesEndTheirSentence;
-    if (!closesASentence)
-        return false;
+    return closesASentence && isNameWrittenWhole(names);
+}
+
+bool OutputTemplateAuthor::isNameWrittenWhole(const QString& names)
+{
     QString bare = names.trimmed();
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);
@@ -307,6 +310,13 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
     return std::none_of(words.begin(), words.end(), [](const QString& word) {
         return hasNoLowerCase(word) || isInitial(word) || word == QLatin1String("and") || word == QLatin1String("&");
     });
+}
+
+bool OutputTemplateAuthor::isRegnalName(const QString& str)
+{
+    static const QRegularExpression numeral(QStringLiteral("^(?=[IVX])X{0,3}(?:IX|IV|V?I{0,3})$"));
+    const QStringList words = split(str, kNameSpace);
+    return words.size() == 2 && isNameWord(words[0]) && numeral.match(words[1]).hasMatch();
 }
 
 bool OutputTemplateAuthor::isSeveralWordPersonalName(const QString& str)
@@ -362,6 +372,12 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         }
 
         parseAndRemovePostfix(str, Index);
+        // A ruler's name and regnal numeral ("Elizabeth I", "Henry VIII")
+        // is written whole where a person's name is inverted with a comma.
+        if (mReversedAuthorUsesComma && isRegnalName(str)) {
+            storeGroupName(str, Index);
+            return;
+        }
         // A body is never inverted: a name that ends in a corporate word
         // ("U.S. Census Bureau"), takes a company's ending after its comma
         // ("Adobe Systems, Inc.", which keeps its period) or opens with an
@@ -372,11 +388,12 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             storeGroupName(str, Index);
             return;
         }
-        // Only a text that ends in the mark loses it.
-        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
-            s.removePostfix2(str, QStringLiteral("."));
+        // The list's comma goes first, then a period that ends no initial
+        // ("Griffiths, David Francis.," of a list gives "David Francis").
         if (str.endsWith(kNameComma))
             s.removePostfix2(str, kNameComma);
+        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
+            s.removePostfix2(str, QStringLiteral("."));
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;

@@ -468,6 +468,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         while (index > 0) {
             if (isAtInitialOrPostfixIndex(str, index)) {
                 lastSuffixIndex = 0;
+            } else if (index < str.size() && str.at(index) == QLatin1Char(',')) {
+                // A period before a comma ends no sentence: the list goes on
+                // ("Griffiths, David Francis., and Higham, Desmond J.").
+                lastSuffixIndex = 0;
             } else if (index == etAlEnd && isAtEtAlIndex(str, index)) {
                 lastIndex = index;
                 residueFound = true;
