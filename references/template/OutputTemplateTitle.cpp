@@ -304,6 +304,10 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
             // particle in an English title.
             if (english && isNameParticleAt(list, i))
                 continue;
+            // A word typed in capitals is an acronym ("An MIT Perspective"),
+            // never a particle of another language.
+            if (word.size() > 1 && word.toUpper() == word && word.toLower() != word)
+                continue;
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
             // A conjunction or preposition of one letter typed in lower case

@@ -115,7 +115,10 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         // A particle as a word of its own makes the title foreign; attached
         // punctuation, another apostrophe or a longer word does not.
         {"the die is cast", "The die is cast", "The die is cast"},
-        {"the story of the DIE", "The story of the DIE", "The story of the DIE"},
+        // A word typed in capitals is an acronym, never a particle: "MIT"
+        // is no German "mit".
+        {"the story of the DIE", "The Story of the DIE", "The story of the DIE"},
+        {"an MIT perspective", "An MIT Perspective", "An MIT perspective"},
         {"sketches of la, the city", "Sketches of La, the City", "Sketches of la, the city"},
         {"l'amour and the sea", "L'amour and the sea", "L'amour and the sea"},
         {"poems of L'Amour fou", "Poems of L'Amour fou", "Poems of L'Amour fou"},
