@@ -247,6 +247,15 @@ bool isPossibleBookDate(const QString& str, bool isYear)
     });
 }
 
+QString storedDate(const QString& inParentheses)
+{
+    return trap(context(), kModule, "storedDate", {{"inParentheses", inParentheses}}, [&] {
+        static const QRegularExpression noDate(QStringLiteral("^n\\.\\s?d\\.?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return noDate.match(inParentheses.trimmed()).hasMatch() ? QString() : inParentheses;
+    });
+}
+
 bool startsWithEditor(const QString& str)
 {
     return trap(context(), kModule, "startsWithEditor", {{"str", str}}, [&] {

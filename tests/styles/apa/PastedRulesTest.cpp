@@ -463,3 +463,39 @@ TEST(ApaPastedRules, ARoleAfterAShortenedListIsTheLists)
                             {"Year", "2002"}}},
                       });
 }
+
+// A work without a date writes "(n.d.)" where its date stands (APA 6, 6.28):
+// the placeholder says the date field is empty, in every kind, and the
+// author, title and facts around it keep their fields.
+TEST(ApaPastedRules, NoDateLeavesTheDateEmpty)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Dunmore, K. (n.d.). *Salt roads*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"Title", "Salt roads"},
+              {"Year", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (n.d.). Salt roads. In J. Marsh (Ed.), *Old harbours* (pp. 3–9). Leeds, England: Harbour "
+             "Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"SubWork", "Salt roads"},
+              {"Title", "Old harbours"},
+              {"Year", ""},
+              {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A."}, {"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalDate", ""}}},
+            {"Vale, R. (n.d.). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}}},
+            {"How to tie a bowline. (n.d.). Retrieved June 3, 2010, from Harbour Notes website: "
+             "http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", ""}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}}},
+        });
+}
