@@ -499,3 +499,42 @@ TEST(ApaPastedRules, NoDateLeavesTheDateEmpty)
              {{"WebAuthor", ""}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}}},
         });
 }
+
+// A book's facts may name its publisher alone, which in plain text reads
+// like a journal's name after an article's title ("(2000). Title. Name."):
+// a name that says it is a publishing house ("Press", "Publishers", "& Sons",
+// "University", "Co.", "Inc.") makes a book, a name with a volume, an issue
+// or pages an article.
+TEST(ApaPastedRules, APublishingHousesNameAloneKeepsABook)
+{
+    expectPastedCases(
+        apaStyle(), {
+                        {"Marsh, J. (2000). Harbour lights. Coast Business School Press.",
+                         kBook,
+                         {{"Author", "Marsh, J."},
+                          {"Title", "Harbour lights"},
+                          {"Year", "2000"},
+                          {"Place", ""},
+                          {"Publisher", "Coast Business School Press"}}},
+                        {"Marsh, J. (2000). Harbour lights. Tidewater Publishers.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Tidewater Publishers"}}},
+                        {"Marsh, J. (2000). Harbour lights. Ridley & Sons.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Ridley & Sons"}}},
+                        {"Marsh, J. (2000). Harbour lights. Saltmarsh University.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Saltmarsh University"}}},
+                        {"Marsh, J. (2000). Harbour lights. Kestrel Books Inc.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Kestrel Books Inc."}}},
+                        {"Marsh, J. (2000). Harbour lights. Coast Business Review.",
+                         kPeriodical,
+                         {{"PeriodicalArticleTitle", "Harbour lights"}, {"PeriodicalTitle", "Coast Business Review"}}},
+                        {"Marsh, J. (2000). Harbour lights. Press Studies Quarterly, 12(3), 4–9.",
+                         kPeriodical,
+                         {{"PeriodicalArticleTitle", "Harbour lights"},
+                          {"PeriodicalTitle", "Press Studies Quarterly"},
+                          {"PeriodicalVolume", "12"}}},
+                    });
+}
