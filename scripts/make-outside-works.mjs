@@ -871,9 +871,20 @@ const mends = [
     },
     {
         style: "ama", kinds: ["book"], forms: ["bibliography"],
-        rule: "AMA 10, 3.12 (books): a translated book names its translators after the title, as \"Strachey J, trans.\"",
-        mend: (text, item) => !item.translator ? text :
-            text.replace(`*${item.title}*. `, `*${item.title}*. ${contributorsIn("ama", item.translator)}, trans. `),
+        rule: "AMA 10, 3.12 (books): a translated book names its translators after its title and its editors, " +
+              "as \"Lonitz H, ed. Walker N, trans.\"; a chapter's book names them after its editors, " +
+              "as \"In: Cavallo G, Chartier R, eds; Cochrane LG, trans.\"",
+        mend: (text, item) => {
+            if (!item.translator) return text;
+            const translators = `${contributorsIn("ama", item.translator)}, trans.`;
+            // The renderer writes the book's title in its own letter case
+            // and the editors it names after it in parentheses: the title is
+            // the first italic run.
+            if (item.type === "chapter")
+                return text.replace(/ In: (?:(.+?), (eds?)\. )?\*/, (all, editors, role) =>
+                    editors ? ` In: ${editors}, ${role}; ${translators} *` : ` In: ${translators} *`);
+            return text.replace(/^(.*?\*[^*]+\*\. (?:\([^()]+, eds?\.\)\. )?)/, `$1${translators} `);
+        },
     },
     {
         style: "mla", kinds: ["work"], forms: ["bibliography"],

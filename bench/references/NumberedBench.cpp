@@ -3,9 +3,12 @@
 // duplicate test over the N entries and the walk back over the N citations,
 // each of which is looked up in the list. Baseline: reading the text of every
 // paragraph of the same document once. N is 200, 400 and 800: the placing
-// grows linearly when its ratio to the baseline stays flat.
+// grows linearly when its ratio to the baseline stays flat. The citation
+// series pass (run after every update of the numbers) reads the same N
+// citations and their neighbours against the same baseline.
 #include "bench/support/OffscreenApplication.h"
 #include "bench/support/ParagraphRead.h"
+#include "helpers/word/CitationSeries.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
@@ -127,7 +130,16 @@ void placeNewEntry(benchmark::State& state)
     }
 }
 
+void joinCitationSeries(benchmark::State& state)
+{
+    word::DocumentPtr doc = numberedPaper().document(int(state.range(0)));
+    doc->Fields()->Count();
+    for (auto _ : state)
+        CitationSeries::join(doc);
+}
+
 }  // namespace
 
+BENCHMARK(joinCitationSeries)->Name("NumberedPlace/JoinCitationSeries")->Apply(numberedArgs);
 BENCHMARK(readNumberedParagraphs)->Name("NumberedPlace/ReadParagraphs")->Apply(numberedArgs);
 BENCHMARK(placeNewEntry)->Name("NumberedPlace/NeedToInsertBibliographicEntry")->Apply(numberedArgs);

@@ -1,6 +1,7 @@
 #include "paper/main/Main2.h"
 
 #include "addin/ProductInfo.h"
+#include "helpers/word/CitationSeries.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/builder/KwPDocument.h"
@@ -446,6 +447,10 @@ void Main2::updateFields()
         }
         for (int index : refs)
             activeDocument()->Fields()->Item(index)->Update();
+        // The numbered citations standing together are written again from
+        // their new numbers ("1-3,8").
+        if (!refs.isEmpty())
+            CitationSeries::join(activeDocument());
     });
 }
 

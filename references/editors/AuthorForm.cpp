@@ -220,6 +220,7 @@ void AuthorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
         if (!isEmptyArrayString(context(), a))
             first = a(a.lBound());
         names_.fillBelowFirst(a);
+        names_.keepUnshown(t->allAuthors());
 
         const qint16 authorType = t->AuthorType();
         QRadioButton* option = NormalOption();
@@ -362,8 +363,9 @@ void AuthorForm::CommandButton_Click(int index)
         } else {
             t->setAuthorType(reference::kNormalAuthor);
         }
-        // The template takes the names up to the first empty box.
-        t->setAuthors(names_.texts());
+        // The template takes the names up to the first empty box, and those
+        // of a longer list no box shows.
+        t->setAllAuthors(names_.names());
         t->setMoreThanSevenAuthors(moreThanSeven_->isEnabled() && moreThanSeven_->isChecked());
         // After the names: assigning them clears the role flags.
         for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)

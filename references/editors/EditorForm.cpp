@@ -191,6 +191,7 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                  first = editorNames(editorNames.lBound());
              forms::setText(Editor1(), first);
              names_.fillBelowFirst(editorNames);
+             names_.keepUnshown(mDefaultOutputTemplate->allAuthors());
              forms::setValue(separateSeriesVolumeEditor_, mDefaultOutputTemplate->HasSeparateSeriesVolumeEditor());
              rememberShownField(parentText);
          });
@@ -304,8 +305,9 @@ void EditorForm::CommandButton_Click(int index)
         const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
         if (!t)
             throw Error::objectNotSet(kModule.name());
-        // The template takes the names up to the first empty box.
-        t->setAuthors(names_.texts());
+        // The template takes the names up to the first empty box, and those
+        // of a longer list no box shows.
+        t->setAllAuthors(names_.names());
         t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
         // Nothing changed: the field keeps the text it held.
         acceptField(unchangedField().value_or(t->toString(false)));

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace quillo::template_ {
 
 void NameBoxes::add(int index, QLineEdit* box, QLabel* label)
@@ -51,6 +53,27 @@ StringArray NameBoxes::texts() const
     for (int i = 0; i < kCount; ++i)
         values(i) = box(i)->text();
     return values;
+}
+
+void NameBoxes::keepUnshown(const StringArray& every)
+{
+    unshown_.clear();
+    if (!every.hasStorage())
+        return;
+    // Positions 6 to n - 2: after the sixth box's name, before the last.
+    for (int i = std::max(kCount - 1, every.lBound()); i < every.uBound(); ++i)
+        unshown_ << every(i);
+}
+
+StringArray NameBoxes::names() const
+{
+    QStringList values;
+    for (int i = 0; i < kCount - 1; ++i)
+        values << box(i)->text();
+    if (std::none_of(values.cbegin(), values.cend(), [](const QString& name) { return name.isEmpty(); }))
+        values << unshown_;
+    values << box(kCount - 1)->text();
+    return StringArray::fromList(values);
 }
 
 }  // namespace quillo::template_

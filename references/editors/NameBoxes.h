@@ -5,7 +5,8 @@
 // change of boxes 1 to 6 and opens or closes the boxes below; texts of
 // closed boxes stay where they are (the form shows them greyed out, and they
 // do not count). The forms load a template's names into the column and hand
-// the seven texts back to the template on OK.
+// them back to the template on OK, with the names of a list longer than
+// seven that no box shows between box 6 and box 7.
 //
 //     NameBoxes boxes;
 //     for (int i = 0; i < NameBoxes::kCount; ++i)
@@ -27,6 +28,7 @@
 #include "platform/automation/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -57,10 +59,19 @@ public:
     void fillBelowFirst(const StringArray& names);
     // The seven texts as they stand, enabled or not, indexed 0 to 6.
     StringArray texts() const;
+    // Keeps the names of `every` (every name of the list, from 0) that no box
+    // shows: a list of more than seven shows its first six and its last, and
+    // the names between them wait here to be written back.
+    void keepUnshown(const StringArray& every);
+    // The names to write back, from 0: boxes 1 to 6, then, when all six hold
+    // a name, the names no box shows, then box 7; a template takes them up
+    // to the first empty one.
+    StringArray names() const;
 
 private:
     std::array<QLineEdit*, kCount> boxes_{};
     std::array<QLabel*, kCount> labels_{};
+    QStringList unshown_;
 };
 
 }  // namespace quillo::template_

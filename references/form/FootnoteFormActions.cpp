@@ -2,6 +2,7 @@
 // library's controller as the entry store and the active document as the
 // insert's target, each a thin adapter; the actions hold the logic.
 #include "helpers/ui/ListViewColumnResizer.h"
+#include "helpers/word/CitationSeries.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/ControlEvents.h"
@@ -168,6 +169,9 @@ private:
             else if (document->Bookmarks()->Exists(target))
                 field->Update();
         }
+        // The separators of the citations that went go with them, and the
+        // numbers standing together are joined again.
+        CitationSeries::join(document);
     }
 
     static StringArray keyArray(const QStringList& keyValues)

@@ -2,6 +2,7 @@
 // cross-reference to the entry's numbered paragraph at the selection, the
 // page locators behind citations, and the update of the REF fields.
 #include "addin/ValueCommands.h"
+#include "helpers/word/CitationSeries.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/word/om/Constants.h"
@@ -146,6 +147,8 @@ void InserterNumberedReference::UpdateFieldsAfterInsertion()
             if (field->Type() == wdFieldRef)
                 field->Update();
         }
+        // Citations standing together are written again from their new numbers ("1-3,8").
+        CitationSeries::join(numberedActiveDocument());
     });
 }
 

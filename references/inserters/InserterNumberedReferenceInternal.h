@@ -1,6 +1,7 @@
 #pragma once
 // What the source files of InserterNumberedReference share.
 #include "common/errortrap/rirProtector.h"
+#include "helpers/word/CitationSeries.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Word.h"
 
@@ -11,7 +12,7 @@ namespace quillo::reference {
 extern const Module kNumberedModule;
 
 // The character style of numbered citations.
-inline const QString kCitationStyle = QStringLiteral("Numbered Reference CrossReference");
+inline const QString& kCitationStyle = CitationSeries::kCitationStyle;
 // The start of a REF field whose style tells a citation: its begin mark and
 // the first characters of its code.
 inline constexpr int kCitationStyleSpan = 4;

@@ -98,6 +98,13 @@ public:
     // elements from index 0 up to the first empty one or the seventh, each
     // as one name. An array without elements or storage empties the list.
     virtual void setAuthors(const StringArray& values) = 0;
+    // Every name the list holds, positions 0 to n - 1, as authors() writes
+    // them (a list of more than seven names has them all, not six and the
+    // last); with no names, an array without storage.
+    virtual StringArray allAuthors() = 0;
+    // Replaces the list as setAuthors does, with every element up to the
+    // first empty one; beyond the list's slots the first ten and the last.
+    virtual void setAllAuthors(const StringArray& values) = 0;
     // The role flag of Index (an AnthologyEnum); an index outside 0 to 2
     // is error 9.
     virtual bool Anthologies(qint16 Index) = 0;

@@ -159,6 +159,8 @@ public:
 
     StringArray authors() override;
     void setAuthors(const StringArray& values) override;
+    StringArray allAuthors() override;
+    void setAllAuthors(const StringArray& values) override;
     bool Anthologies(qint16 Index) override;
     void setAnthologies(qint16 Index, bool value) override;
     void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) override;
@@ -239,6 +241,11 @@ public:
     // Empties the name slots and the three role flags (the count is
     // the caller's).
     void ClearAuthors();
+    // The display names of positions 0 to mNumAuthors - 1.
+    QStringList displayNames();
+    // Empties the list and parses the elements from index 0 up to the first
+    // empty one or `most` of them into the slots.
+    void replaceAuthors(const StringArray& values, int most);
     // Whether the list was never dimensioned (empty slots still count as a list).
     bool isEmptyArrayAuthor(const AuthorArray& testArray);
     // Keeps value as the parse's residue unless one is held already.
@@ -340,6 +347,13 @@ public:
     // entry's first sentence (see mLoneNameIsBodyByForm): `typed` is the
     // text parsed, `names` the names cut from it.
     bool isLoneNameOfABody(const QString& typed, const QString& names);
+    // One name of two words or more, none of them initials, capitals alone
+    // ("AM", "APA") or a list's "and" or "&": what a person's name written
+    // for a reference list never is, inverted ("Berg, Anna") or with its
+    // initials ("Berg AM").
+    bool isNameWrittenWhole(const QString& names);
+    // A given name and a regnal numeral in capitals: "Elizabeth I", "Louis XIV".
+    bool isRegnalName(const QString& str);
 
     // The residue chain: the first of eight marks of the end of the list
     // decides; each step cuts str before its mark and returns the residue,
@@ -497,6 +511,10 @@ private:
     // A list element that ends the name before it: "Jr.", "Sr.", or a Roman
     // numeral in capitals ("III", not the surname of "Wei Li" or "Dix").
     bool isSuffixElement(const QString& element);
+    // A body's name of three words or more and its division after the
+    // comma, neither with an initial or an "and", closing the names'
+    // sentence ("Oregon State University Libraries, Special Collections").
+    bool isBodyWithItsDivision(const QString& element, const QString& next);
     // A surname of several words typed last name first, as the comma and
     // the given name after it show: "García Márquez" before "Gabriel",
     // "Vázques de Parga" before "Luis". The given name is one name word,

@@ -107,6 +107,48 @@ bool namesEndTheirSentence(const QString& typed, const QString& residue)
     return before.endsWith(QLatin1Char('.'));
 }
 
+// Academic degrees after a name ("Spivak, Gayatri, M.D., Ph.D., and Lee,
+// Ann") are left out of an entry: each element of letter groups closed by
+// periods ("M.D.", "Ph.D.", "LL.D.", "D.Phil.") that follows a "Family,
+// Given" pair or another degree is taken out of the names, so that the list
+// goes on after it. A degree that the entry's first sentence ends in ("…,
+// Ph.D. Title") leaves its period to the name before it.
+void removeDegrees(QString& str)
+{
+    static const QRegularExpression degree(QStringLiteral("^((?:\\p{Lu}\\p{L}{0,4}\\.){2,3})(?=\\s|$)"));
+    static const QRegularExpression loneSurname(QStringLiteral("^(?:(?:and|&) )?(?:\\p{Ll}+ )*\\p{Lu}[\\p{L}'\\-]+$"));
+    if (!str.contains(QStringLiteral(".,")) && !str.contains(QStringLiteral("., ")))
+        return;
+    QStringList elements = str.split(QStringLiteral(", "));
+    bool afterDegree = false;
+    for (qsizetype k = 2; k < elements.size(); ++k) {
+        const QRegularExpressionMatch m = degree.match(elements[k]);
+        const bool afterPair = loneSurname.match(elements[k - 2].trimmed()).hasMatch();
+        if (!m.hasMatch() || !(afterPair || afterDegree)) {
+            afterDegree = false;
+            continue;
+        }
+        const QString rest = elements[k].mid(m.capturedLength(1));
+        // Before more of the entry, only a degree with a small letter
+        // ("Ph.D.", not the initials of "A.B. Jones").
+        if (!rest.trimmed().isEmpty() && m.captured(1) == m.captured(1).toUpper()) {
+            afterDegree = false;
+            continue;
+        }
+        elements.removeAt(k);
+        if (!rest.trimmed().isEmpty()) {
+            // The sentence closes after the names: the name before keeps a period.
+            if (!elements[k - 1].endsWith(QLatin1Char('.')))
+                elements[k - 1] += QLatin1Char('.');
+            elements[k - 1] += rest;
+            break;
+        }
+        afterDegree = true;
+        --k;
+    }
+    str = elements.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 // ---- The driver ----
@@ -127,6 +169,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
                 return;
             }
         }
+        removeDegrees(str);
         const QString originalStr = str;
         // The marks of separate series and volume editors close the list as
         // the template writes it ("Lee, A. (Series Ed.), & Roe, B. (Vol.

@@ -201,11 +201,51 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
         numElements = isSuffixElement(words[2]) || (isOrdinalSuffix(words[2]) && endsInInitials(words[1])) ? 3 : 2;
     } else if (isSuffixElement(words[1])) {
         numElements = 2;
+    } else if (words.size() == 2 && isBodyWithItsDivision(words[0], words[1])) {
+        // "Oregon State University Libraries, Special Collections": one
+        // body, its division after the comma.
+        QString body = text;
+        if (body.endsWith(QLatin1Char('.')))
+            body.chop(1);
+        storeGroupName(body, index);
+        return false;
     }
     QString name = words.mid(0, numElements).join(kListSeparator);
     parseAuthor(name, index);
     theRest = words.mid(numElements).join(kListSeparator);
     return true;
+}
+
+bool OutputTemplateAuthor::isBodyWithItsDivision(const QString& element, const QString& next)
+{
+    // Two parts that close the names' sentence, with no "and" between them
+    // (which a list of two people has in every style), no initial in either
+    // (which a person named surname first has in AMA) and a name of three
+    // words or more before the comma, longer than a surname.
+    if (!mNamesEndTheirSentence)
+        return false;
+    QString division = next;
+    if (division.endsWith(QLatin1Char('.')))
+        division.chop(1);
+    const QStringList body = split(element, kNameSpace);
+    const QStringList parts = split(division, kNameSpace);
+    constexpr qsizetype kShortestBody = 3;
+    if (body.size() < kShortestBody || parts.isEmpty())
+        return false;
+    // A word of a name: capitalised, not in capitals, and without the
+    // period of an initial or of a suffix ("Jr.").
+    auto namesAWord = [](const QString& word) {
+        return !word.isEmpty() && word.at(0).isUpper() && !hasNoLowerCase(word) && !word.contains(QLatin1Char('.'));
+    };
+    auto joinsWords = [](const QString& word) {
+        return word == QLatin1String("of") || word == QLatin1String("for") || word == QLatin1String("the");
+    };
+    auto holdsOnlyNames = [&](const QStringList& words) {
+        return namesAWord(words.first()) && std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                   return namesAWord(word) || joinsWords(word);
+               });
+    };
+    return holdsOnlyNames(body) && holdsOnlyNames(parts);
 }
 
 bool OutputTemplateAuthor::isSuffixElement(const QString& element)
@@ -254,8 +294,11 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
     // The name closes its sentence: a period follows it before the rest of
     // the entry, or ends the text typed (the author part before a title).
     const bool closesASentence = mResidue.isEmpty() ? typed.endsWith(QLatin1Char('.')) : mNamesEndTheirSentence;
-    if (!closesASentence)
-        return false;
+    return closesASentence && isNameWrittenWhole(names);
+}
+
+bool OutputTemplateAuthor::isNameWrittenWhole(const QString& names)
+{
     QString bare = names.trimmed();
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);
@@ -267,6 +310,13 @@ bool OutputTemplateAuthor::isLoneNameOfABody(const QString& typed, const QString
     return std::none_of(words.begin(), words.end(), [](const QString& word) {
         return hasNoLowerCase(word) || isInitial(word) || word == QLatin1String("and") || word == QLatin1String("&");
     });
+}
+
+bool OutputTemplateAuthor::isRegnalName(const QString& str)
+{
+    static const QRegularExpression numeral(QStringLiteral("^(?=[IVX])X{0,3}(?:IX|IV|V?I{0,3})$"));
+    const QStringList words = split(str, kNameSpace);
+    return words.size() == 2 && isNameWord(words[0]) && numeral.match(words[1]).hasMatch();
 }
 
 bool OutputTemplateAuthor::isSeveralWordPersonalName(const QString& str)
@@ -322,6 +372,12 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         }
 
         parseAndRemovePostfix(str, Index);
+        // A ruler's name and regnal numeral ("Elizabeth I", "Henry VIII")
+        // is written whole where a person's name is inverted with a comma.
+        if (mReversedAuthorUsesComma && isRegnalName(str)) {
+            storeGroupName(str, Index);
+            return;
+        }
         // A body is never inverted: a name that ends in a corporate word
         // ("U.S. Census Bureau"), takes a company's ending after its comma
         // ("Adobe Systems, Inc.", which keeps its period) or opens with an
@@ -332,11 +388,12 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             storeGroupName(str, Index);
             return;
         }
-        // Only a text that ends in the mark loses it.
-        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
-            s.removePostfix2(str, QStringLiteral("."));
+        // The list's comma goes first, then a period that ends no initial
+        // ("Griffiths, David Francis.," of a list gives "David Francis").
         if (str.endsWith(kNameComma))
             s.removePostfix2(str, kNameComma);
+        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
+            s.removePostfix2(str, QStringLiteral("."));
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;

@@ -343,6 +343,14 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
 
 // ---- The names ----
 
+QStringList OutputTemplateAuthor::displayNames()
+{
+    QStringList names(std::max<qint16>(mNumAuthors, kRenderRoleTagItem + 1));
+    ToArray(names, false, false, true);
+    names.resize(mNumAuthors);
+    return names;
+}
+
 StringArray OutputTemplateAuthor::authors()
 {
     return trap(ctx(), kModule, "authors", {}, this, [&] {
@@ -351,34 +359,53 @@ StringArray OutputTemplateAuthor::authors()
         if (mNumAuthors <= 0)
             return StringArray();
         // The forms' boxes: a longer list gives its first six names and the last.
-        QStringList names(std::max<qint16>(mNumAuthors, kRenderRoleTagItem + 1));
-        ToArray(names, false, false, true);
-        names.resize(mNumAuthors);
+        QStringList names = displayNames();
         if (names.size() > kFormNames)
             names = names.first(kFormNames - 1) << names.last();
         return StringArray::fromList(names);
     });
 }
 
+StringArray OutputTemplateAuthor::allAuthors()
+{
+    return trap(ctx(), kModule, "allAuthors", {}, this,
+                [&] { return mNumAuthors <= 0 ? StringArray() : StringArray::fromList(displayNames()); });
+}
+
+void OutputTemplateAuthor::replaceAuthors(const StringArray& values, int most)
+{
+    ClearAuthors();
+    mNumAuthors = 0;
+    if (!values.hasStorage())
+        return;
+    // Index 0 onwards, up to the first empty element or `most` names;
+    // every element taken counts as a name.
+    QStringList taken;
+    for (int i = 0; i < most; ++i) {
+        if (i < values.lBound() || i > values.uBound() || values(i).isEmpty())
+            break;
+        taken << values(i);
+    }
+    // A list longer than the slots keeps its first names and its last.
+    if (taken.size() > kMaxAuthorIndex + 1)
+        taken = taken.first(kMaxAuthorIndex) << taken.last();
+    for (qint16 slot = 0; slot < qint16(taken.size()); ++slot) {
+        QString name = taken.at(slot);
+        parseAuthor(name, slot);
+    }
+    mNumAuthors = qint16(taken.size());
+}
+
 void OutputTemplateAuthor::setAuthors(const StringArray& values)
 {
     Frame f(ctx(), kModule, "authors", {}, this);
-    f.run([&] {
-        ClearAuthors();
-        mNumAuthors = 0;
-        if (!values.hasStorage())
-            return;
-        // Index 0 onwards, up to the first empty element or the seventh name;
-        // every element taken counts as a name.
-        qint16 taken = 0;
-        for (; taken < kFormNames; ++taken) {
-            if (taken < values.lBound() || taken > values.uBound() || values(taken).isEmpty())
-                break;
-            QString name = values(taken);
-            parseAuthor(name, taken);
-        }
-        mNumAuthors = taken;
-    });
+    f.run([&] { replaceAuthors(values, kFormNames); });
+}
+
+void OutputTemplateAuthor::setAllAuthors(const StringArray& values)
+{
+    Frame f(ctx(), kModule, "allAuthors", {}, this);
+    f.run([&] { replaceAuthors(values, values.hasStorage() ? values.uBound() + 1 : 0); });
 }
 
 bool OutputTemplateAuthor::Anthologies(qint16 Index)

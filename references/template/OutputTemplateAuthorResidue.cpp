@@ -468,6 +468,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         while (index > 0) {
             if (isAtInitialOrPostfixIndex(str, index)) {
                 lastSuffixIndex = 0;
+            } else if (index < str.size() && str.at(index) == QLatin1Char(',')) {
+                // A period before a comma ends no sentence: the list goes on
+                // ("Griffiths, David Francis., and Higham, Desmond J.").
+                lastSuffixIndex = 0;
             } else if (index == etAlEnd && isAtEtAlIndex(str, index)) {
                 lastIndex = index;
                 residueFound = true;
@@ -664,9 +668,18 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                 forms.append({token, token + kPeriod, kResidueSpace + token, QStringLiteral("(") + token});
             return forms;
         }();
+        // An abbreviation of up to four letters in capitals, without a period
+        // or a bracket, at the piece's end is a name's initials, as AMA
+        // writes them ("Pulakos ED", "Vale EDS"), never a role word.
+        constexpr qsizetype kMostInitials = 4;
+        auto capitalsWithoutPeriod = [&](const QString& token) {
+            return !hadOpenBracket && token.size() <= kMostInitials && strIn.trimmed().endsWith(token.toUpper());
+        };
         for (const RoleForms& role : kRoleForms) {
             const QString& token = role.token;
             if (str == token) {
+                if (capitalsWithoutPeriod(token))
+                    continue;
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(".)");
                 return true;
@@ -679,6 +692,8 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
             if (!str.endsWith(token))
                 continue;
             if (str.endsWith(role.afterBlank)) {
+                if (capitalsWithoutPeriod(token))
+                    continue;
                 if (isEdition(str, token) || str == QStringLiteral("series ed"))
                     return false;
                 strIn += kPeriod;

@@ -9,6 +9,7 @@
 #include "styles/interface/Places.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -158,12 +159,14 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
             parseAndRemoveAuthorAndChapter(authors);
         }
         parseAndRemoveEditor(editors);
+        // The editors in parentheses may stand before the translators or
+        // after them ("Title. (Lonitz H, ed.). Walker N, trans.").
+        takeEditorGroup(str);
         QString translators = takeTranslators(str);
         if (translators.isEmpty())
             translators = mLeadingTranslators;
         if (!translators.isEmpty())
             record().setTranslator(translators);
-        takeEditorGroup(str);
     });
 }
 
@@ -230,6 +233,22 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
     trap(context(), kModule, "parseAndRemoveEditor", {{"str", str}}, this, [&] {
         auto& s = parserStrings();
         record().setIsEditor(true);
+        // A chapter's book names its translators after its editors and a
+        // semicolon ("In: Cavallo G, Chartier R, eds; Cochrane LG, trans.").
+        QString translators;
+        const qsizetype semicolon = str.lastIndexOf(QStringLiteral("; "));
+        if (semicolon > 0) {
+            QString tail = str.mid(semicolon + 2).trimmed();
+            translators = takeTranslators(tail);
+            if (!translators.isEmpty() && tail.isEmpty())
+                str = str.left(semicolon) + QLatin1Char('.');
+            else
+                translators.clear();
+        }
+        const auto keepTranslators = qScopeGuard([&] {
+            if (!translators.isEmpty())
+                record().setTranslator(translators);
+        });
         // Both cuts are tried, the second on what the first left.
         const bool ed = s.removeAfter(str, QStringLiteral("ed."), true);
         const bool eds = s.removeAfter(str, QStringLiteral("eds."), true);
@@ -404,13 +423,11 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
             // One of the two alone before the year: a book without a place,
             // as newer catalogues write it ("Harari YN. Sapiens. Harper;
             // 2015."), or one without a publisher ("Dodgson CL. Symbolic
-            // Logic. Oxford; 1896."). A city's name, alone or with its
-            // state's or country's form, is the place; a smaller town's name
-            // alone is as often a publisher's, and is read as one.
+            // Logic. Oxford; 1896."): the name and the year decide (Places.h).
             const QString alone = s.removeDelimiters(str).trimmed();
             if (alone.isEmpty())
                 return;
-            if (styles::isCityOfPublication(str.trimmed()))
+            if (styles::isLonePlaceOfPublication(str.trimmed(), record().PublishDate()))
                 record().setPlace(alone);
             else
                 record().setPublisher(alone);

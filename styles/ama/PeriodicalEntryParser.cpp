@@ -32,6 +32,23 @@ QString articleWithoutLeadingSpaces(const QString& text)
     return text.mid(i);
 }
 
+// An article read online closes on its address and the day it was
+// published, as AMA 10 writes it ("Boston Globe. http://... Published May 3,
+// 2011."): the date goes back after the name, where a print article has it,
+// and the address keeps only itself.
+void movePublishedDateBeforeAddress(reference::IReferenceRecord& record, QString& str)
+{
+    static const QRegularExpression published(QStringLiteral(R"(^(\S+?)\.?\s+Published\s+([^.]+?)\.?$)"));
+    const QRegularExpressionMatch m = published.match(record.WebSite());
+    if (!m.hasMatch())
+        return;
+    record.setWebSite(m.captured(1));
+    QString before = str.trimmed();
+    if (!before.endsWith(QLatin1Char('.')))
+        before += QLatin1Char('.');
+    str = before + QLatin1Char(' ') + m.captured(2).trimmed() + QLatin1Char('.');
+}
+
 QString articleWithoutTrailingSpaces(const QString& text)
 {
     qsizetype n = text.size();
@@ -175,6 +192,7 @@ void PeriodicalEntryParser::parseEntry(QString& str, QString& titleStr)
     // Where the entry was taken from is no part of it.
     f.run([&] { s.removeAfter(str, QStringLiteral("Taken from"), true); });
     f.run([&] { FormatterImplementation::parseAndRemoveWeb(record(), str); });
+    f.run([&] { movePublishedDateBeforeAddress(record(), str); });
     f.run([&] { ParseAndRemoveAuthorAndTitle(str, titleStr); });
     f.run([&] { ParseAndRemovePage(str); });
     f.run([&] { ParseAndRemoveSuppl(str); });

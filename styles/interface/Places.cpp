@@ -18,6 +18,14 @@ constexpr const char16_t* kTowns[] = {
 constexpr const char16_t* kCities[] = {
 #include "styles/interface/CityNames.inc"
 };
+constexpr const char16_t* kFamilyNameTowns[] = {
+#include "styles/interface/FamilyNameTowns.inc"
+};
+
+// Before this year a book's imprint names its printer or bookseller at
+// length, if at all, and catalogues cite it by its place alone; the houses
+// named by one family name ("Harper", "Holt") are of the century after.
+constexpr int kFirstYearOfPublishingHouses = 1900;
 
 // The states' names, postal codes and traditional abbreviations (Chicago 16,
 // 10.28), the District of Columbia's, and the forms of countries imprints
@@ -251,6 +259,12 @@ bool isCity(const QString& name)
     return cities.contains(name);
 }
 
+bool isFamilyNameTown(const QString& name)
+{
+    static const QSet<QString> towns = nameSet(kFamilyNameTowns);
+    return towns.contains(name);
+}
+
 // Up to three words, each capitalised or a short joining word ("upon",
 // "on", "de"), nothing else.
 bool isTownShape(const QString& name)
@@ -295,6 +309,26 @@ bool isPlaceOfPublication(const QString& text)
     if (!isRegion(region) && !isRegion(region.remove(QLatin1Char(' '))))
         return false;
     return isTown(town) || isTownShape(town);
+}
+
+bool isLonePlaceOfPublication(const QString& text, const QString& year)
+{
+    const QString place = compact(text);
+    if (place.isEmpty())
+        return false;
+    // With a state's or country's form the city before it decides, as
+    // isCityOfPublication reads it.
+    if (place.contains(QLatin1Char(',')))
+        return isCityOfPublication(place);
+    if (isCity(place))
+        return true;
+    if (!isTown(place))
+        return false;
+    if (!isFamilyNameTown(place))
+        return true;
+    bool known = false;
+    const int published = year.trimmed().left(4).toInt(&known);
+    return known && published < kFirstYearOfPublishingHouses;
 }
 
 bool isCityOfPublication(const QString& text)

@@ -22,11 +22,30 @@
 //   isCityOfPublication("Oxford")                -> true
 //   isCityOfPublication("New Haven, Conn.")      -> true
 //   isCityOfPublication("Harper")                -> false  (a town of 30,000)
+//
+// isLonePlaceOfPublication decides the name that stands alone before the year
+// in a book's facts ("Salisbury; 1766." against "Harper; 2015."), read with
+// the year it stands before: a place is
+//   - a city of isCityOfPublication, alone or with a state's or country's
+//     form after it ("Oxford", "New Haven, Conn.");
+//   - a town of the towns table that no family is named after ("Annapolis",
+//     "Pisa": styles/interface/FamilyNameTowns.inc lists the towns that are
+//     also family names of the 1990 US census, made by the same script);
+//   - a town that is a family name only in a book of before 1900, when
+//     imprints were cited by their place and no house was named by one
+//     family name alone ("Salisbury; 1766." against "Holt; 1990.").
+// Every other name is the publisher's.
+//
+//   isLonePlaceOfPublication("Pisa", "1987")       -> true
+//   isLonePlaceOfPublication("Salisbury", "1766")  -> true
+//   isLonePlaceOfPublication("Salisbury", "1990")  -> false
+//   isLonePlaceOfPublication("Harbour Press", "1766") -> false
 #include <QString>
 
 namespace quillo::styles {
 
 bool isPlaceOfPublication(const QString& text);
 bool isCityOfPublication(const QString& text);
+bool isLonePlaceOfPublication(const QString& text, const QString& year);
 
 }  // namespace quillo::styles

@@ -96,10 +96,23 @@ qsizetype longestRun(const QStringList& words)
     return n;
 }
 
+// The mark of a reply or a forwarded message that opens a posted message's
+// subject ("Re: Disputed Estimates of IQ"): it is no main title, and the
+// short title keeps it before the key words of the subject.
+bool isReplyMark(const QString& text)
+{
+    for (const char* mark : {"re", "fw", "fwd"})
+        if (text.compare(QLatin1String(mark), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString shortTitle(const QString& title)
 {
+    if (const qsizetype colon = title.indexOf(QLatin1Char(':')); colon > 0 && isReplyMark(title.left(colon).trimmed()))
+        return title.left(colon + 1) + QLatin1Char(' ') + shortTitle(title.mid(colon + 1).trimmed());
     if (wordsOf(title).size() <= kMostWords)
         return title;
     QString main = title;

@@ -228,8 +228,9 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                                 ? super().titleStr(isFootnote)
                                                 : super().title();
              if (shortenedVersion) {
-                 // A page cited again by its title's first key words.
-                 plainItem(items, kShortTitleItem) = shortTitle(super().title());
+                 // A page cited again by its title's first key words, in
+                 // the capitals its first note gives the title.
+                 plainItem(items, kShortTitleItem) = shortTitle(plainItem(items, kTitleItem));
                  plainItem(items, kShortSiteItem) = siteWithScheme();
                  return;
              }

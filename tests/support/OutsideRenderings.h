@@ -96,11 +96,19 @@ inline QString renderedForm(QString marked)
 // whole words from the start of the main title (no subtitle) without an
 // initial article, at most four words not counting articles (a fifth where it
 // closes its phrase at a comma or the main title's end), not ending on an
-// article, a preposition or a conjunction.
+// article, a preposition or a conjunction. A posted message's subject opened
+// by a reply mark ("Re: Subject") is no main title and subtitle: its short
+// title is the mark and a short title of the subject.
 inline bool isShortTitleOf(const QString& shortened, const QString& title)
 {
     if (shortened == title)
         return true;
+    static const QRegularExpression replyMark(QStringLiteral("^(?:re|fwd?):\\s*"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch mark = replyMark.match(title); mark.hasMatch())
+        return shortened.startsWith(mark.captured(0).trimmed()) &&
+               isShortTitleOf(shortened.mid(mark.captured(0).trimmed().size()).trimmed(),
+                              title.mid(mark.capturedLength()));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const auto wordsOf = [](const QString& text) { return text.split(blanks, Qt::SkipEmptyParts); };
     const auto isArticle = [](const QString& word) { return QStringList{"a", "an", "the"}.contains(word.toLower()); };

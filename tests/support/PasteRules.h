@@ -19,6 +19,9 @@ struct PastedCase {
     const char* text;  // italic runs between asterisks
     ReferenceKind kind;
     std::vector<std::pair<const char*, const char*>> fields;
+    // Only the HTML paste tells it so (an italic name); the plain text reads
+    // as another kind.
+    bool htmlOnly = false;
 };
 
 inline void expectPastedCases(const std::shared_ptr<styles::Main2>& style, const std::vector<PastedCase>& cases)
@@ -27,6 +30,8 @@ inline void expectPastedCases(const std::shared_ptr<styles::Main2>& style, const
     PasteRoad road(style);
     for (const PastedCase& c : cases) {
         for (const bool html : {false, true}) {
+            if (c.htmlOnly && !html)
+                continue;
             const QString marked = QString::fromUtf8(c.text);
             const PasteReading reading = road.read(marked, html, c.kind);
             const char* how = html ? " (HTML)" : " (plain text)";

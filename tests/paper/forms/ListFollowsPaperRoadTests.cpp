@@ -8,6 +8,7 @@
 
 #include "platform/forms/ListView.h"
 #include "platform/word/om/Selection.h"
+#include "tests/support/SavedFieldText.h"
 
 #include <tuple>
 
@@ -42,6 +43,9 @@ protected:
             if (view->row(i)->text(0) == title)
                 row = i;
         ASSERT_GT(row, 0) << title.toStdString();
+        // A long list is scrolled to the row first, as a person would.
+        view->scrollToItem(view->row(row));
+        QCoreApplication::processEvents();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
         press(buttonCaptioned(form, QStringLiteral("Remove")));
         host::drainEvents(5000);
@@ -95,6 +99,73 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     EXPECT_TRUE(text.endsWith(QStringLiteral(" and 2 and "))) << text.toStdString();
     const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
     EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
+}
+
+// AMA 10, 3.6.1: "When more than 2 references are cited at a given place",
+// a hyphen joins the first and last numbers of a closed series. Twelve works
+// cited one after another at one place read "1-12"; each keeps its own field,
+// so the series follows the list when a work is removed with the form and
+// when a citation deleted by hand is followed by Update Document.
+TEST_F(ListFollowsPaperRoad, AmaWorksCitedTogetherCloseIntoASeriesThatFollowsTheList)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    focusDocument();
+    const QString lead = QStringLiteral("As reported previously,");
+    typeKeys(lead);
+    const std::tuple<const char*, const char*, const char*> works[] = {
+        {"Shelley M", "Frankenstein", "2003"},
+        {"Wade N", "Before the Dawn", "2006"},
+        {"Gibbon E", "The Decline and Fall of the Roman Empire", "1994"},
+        {"Tuchman BW", "A Distant Mirror", "1978"},
+        {"Darwin C", "On the Origin of Species", "2009"},
+        {"Sacks O", "The Man Who Mistook His Wife for a Hat", "1998"},
+        {"Skloot R", "The Immortal Life of Henrietta Lacks", "2010"},
+        {"Mukherjee S", "The Emperor of All Maladies", "2010"},
+        {"Gawande A", "Being Mortal", "2014"},
+        {"Kolbert E", "The Sixth Extinction", "2014"},
+        {"Walker M", "Why We Sleep", "2017"},
+        {"Sapolsky RM", "Why Zebras Don't Get Ulcers", "2004"},
+    };
+    for (const auto& [author, title, year] : works)
+        typeWork(0, {{"Author,author", author},
+                     {"Title,title", title},
+                     {"Place", "New York, NY"},
+                     {"Publisher,publisher", "Penguin"},
+                     {"Year,year", year}});
+    ASSERT_EQ(listEntries().size(), 12u);
+    const auto shownBody = [&] {
+        const word::RangePtr first = doc->Paragraphs()->Item(1)->Range();
+        return shownText(first->Start(), first->End() - 1);
+    };
+    EXPECT_EQ(shownBody(), lead + QStringLiteral("1-12"));
+    const QString path = saved(QStringLiteral("ama-series.docx"));
+    EXPECT_EQ(partParagraphs(path, "word/document.xml", true).value(0), lead + QStringLiteral("1-12"));
+    // Hidden or shown, every citation is still there with its number.
+    const SavedText fields = savedText(word::Package::open(path).part(QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(fields.inResults.contains(QStringLiteral("123456789101112"))) << fields.inResults.toStdString();
+
+    // The fifth work removed with the form: its citation goes, the list and
+    // the numbers close up.
+    removeWithTheForm(QStringLiteral("On the Origin of Species"));
+    EXPECT_EQ(listEntries().size(), 11u);
+    EXPECT_EQ(shownBody(), lead + QStringLiteral("1-11"));
+
+    // The last citation deleted by hand (Shift+Left selects it behind the
+    // caret at the paragraph's end), then Update Document: the series closes
+    // at 10 and no separator is left behind it.
+    focusDocument();
+    const int end = doc->Paragraphs()->Item(1)->Range()->End() - 1;
+    host_->engine()->Selection()->SetRange(end, end);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_EQ(shownBody(), lead + QStringLiteral("1-10"));
+    EXPECT_FALSE(citedText().endsWith(QLatin1Char(','))) << citedText().toStdString();
+    const QStringList updated =
+        partParagraphs(saved(QStringLiteral("ama-series-updated.docx")), "word/document.xml", true);
+    EXPECT_EQ(updated.value(0), lead + QStringLiteral("1-10"));
 }
 
 // Turabian 8, 16.2.2: the mark stands for the names of the entry before it;

@@ -17,6 +17,7 @@
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/package/Package.h"
@@ -154,6 +155,20 @@ protected:
         return entries;
     }
 
+    // The text of [from, to) as the page shows it: characters whose font is
+    // hidden are left out.
+    QString shownText(int from, int to) const
+    {
+        QString out;
+        int stretch = from;
+        for (int i = from; i < to; ++i)
+            if (doc->Range(i, i + 1)->Font()->Hidden() != 0) {
+                out += doc->Range(stretch, i)->Text();
+                stretch = i + 1;
+            }
+        return out + doc->Range(stretch, to)->Text();
+    }
+
     QString footnote(int n) const { return doc->Footnotes()->Item(n)->Range()->Text(); }
 
     // The paper saved under `name` in the test's folder (and in
@@ -169,7 +184,9 @@ protected:
 
     // The text of every non-empty paragraph of one part of a saved .docx,
     // read with pugixml from the XML; a run that holds only a blank keeps it.
-    static QStringList partParagraphs(const QString& path, const char* part)
+    // With shownOnly the text of runs marked hidden (w:vanish) is left out,
+    // as the page shows the paragraph.
+    static QStringList partParagraphs(const QString& path, const char* part, bool shownOnly = false)
     {
         const word::Package package = word::Package::open(path);
         const QByteArray bytes = package.part(QString::fromLatin1(part));
@@ -180,8 +197,13 @@ protected:
         QStringList paragraphs;
         for (const pugi::xpath_node& p : xml.select_nodes("//w:p")) {
             QString text;
-            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t")) {
+                const pugi::xml_node vanish = t.node().parent().child("w:rPr").child("w:vanish");
+                const QString on = QString::fromUtf8(vanish.attribute("w:val").value());
+                if (shownOnly && vanish && on != QLatin1String("0") && on != QLatin1String("false"))
+                    continue;
                 text += QString::fromUtf8(t.node().text().get());
+            }
             if (!text.isEmpty())
                 paragraphs << text;
         }

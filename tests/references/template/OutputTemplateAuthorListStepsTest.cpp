@@ -158,6 +158,10 @@ TEST(OutputTemplateAuthorListSteps, RoleWordsAndEditions)
         {"ED.", true, "ED."},
         {" TRANS", true, " TRANS"},
         {"(COMP", true, "(COMP.)"},
+        // Up to four capitals without a period are initials ("Pulakos ED").
+        {" ED", false, " ED"},
+        {" Vale EDS", false, " Vale EDS"},
+        {" COMP", false, " COMP"},
         {" Müller ed", true, " Müller ed."},
         {" Édouard", false, " Édouard"},
     };

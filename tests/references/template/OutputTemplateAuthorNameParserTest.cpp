@@ -5,6 +5,8 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "tests/support/ModuleState.h"
 
+#include "tests/support/AuthorOptions.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -290,6 +292,12 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"Robert Service, Title, 5.", {"Service|Robert|"}, false, false, "5."},
         {"Service, Robert. Title", {"Service|Robert|"}, true, false, "Title"},
         {"Tom Kale jr.", {"Tom Kale jr||"}, true},
+        // Degrees after a name are left out, and the list goes on after them.
+        {"Spivak, Gayatri, M.D., Ph.D., and Lee, Ann", {"Spivak|Gayatri|", "Lee|Ann|"}, true},
+        {"Spivak, G. C., LL.D., Tom Kale, and Ann Lee", {"Spivak|G. C.|", "Kale|Tom|", "Lee|Ann|"}, true},
+        {"Spivak, Gayatri, Ph.D. A Critique", {"Spivak|Gayatri|"}, true, false, "A Critique"},
+        // A period typed before the list's comma ends no sentence.
+        {"Griffiths, David Francis., and Higham, Desmond J.", {"Griffiths|David Francis|", "Higham|Desmond J.|"}, true},
         {"Paul van Dam", {"van Dam|Paul|"}, false},
         // Two natural names stay two names; so does a natural name before a
         // one-word title in a note.
@@ -387,3 +395,31 @@ TEST(OutputTemplateAuthorNameParser, APastedListOfThousandsOfNamesStoresEleven)
             EXPECT_EQ(test::moduleState(*t)["mResidue"], names.mid(1).join(QStringLiteral(", ")));
     }
 }
+
+namespace quillo::template_ {
+
+// A ruler's name and regnal numeral is written whole where the style inverts
+// a person's name with a comma; a numeral after a surname stays its suffix.
+TEST(OutputTemplateAuthorNameParser, RegnalNamesAreNeverInverted)
+{
+    struct Case {
+        const char* typed;
+        const char* bibliography;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"Elizabeth I", "Elizabeth I", "Elizabeth I"},
+        {"Lee, Ann, and Louis XIV", "Lee, Ann, and Louis XIV", "Ann Lee and Louis XIV"},
+        {"Ford, Henry, II", "Ford, Henry, II", "Henry Ford II"},
+    };
+    for (const Case& c : cases) {
+        auto t = nameParserUnderTest();
+        t->Reset(test::turabianAuthorOptions());
+        QString text = QString::fromUtf8(c.typed);
+        t->Parse(text, QString());
+        EXPECT_EQ(t->toString(false), QString::fromUtf8(c.bibliography)) << c.typed;
+        EXPECT_EQ(t->toString(true), QString::fromUtf8(c.note)) << c.typed;
+    }
+}
+
+}  // namespace quillo::template_

@@ -292,3 +292,26 @@ TEST(OutputTemplateAuthorParse, TurabianRoundTrips)
 }
 
 }  // namespace quillo::template_::author_parse_tests
+namespace quillo::template_::author_parse_tests {
+
+// A body's name of three words or more and its division after the comma,
+// with no initial and no "and", is one body; a surname and its given names
+// are a person.
+TEST(OutputTemplateAuthorParse, ABodyKeepsItsDivisionAfterTheComma)
+{
+    const ParseCase cases[] = {
+        {"Oregon State University Libraries, Special Collections.",
+         {"Oregon State University Libraries, Special Collections|"},
+         ""},
+        {"Marine Board of Hull, Tide Office. Tide Tables. Hull, 1911.",
+         {"Marine Board of Hull, Tide Office|"},
+         "Tide Tables. Hull, 1911."},
+        {"Smith, John Paul. The Book. Boston, 2001.", {"Smith|John Paul"}, "The Book. Boston, 2001."},
+    };
+    for (const ParseCase& c : cases) {
+        auto t = parserUnderTest();
+        expectParsed(*t, c);
+    }
+}
+
+}  // namespace quillo::template_::author_parse_tests

@@ -92,6 +92,39 @@ TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
         });
 }
 
+// A book's translators follow its title and its editors ("Lonitz H, ed.
+// Walker N, trans."), a chapter's book's its editors after a semicolon
+// ("In: Cavallo G, Chartier R, eds; Cochrane LG, trans."): to the
+// translators, never into the place or the editors.
+TEST(AmaPastedRules, TranslatorsAfterTheEditorsAreTheTranslators)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. (Ridley A, ed.). Olsen N, Vale R, trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N, Vale R"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", ""}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. The tide. In: Ridley A, Moor T, eds; Olsen N, trans. *Salt Roads*. Leeds, England: Harbour "
+             "Press; 1998:3-18.",
+             kBook,
+             {{"SubWork", "The tide"},
+              {"CompilerOrEditor", "Ridley A, Moor T"},
+              {"Translator", "Olsen N"},
+              {"Title", "Salt Roads"},
+              {"Page", "3-18"}}},
+            {"Dunmore K. The tide. In: Ridley A, ed; Olsen N, Vale R, trans. *Salt Roads*. Leeds, England: Harbour "
+             "Press; 1998:3-18.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N, Vale R"}}},
+            {"Dunmore K. The tide. In: Olsen N, trans. *Salt Roads*. Leeds, England: Harbour Press; 1998:3-18.",
+             kBook,
+             {{"CompilerOrEditor", ""}, {"Translator", "Olsen N"}, {"Title", "Salt Roads"}}},
+        });
+}
+
 // A book's title that ends in its own question or exclamation mark ends
 // there when the place and publisher follow it; a subtitle after the mark
 // stays in the title.
@@ -283,28 +316,42 @@ TEST(AmaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                       });
 }
 
-// Where the facts hold a place or a publisher alone before the year, a city
-// (alone or with its state's or country's form) is the place, and any other
-// name the publisher: a small town's name alone ("Walker") names a
-// publisher as often as a town.
-TEST(AmaPastedRules, AFactAloneBeforeTheYearIsAPlaceOnlyWhenItIsACity)
+// Where the facts hold a place or a publisher alone before the year, the
+// name and the year decide: a city is the place, with or without its state's
+// or country's form; so is a smaller town no family is named after; a town
+// that is also a family name ("Walker", "Winchester") is the place only in a
+// book of before 1900, when imprints were cited by their place; any other
+// name is the publisher.
+TEST(AmaPastedRules, ANameAloneBeforeTheYearIsReadByTheNameAndTheYear)
 {
-    expectPastedCases(
-        amaStyle(),
-        {
-            {"Moor A. *Salt Roads*. Manchester; 1890.",
-             kBook,
-             {{"Place", "Manchester"}, {"Publisher", ""}, {"Year", "1890"}}},
-            {"Moor A. *Salt Roads*. Leeds, England; 1890.", kBook, {{"Place", "Leeds, England"}, {"Publisher", ""}}},
-            {"Moor A. *Salt Roads*. Edmonton, Alta.; 1890.", kBook, {{"Place", "Edmonton, Alta."}, {"Publisher", ""}}},
-            {"Moor A. *Salt Roads*. Harbour Press; 1990.",
-             kBook,
-             {{"Place", ""}, {"Publisher", "Harbour Press"}, {"Year", "1990"}}},
-            {"Moor A. *Salt Roads*. Walker; 1990.", kBook, {{"Place", ""}, {"Publisher", "Walker"}}},
-            {"Moor A. *Salt Roads*. Leeds, England: Walker; 1990.",
-             kBook,
-             {{"Place", "Leeds, England"}, {"Publisher", "Walker"}}},
-        });
+    const struct {
+        const char* facts;
+        const char* place;
+        const char* publisher;
+    } cases[] = {
+        {"Manchester; 1990.", "Manchester", ""},
+        {"Manchester; 1790.", "Manchester", ""},
+        {"Leeds, England; 1990.", "Leeds, England", ""},
+        {"Edmonton, Alta.; 1990.", "Edmonton, Alta.", ""},
+        {"Ravenna; 1990.", "Ravenna", ""},
+        {"Tewkesbury; 1790.", "Tewkesbury", ""},
+        {"Winchester; 1790.", "Winchester", ""},
+        {"Winchester; 1990.", "", "Winchester"},
+        {"Walker; 1899.", "Walker", ""},
+        {"Walker; 1990.", "", "Walker"},
+        {"Harbour Press; 1790.", "", "Harbour Press"},
+        {"Harbour Press; 1990.", "", "Harbour Press"},
+        {"Leeds, England: Walker; 1990.", "Leeds, England", "Walker"},
+        {"Tewkesbury: Walker; 1790.", "Tewkesbury", "Walker"},
+    };
+    std::vector<std::string> texts;
+    texts.reserve(std::size(cases));
+    std::vector<PastedCase> pasted;
+    for (const auto& c : cases) {
+        texts.push_back(std::string("Moor A. *Salt Roads*. ") + c.facts);
+        pasted.push_back({texts.back().c_str(), kBook, {{"Place", c.place}, {"Publisher", c.publisher}}});
+    }
+    expectPastedCases(amaStyle(), pasted);
 }
 
 // A magazine's or newspaper's date is a sentence of its own after its name
@@ -384,6 +431,75 @@ TEST(AmaPastedRules, AGenerationAndAReprintNoteLeaveTheOtherFieldsTheirs)
                            kBook,
                            {{"Year", "1950"}, {"Publisher", "Dover"}, {"Place", "New York, NY"}}},
                       });
+}
+// Initials that spell a role word ("Pulakos ED", "Vale EDS") are a name's
+// like any others: the list goes on after them, in an article and a book.
+TEST(AmaPastedRules, InitialsThatSpellARoleWordAreInitials)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A, Pulakos ED, Lind S. The tide. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A, Pulakos, ED, and Lind, S"}, {"PeriodicalArticleTitle", "The tide"}}},
+            {"Moor A, Vale EDS. The tide. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A, and Vale, EDS"}}},
+            {"Moor A, Pulakos ED, Lind S. *Salt Roads*. Leeds, England: Harbour Press; 1993.",
+             kBook,
+             {{"Author", "Moor, A, Pulakos, ED, and Lind, S"}, {"CompilerOrEditor", ""}, {"Title", "Salt Roads"}}},
+            {"Moor A, Lind S, eds. *Salt Roads*. Leeds, England: Harbour Press; 1993.",
+             kBook,
+             {{"Author", ""}, {"CompilerOrEditor", "Moor A, Lind S"}}},
+        });
+}
+
+// An article read online closes on its address and the day it was published
+// ("Coast Weekly. http://... Published April 2, 2014."): with its name in
+// italics it is a periodical's, dated that day, and a day's date with no
+// volume is a newspaper's; in plain text the same words are a web page's.
+TEST(AmaPastedRules, ThePublishedDayAfterAnArticlesAddressDatesIt)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Lind S. Harbour lights. *Coast Weekly*. http://cw.example/1. Published April 2, 2014.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S"},
+              {"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "April 2, 2014"},
+              {"PeriodicalNewspaperOption", "True"}},
+             true},
+            {"Lind S. Harbour lights. *Coast Weekly*. http://cw.example/1. Published April 2014.",
+             kPeriodical,
+             {{"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "April 2014"},
+              {"PeriodicalMagazineOption", "True"}},
+             true},
+            {"Lind S. Harbour lights. Coast Weekly. http://cw.example/1. Published April 2, 2014.",
+             kWebPage,
+             {{"WebTitle", "Harbour lights"}, {"WebOwner", "Coast Weekly"}, {"WebArticleDate", "April 2, 2014"}}},
+        });
+}
+// A body's name and its division after a comma ("Marine Board of Hull,
+// Tide Office") stay one author in every kind: no person in AMA goes without
+// initials.
+TEST(AmaPastedRules, ABodyKeepsItsDivision)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Marine Board of Hull, Tide Office. Tide tables. http://tides.example. Accessed April 4, 2013.",
+             kWebPage,
+             {{"WebAuthor", "Marine Board of Hull, Tide Office"}, {"WebTitle", "Tide tables"}}},
+            {"Marine Board of Hull, Tide Office. *Tide Tables*. Hull, England: Harbour Press; 1990.",
+             kBook,
+             {{"Author", "Marine Board of Hull, Tide Office"}, {"Title", "Tide Tables"}}},
+            {"Marine Board of Hull, Tide Office. Tide tables. *J Tidal Stud*. 1993;78:443-449.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Marine Board of Hull, Tide Office"}, {"PeriodicalArticleTitle", "Tide tables"}}},
+        });
 }
 
 // AMA 10 writes no placeholder for a missing date (3.15.1 leaves a page's

@@ -44,3 +44,42 @@ periodical | a journal's pages typed "pp. 213-217"
   citation: (Iseri & Ohno, 1989, p. 213)
 )"));
 }
+
+// APA 6, 6.28 and 7.01 (examples 10 and 11): a newspaper article's pages are
+// preceded by "p." or "pp." in the reference list, once, however they were
+// typed; discontinuous pages are set off by a comma ("pp. A1, A4").
+TEST(ApaManualPages, ANewspapersPagesTakeTheAbbreviationOnce)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+periodical | a newspaper's page typed "p. A1"
+  PeriodicalAuthor: Schwartz, J.
+  PeriodicalArticleTitle: Obesity affects economic, social status
+  PeriodicalTitle: The Washington Post
+  PeriodicalJournalOption: False
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: True
+  PeriodicalDate: 1993, September 30
+  PeriodicalPageRange: p. A1
+  bibliography: Schwartz, J. (1993, September 30). Obesity affects economic, social status. *The Washington Post*, p. A1.
+periodical | a newspaper's pages typed bare
+  PeriodicalAuthor: Schwartz, J.
+  PeriodicalArticleTitle: Obesity affects economic, social status
+  PeriodicalTitle: The Washington Post
+  PeriodicalJournalOption: False
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: True
+  PeriodicalDate: 1993, September 30
+  PeriodicalPageRange: A1, A4
+  bibliography: Schwartz, J. (1993, September 30). Obesity affects economic, social status. *The Washington Post*, pp. A1, A4.
+periodical | a newspaper's pages typed "pp. A1, A4"
+  PeriodicalAuthor: Schwartz, J.
+  PeriodicalArticleTitle: Obesity affects economic, social status
+  PeriodicalTitle: The Washington Post
+  PeriodicalJournalOption: False
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: True
+  PeriodicalDate: 1993, September 30
+  PeriodicalPageRange: pp. A1, A4
+  bibliography: Schwartz, J. (1993, September 30). Obesity affects economic, social status. *The Washington Post*, pp. A1, A4.
+)"));
+}

@@ -90,3 +90,34 @@ book | a company as author
   citation: (StatSoft, Inc., 2007)
 )"));
 }
+
+// APA 6, 6.29: a book's and an article's titles are in sentence style, so a
+// preposition, short or long, and a compound's second word keep the small
+// letters they were typed with; the periodical's name is in headline style
+// as its publisher writes it.
+TEST(ApaManualTitles, PrepositionsAndCompoundsStaySmallInSentenceStyle)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+book | a short preposition
+  Author: Lerner, R. M.
+  Title: Perspectives on human development
+  Place: Hillsdale, NJ
+  Publisher: Erlbaum
+  Year: 1998
+  bibliography: Lerner, R. M. (1998). *Perspectives on human development*. Hillsdale, NJ: Erlbaum.
+  citation.Page: p. 12
+  citation: (Lerner, 1998, p. 12)
+periodical | a compound and a long preposition in an article
+  PeriodicalAuthor: Reed, C.
+  PeriodicalArticleTitle: Flu-related deaths after the pandemic
+  PeriodicalTitle: Journal of Urban History
+  PeriodicalJournalOption: True
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: False
+  PeriodicalVolume: 35
+  PeriodicalNumber: 2
+  PeriodicalDate: 2009
+  PeriodicalPageRange: 211-228
+  bibliography: Reed, C. (2009). Flu-related deaths after the pandemic. *Journal of Urban History*, *35*(2), 211-228.
+)"));
+}

@@ -63,3 +63,24 @@ TEST(Places, ANameAloneIsAPlaceOnlyWhenItIsACity)
     for (const auto& c : cases)
         EXPECT_EQ(quillo::styles::isCityOfPublication(QString::fromUtf8(c.text)), c.city) << c.text;
 }
+
+// A name alone before the year: a city, a town no family is named after, or a
+// town that is a family name in a book of before 1900 is the place; with a
+// state's or country's form the city decides, as above.
+TEST(Places, ALoneNameIsAPlaceByItsNameAndItsYear)
+{
+    const struct {
+        const char* text;
+        const char* year;
+        bool place;
+    } cases[] = {
+        {"Oxford", "1990", true},         {"Ravenna", "1990", true},    {"Ravenna.", "2001", true},
+        {"Winchester", "1790", true},     {"Winchester", "1899", true}, {"Winchester", "1900", false},
+        {"Winchester", "", false},        {"Harper", "2015", false},    {"New Haven, Conn.", "1988", true},
+        {"Harbour Press", "1790", false}, {"", "1790", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quillo::styles::isLonePlaceOfPublication(QString::fromUtf8(c.text), QString::fromUtf8(c.year)),
+                  c.place)
+            << c.text << " " << c.year;
+}

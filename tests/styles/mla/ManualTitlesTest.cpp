@@ -74,3 +74,62 @@ book | a slash, parentheses and a name with a capital inside
   bibliography: Pike, Rob. *Edit/Insert with pdfTeX for Writers Who (Think They) Need It*. Boston: Beacon, 2012. Print.
 )"));
 }
+
+// MLA 7, 3.6.1: prepositions are not capitalised, short or long ("on",
+// "after"); each part of a hyphenated compound is a word of its own and
+// takes a capital ("Flu-Related", "Life-Records"), and the word after an em
+// dash opens a part ("Buzz—When"); so in every kind, whether the title is
+// italic or quoted, in the Works Cited and in the citation.
+TEST(MlaManualTitles, PrepositionsCompoundsAndDashesInEveryKind)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | a short preposition
+  author: Lerner, Richard M.
+  title: Perspectives on human development
+  Place: Hillsdale
+  Publisher: Erlbaum
+  PublishDate: 1998
+  bibliography: Lerner, Richard M. *Perspectives on Human Development*. Hillsdale: Erlbaum, 1998. Print.
+  citation.Page: 12
+  citation: (Lerner 12)
+book | a long preposition in the subtitle
+  author: Baron, Sabrina Alcorn, and Lindquist, Eric N.
+  title: Agent of change: print culture studies after Elizabeth L. Eisenstein
+  Place: Amherst
+  Publisher: University of Massachusetts Press
+  PublishDate: 2007
+  bibliography: Baron, Sabrina Alcorn, and Eric N. Lindquist. *Agent of Change: Print Culture Studies after Elizabeth L. Eisenstein*. Amherst: U of Massachusetts P, 2007. Print.
+  citation.Page: 5
+  citation: (Baron and Lindquist 5)
+book | a chapter: a compound in its title, an em dash in its book's
+  author: Crow, Martin M.
+  SubWork: The life-records of a poet
+  isChapter: True
+  title: Buzz—when the court read Chaucer
+  CompilerOrEditor: Clair C. Olson
+  CompilerOrEditorComboBox: Editor
+  Place: Oxford
+  Publisher: Clarendon
+  PublishDate: 1966
+  Page: 21-36
+  bibliography: Crow, Martin M. "The Life-Records of a Poet." *Buzz—When the Court Read Chaucer*. Ed. Clair C. Olson. Oxford: Clarendon, 1966. 21-36. Print.
+periodical | a journal article: a compound, a long preposition, an em dash
+  author: Reed, Carrie
+  title: Flu-related deaths after the pandemic—when Boston closed
+  Periodical: Journal of Urban History
+  PeriodicalType: Journal
+  Volume: 35
+  Number: 2
+  PublishDate: 2009
+  PageRange: 211-28
+  bibliography: Reed, Carrie. "Flu-Related Deaths after the Pandemic—When Boston Closed." *Journal of Urban History* 35.2 (2009): 211-28. Print.
+periodical | a newspaper article
+  author: Kolata, Gina
+  title: Life-saving studies on flu shots from the past
+  Periodical: New York Times
+  PeriodicalType: NewsPaper
+  PublishDate: 3 Mar. 2018
+  PageRange: A1
+  bibliography: Kolata, Gina. "Life-Saving Studies on Flu Shots from the Past." *New York Times* 3 Mar. 2018: A1. Print.
+)"));
+}

@@ -148,3 +148,71 @@ periodical | a word after a parenthesis
   bibliography: Flom, Peter. "Researchers Who (Think They) Know." *TUGboat* 28 (2007): 126-28.
 )"));
 }
+
+// Chicago 16, 8.159 and 8.161 (Turabian 8, 22.3.1): headline style lowers
+// every preposition, short or long ("on", "after"); the second part of a
+// hyphenated compound takes a capital ("Flu-Related", "Life-Records"), and
+// the word after an em dash is cased as a word that opens a part
+// ("Buzz—When"); so in every kind, whether the title is italic or quoted,
+// in the entry, the note and the short note.
+TEST(TurabianManualTitles, PrepositionsCompoundsAndDashesInEveryKind)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a short preposition
+  author: Lerner, Richard M.
+  title: Perspectives on human development
+  Place: Hillsdale, NJ
+  Publisher: Erlbaum
+  PublishDate: 1998
+  note.Page: 12
+  note: Richard M. Lerner, *Perspectives on Human Development* (Hillsdale, NJ: Erlbaum, 1998), 12.
+  short.Page: 14
+  short: Lerner, *Perspectives on Human Development*, 14.
+  bibliography: Lerner, Richard M. *Perspectives on Human Development*. Hillsdale, NJ: Erlbaum, 1998.
+book | a long preposition in the subtitle
+  author: Baron, Sabrina Alcorn, and Lindquist, Eric N.
+  title: Agent of change: print culture studies after Elizabeth L. Eisenstein
+  Place: Amherst
+  Publisher: University of Massachusetts Press
+  PublishDate: 2007
+  note.Page: 5
+  note: Sabrina Alcorn Baron and Eric N. Lindquist, *Agent of Change: Print Culture Studies after Elizabeth L. Eisenstein* (Amherst: University of Massachusetts Press, 2007), 5.
+  short.Page: 7
+  short: Baron and Lindquist, *Agent of Change*, 7.
+  bibliography: Baron, Sabrina Alcorn, and Eric N. Lindquist. *Agent of Change: Print Culture Studies after Elizabeth L. Eisenstein*. Amherst: University of Massachusetts Press, 2007.
+book | a chapter: a compound in its title, an em dash in its book's
+  author: Crow, Martin M.
+  SubWork: The life-records of a poet
+  isChapter: True
+  title: Buzz—when the court read Chaucer
+  CompilerOrEditor: Clair C. Olson
+  CompilerOrEditorComboBox: Editor
+  Place: Oxford
+  Publisher: Clarendon Press
+  PublishDate: 1966
+  Page: 21-36
+  note.Page: 22
+  note: Martin M. Crow, "The Life-Records of a Poet," in *Buzz—When the Court Read Chaucer*, ed. Clair C. Olson (Oxford: Clarendon Press, 1966), 22.
+  bibliography: Crow, Martin M. "The Life-Records of a Poet." In *Buzz—When the Court Read Chaucer*, edited by Clair C. Olson, 21-36. Oxford: Clarendon Press, 1966.
+periodical | a journal article: a compound, a long preposition, an em dash
+  author: Reed, Carrie
+  title: Flu-related deaths after the pandemic—when Boston closed
+  Periodical: Journal of Urban History
+  PeriodicalType: Journal
+  Volume: 35
+  Number: 2
+  PublishDate: 2009
+  PageRange: 211-28
+  note.Page: 213
+  note: Carrie Reed, "Flu-Related Deaths after the Pandemic—When Boston Closed," *Journal of Urban History* 35, no. 2 (2009): 213.
+  bibliography: Reed, Carrie. "Flu-Related Deaths after the Pandemic—When Boston Closed." *Journal of Urban History* 35, no. 2 (2009): 211-28.
+periodical | a newspaper article
+  author: Kolata, Gina
+  title: Life-saving studies on flu shots from the past
+  Periodical: New York Times
+  PeriodicalType: NewsPaper
+  PublishDate: March 3, 2018
+  note: Gina Kolata, "Life-Saving Studies on Flu Shots from the Past," *New York Times*, March 3, 2018.
+  bibliography: Kolata, Gina. "Life-Saving Studies on Flu Shots from the Past." *New York Times*, March 3, 2018.
+)"));
+}

@@ -43,6 +43,12 @@ TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
         {"The Masque of the Red Death", "Masque of the Red Death"},
         {"A Tale of a Tub and the Battle of the Books", "Tale of a Tub"},
         {"Deep Lakes", "Deep Lakes"},
+        // A posted reply's subject keeps its mark before the key words of
+        // the subject: the mark is no main title of its own.
+        {"Re: Traditional Knowledge and Traditional Cultural Expressions", "Re: Traditional Knowledge"},
+        {"RE: Disputed Estimates of IQ", "RE: Disputed Estimates of IQ"},
+        {"Fwd: The Printing Revolution in Early Modern Europe", "Fwd: Printing Revolution"},
+        {"Rex: A Dog's Life in the City of Chicago", "Rex"},
         {"", ""},
     };
     for (const auto& c : cases)

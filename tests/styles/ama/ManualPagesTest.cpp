@@ -1,0 +1,62 @@
+// AMA's pages and dates as the manual writes them, each case written through
+// the style from its typed fields.
+#include "styles/ama/Main2.h"
+#include "tests/support/ManualRenderings.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+// AMA 10, 3.11.1, 3.12.1 and 3.11.9: pages follow the colon bare and in
+// full, a journal's after its volume and issue, a chapter's after the year,
+// a newspaper's after its date: a page typed with "p." or "pp." keeps no
+// abbreviation.
+TEST(AmaManualPages, APageTypedWithItsAbbreviationIsWrittenBare)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+periodical | a journal's pages typed "pp. 40-49"
+  PeriodicalAuthor: Lee, JS, and Park, D
+  PeriodicalArticleTitle: Sleep duration and memory in older adults
+  PeriodicalTitle: N Engl J Med
+  PeriodicalDate: 2012
+  PeriodicalVolume: 367
+  PeriodicalNumber: 1
+  PeriodicalPageRange: pp. 40-49
+  bibliography: Lee JS, Park D. Sleep duration and memory in older adults. *N Engl J Med*. 2012;367(1):40-49.
+book | a chapter's pages typed "pp. 309-330"
+  Author: Bjork, RA
+  SubWork: Retrieval inhibition as an adaptive mechanism in human memory
+  CompilerOrEditor: Roediger HL, Craik FI
+  Title: Varieties of Memory and Consciousness
+  Place: Hillsdale, NJ
+  Publisher: Erlbaum
+  Year: 1989
+  Page: pp. 309-330
+  bibliography: Bjork RA. Retrieval inhibition as an adaptive mechanism in human memory. In: Roediger HL, Craik FI, eds. *Varieties of Memory and Consciousness*. Hillsdale, NJ: Erlbaum; 1989:309-330.
+periodical | a newspaper's page typed "p. A1"
+  PeriodicalAuthor: Schwartz, J
+  PeriodicalArticleTitle: Obesity affects economic, social status
+  PeriodicalTitle: The Washington Post
+  PeriodicalDate: September 30, 1993
+  PeriodicalPageRange: p. A1
+  PeriodicalNewspaperOption: True
+  PeriodicalJournalOption: False
+  bibliography: Schwartz J. Obesity affects economic, social status. *The Washington Post*. September 30, 1993:A1.
+)"));
+}
+
+// AMA 10, 3.11.4 and 3.11.9: a magazine dated by month gives the month and
+// the year with no comma between them ("March 2018").
+TEST(AmaManualPages, AMonthAndYearTakeNoComma)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+periodical | a magazine dated by month
+  PeriodicalAuthor: Fallows, J
+  PeriodicalArticleTitle: How America is putting itself back together
+  PeriodicalTitle: Atlantic
+  PeriodicalDate: March 2018
+  PeriodicalPageRange: 58-75
+  PeriodicalMagazineOption: True
+  PeriodicalJournalOption: False
+  bibliography: Fallows J. How America is putting itself back together. *Atlantic*. March 2018:58-75.
+)"));
+}
