@@ -813,9 +813,10 @@ function expected(style, item, form) {
             if (item.author) add("WebAuthor", authorsIn(style, item.author, form));
             add("WebOwner", item["container-title"]);
             add("WebTitle", item.title);
-            // AMA writes no "n.d." for a page without a date (AMA 10,
-            // 3.15.1): the date is left out.
-            add("WebArticleDate", date ?? (style === "ama" ? null : "n.d."));
+            // A page without a date has no date field: APA writes "(n.d.)"
+            // in its place (6.28), AMA nothing (3.15.1), and the placeholder
+            // is never stored as a field's text.
+            add("WebArticleDate", date);
             add("WebOnline", item.URL);
             if (style === "ama") add("WebAccessDate", accessed);
         }
