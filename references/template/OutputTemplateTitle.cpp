@@ -19,6 +19,32 @@ kwstring::Main2& titleStrings() { return kwstring::instanceFor(context()); }
 
 bool isTitleBlank(QChar c) { return c.unicode() <= 32; }
 
+bool startsWithCapital(const QString& word) { return !word.isEmpty() && word.front().isUpper(); }
+
+// A particle typed in lower case between two words typed with a capital is
+// part of a person's name ("Simon de Colines", "Leonardo da Vinci", "Ludwig
+// van Beethoven"): headline style leaves it as typed.
+bool isNameParticleAt(const QStringList& words, qsizetype i)
+{
+    static const QSet<QString> particles{QStringLiteral("da"),  QStringLiteral("de"),    QStringLiteral("di"),
+                                         QStringLiteral("del"), QStringLiteral("della"), QStringLiteral("des"),
+                                         QStringLiteral("du"),  QStringLiteral("la"),    QStringLiteral("le"),
+                                         QStringLiteral("van"), QStringLiteral("von")};
+    return i > 0 && i + 1 < words.size() && particles.contains(words.at(i)) && startsWithCapital(words.at(i - 1)) &&
+           startsWithCapital(words.at(i + 1));
+}
+
+// Whether the words hold one of the English words no other language of the
+// titles we meet writes ("the", "and", "of"): a title holding one is in
+// English, whatever name particles stand in it.
+bool holdsEnglishWord(const QStringList& words)
+{
+    return std::any_of(words.cbegin(), words.cend(), [](const QString& word) {
+        const QString lower = word.toLower();
+        return lower == QLatin1String("the") || lower == QLatin1String("and") || lower == QLatin1String("of");
+    });
+}
+
 }  // namespace
 
 const QStringList& OutputTemplateTitle::periodicalTitleTypes()
@@ -81,6 +107,7 @@ void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
         mSentenceCapitalization = options.sentenceCapitalization;
         mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
         mLowerEveryPreposition = options.lowerEveryPreposition;
+        mCapitalizeSubtitle = options.capitalizeSubtitle;
         mBookAndArticleRule = options.BookAndArticleRule;
         mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
         mSupportBookTypes = options.supportBookTypes;
@@ -134,7 +161,7 @@ bool OutputTemplateTitle::ToFormattedStringImpl(bool isFootnote, QStringList& it
         const bool englishTitle =
             isEnglishTitle(mTitle + QLatin1Char(' ') + mSubTitle + QLatin1Char(' ') + mTranslation);
         formattedItem(formattedItems, 0).add(formatRule(mTitle, englishTitle), qint16(mFontType));
-        formattedItem(formattedItems, 1).add(formatRule(mSubTitle, englishTitle), qint16(mFontType));
+        formattedItem(formattedItems, 1).add(formatRule(mSubTitle, englishTitle, true), qint16(mFontType));
         plainItem(items, 2) = formatRule(mTranslation, englishTitle);
     });
     return false;
@@ -270,7 +297,17 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
                                                QStringLiteral("mit"), QStringLiteral("nur"), QStringLiteral("und")};
         }
         list = words(str);
-        for (const QString& word : list) {
+        const bool english = holdsEnglishWord(list);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString& word = list.at(i);
+            // "Simon de Colines and the culture of the book": a name's
+            // particle in an English title.
+            if (english && isNameParticleAt(list, i))
+                continue;
+            // A word typed in capitals is an acronym ("An MIT Perspective"),
+            // never a particle of another language.
+            if (word.size() > 1 && word.toUpper() == word && word.toLower() != word)
+                continue;
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
             // A conjunction or preposition of one letter typed in lower case
@@ -440,10 +477,11 @@ bool OutputTemplateTitle::isDash(const QString& word)
     return word == QString(QChar(0x2014)) || word == QString(QChar(0x2013)) || word == QLatin1String("--");
 }
 
-QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
+QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle)
 {
     QStringList list;
-    Frame f(context(), kModule, "formatRule", {{"str", str}, {"isEnglishTitle", isEnglishTitle}}, this);
+    Frame f(context(), kModule, "formatRule",
+            {{"str", str}, {"isEnglishTitle", isEnglishTitle}, {"isSubtitle", isSubtitle}}, this);
     f.locals({{"words", list}});
     QString result;
     f.run([&] {
@@ -451,7 +489,9 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
         if (list.isEmpty() || list[0].isEmpty())
             return;
         const qsizetype last = list.size() - 1;
-        capitalize(list[0], true);
+        const QStringList typed = list;
+        if (!isSubtitle || mCapitalizeSubtitle || !mSentenceCapitalization)
+            capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
             for (qsizetype i = 1; i < last; ++i) {
                 if (isAcronym(list[i]))
@@ -460,6 +500,8 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 // clause of the title and stays ("TeXHelp; The On-Line TeX
                 // Handbook").
                 if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
+                    continue;
+                if (isNameParticleAt(typed, i))
                     continue;
                 // A colon, question mark or exclamation point opens a
                 // subtitle, and a dash standing alone a part: its first word
@@ -568,7 +610,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
                        .BookAndArticleRule = mBookAndArticleRule,
                        .SupportPeriodicalTypes = mSupportPeriodicalTypes,
                        .supportBookTypes = mSupportBookTypes,
-                       .lowerEveryPreposition = mLowerEveryPreposition});
+                       .lowerEveryPreposition = mLowerEveryPreposition,
+                       .capitalizeSubtitle = mCapitalizeSubtitle});
     });
 }
 
@@ -580,6 +623,7 @@ void OutputTemplateTitle::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSupportBookTypes"), mSupportBookTypes);
     d(QStringLiteral("mSupportPeriodicalTypes"), mSupportPeriodicalTypes);
     d(QStringLiteral("mSentenceCapitalization"), mSentenceCapitalization);
+    d(QStringLiteral("mCapitalizeSubtitle"), mCapitalizeSubtitle);
     d(QStringLiteral("mCapitalizeHyphenatedWord"), mCapitalizeHyphenatedWord);
     d(QStringLiteral("mBookAndArticleRule"), mBookAndArticleRule);
     d(QStringLiteral("mFontType"), mFontType);

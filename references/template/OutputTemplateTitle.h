@@ -88,7 +88,9 @@ public:
 
     // The capitalisation steps.
     bool isEnglishTitle(const QString& str);
-    QString formatRule(const QString& str, bool isEnglishTitle);
+    // The title's part str in the template's capitalisation; a subtitle's
+    // first word takes its capital only where the options say so.
+    QString formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle = false);
     QString headingCapitalization(const QString& str);
     // Whether a word is a dash standing alone (an em or en dash, or "--").
     static bool isDash(const QString& word);
@@ -106,7 +108,7 @@ public:
 
     int fontType() const { return mFontType; }
     bool squareBracketsForTranslation() const { return mSquareBracketsForTranslation; }
-    bool sentenceCapitalization() const { return mSentenceCapitalization; }
+    bool sentenceCapitalization() const override { return mSentenceCapitalization; }
     bool capitalizeHyphenatedWord() const { return mCapitalizeHyphenatedWord; }
     bool supportPeriodicalTypes() const { return mSupportPeriodicalTypes; }
 
@@ -127,6 +129,7 @@ private:
     bool mSentenceCapitalization = false;
     bool mCapitalizeHyphenatedWord = false;
     bool mLowerEveryPreposition = false;
+    bool mCapitalizeSubtitle = true;
     QString mBookAndArticleRule;
     int mFontType = 0;
     bool mSquareBracketsForTranslation = false;

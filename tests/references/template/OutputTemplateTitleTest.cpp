@@ -22,6 +22,7 @@ struct TitleStyle {
     bool periodicalTypes = false;
     bool bookTypes = false;
     bool everyPreposition = false;
+    bool capitalSubtitle = true;
 };
 
 std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
@@ -37,7 +38,8 @@ std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
               .BookAndArticleRule = QStringLiteral("Capitalize the first word."),
               .SupportPeriodicalTypes = s.periodicalTypes,
               .supportBookTypes = s.bookTypes,
-              .lowerEveryPreposition = s.everyPreposition});
+              .lowerEveryPreposition = s.everyPreposition,
+              .capitalizeSubtitle = s.capitalSubtitle});
     return t;
 }
 
@@ -113,7 +115,10 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         // A particle as a word of its own makes the title foreign; attached
         // punctuation, another apostrophe or a longer word does not.
         {"the die is cast", "The die is cast", "The die is cast"},
-        {"the story of the DIE", "The story of the DIE", "The story of the DIE"},
+        // A word typed in capitals is an acronym, never a particle: "MIT"
+        // is no German "mit".
+        {"the story of the DIE", "The Story of the DIE", "The story of the DIE"},
+        {"an MIT perspective", "An MIT Perspective", "An MIT perspective"},
         {"sketches of la, the city", "Sketches of La, the City", "Sketches of la, the city"},
         {"l'amour and the sea", "L'amour and the sea", "L'amour and the sea"},
         {"poems of L'Amour fou", "Poems of L'Amour fou", "Poems of L'Amour fou"},
@@ -150,6 +155,59 @@ TEST(TitleCapitalization, OneForeignPartMakesAllThreeSentenceStyle)
     EXPECT_EQ(t->toString(), QStringLiteral("The War of the Worlds: A Study of the Novel"));
     t->setTranslation(QStringLiteral("la guerre des mondes"));
     EXPECT_EQ(t->toString(), QStringLiteral("The war of the worlds: A study of the novel [La guerre des mondes]"));
+}
+
+// A subtitle opens with a capital, but in a sentence style that keeps its
+// first word as typed (AMA: "Judgment under uncertainty: heuristics and
+// biases"); headline style capitalises it whatever the option says.
+TEST(TitleCapitalization, ASubtitleOpensWithACapitalWhereTheStyleSaysSo)
+{
+    struct Row {
+        bool sentence;
+        bool capitalSubtitle;
+        const char* subTitle;
+        const char* rendered;
+    };
+    const Row rows[] = {
+        {true, true, "heuristics and biases", "Risk and uncertainty: Heuristics and biases"},
+        {true, false, "heuristics and biases", "Risk and uncertainty: heuristics and biases"},
+        {true, false, "Bayesian heuristics", "Risk and uncertainty: Bayesian heuristics"},
+        {false, false, "heuristics and biases", "Risk and Uncertainty: Heuristics and Biases"},
+    };
+    for (const Row& r : rows) {
+        auto t = titleTemplate({.sentence = r.sentence, .capitalSubtitle = r.capitalSubtitle});
+        t->setTitle(QStringLiteral("risk and uncertainty"));
+        t->setSubTitle(QString::fromUtf8(r.subTitle));
+        EXPECT_EQ(t->toString(), QString::fromUtf8(r.rendered)) << r.subTitle;
+    }
+}
+
+// A particle typed in lower case between two names typed with a capital is
+// the name's, in an English title: the title stays English (headline style)
+// and the particle stays in lower case. Without an English word, or typed
+// without the names' capitals, the particle still marks another language.
+TEST(TitleCapitalization, ANameParticleInAnEnglishTitle)
+{
+    struct Row {
+        const char* title;
+        const char* subTitle;
+        const char* headline;
+    };
+    const Row rows[] = {
+        {"the scythe and the rabbit", "Simon de Colines and the culture of the book in Renaissance Paris",
+         "The Scythe and the Rabbit: Simon de Colines and the Culture of the Book in Renaissance Paris"},
+        {"the notebooks of Leonardo da Vinci", "", "The Notebooks of Leonardo da Vinci"},
+        {"letters of Ludwig van Beethoven", "", "Letters of Ludwig van Beethoven"},
+        {"Histoire de France", "", "Histoire de France"},
+        {"the life of simon de colines", "", "The life of simon de colines"},
+        {"Le Petit Livre de TeX", "", "Le Petit Livre de TeX"},
+    };
+    auto t = titleTemplate();
+    for (const Row& r : rows) {
+        t->setTitle(QString::fromUtf8(r.title));
+        t->setSubTitle(QString::fromUtf8(r.subTitle));
+        EXPECT_EQ(t->toString(), QString::fromUtf8(r.headline)) << r.title;
+    }
 }
 
 TEST(TitleCapitalization, HeadlineTestOfTheTypedParts)

@@ -502,6 +502,27 @@ TEST(AmaPastedRules, ABodyKeepsItsDivision)
         });
 }
 
+// AMA 10 writes no placeholder for a missing date (3.15.1 leaves a page's
+// date out), but a book pasted from elsewhere may close with "n.d." where
+// its year stands: the date stays empty and the publisher keeps its name.
+TEST(AmaPastedRules, NoDateLeavesTheYearEmptyAndThePublisherWhole)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A. *Salt Roads*. Leeds, England: Harbour Press; n.d.",
+             kBook,
+             {{"Title", "Salt Roads"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}, {"Year", ""}}},
+            {"Moor A. *Salt Roads*. Leeds, England: Harbour Press; n.d.:12-19.",
+             kBook,
+             {{"Publisher", "Harbour Press"}, {"Year", ""}, {"Page", "12-19"}}},
+            {"Vale R. How to tie a bowline. Knots at Sea. http://knots.example/bowline. Accessed June 3, "
+             "2010.",
+             kWebPage,
+             {{"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}, {"WebAccessDate", "June 3, 2010"}}},
+        });
+}
+
 // Initials that spell the role word are a name's initials ("Vane ED");
 // the role is "eds" after the names (AMA 10, 3.6.1).
 TEST(AmaPastedRules, AGivenNameEdIsNoRoleWord)
