@@ -7,7 +7,10 @@
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace quillo::template_ {
 
@@ -254,6 +257,36 @@ QString OutputTemplateTitle::capitalize(QString& str, bool doCapitalization)
     return str;
 }
 
+bool OutputTemplateTitle::keepsOwnCapitals(const QString& word)
+{
+    // The part before a hyphen, em dash or slash ("language—TeX" is no name).
+    const qsizetype end = std::distance(word.cbegin(), std::find_if(word.cbegin(), word.cend(), [](QChar c) {
+                                            return c == QLatin1Char('-') || c == QChar(0x2014) || c == QLatin1Char('/');
+                                        }));
+    const QString head = word.left(end);
+    return !head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1);
+}
+
+bool OutputTemplateTitle::isNameParticle(const QStringList& typed, qsizetype i)
+{
+    static const QSet<QString> particles{QStringLiteral("da"),    QStringLiteral("de"),  QStringLiteral("del"),
+                                         QStringLiteral("della"), QStringLiteral("der"), QStringLiteral("di"),
+                                         QStringLiteral("du"),    QStringLiteral("van"), QStringLiteral("von")};
+    auto isParticle = [&](qsizetype k) { return particles.contains(typed[k]); };
+    if (i <= 0 || i >= typed.size() - 1 || !isParticle(i))
+        return false;
+    // A run of particles ("van der") counts as one: the words on either
+    // side of the run must each begin with a capital.
+    qsizetype before = i - 1;
+    while (before > 0 && isParticle(before))
+        --before;
+    qsizetype after = i + 1;
+    while (after < typed.size() - 1 && isParticle(after))
+        ++after;
+    auto capitalised = [&](qsizetype k) { return !typed[k].isEmpty() && typed[k].front().isUpper(); };
+    return capitalised(before) && capitalised(after);
+}
+
 bool OutputTemplateTitle::isEnglishTitle(const QString& str)
 {
     QStringList list;
@@ -264,13 +297,26 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
         if (!mTwoLetterLookup) {
             mTwoLetterLookup =
                 QSet<QString>{QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("di"), QStringLiteral("et"),
-                              QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
+                              QStringLiteral("en"), QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
             mThreeLetterLookup = QSet<QString>{QStringLiteral("del"), QStringLiteral("dem"), QStringLiteral("des"),
-                                               QStringLiteral("die"), QStringLiteral("ein"), QStringLiteral("est"),
-                                               QStringLiteral("mit"), QStringLiteral("nur"), QStringLiteral("und")};
+                                               QStringLiteral("die"), QStringLiteral("een"), QStringLiteral("ein"),
+                                               QStringLiteral("est"), QStringLiteral("het"), QStringLiteral("mit"),
+                                               QStringLiteral("nur"), QStringLiteral("und")};
         }
         list = words(str);
-        for (const QString& word : list) {
+        // A Spanish article opening the title or typed in lower case
+        // ("Las peregrinaciones a Santiago de Compostela"); inside a title
+        // with a capital it is a place's ("Los Angeles").
+        auto spanishArticle = [](qsizetype i, const QString& word) {
+            const QString lower = lowerUnits(word);
+            return (i == 0 || word == lower) && (lower == QLatin1String("las") || lower == QLatin1String("los"));
+        };
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString& word = list[i];
+            // "de" in "Simon de Colines" belongs to a name, not to the
+            // title's language.
+            if (isNameParticle(list, i))
+                continue;
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
             // A conjunction or preposition of one letter typed in lower case
@@ -282,7 +328,8 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
                                  titleStrings().startsWith(lower, QStringLiteral("d'")) ||
                                  (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
                                  (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
-                                 (lower.size() == 5 && lower == QLatin1String("della"));
+                                 (lower.size() == 5 && lower == QLatin1String("della")) ||
+                                 lower == QLatin1String("voor") || spanishArticle(i, word);
             if (foreign) {
                 result = false;
                 return;
@@ -396,8 +443,7 @@ QString OutputTemplateTitle::headingCapitalization(const QString& str)
     f.run([&] {
         // A name typed with a small first letter and a capital inside
         // ("pdfTeX", "iPhone") is written as its owner writes it.
-        const QString head = word.section(QLatin1Char('-'), 0, 0);
-        if (!head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1))
+        if (keepsOwnCapitals(word))
             return;
         // A word opened by a parenthesis or a quotation mark is cased by its
         // first letter ("(Think").
@@ -451,10 +497,12 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
         if (list.isEmpty() || list[0].isEmpty())
             return;
         const qsizetype last = list.size() - 1;
-        capitalize(list[0], true);
+        const QStringList typed = list;
+        if (!keepsOwnCapitals(list[0]))
+            capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
             for (qsizetype i = 1; i < last; ++i) {
-                if (isAcronym(list[i]))
+                if (isAcronym(list[i]) || isNameParticle(typed, i))
                     continue;
                 // A capital the writer typed after a semicolon opens a
                 // clause of the title and stays ("TeXHelp; The On-Line TeX
@@ -472,7 +520,8 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 }
                 list[i] = headingCapitalization(list[i]);
             }
-            capitalize(list[last], true);
+            if (!keepsOwnCapitals(list[last]))
+                capitalize(list[last], true);
             // An em dash or a slash closes a word: the word after it is
             // headline-cased as any other ("Buzz—When", "Edit/Insert").
             for (const QChar mark : {QChar(0x2014), QChar(u'/')}) {
@@ -504,6 +553,23 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
             hyphenate(word);
         }
         result = list.join(QLatin1Char(' '));
+    });
+    return result;
+}
+
+QString OutputTemplateTitle::headlineStyle(const QString& text)
+{
+    Frame f(context(), kModule, "headlineStyle", {{"text", text}}, this);
+    QString result = text;
+    f.run([&] {
+        // The style's own title options are put back however the rule ends.
+        const bool sentence = std::exchange(mSentenceCapitalization, false);
+        const bool hyphenated = std::exchange(mCapitalizeHyphenatedWord, true);
+        const auto restore = qScopeGuard([&] {
+            mSentenceCapitalization = sentence;
+            mCapitalizeHyphenatedWord = hyphenated;
+        });
+        result = formatRule(text, isEnglishTitle(text));
     });
     return result;
 }

@@ -9,7 +9,9 @@
 // headline style (first, last and every major word capitalised, minor words
 // in lower case, acronyms kept) or sentence style (the first word
 // capitalised, the rest as typed); a title holding a foreign particle as a
-// word ("la", "der", "della", "l'...") is treated as sentence style. In both
+// word ("la", "des", "della", "l'...") is treated as sentence style, but
+// not one typed in lower case between two capitalised words, where it is a
+// name's ("Simon de Colines and the Culture of the Book"). In both
 // the letters after a hyphen follow capitalizeHyphenatedWord (in headline
 // style every element after the first but a minor word that is not the
 // last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
@@ -85,11 +87,21 @@ public:
                                bool shortenedVersion) override;
     bool shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule) override;
     QString capitalize(QString& str, bool doCapitalization) override;
+    QString headlineStyle(const QString& text) override;
 
     // The capitalisation steps.
     bool isEnglishTitle(const QString& str);
     QString formatRule(const QString& str, bool isEnglishTitle);
     QString headingCapitalization(const QString& str);
+    // Whether a word was typed with a small first letter and a capital
+    // inside ("eLife", "pdfTeX", "iPhone-based"): a name its owner writes so,
+    // kept as typed in every style.
+    static bool keepsOwnCapitals(const QString& word);
+    // Whether typed word i is a particle of a name ("de", "van", "della"),
+    // typed in lower case between two words that begin with a capital
+    // ("Simon de Colines", "Johannes van der Waals"): it marks no language
+    // and keeps its small letter in headline style.
+    static bool isNameParticle(const QStringList& typed, qsizetype i);
     // Whether a word is a dash standing alone (an em or en dash, or "--").
     static bool isDash(const QString& word);
     void hyphenate(QString& str);

@@ -152,6 +152,80 @@ TEST(TitleCapitalization, OneForeignPartMakesAllThreeSentenceStyle)
     EXPECT_EQ(t->toString(), QStringLiteral("The war of the worlds: A study of the novel [La guerre des mondes]"));
 }
 
+// A particle typed in lower case between two capitalised words belongs to a
+// name and marks no language; one that opens the title or stands next to a
+// word in lower case does, and so do Dutch and Spanish articles.
+TEST(TitleCapitalization, AParticleInsideANameLeavesTheTitleEnglish)
+{
+    struct Row {
+        const char* typed;
+        const char* headline;
+    };
+    const Row rows[] = {
+        {"Marco di Santo and the art of the fresco", "Marco di Santo and the Art of the Fresco"},
+        {"letters to Jeanne de Brosse", "Letters to Jeanne de Brosse"},
+        {"Pieter van der Berg and his printers", "Pieter van der Berg and His Printers"},
+        {"the workshop of Luca della Porta", "The Workshop of Luca della Porta"},
+        {"a history of Los Angeles", "A History of Los Angeles"},
+        // Titles in another language, left as typed.
+        {"Histoire de la typographie", "Histoire de la typographie"},
+        {"Die Kunst der Typographie", "Die Kunst der Typographie"},
+        {"Storia della stampa in Italia", "Storia della stampa in Italia"},
+        {"Sztuka drukarska w Polsce", "Sztuka drukarska w Polsce"},
+        {"De re metallica", "De re metallica"},
+        {"Los caminos del libro", "Los caminos del libro"},
+        {"Een geschiedenis van het boek", "Een geschiedenis van het boek"},
+        {"Kunst en Cultuur", "Kunst en Cultuur"},
+        {"Tijdschrift voor Indische taal-, land- en volkenkunde",
+         "Tijdschrift voor Indische taal-, land- en volkenkunde"},
+    };
+    auto headline = titleTemplate();
+    for (const Row& r : rows) {
+        headline->setTitle(QString::fromUtf8(r.typed));
+        EXPECT_EQ(headline->toString(), QString::fromUtf8(r.headline)) << r.typed;
+    }
+}
+
+// A periodical's name is in headline style whatever the template's own
+// style, with the template's minor words; its own capitals stay.
+TEST(TitleCapitalization, APeriodicalsNameIsInHeadlineStyleInEveryStyle)
+{
+    struct Row {
+        const char* typed;
+        const char* headline;
+        const char* everyPrepositionLower;
+    };
+    const Row rows[] = {
+        {"Electronics and power", "Electronics and Power", "Electronics and Power"},
+        {"journal of the history of ideas", "Journal of the History of Ideas", "Journal of the History of Ideas"},
+        {"PLoS ONE", "PLoS ONE", "PLoS ONE"},
+        {"eLife", "eLife", "eLife"},
+        {"IEEE transactions on software engineering", "IEEE Transactions on Software Engineering",
+         "IEEE Transactions on Software Engineering"},
+        {"international journal of man-machine studies", "International Journal of Man-Machine Studies",
+         "International Journal of Man-Machine Studies"},
+        {"law practice: the business of practicing law", "Law Practice: The Business of Practicing Law",
+         "Law Practice: The Business of Practicing Law"},
+        {"notes from the field", "Notes From the Field", "Notes from the Field"},
+        {"N Engl J Med", "N Engl J Med", "N Engl J Med"},
+        {"Zeitschrift für Psychologie und Medizin", "Zeitschrift für Psychologie und Medizin",
+         "Zeitschrift für Psychologie und Medizin"},
+        {"", "", ""},
+    };
+    // A sentence-style template that leaves a compound's second part small.
+    auto sentence = titleTemplate({.sentence = true, .hyphenCapital = false});
+    auto lowerPrepositions = titleTemplate({.sentence = true, .hyphenCapital = false, .everyPreposition = true});
+    for (const Row& r : rows) {
+        EXPECT_EQ(sentence->headlineStyle(QString::fromUtf8(r.typed)), QString::fromUtf8(r.headline)) << r.typed;
+        EXPECT_EQ(lowerPrepositions->headlineStyle(QString::fromUtf8(r.typed)),
+                  QString::fromUtf8(r.everyPrepositionLower))
+            << r.typed;
+    }
+    // The template's titles keep its own style afterwards.
+    sentence->setTitle(QStringLiteral("self-esteem in the workplace"));
+    EXPECT_EQ(sentence->toString(), QStringLiteral("Self-esteem in the workplace"));
+}
+
 TEST(TitleCapitalization, HeadlineTestOfTheTypedParts)
 {
     struct Row {
