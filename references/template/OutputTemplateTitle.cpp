@@ -426,7 +426,11 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
             return;
         }
         const QString lower = lowerUnits(str);
-        result = !isMinorWord(lower) && !(mLowerEveryPreposition && isLongPreposition(lower));
+        // A comma or semicolon after a minor word leaves it minor ("or,").
+        QString bare = lower;
+        while (bare.endsWith(QLatin1Char(',')) || bare.endsWith(QLatin1Char(';')))
+            bare.chop(1);
+        result = !isMinorWord(bare) && !(mLowerEveryPreposition && isLongPreposition(bare));
         // A capital typed inside a word is the word's own ("LaTeX").
         if (lowerUnits(str.mid(1)) == str.mid(1))
             str = lower;
@@ -504,6 +508,19 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
             for (qsizetype i = 1; i < last; ++i) {
                 if (isAcronym(list[i]) || isNameParticle(typed, i))
                     continue;
+                // A double title: "or" after a comma or semicolon stays small
+                // and the second title opens with a capital ("Sotweed
+                // Redivivus, or The Planter's Looking-Glass").
+                auto doubleTitleOr = [&](qsizetype k) {
+                    const QString word = lowerUnits(typed[k]);
+                    return k >= 1 && (word == QLatin1String("or") || word == QLatin1String("or,")) &&
+                           (typed[k - 1].endsWith(QLatin1Char(',')) || typed[k - 1].endsWith(QLatin1Char(';')));
+                };
+                if (doubleTitleOr(i)) {
+                    list[i] = lowerUnits(list[i]);
+                    continue;
+                }
+                const bool secondTitle = doubleTitleOr(i - 1);
                 // A capital the writer typed after a semicolon opens a
                 // clause of the title and stays ("TeXHelp; The On-Line TeX
                 // Handbook").
@@ -514,7 +531,7 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 // takes a capital ("Forms and Use: A Study", "Addiction? A
                 // Study", "CaesarCM — A Gentle Road").
                 if (list[i - 1].endsWith(QLatin1Char(':')) || list[i - 1].endsWith(QLatin1Char('?')) ||
-                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1])) {
+                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1]) || secondTitle) {
                     capitalize(list[i], true);
                     continue;
                 }

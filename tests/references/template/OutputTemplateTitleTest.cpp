@@ -129,6 +129,12 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         // Headline style lower-cases a middle word before the hyphen rule sees it.
         {"the anti-NATO view", "The Anti-NATO View", "The anti-NATO view"},
         {"co-operation", "Co-Operation", "Co-Operation"},
+        // A double title: its second title opens with a capital; "or" alone does not.
+        {"the tempest, or the enchanted island", "The Tempest, or The Enchanted Island",
+         "The tempest, or the enchanted island"},
+        {"england's monitor; or, the history of the separation", "England's Monitor; or, The History of the Separation",
+         "England's monitor; or, the history of the separation"},
+        {"sink or the swim", "Sink or the Swim", "Sink or the swim"},
         {"ébauche d'un été", "Ébauche d'un été", "Ébauche d'un été"},
         {"the über ß man", "The Über ß Man", "The über ß man"},
     };

@@ -252,3 +252,27 @@ periodical | a magazine's name with a long preposition
   bibliography: Kolata, Gina. "Flu Shots." *Notes from the Field*, March 2018, 44-49.
 )"));
 }
+
+// Chicago 16, 14.94: the second title of a double title is capitalised as a
+// title, "or" before it in lower case, whatever case either was typed in.
+TEST(TurabianManualTitles, TheSecondTitleOfADoubleTitleOpensWithACapital)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a double title after a comma
+  author: Hale, Mary
+  title: the orchard, or the gardener's year
+  Place: Boston
+  Publisher: Ticknor
+  PublishDate: 1850
+  bibliography: Hale, Mary. *The Orchard, or The Gardener's Year*. Boston: Ticknor, 1850.
+  note.Page: 12
+  note: Mary Hale, *The Orchard, or The Gardener's Year* (Boston: Ticknor, 1850), 12.
+book | a double title after a semicolon and "or,"
+  author: Hale, Mary
+  title: Garden Monitor; Or, The History of a Field
+  Place: Boston
+  Publisher: Ticknor
+  PublishDate: 1852
+  bibliography: Hale, Mary. *Garden Monitor; or, The History of a Field*. Boston: Ticknor, 1852.
+)"));
+}
