@@ -790,6 +790,13 @@ function expected(style, item, form) {
             add("PeriodicalNumber", item.issue);
             add("PeriodicalDate", date);
             add("PeriodicalPageRange", item.page);
+            // An article read online closes with its DOI, else with its
+            // address and the date of access (AMA 10, 3.15.1), which the
+            // renderer writes for a source that has them: the form keeps them.
+            if (style === "ama" && (item.DOI || item.URL)) {
+                add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL);
+                if (!item.DOI) add("PeriodicalAccessDate", accessed);
+            }
         }
     } else if (kind === "webpage") {
         if (chicagoish) {
@@ -806,9 +813,10 @@ function expected(style, item, form) {
             if (item.author) add("WebAuthor", authorsIn(style, item.author, form));
             add("WebOwner", item["container-title"]);
             add("WebTitle", item.title);
-            // AMA writes no "n.d." for a page without a date (AMA 10,
-            // 3.15.1): the date is left out.
-            add("WebArticleDate", date ?? (style === "ama" ? null : "n.d."));
+            // A page without a date has no date field: APA writes "(n.d.)"
+            // in its place (6.28), AMA nothing (3.15.1), and the placeholder
+            // is never stored as a field's text.
+            add("WebArticleDate", date);
             add("WebOnline", item.URL);
             if (style === "ama") add("WebAccessDate", accessed);
         }

@@ -27,6 +27,9 @@ public:
     virtual QString translation() const = 0;
     virtual void setTranslation(const QString& value) = 0;
     virtual bool supportBookTypes() const = 0;
+    // True when the template writes sentence style: only the first word and
+    // the words typed with a capital begin with one.
+    virtual bool sentenceCapitalization() const = 0;
     // True when the title, subtitle or addition is typed in headline style.
     virtual bool InHeadingCapitalization() = 0;
     // The title types offered: the list built at the first call, kept for

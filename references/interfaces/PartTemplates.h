@@ -66,6 +66,10 @@ struct TitleTemplateOptions {
     // Their Texts", "Studies after Eisenstein"), as Chicago and MLA do; else
     // only the short minor words.
     bool lowerEveryPreposition = false;
+    // The first word of the subtitle takes a capital ("Retrieval: The
+    // Effect", APA); else, in sentence style, it keeps the letter case typed
+    // ("Judgment under uncertainty: heuristics and biases", AMA).
+    bool capitalizeSubtitle = true;
 };
 
 struct PublisherTemplateOptions {

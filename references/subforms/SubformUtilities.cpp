@@ -42,6 +42,7 @@ const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastEr
 
 constexpr qint16 kAuthor = 0;
 constexpr qint16 kTitle = 1;
+constexpr qint16 kArticleTitle = 2;
 constexpr qint16 kPublisher = 4;
 constexpr qint16 kSubformEditor = 8;
 constexpr qint16 kSubformMultiVol = 9;
@@ -85,6 +86,31 @@ std::shared_ptr<IKwRefController> subformLiveController()
     if (!c)
         throw Error::objectNotSet(kModule.name());
     return c;
+}
+
+// The template the box `field` of field type whichType reads and writes
+// its text with: the controller's own, but for an article's title the
+// current style's when that style writes article titles in sentence style
+// by a rule of its own (AMA keeps the word after a colon in lower case,
+// where the controller's own template gives it a capital). The title
+// editor ends with its own code, 1, on an article's box too: the box is
+// still an article's. A style without such a template leaves the box to the
+// controller's.
+ObjectPtr boxTemplate(qint16 whichType, QWidget* field)
+{
+    const auto c = subformLiveController();
+    const bool articleBox = whichType == kArticleTitle ||
+                            (whichType == kTitle && CommonFormProcessingFunctions::GetTag(context(), field, true) ==
+                                                        QLatin1String("articletitle"));
+    if (articleBox) {
+        if (const auto model = c->model()) {
+            ObjectPtr own = model->outputTemplate(kArticleTitle);
+            const auto title = std::dynamic_pointer_cast<ITitleTemplate>(own);
+            if (title && title->sentenceCapitalization() && !title->BookAndArticleRule().isEmpty())
+                return own;
+        }
+    }
+    return c->DefaultOutputTemplate(whichType);
 }
 
 std::shared_ptr<addin::IProductInfo> product()
@@ -208,7 +234,7 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
         ObjectPtr modelOutputTemplate;
         if (hasForm(targetOutputTemplateInt)) {
             const auto c = subformLiveController();
-            defaultTemplate = c->DefaultOutputTemplate(targetOutputTemplateInt);
+            defaultTemplate = boxTemplate(targetOutputTemplateInt, theControl);
             const auto model = c->model();
             if (!model)
                 throw Error::objectNotSet(kModule.name());
@@ -274,7 +300,7 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
             // its change event only for a different text.
             forms::setDefaultValue(field, str);
         } else if (whichType != fieldtype::None) {
-            ObjectPtr templateObject = subformLiveController()->DefaultOutputTemplate(whichType);
+            ObjectPtr templateObject = boxTemplate(whichType, field);
             const auto part = requiredAs<IPartTemplate>(templateObject, kObjectErrors);
             if (whichType == kAuthor || whichType == kSubformEditor) {
                 requiredAs<IAuthorTemplate>(templateObject, kObjectErrors)->Parse(str, QString(), true);

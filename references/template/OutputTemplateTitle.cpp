@@ -22,6 +22,32 @@ kwstring::Main2& titleStrings() { return kwstring::instanceFor(context()); }
 
 bool isTitleBlank(QChar c) { return c.unicode() <= 32; }
 
+bool startsWithCapital(const QString& word) { return !word.isEmpty() && word.front().isUpper(); }
+
+// A particle typed in lower case between two words typed with a capital is
+// part of a person's name ("Simon de Colines", "Leonardo da Vinci", "Ludwig
+// van Beethoven"): headline style leaves it as typed.
+bool isNameParticleAt(const QStringList& words, qsizetype i)
+{
+    static const QSet<QString> particles{QStringLiteral("da"),  QStringLiteral("de"),    QStringLiteral("di"),
+                                         QStringLiteral("del"), QStringLiteral("della"), QStringLiteral("des"),
+                                         QStringLiteral("du"),  QStringLiteral("la"),    QStringLiteral("le"),
+                                         QStringLiteral("van"), QStringLiteral("von")};
+    return i > 0 && i + 1 < words.size() && particles.contains(words.at(i)) && startsWithCapital(words.at(i - 1)) &&
+           startsWithCapital(words.at(i + 1));
+}
+
+// Whether the words hold one of the English words no other language of the
+// titles we meet writes ("the", "and", "of"): a title holding one is in
+// English, whatever name particles stand in it.
+bool holdsEnglishWord(const QStringList& words)
+{
+    return std::any_of(words.cbegin(), words.cend(), [](const QString& word) {
+        const QString lower = word.toLower();
+        return lower == QLatin1String("the") || lower == QLatin1String("and") || lower == QLatin1String("of");
+    });
+}
+
 }  // namespace
 
 const QStringList& OutputTemplateTitle::periodicalTitleTypes()
@@ -84,6 +110,7 @@ void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
         mSentenceCapitalization = options.sentenceCapitalization;
         mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
         mLowerEveryPreposition = options.lowerEveryPreposition;
+        mCapitalizeSubtitle = options.capitalizeSubtitle;
         mBookAndArticleRule = options.BookAndArticleRule;
         mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
         mSupportBookTypes = options.supportBookTypes;
@@ -137,7 +164,7 @@ bool OutputTemplateTitle::ToFormattedStringImpl(bool isFootnote, QStringList& it
         const bool englishTitle =
             isEnglishTitle(mTitle + QLatin1Char(' ') + mSubTitle + QLatin1Char(' ') + mTranslation);
         formattedItem(formattedItems, 0).add(formatRule(mTitle, englishTitle), qint16(mFontType));
-        formattedItem(formattedItems, 1).add(formatRule(mSubTitle, englishTitle), qint16(mFontType));
+        formattedItem(formattedItems, 1).add(formatRule(mSubTitle, englishTitle, true), qint16(mFontType));
         plainItem(items, 2) = formatRule(mTranslation, englishTitle);
     });
     return false;
@@ -257,36 +284,6 @@ QString OutputTemplateTitle::capitalize(QString& str, bool doCapitalization)
     return str;
 }
 
-bool OutputTemplateTitle::keepsOwnCapitals(const QString& word)
-{
-    // The part before a hyphen, em dash or slash ("language—TeX" is no name).
-    const qsizetype end = std::distance(word.cbegin(), std::find_if(word.cbegin(), word.cend(), [](QChar c) {
-                                            return c == QLatin1Char('-') || c == QChar(0x2014) || c == QLatin1Char('/');
-                                        }));
-    const QString head = word.left(end);
-    return !head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1);
-}
-
-bool OutputTemplateTitle::isNameParticle(const QStringList& typed, qsizetype i)
-{
-    static const QSet<QString> particles{QStringLiteral("da"),    QStringLiteral("de"),  QStringLiteral("del"),
-                                         QStringLiteral("della"), QStringLiteral("der"), QStringLiteral("di"),
-                                         QStringLiteral("du"),    QStringLiteral("van"), QStringLiteral("von")};
-    auto isParticle = [&](qsizetype k) { return particles.contains(typed[k]); };
-    if (i <= 0 || i >= typed.size() - 1 || !isParticle(i))
-        return false;
-    // A run of particles ("van der") counts as one: the words on either
-    // side of the run must each begin with a capital.
-    qsizetype before = i - 1;
-    while (before > 0 && isParticle(before))
-        --before;
-    qsizetype after = i + 1;
-    while (after < typed.size() - 1 && isParticle(after))
-        ++after;
-    auto capitalised = [&](qsizetype k) { return !typed[k].isEmpty() && typed[k].front().isUpper(); };
-    return capitalised(before) && capitalised(after);
-}
-
 bool OutputTemplateTitle::isEnglishTitle(const QString& str)
 {
     QStringList list;
@@ -304,18 +301,16 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
                                                QStringLiteral("nur"), QStringLiteral("und")};
         }
         list = words(str);
-        // A Spanish article opening the title or typed in lower case
-        // ("Las peregrinaciones a Santiago de Compostela"); inside a title
-        // with a capital it is a place's ("Los Angeles").
-        auto spanishArticle = [](qsizetype i, const QString& word) {
-            const QString lower = lowerUnits(word);
-            return (i == 0 || word == lower) && (lower == QLatin1String("las") || lower == QLatin1String("los"));
-        };
+        const bool english = holdsEnglishWord(list);
         for (qsizetype i = 0; i < list.size(); ++i) {
-            const QString& word = list[i];
-            // "de" in "Simon de Colines" belongs to a name, not to the
-            // title's language.
-            if (isNameParticle(list, i))
+            const QString& word = list.at(i);
+            // "Simon de Colines and the culture of the book": a name's
+            // particle in an English title.
+            if (english && isNameParticleAt(list, i))
+                continue;
+            // A word typed in capitals is an acronym ("An MIT Perspective"),
+            // never a particle of another language.
+            if (word.size() > 1 && word.toUpper() == word && word.toLower() != word)
                 continue;
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
@@ -329,7 +324,7 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
                                  (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
                                  (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
                                  (lower.size() == 5 && lower == QLatin1String("della")) ||
-                                 lower == QLatin1String("voor") || spanishArticle(i, word);
+                                 lower == QLatin1String("voor");
             if (foreign) {
                 result = false;
                 return;
@@ -440,6 +435,16 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
     return result;
 }
 
+bool OutputTemplateTitle::keepsOwnCapitals(const QString& word)
+{
+    // The part before a hyphen, em dash or slash ("language—TeX" is no name).
+    const qsizetype end = std::distance(word.cbegin(), std::find_if(word.cbegin(), word.cend(), [](QChar c) {
+                                            return c == QLatin1Char('-') || c == QChar(0x2014) || c == QLatin1Char('/');
+                                        }));
+    const QString head = word.left(end);
+    return !head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1);
+}
+
 QString OutputTemplateTitle::headingCapitalization(const QString& str)
 {
     Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
@@ -490,10 +495,11 @@ bool OutputTemplateTitle::isDash(const QString& word)
     return word == QString(QChar(0x2014)) || word == QString(QChar(0x2013)) || word == QLatin1String("--");
 }
 
-QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
+QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle)
 {
     QStringList list;
-    Frame f(context(), kModule, "formatRule", {{"str", str}, {"isEnglishTitle", isEnglishTitle}}, this);
+    Frame f(context(), kModule, "formatRule",
+            {{"str", str}, {"isEnglishTitle", isEnglishTitle}, {"isSubtitle", isSubtitle}}, this);
     f.locals({{"words", list}});
     QString result;
     f.run([&] {
@@ -502,11 +508,11 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
             return;
         const qsizetype last = list.size() - 1;
         const QStringList typed = list;
-        if (!keepsOwnCapitals(list[0]))
+        if ((!isSubtitle || mCapitalizeSubtitle || !mSentenceCapitalization) && !keepsOwnCapitals(list[0]))
             capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
             for (qsizetype i = 1; i < last; ++i) {
-                if (isAcronym(list[i]) || isNameParticle(typed, i))
+                if (isAcronym(list[i]))
                     continue;
                 // A double title: "or" after a comma or semicolon stays small
                 // and the second title opens with a capital ("Sotweed
@@ -525,6 +531,8 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
                 // clause of the title and stays ("TeXHelp; The On-Line TeX
                 // Handbook").
                 if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
+                    continue;
+                if (isNameParticleAt(typed, i))
                     continue;
                 // A colon, question mark or exclamation point opens a
                 // subtitle, and a dash standing alone a part: its first word
@@ -651,7 +659,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
                        .BookAndArticleRule = mBookAndArticleRule,
                        .SupportPeriodicalTypes = mSupportPeriodicalTypes,
                        .supportBookTypes = mSupportBookTypes,
-                       .lowerEveryPreposition = mLowerEveryPreposition});
+                       .lowerEveryPreposition = mLowerEveryPreposition,
+                       .capitalizeSubtitle = mCapitalizeSubtitle});
     });
 }
 
@@ -663,6 +672,7 @@ void OutputTemplateTitle::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSupportBookTypes"), mSupportBookTypes);
     d(QStringLiteral("mSupportPeriodicalTypes"), mSupportPeriodicalTypes);
     d(QStringLiteral("mSentenceCapitalization"), mSentenceCapitalization);
+    d(QStringLiteral("mCapitalizeSubtitle"), mCapitalizeSubtitle);
     d(QStringLiteral("mCapitalizeHyphenatedWord"), mCapitalizeHyphenatedWord);
     d(QStringLiteral("mBookAndArticleRule"), mBookAndArticleRule);
     d(QStringLiteral("mFontType"), mFontType);

@@ -9,9 +9,7 @@
 // headline style (first, last and every major word capitalised, minor words
 // in lower case, acronyms kept) or sentence style (the first word
 // capitalised, the rest as typed); a title holding a foreign particle as a
-// word ("la", "des", "della", "l'...") is treated as sentence style, but
-// not one typed in lower case between two capitalised words, where it is a
-// name's ("Simon de Colines and the Culture of the Book"). In both
+// word ("la", "der", "della", "l'...") is treated as sentence style. In both
 // the letters after a hyphen follow capitalizeHyphenatedWord (in headline
 // style every element after the first but a minor word that is not the
 // last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
@@ -91,17 +89,14 @@ public:
 
     // The capitalisation steps.
     bool isEnglishTitle(const QString& str);
-    QString formatRule(const QString& str, bool isEnglishTitle);
+    // The title's part str in the template's capitalisation; a subtitle's
+    // first word takes its capital only where the options say so.
+    QString formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle = false);
     QString headingCapitalization(const QString& str);
     // Whether a word was typed with a small first letter and a capital
     // inside ("eLife", "pdfTeX", "iPhone-based"): a name its owner writes so,
     // kept as typed in every style.
     static bool keepsOwnCapitals(const QString& word);
-    // Whether typed word i is a particle of a name ("de", "van", "della"),
-    // typed in lower case between two words that begin with a capital
-    // ("Simon de Colines", "Johannes van der Waals"): it marks no language
-    // and keeps its small letter in headline style.
-    static bool isNameParticle(const QStringList& typed, qsizetype i);
     // Whether a word is a dash standing alone (an em or en dash, or "--").
     static bool isDash(const QString& word);
     void hyphenate(QString& str);
@@ -118,7 +113,7 @@ public:
 
     int fontType() const { return mFontType; }
     bool squareBracketsForTranslation() const { return mSquareBracketsForTranslation; }
-    bool sentenceCapitalization() const { return mSentenceCapitalization; }
+    bool sentenceCapitalization() const override { return mSentenceCapitalization; }
     bool capitalizeHyphenatedWord() const { return mCapitalizeHyphenatedWord; }
     bool supportPeriodicalTypes() const { return mSupportPeriodicalTypes; }
 
@@ -139,6 +134,7 @@ private:
     bool mSentenceCapitalization = false;
     bool mCapitalizeHyphenatedWord = false;
     bool mLowerEveryPreposition = false;
+    bool mCapitalizeSubtitle = true;
     QString mBookAndArticleRule;
     int mFontType = 0;
     bool mSquareBracketsForTranslation = false;

@@ -377,10 +377,14 @@ void BookEntryParser::parseAndRemoveYearAndPage(QString& str)
         s.removePostfix2(after, QStringLiteral("."));
         const StringArray atColon = s.parseString(after, QStringLiteral(":"), 2);
         const QString year = pieceOf(atColon, 0);
+        // "n.d." where the year stands says there is none: the date stays
+        // empty, never the publisher's.
+        const QString trimmed = year.trimmed();
+        const bool noDate = trimmed == QLatin1String("n.d") || trimmed == QLatin1String("n.d.");
         // Not a year: the semicolon part stays for the steps after.
-        if (!record().isYear(year))
+        if (!noDate && !record().isYear(year))
             return;
-        record().setPublishDate(year);
+        record().setPublishDate(noDate ? QString() : year);
         record().setPage(pieceOf(atColon, 1));
         str = before;
     });

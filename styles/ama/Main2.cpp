@@ -17,6 +17,7 @@ ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSe
     if (!built)
         return built;
     FormatterImplementation::reverseEditorNames(formatterSettings);
+    FormatterImplementation::sentenceArticleTitles(formatterSettings);
     if (whichType == kBookClassKind)
         FormatterImplementation::headlineBookTitles(formatterSettings);
     return built;

@@ -194,6 +194,17 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
                            "\\d{4}\\.(?:\\s*$|\\s+https?://)"));
         if (issueDate.match(entry).hasMatch())
             return kPeriodicalKind;
+        // An article of a paper or magazine read online gives the paper's
+        // home address and the day it came out, after the paper's name
+        // ("Lind S. Harbour lights. Coast Weekly. http://cw.example.
+        // Published April 2, 2014."); a web page is cited by its own
+        // page's address. So a bare host with "Published" after a name
+        // sentence dates an article, in plain text as in italics.
+        static const QRegularExpression homeAddressPublished(
+            QStringLiteral(R"(\.\s+https?://[^/\s]+/?\.\s+Published\s)"), QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch home = homeAddressPublished.match(entry);
+            datedAddress && home.hasMatch() && entry.left(home.capturedStart()).count(QStringLiteral(". ")) >= 2)
+            return kPeriodicalKind;
         if (datedAddress)
             return kWebPageKind;
         // An address that closes the entry, with no publisher's year before

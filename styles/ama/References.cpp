@@ -14,6 +14,7 @@ const Module kModule("FormatterImplementation");
 // The note pane of the disable rules.
 constexpr qint16 kNotePane = 0;
 // The part template of the editors' names.
+constexpr qint16 kArticleTitleTemplate = 2;
 constexpr qint16 kEditorTemplate = 8;
 
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings, const char* member)
@@ -64,6 +65,8 @@ styles::PartTemplateOptions amaPartTemplates()
                     "names, and (3) abbreviations that are ordinarily capitalized (eg, DNA, EEG, VDRL). (AMA 3.9.1)"),
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
+                // "Judgment under uncertainty: heuristics and biases"
+                .capitalizeSubtitle = false,
             },
         .publisher =
             {
@@ -185,6 +188,18 @@ void headlineBookTitles(const ObjectPtr& formatterSettings)
         requiredAs<reference::IOutputTemplateTitle>(settings->OutputTemplates(styles::kTitlePartTemplate),
                                                     kObjectErrors)
             ->Reset(amaBookTitle());
+    });
+}
+
+void sentenceArticleTitles(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "sentenceArticleTitles");
+    f.run([&] {
+        reference::TitleTemplateOptions title = amaPartTemplates().title;
+        title.SupportPeriodicalTypes = true;
+        auto settings = settingsOf(formatterSettings, "OutputTemplates");
+        requiredAs<reference::IOutputTemplateTitle>(settings->OutputTemplates(kArticleTitleTemplate), kObjectErrors)
+            ->Reset(title);
     });
 }
 

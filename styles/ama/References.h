@@ -27,6 +27,10 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings);
 // Typesetting With the AMS-TeX Macro Package"), its title box's rule saying
 // so; the other kinds keep the style's sentence style.
 void headlineBookTitles(const ObjectPtr& formatterSettings);
+// The article-title template (code 2), which the form's article box reads
+// and writes with: sentence style by AMA's rule, the subtitle's first word
+// as typed, and the periodical title types ("Letter to the editor").
+void sentenceArticleTitles(const ObjectPtr& formatterSettings);
 
 // Resets the editor template (8) of `formatterSettings` to write every
 // name surname first, as the authors are ("In: Kasper DL, Fauci AS, eds."),

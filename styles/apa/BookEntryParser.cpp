@@ -269,7 +269,7 @@ void BookEntryParser::parseAndRemoveYear(QString& str)
         if (s.removePrefix2(str, QStringLiteral("("))) {
             bookentry::Halves words = bookentry::splitInTwo(str, QStringLiteral(")"));
             if (FormatterImplementation::isPossibleBookDate(words.before, record().isYear(words.before))) {
-                record().setPublishDate(words.before);
+                record().setPublishDate(FormatterImplementation::storedDate(words.before));
                 s.removePrefix2(words.after, QStringLiteral("."));
                 str = words.after;
                 return;

@@ -145,8 +145,10 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setHasPeriodicalPageNumbers(true);
         settings->setAlwaysEnableVolume(true);
         settings->setAlwaysEnableNumber(true);
-        styles::declare(settings->outputTemplate(), styles::lastItem(kPeriodicalWebItem), periodicalRows(),
-                        periodicalSource());
+        // An article of nothing but "(n.d.)." renders as nothing.
+        styles::declare(settings->outputTemplate(),
+                        {.maxElementIndex = kPeriodicalWebItem, .blankBibliography = QStringLiteral("(n.d.).")},
+                        periodicalRows(), periodicalSource());
         FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), QString(), false);
     });
 }
@@ -242,7 +244,11 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { noAuthor = author.isEmpty() && !rec().title().isEmpty(); });
     f.run([&] { title = rec().title(); });
     f.run([&] { styles::plainItem(items, kPeriodicalAuthorItem, src) = noAuthor ? title : author; });
-    f.run([&] { styles::plainItem(items, kPeriodicalDateItem, src) = rec().PublishDate(); });
+    // An article without a date says so: "Moor, A. (n.d.). Title."
+    f.run([&] {
+        const QString date = rec().PublishDate();
+        styles::plainItem(items, kPeriodicalDateItem, src) = date.isEmpty() ? QStringLiteral("n.d.") : date;
+    });
     f.run([&] { getPeriodicalString(styles::formattedItem(formattedItems, kPeriodicalNameItem, src)); });
     f.run([&] { styles::formattedItem(formattedItems, kPeriodicalVolumeItem, src).add(rec().Volume(), 1); });
     f.run([&] { styles::plainItem(items, kPeriodicalIssueItem, src) = getNumberString(); });
@@ -362,7 +368,7 @@ void Periodical::parseAndRemoveDate(QString& str)
         // until pages show a newspaper.
         const bool journal = words.before == QLatin1String("in press") || rec().isYear(words.before);
         rec().setPeriodicalType(journal ? QStringLiteral("Journal") : QStringLiteral("Magazine"));
-        rec().setPublishDate(words.before);
+        rec().setPublishDate(FormatterImplementation::storedDate(words.before));
         str = words.after;
         s.removePrefix2(str, QStringLiteral("."));
     });

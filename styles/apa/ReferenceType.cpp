@@ -223,7 +223,15 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             static const QRegularExpression digit(QStringLiteral("\\d"));
             const QString facts = lastSentence(after);
             const bool italicTitleFirst = !title.trimmed().isEmpty() && after.startsWith(title.trimmed());
-            if (!facts.contains(digit) && (styles::isPlaceOfPublication(facts) || italicTitleFirst))
+            // A publishing house names itself by what it is ("Harbour Press",
+            // "Coast Publishers", "Marsh & Sons", "Harbour University",
+            // "Marsh Co.", "Tide Books Inc."), a periodical by its volume,
+            // issue and pages, which the digit test leaves out.
+            static const QRegularExpression house(
+                QStringLiteral("(?:^|[\\s&])(?:Press|Publishers?|Publishing|Books|Sons|University|Univ\\.?|Co\\.?|"
+                               "Inc\\.?|Ltd\\.?)(?=[\\s,.]|$)"));
+            if (!facts.contains(digit) &&
+                (styles::isPlaceOfPublication(facts) || italicTitleFirst || facts.contains(house)))
                 return kApaBook;
         }
         if (after.contains(QLatin1Char('.')))
@@ -244,6 +252,15 @@ bool isPossibleBookDate(const QString& str, bool isYear)
     return trap(context(), kModule, "isPossibleBookDate", {{"str", str}, {"isYear", isYear}}, [&] {
         // The cheap tests first: reading a date is the dear one.
         return isYear || str == QLatin1String("in press") || vb::IsNumeric(Variant(str)) || vb::IsDate(Variant(str));
+    });
+}
+
+QString storedDate(const QString& inParentheses)
+{
+    return trap(context(), kModule, "storedDate", {{"inParentheses", inParentheses}}, [&] {
+        static const QRegularExpression noDate(QStringLiteral("^n\\.\\s?d\\.?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return noDate.match(inParentheses.trimmed()).hasMatch() ? QString() : inParentheses;
     });
 }
 

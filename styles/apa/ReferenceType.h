@@ -29,6 +29,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
 // A date, a year (the caller's test), a number or exactly "in press".
 bool isPossibleBookDate(const QString& str, bool isYear);
 
+// What a date group's text stores in the record's date: the text as it
+// stands, or "" for "n.d." ("N.d.", "n. d.", "n.d"), the placeholder an entry writes
+// for a work without a date (APA 6, 6.28). The field stays empty, and the
+// writers put "n.d." back in its place.
+QString storedDate(const QString& inParentheses);
+
 // Begins with "Ed", "Comp" or "Trans" (exactly: "Eds." and "Edited" count).
 bool startsWithEditor(const QString& str);
 

@@ -252,7 +252,7 @@ void WebReference::parseAndRemoveDate(QString& str)
             return;
         }
         WebHalves words = webSplit(str, QStringLiteral(")"));
-        rec().setPublishDate(words.before);
+        rec().setPublishDate(FormatterImplementation::storedDate(words.before));
         s.removePrefix2(words.after, QStringLiteral("."));
         str = words.after;
     });

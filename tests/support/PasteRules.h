@@ -45,7 +45,12 @@ inline void expectPastedCases(const std::shared_ptr<styles::Main2>& style, const
                     continue;
                 }
                 const QString got = field->get(*reading.record);
-                EXPECT_EQ(acceptedField(got).toStdString(), acceptedField(QString::fromUtf8(value)).toStdString())
+                // An address is written as a person reads it, with its
+                // scheme, and compared as the record holds it.
+                QString want = QString::fromUtf8(value);
+                if (isAddressField(QString::fromUtf8(name)) || qstrcmp(name, "WebSite") == 0)
+                    want = withoutPlainScheme(want);
+                EXPECT_EQ(acceptedField(got).toStdString(), acceptedField(want).toStdString())
                     << name << " read as \"" << got.toStdString() << "\" in " << c.text << how;
             }
         }

@@ -145,6 +145,15 @@ inline QList<PastedWork> readPastedWorks(const QString& path)
 }
 
 // One typed field of a record by its property name: read and written.
+// An address less a leading "http://", the form a record may hold it in (a
+// style writes the scheme back); any other scheme stays.
+inline QString withoutPlainScheme(QString site)
+{
+    if (site.startsWith(QLatin1String("http://")))
+        site.remove(0, 7);
+    return site;
+}
+
 struct RecordField {
     std::function<QString(reference::ModelWrapper&)> get;
     std::function<void(reference::ModelWrapper&, const QString&)> set;
@@ -226,12 +235,7 @@ inline const QMap<QString, RecordField>& recordFields()
         text("PageRange", &R::PageRange, &R::setPageRange);
         // The address; a style may store it without "http://" and write
         // the scheme itself.
-        m.insert(QStringLiteral("WebSite"), {[](R& r) {
-                                                 QString site = r.WebSite();
-                                                 if (site.startsWith(QLatin1String("http://")))
-                                                     site.remove(0, 7);
-                                                 return site;
-                                             },
+        m.insert(QStringLiteral("WebSite"), {[](R& r) { return withoutPlainScheme(r.WebSite()); },
                                              [](R& r, const QString& v) { r.setWebSite(v); }});
         text("AccessDate", &R::AccessDate, &R::setAccessDate);
         text("ReferenceWork", &R::ReferenceWork, &R::setReferenceWork);
@@ -251,6 +255,14 @@ inline const QMap<QString, RecordField>& recordFields()
     return fields;
 }
 
+// The entry-frame key of a kind's address box (slot 5, WebSite); an e-mail's
+// keeps its protocol in a box of its own.
+inline bool isAddressField(const QString& name)
+{
+    return name == QLatin1String("Online") || name == QLatin1String("PeriodicalOnline") ||
+           name == QLatin1String("ReferenceOnline") || name == QLatin1String("WebOnline");
+}
+
 // A field of a record of the kind by its name in a works file: the property
 // of that name, else the slot of the kind's entry-frame key, as stored.
 inline std::optional<RecordField> recordField(ReferenceKind kind, const QString& name)
@@ -260,14 +272,10 @@ inline std::optional<RecordField> recordField(ReferenceKind kind, const QString&
     const qsizetype slot = entryFrameKeys(kind).indexOf(name);
     if (slot < 0)
         return std::nullopt;
-    // A page's address, as WebSite: a style may store it without "http://".
-    if (name == QLatin1String("WebOnline"))
-        return RecordField{[slot](reference::ModelWrapper& r) {
-                               QString site = r.value(qint16(slot));
-                               if (site.startsWith(QLatin1String("http://")))
-                                   site.remove(0, 7);
-                               return site;
-                           },
+    // The address of a book, an article, an entry or a page, as WebSite: a
+    // style may store it without "http://".
+    if (isAddressField(name))
+        return RecordField{[slot](reference::ModelWrapper& r) { return withoutPlainScheme(r.value(qint16(slot))); },
                            [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};
     return RecordField{[slot](reference::ModelWrapper& r) { return r.value(qint16(slot)); },
                        [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};

@@ -108,5 +108,31 @@ TEST_F(AmaTitleCaseRoad, AnArticleTitleStaysInSentenceStyle)
     EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// The article box keeps the subtitle's first word as typed, in lower case
+// after the colon; its title editor shows AMA's rule and its OK stores the
+// title as the rule gives it.
+TEST_F(AmaTitleCaseRoad, AnArticleSubtitleAfterAColonStaysInLowerCase)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    QDialog* form = openNewEntry(1, QStringLiteral("Journal"));
+    ASSERT_NE(form, nullptr);
+    typeField(entryField(form, QStringLiteral("PeriodicalAuthor,author")),
+              QStringLiteral("Tversky, A, and Kahneman, D"));
+    const QString rule = typeTitle(form, QStringLiteral("PeriodicalArticleTitle,articletitle"),
+                                   QStringLiteral("judgment under uncertainty: heuristics and biases"));
+    EXPECT_TRUE(rule.contains(QLatin1String("(AMA 3.9.1)"))) << rule.toStdString();
+    typeField(entryField(form, QStringLiteral("PeriodicalTitle,headingTitleKey")), QStringLiteral("Science"));
+    typeField(entryField(form, QStringLiteral("PeriodicalDate,date")), QStringLiteral("1974"));
+    typeField(entryField(form, QStringLiteral("PeriodicalVolume")), QStringLiteral("185"));
+    typeField(entryField(form, QStringLiteral("PeriodicalPageRange,page")), QStringLiteral("1124-1131"));
+    insertShown();
+    const QString expected = QStringLiteral(
+        "Tversky A, Kahneman D. Judgment under uncertainty: heuristics and biases. Science. 1974;185:1124-1131.");
+    EXPECT_EQ(listEntries(), QStringList{expected});
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-article-subtitle.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

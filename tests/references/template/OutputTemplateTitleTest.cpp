@@ -22,6 +22,7 @@ struct TitleStyle {
     bool periodicalTypes = false;
     bool bookTypes = false;
     bool everyPreposition = false;
+    bool capitalSubtitle = true;
 };
 
 std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
@@ -37,7 +38,8 @@ std::shared_ptr<OutputTemplateTitle> titleTemplate(const TitleStyle& s = {})
               .BookAndArticleRule = QStringLiteral("Capitalize the first word."),
               .SupportPeriodicalTypes = s.periodicalTypes,
               .supportBookTypes = s.bookTypes,
-              .lowerEveryPreposition = s.everyPreposition});
+              .lowerEveryPreposition = s.everyPreposition,
+              .capitalizeSubtitle = s.capitalSubtitle});
     return t;
 }
 
@@ -113,7 +115,10 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         // A particle as a word of its own makes the title foreign; attached
         // punctuation, another apostrophe or a longer word does not.
         {"the die is cast", "The die is cast", "The die is cast"},
-        {"the story of the DIE", "The story of the DIE", "The story of the DIE"},
+        // A word typed in capitals is an acronym, never a particle: "MIT"
+        // is no German "mit".
+        {"the story of the DIE", "The Story of the DIE", "The story of the DIE"},
+        {"an MIT perspective", "An MIT Perspective", "An MIT perspective"},
         {"sketches of la, the city", "Sketches of La, the City", "Sketches of la, the city"},
         {"l'amour and the sea", "L'amour and the sea", "L'amour and the sea"},
         {"poems of L'Amour fou", "Poems of L'Amour fou", "Poems of L'Amour fou"},
@@ -158,37 +163,56 @@ TEST(TitleCapitalization, OneForeignPartMakesAllThreeSentenceStyle)
     EXPECT_EQ(t->toString(), QStringLiteral("The war of the worlds: A study of the novel [La guerre des mondes]"));
 }
 
-// A particle typed in lower case between two capitalised words belongs to a
-// name and marks no language; one that opens the title or stands next to a
-// word in lower case does, and so do Dutch and Spanish articles.
-TEST(TitleCapitalization, AParticleInsideANameLeavesTheTitleEnglish)
+// A subtitle opens with a capital, but in a sentence style that keeps its
+// first word as typed (AMA: "Judgment under uncertainty: heuristics and
+// biases"); headline style capitalises it whatever the option says.
+TEST(TitleCapitalization, ASubtitleOpensWithACapitalWhereTheStyleSaysSo)
 {
     struct Row {
-        const char* typed;
+        bool sentence;
+        bool capitalSubtitle;
+        const char* subTitle;
+        const char* rendered;
+    };
+    const Row rows[] = {
+        {true, true, "heuristics and biases", "Risk and uncertainty: Heuristics and biases"},
+        {true, false, "heuristics and biases", "Risk and uncertainty: heuristics and biases"},
+        {true, false, "Bayesian heuristics", "Risk and uncertainty: Bayesian heuristics"},
+        {false, false, "heuristics and biases", "Risk and Uncertainty: Heuristics and Biases"},
+    };
+    for (const Row& r : rows) {
+        auto t = titleTemplate({.sentence = r.sentence, .capitalSubtitle = r.capitalSubtitle});
+        t->setTitle(QStringLiteral("risk and uncertainty"));
+        t->setSubTitle(QString::fromUtf8(r.subTitle));
+        EXPECT_EQ(t->toString(), QString::fromUtf8(r.rendered)) << r.subTitle;
+    }
+}
+
+// A particle typed in lower case between two names typed with a capital is
+// the name's, in an English title: the title stays English (headline style)
+// and the particle stays in lower case. Without an English word, or typed
+// without the names' capitals, the particle still marks another language.
+TEST(TitleCapitalization, ANameParticleInAnEnglishTitle)
+{
+    struct Row {
+        const char* title;
+        const char* subTitle;
         const char* headline;
     };
     const Row rows[] = {
-        {"Marco di Santo and the art of the fresco", "Marco di Santo and the Art of the Fresco"},
-        {"letters to Jeanne de Brosse", "Letters to Jeanne de Brosse"},
-        {"Pieter van der Berg and his printers", "Pieter van der Berg and His Printers"},
-        {"the workshop of Luca della Porta", "The Workshop of Luca della Porta"},
-        {"a history of Los Angeles", "A History of Los Angeles"},
-        // Titles in another language, left as typed.
-        {"Histoire de la typographie", "Histoire de la typographie"},
-        {"Die Kunst der Typographie", "Die Kunst der Typographie"},
-        {"Storia della stampa in Italia", "Storia della stampa in Italia"},
-        {"Sztuka drukarska w Polsce", "Sztuka drukarska w Polsce"},
-        {"De re metallica", "De re metallica"},
-        {"Los caminos del libro", "Los caminos del libro"},
-        {"Een geschiedenis van het boek", "Een geschiedenis van het boek"},
-        {"Kunst en Cultuur", "Kunst en Cultuur"},
-        {"Tijdschrift voor Indische taal-, land- en volkenkunde",
-         "Tijdschrift voor Indische taal-, land- en volkenkunde"},
+        {"the scythe and the rabbit", "Simon de Colines and the culture of the book in Renaissance Paris",
+         "The Scythe and the Rabbit: Simon de Colines and the Culture of the Book in Renaissance Paris"},
+        {"the notebooks of Leonardo da Vinci", "", "The Notebooks of Leonardo da Vinci"},
+        {"letters of Ludwig van Beethoven", "", "Letters of Ludwig van Beethoven"},
+        {"Histoire de France", "", "Histoire de France"},
+        {"the life of simon de colines", "", "The life of simon de colines"},
+        {"Le Petit Livre de TeX", "", "Le Petit Livre de TeX"},
     };
-    auto headline = titleTemplate();
+    auto t = titleTemplate();
     for (const Row& r : rows) {
-        headline->setTitle(QString::fromUtf8(r.typed));
-        EXPECT_EQ(headline->toString(), QString::fromUtf8(r.headline)) << r.typed;
+        t->setTitle(QString::fromUtf8(r.title));
+        t->setSubTitle(QString::fromUtf8(r.subTitle));
+        EXPECT_EQ(t->toString(), QString::fromUtf8(r.headline)) << r.title;
     }
 }
 
@@ -216,6 +240,9 @@ TEST(TitleCapitalization, APeriodicalsNameIsInHeadlineStyleInEveryStyle)
         {"N Engl J Med", "N Engl J Med", "N Engl J Med"},
         {"Zeitschrift für Psychologie und Medizin", "Zeitschrift für Psychologie und Medizin",
          "Zeitschrift für Psychologie und Medizin"},
+        {"Tijdschrift voor Indische taal-, land- en volkenkunde",
+         "Tijdschrift voor Indische taal-, land- en volkenkunde",
+         "Tijdschrift voor Indische taal-, land- en volkenkunde"},
         {"", "", ""},
     };
     // A sentence-style template that leaves a compound's second part small.

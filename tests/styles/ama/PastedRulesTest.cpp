@@ -457,7 +457,8 @@ TEST(AmaPastedRules, InitialsThatSpellARoleWordAreInitials)
 // An article read online closes on its address and the day it was published
 // ("Coast Weekly. http://... Published April 2, 2014."): with its name in
 // italics it is a periodical's, dated that day, and a day's date with no
-// volume is a newspaper's; in plain text the same words are a web page's.
+// volume is a newspaper's; in plain text, with the page's own address, the
+// same words are a web page's.
 TEST(AmaPastedRules, ThePublishedDayAfterAnArticlesAddressDatesIt)
 {
     expectPastedCases(
@@ -499,5 +500,80 @@ TEST(AmaPastedRules, ABodyKeepsItsDivision)
             {"Marine Board of Hull, Tide Office. Tide tables. *J Tidal Stud*. 1993;78:443-449.",
              kPeriodical,
              {{"PeriodicalAuthor", "Marine Board of Hull, Tide Office"}, {"PeriodicalArticleTitle", "Tide tables"}}},
+        });
+}
+
+// AMA 10 writes no placeholder for a missing date (3.15.1 leaves a page's
+// date out), but a book pasted from elsewhere may close with "n.d." where
+// its year stands: the date stays empty and the publisher keeps its name.
+TEST(AmaPastedRules, NoDateLeavesTheYearEmptyAndThePublisherWhole)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A. *Salt Roads*. Leeds, England: Harbour Press; n.d.",
+             kBook,
+             {{"Title", "Salt Roads"}, {"Place", "Leeds, England"}, {"Publisher", "Harbour Press"}, {"Year", ""}}},
+            {"Moor A. *Salt Roads*. Leeds, England: Harbour Press; n.d.:12-19.",
+             kBook,
+             {{"Publisher", "Harbour Press"}, {"Year", ""}, {"Page", "12-19"}}},
+            {"Vale R. How to tie a bowline. Knots at Sea. http://knots.example/bowline. Accessed June 3, "
+             "2010.",
+             kWebPage,
+             {{"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}, {"WebAccessDate", "June 3, 2010"}}},
+        });
+}
+
+// An article's address or DOI after its pages (AMA 10, 3.15): the address
+// is the article's online field whatever its scheme, its access date after
+// it; a paper read online names its home address and the day it came out,
+// and reads as an article in plain text too.
+TEST(AmaPastedRules, AnArticlesAddressOrDoiIsItsOnlineField)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A, Berg B. Salt marshes. *J Tidal Stud*. 2014;8(2):44-51. doi:10.5555/jts.2014.44",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt marshes"},
+              {"PeriodicalTitle", "J Tidal Stud"},
+              {"PeriodicalPageRange", "44-51"},
+              {"PeriodicalOnline", "doi:10.5555/jts.2014.44"},
+              {"PeriodicalAccessDate", ""}}},
+            {"Moor A, Berg B. Salt marshes. *J Tidal Stud*. 2014;8(2):44-51. https://doi.org/10.5555/jts.2014.44.",
+             kPeriodical,
+             {{"PeriodicalPageRange", "44-51"}, {"PeriodicalOnline", "https://doi.org/10.5555/jts.2014.44"}}},
+            {"Moor A. Salt marshes. *J Tidal Stud*. 2006;29(3):12-19. http://tides.example/jts/29/3. Accessed June 1, "
+             "2010.",
+             kPeriodical,
+             {{"PeriodicalVolume", "29"},
+              {"PeriodicalNumber", "3"},
+              {"PeriodicalOnline", "http://tides.example/jts/29/3"},
+              {"PeriodicalAccessDate", "June 1, 2010"}}},
+            {"Moor A. Salt marshes. *J Tidal Stud*. 2006;29(3):12-19. https://tides.example/jts/29/3. Accessed June 1, "
+             "2010.",
+             kPeriodical,
+             {{"PeriodicalOnline", "https://tides.example/jts/29/3"}, {"PeriodicalAccessDate", "June 1, 2010"}}},
+            {"Lind S. Harbour lights reopen. *Coast Weekly*. http://www.coastweekly.example. Published May 3, 2011.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Lind, S"},
+              {"PeriodicalArticleTitle", "Harbour lights reopen"},
+              {"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "May 3, 2011"},
+              {"PeriodicalNewspaperOption", "True"},
+              {"PeriodicalOnline", "http://www.coastweekly.example"},
+              {"PeriodicalAccessDate", ""}}},
+            {"Lind S. Harbour lights reopen. *Coast Weekly*. https://coastweekly.example/. Published May 3, 2011. "
+             "Accessed June 1, 2011.",
+             kPeriodical,
+             {{"PeriodicalTitle", "Coast Weekly"},
+              {"PeriodicalDate", "May 3, 2011"},
+              {"PeriodicalOnline", "https://coastweekly.example/"},
+              {"PeriodicalAccessDate", "June 1, 2011"}}},
+            // The page's own address keeps a page a page.
+            {"Lind S. Harbour lights reopen. Coast Weekly. http://www.coastweekly.example/news/1. Published May 3, "
+             "2011.",
+             kWebPage,
+             {{"WebTitle", "Harbour lights reopen"}, {"WebOnline", "http://www.coastweekly.example/news/1"}}},
         });
 }

@@ -97,7 +97,8 @@ TEST_F(ApaBookSteps, TheYearGroupAndWhatIsNoDate)
     const StepCase cases[] = {
         {"(2005). Dreams. In A. Doe (Ed.)", false, "Dreams. In A. Doe (Ed.)", "PublishDate=2005"},
         {"(in press). Dreams", false, "Dreams", "PublishDate=in press"},
-        {"(n.d.). Dreams", false, "Dreams", "PublishDate=n.d."},
+        // "n.d." says there is no date: the field stays empty.
+        {"(n.d.). Dreams", false, "Dreams", "PublishDate="},
         {"(2005, March 3). Dreams", false, "Dreams", "PublishDate=2005, March 3"},
         // The "(" is gone before the group turns out to be no date.
         {"(2nd ed.). Boston", false, "2nd ed.). Boston", "PublishDate="},

@@ -463,3 +463,78 @@ TEST(ApaPastedRules, ARoleAfterAShortenedListIsTheLists)
                             {"Year", "2002"}}},
                       });
 }
+
+// A work without a date writes "(n.d.)" where its date stands (APA 6, 6.28):
+// the placeholder says the date field is empty, in every kind, and the
+// author, title and facts around it keep their fields.
+TEST(ApaPastedRules, NoDateLeavesTheDateEmpty)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Dunmore, K. (n.d.). *Salt roads*. Leeds, England: Harbour Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"Title", "Salt roads"},
+              {"Year", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"}}},
+            {"Dunmore, K. (n.d.). Salt roads. In J. Marsh (Ed.), *Old harbours* (pp. 3–9). Leeds, England: Harbour "
+             "Press.",
+             kBook,
+             {{"Author", "Dunmore, K."},
+              {"SubWork", "Salt roads"},
+              {"Title", "Old harbours"},
+              {"Year", ""},
+              {"Publisher", "Harbour Press"}}},
+            {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, A."}, {"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalDate", ""}}},
+            {"Vale, R. (n.d.). How to tie a bowline. Retrieved from http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", "Vale, R."}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}}},
+            {"How to tie a bowline. (n.d.). Retrieved June 3, 2010, from Harbour Notes website: "
+             "http://knots.example/bowline",
+             kWebPage,
+             {{"WebAuthor", ""}, {"WebTitle", "How to tie a bowline"}, {"WebArticleDate", ""}}},
+        });
+}
+
+// A book's facts may name its publisher alone, which in plain text reads
+// like a journal's name after an article's title ("(2000). Title. Name."):
+// a name that says it is a publishing house ("Press", "Publishers", "& Sons",
+// "University", "Co.", "Inc.") makes a book, a name with a volume, an issue
+// or pages an article.
+TEST(ApaPastedRules, APublishingHousesNameAloneKeepsABook)
+{
+    expectPastedCases(
+        apaStyle(), {
+                        {"Marsh, J. (2000). Harbour lights. Coast Business School Press.",
+                         kBook,
+                         {{"Author", "Marsh, J."},
+                          {"Title", "Harbour lights"},
+                          {"Year", "2000"},
+                          {"Place", ""},
+                          {"Publisher", "Coast Business School Press"}}},
+                        {"Marsh, J. (2000). Harbour lights. Tidewater Publishers.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Tidewater Publishers"}}},
+                        {"Marsh, J. (2000). Harbour lights. Ridley & Sons.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Ridley & Sons"}}},
+                        {"Marsh, J. (2000). Harbour lights. Saltmarsh University.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Saltmarsh University"}}},
+                        {"Marsh, J. (2000). Harbour lights. Kestrel Books Inc.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Kestrel Books Inc."}}},
+                        {"Marsh, J. (2000). Harbour lights. Coast Business Review.",
+                         kPeriodical,
+                         {{"PeriodicalArticleTitle", "Harbour lights"}, {"PeriodicalTitle", "Coast Business Review"}}},
+                        {"Marsh, J. (2000). Harbour lights. Press Studies Quarterly, 12(3), 4–9.",
+                         kPeriodical,
+                         {{"PeriodicalArticleTitle", "Harbour lights"},
+                          {"PeriodicalTitle", "Press Studies Quarterly"},
+                          {"PeriodicalVolume", "12"}}},
+                    });
+}

@@ -126,6 +126,9 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
              t.record->setTitle(QString());
          },
          "(2005). *Journal of Studies*, *12*(3), 45\u201367."},
+        {"no date", [](ApaPeriodical& t) { t.record->setPublishDate(QString()); },
+         "Smith, J. (n.d.). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
+        {"nothing but an empty date renders nothing", [](ApaPeriodical& t) { t.fresh(); }, ""},
         {"volume without issue", [](ApaPeriodical& t) { t.record->setNumber(QString()); },
          "Smith, J. (2005). Article title. *Journal of Studies*, *12*, 45\u201367."},
         {"issue without volume",
@@ -411,6 +414,7 @@ TEST_F(ApaPeriodical, RenderedArticlesParseBackIntoTheSameFields)
              t.record->setPageRange(QStringLiteral("A1"));
          }},
         {"supplement", [](ApaPeriodical& t) { t.record->setPeriodicalIsSupplemental(QStringLiteral("True")); }},
+        {"no date", [](ApaPeriodical& t) { t.record->setPublishDate(QString()); }},
         {"advance online publication with a DOI",
          [](ApaPeriodical& t) {
              t.record->setVolume(QString());

@@ -510,3 +510,41 @@ TEST(TurabianPastedRules, AChaptersVolumeAndRangeGoToTheirFields)
                             {"Place", "Leeds"}}},
                       });
 }
+
+// Chicago 16 writes "n.p." for a place the book does not give and "n.d." for
+// a date (14.138, 14.178), in a note and in a bibliography entry: each
+// placeholder says its field is empty, and the facts beside it keep theirs.
+TEST(TurabianPastedRules, APlaceholderLeavesItsFieldEmpty)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Dunmore, Kit. *Salt Roads*. Leeds: Harbour Press, n.d.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour Press"},
+              {"PublishDate", ""}}},
+            {"Dunmore, Kit. *Salt Roads*. N.p.: Harbour Press, 1788.",
+             kBook,
+             {{"author", "Dunmore, Kit"}, {"Place", ""}, {"Publisher", "Harbour Press"}, {"PublishDate", "1788"}}},
+            {"Dunmore, Kit. *Salt Roads*. N.p., n.d.",
+             kBook,
+             {{"author", "Dunmore, Kit"}, {"title", "Salt Roads"}, {"Place", ""}, {"PublishDate", ""}}},
+            {"Kit Dunmore, *Salt Roads* (n.p.: Harbour Press, 1788), 12.",
+             kBook,
+             {{"author", "Dunmore, Kit"}, {"Place", ""}, {"Publisher", "Harbour Press"}, {"PublishDate", "1788"}}},
+            {"Kit Dunmore, *Salt Roads* (Leeds: Harbour Press, n.d.), 12.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", "Leeds"}, {"Publisher", "Harbour Press"}, {"PublishDate", ""}}},
+            {"Vale, Rhian. \"How to Tie a Bowline.\" *Knots at Sea*. n.d. Accessed June 1, 2010. "
+             "http://knots.example/bowline.",
+             kWebPage,
+             {{"author", "Vale, Rhian"},
+              {"title", "How to Tie a Bowline"},
+              {"WebOwner", "Knots at Sea"},
+              {"PublishDate", ""},
+              {"AccessDate", "June 1, 2010"}}},
+        });
+}
