@@ -8,6 +8,7 @@
 //     title->Parse(typed);                         // "war of the worlds: a study [Monograph]"
 //     title->TitleType();                          // "Monograph"
 //     title->toString();                           // "War of the Worlds: A Study [Monograph]"
+//     title->headlineStyle("Electronics and power");  // "Electronics and Power"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/PartTemplates.h"
 #include "references/interfaces/ReferenceSettings.h"
@@ -46,6 +47,12 @@ public:
     virtual bool shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule) = 0;
     // str with its first character upper- or lower-cased, written back too.
     virtual QString capitalize(QString& str, bool doCapitalization) = 0;
+    // text in headline style whatever the style writes its titles in, as
+    // every style writes a periodical's name ("Electronics and power" gives
+    // "Electronics and Power"): the style's minor words in lower case, the
+    // second part of a compound capitalised, a name's own capitals kept
+    // ("PLoS ONE", "eLife", "IEEE"), a name in another language as typed.
+    virtual QString headlineStyle(const QString& text) = 0;
 };
 
 }  // namespace quillo::reference

@@ -7,7 +7,10 @@
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace quillo::template_ {
 
@@ -291,10 +294,11 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
         if (!mTwoLetterLookup) {
             mTwoLetterLookup =
                 QSet<QString>{QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("di"), QStringLiteral("et"),
-                              QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
+                              QStringLiteral("en"), QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
             mThreeLetterLookup = QSet<QString>{QStringLiteral("del"), QStringLiteral("dem"), QStringLiteral("des"),
-                                               QStringLiteral("die"), QStringLiteral("ein"), QStringLiteral("est"),
-                                               QStringLiteral("mit"), QStringLiteral("nur"), QStringLiteral("und")};
+                                               QStringLiteral("die"), QStringLiteral("een"), QStringLiteral("ein"),
+                                               QStringLiteral("est"), QStringLiteral("het"), QStringLiteral("mit"),
+                                               QStringLiteral("nur"), QStringLiteral("und")};
         }
         list = words(str);
         const bool english = holdsEnglishWord(list);
@@ -319,7 +323,8 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
                                  titleStrings().startsWith(lower, QStringLiteral("d'")) ||
                                  (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
                                  (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
-                                 (lower.size() == 5 && lower == QLatin1String("della"));
+                                 (lower.size() == 5 && lower == QLatin1String("della")) ||
+                                 lower == QLatin1String("voor");
             if (foreign) {
                 result = false;
                 return;
@@ -416,7 +421,11 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
             return;
         }
         const QString lower = lowerUnits(str);
-        result = !isMinorWord(lower) && !(mLowerEveryPreposition && isLongPreposition(lower));
+        // A comma or semicolon after a minor word leaves it minor ("or,").
+        QString bare = lower;
+        while (bare.endsWith(QLatin1Char(',')) || bare.endsWith(QLatin1Char(';')))
+            bare.chop(1);
+        result = !isMinorWord(bare) && !(mLowerEveryPreposition && isLongPreposition(bare));
         // A capital typed inside a word is the word's own ("LaTeX").
         if (lowerUnits(str.mid(1)) == str.mid(1))
             str = lower;
@@ -426,6 +435,16 @@ bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCap
     return result;
 }
 
+bool OutputTemplateTitle::keepsOwnCapitals(const QString& word)
+{
+    // The part before a hyphen, em dash or slash ("language—TeX" is no name).
+    const qsizetype end = std::distance(word.cbegin(), std::find_if(word.cbegin(), word.cend(), [](QChar c) {
+                                            return c == QLatin1Char('-') || c == QChar(0x2014) || c == QLatin1Char('/');
+                                        }));
+    const QString head = word.left(end);
+    return !head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1);
+}
+
 QString OutputTemplateTitle::headingCapitalization(const QString& str)
 {
     Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
@@ -433,8 +452,7 @@ QString OutputTemplateTitle::headingCapitalization(const QString& str)
     f.run([&] {
         // A name typed with a small first letter and a capital inside
         // ("pdfTeX", "iPhone") is written as its owner writes it.
-        const QString head = word.section(QLatin1Char('-'), 0, 0);
-        if (!head.isEmpty() && head.front().isLower() && lowerUnits(head.mid(1)) != head.mid(1))
+        if (keepsOwnCapitals(word))
             return;
         // A word opened by a parenthesis or a quotation mark is cased by its
         // first letter ("(Think").
@@ -490,12 +508,25 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
             return;
         const qsizetype last = list.size() - 1;
         const QStringList typed = list;
-        if (!isSubtitle || mCapitalizeSubtitle || !mSentenceCapitalization)
+        if ((!isSubtitle || mCapitalizeSubtitle || !mSentenceCapitalization) && !keepsOwnCapitals(list[0]))
             capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
             for (qsizetype i = 1; i < last; ++i) {
                 if (isAcronym(list[i]))
                     continue;
+                // A double title: "or" after a comma or semicolon stays small
+                // and the second title opens with a capital ("Sotweed
+                // Redivivus, or The Planter's Looking-Glass").
+                auto doubleTitleOr = [&](qsizetype k) {
+                    const QString word = lowerUnits(typed[k]);
+                    return k >= 1 && (word == QLatin1String("or") || word == QLatin1String("or,")) &&
+                           (typed[k - 1].endsWith(QLatin1Char(',')) || typed[k - 1].endsWith(QLatin1Char(';')));
+                };
+                if (doubleTitleOr(i)) {
+                    list[i] = lowerUnits(list[i]);
+                    continue;
+                }
+                const bool secondTitle = doubleTitleOr(i - 1);
                 // A capital the writer typed after a semicolon opens a
                 // clause of the title and stays ("TeXHelp; The On-Line TeX
                 // Handbook").
@@ -508,13 +539,14 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
                 // takes a capital ("Forms and Use: A Study", "Addiction? A
                 // Study", "CaesarCM — A Gentle Road").
                 if (list[i - 1].endsWith(QLatin1Char(':')) || list[i - 1].endsWith(QLatin1Char('?')) ||
-                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1])) {
+                    list[i - 1].endsWith(QLatin1Char('!')) || isDash(list[i - 1]) || secondTitle) {
                     capitalize(list[i], true);
                     continue;
                 }
                 list[i] = headingCapitalization(list[i]);
             }
-            capitalize(list[last], true);
+            if (!keepsOwnCapitals(list[last]))
+                capitalize(list[last], true);
             // An em dash or a slash closes a word: the word after it is
             // headline-cased as any other ("Buzz—When", "Edit/Insert").
             for (const QChar mark : {QChar(0x2014), QChar(u'/')}) {
@@ -546,6 +578,23 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
             hyphenate(word);
         }
         result = list.join(QLatin1Char(' '));
+    });
+    return result;
+}
+
+QString OutputTemplateTitle::headlineStyle(const QString& text)
+{
+    Frame f(context(), kModule, "headlineStyle", {{"text", text}}, this);
+    QString result = text;
+    f.run([&] {
+        // The style's own title options are put back however the rule ends.
+        const bool sentence = std::exchange(mSentenceCapitalization, false);
+        const bool hyphenated = std::exchange(mCapitalizeHyphenatedWord, true);
+        const auto restore = qScopeGuard([&] {
+            mSentenceCapitalization = sentence;
+            mCapitalizeHyphenatedWord = hyphenated;
+        });
+        result = formatRule(text, isEnglishTitle(text));
     });
     return result;
 }

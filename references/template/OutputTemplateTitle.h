@@ -85,6 +85,7 @@ public:
                                bool shortenedVersion) override;
     bool shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule) override;
     QString capitalize(QString& str, bool doCapitalization) override;
+    QString headlineStyle(const QString& text) override;
 
     // The capitalisation steps.
     bool isEnglishTitle(const QString& str);
@@ -92,6 +93,10 @@ public:
     // first word takes its capital only where the options say so.
     QString formatRule(const QString& str, bool isEnglishTitle, bool isSubtitle = false);
     QString headingCapitalization(const QString& str);
+    // Whether a word was typed with a small first letter and a capital
+    // inside ("eLife", "pdfTeX", "iPhone-based"): a name its owner writes so,
+    // kept as typed in every style.
+    static bool keepsOwnCapitals(const QString& word);
     // Whether a word is a dash standing alone (an em or en dash, or "--").
     static bool isDash(const QString& word);
     void hyphenate(QString& str);

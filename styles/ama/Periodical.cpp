@@ -9,6 +9,7 @@
 #include "styles/ama/PeriodicalEntryParser.h"
 #include "styles/ama/References.h"
 #include "styles/interface/TemplateRows.h"
+#include "styles/interface/PeriodicalName.h"
 #include <QRegularExpression>
 
 #include <vector>
@@ -221,14 +222,16 @@ void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
         const QString name = super().Periodical();
         if (name.isEmpty())
             return;
+        // The name, abbreviated or not, in headline style; a bracketed
+        // note after it stays as typed.
         const QString annotationMark = QStringLiteral(" [");
         const qsizetype at = name.indexOf(annotationMark);
         if (at < 0) {
-            formattedStr.add(name, 1);
+            formattedStr.add(styles::periodicalName(super(), name, articleSource()), 1);
             return;
         }
         if (at > 0)
-            formattedStr.add(name.left(at), 1);
+            formattedStr.add(styles::periodicalName(super(), name.left(at), articleSource()), 1);
         formattedStr.add(name.mid(at), 0);
     });
 }

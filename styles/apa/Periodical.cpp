@@ -11,6 +11,7 @@
 #include "styles/apa/Retrieval.h"
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/PageRange.h"
+#include "styles/interface/PeriodicalName.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -267,7 +268,8 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
 void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
 {
     trap(context(), kModule, "getPeriodicalString", {}, this, [&] {
-        const QString name = rec().Periodical();
+        // In upper and lower case, as every title in the text is.
+        const QString name = styles::periodicalName(rec(), rec().Periodical(), periodicalSource());
         if (!name.isEmpty())
             formattedStr.add(name, 1);
     });

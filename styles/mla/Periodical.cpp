@@ -9,6 +9,7 @@
 #include "services/string/Main2.h"
 #include "styles/interface/ArticleTranslators.h"
 #include "styles/interface/NewspaperEdition.h"
+#include "styles/interface/PeriodicalName.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "platform/automation/VbConvert.h"
@@ -564,7 +565,9 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              styles::plainItem(items, kArticleAuthorItem, src) = super().authorStr(isFootnote, shortenedVersion);
              // In headline style, as every title of the edition is.
              styles::plainItem(items, kArticleTitleItem, src) = super().titleStr(isFootnote);
-             styles::formattedItem(formattedItems, kPeriodicalNameItem, src).add(super().Periodical(), 1);
+             // The periodical's name too.
+             styles::formattedItem(formattedItems, kPeriodicalNameItem, src)
+                 .add(styles::periodicalName(super(), super().Periodical(), src), 1);
              if (super().isJournal()) {
                  styles::plainItem(items, kSeriesItem, src) = super().Series();
                  styles::plainItem(items, kVolumeItem, src) = super().Volume();

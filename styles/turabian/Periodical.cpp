@@ -14,6 +14,7 @@
 #include "styles/interface/ArticleTranslators.h"
 #include "styles/interface/NewspaperEdition.h"
 #include "styles/interface/PageRange.h"
+#include "styles/interface/PeriodicalName.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 #include "styles/turabian/ShortTitle.h"
@@ -329,7 +330,8 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
 void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
 {
     trap(context(), kModule, "getPeriodicalString", {}, this, [&] {
-        const QString name = record().Periodical();
+        // In headline style, as every title of the edition is.
+        const QString name = styles::periodicalName(record(), record().Periodical(), QString::fromLatin1(kLibraryName));
         if (!name.isEmpty())
             formattedStr.add(name, 1);
     });

@@ -7,7 +7,9 @@
 // 16, so the whole-reference template's journal key reads it. The year and
 // author tests are the real part templates when the test hands them over
 // (a controller's settings after the style's getKwRefMetaData); the page
-// test is a simple reading of digits, ranges and roman numerals.
+// test is a simple reading of digits, ranges and roman numerals. A style
+// writes the periodical's name through the title template a test hands over
+// as `titles` (settings->OutputTemplates(1)).
 //
 //     test::PeriodicalRecord record;
 //     record.years = settings->OutputTemplates(5);
@@ -39,6 +41,7 @@ public:
     QStringList log;          // "Name=value" in the order written
     ObjectPtr years;          // a year template (IYearTemplate); null: four digits
     ObjectPtr authors;        // an author template (IAuthorTemplate); null: stored as given
+    ObjectPtr titles;         // the style's title template (ITitleTemplate), for the periodical's name
     QStringList authorTexts;  // the texts handed to parseCommon(0, ...)
     QString renderedTitle;    // what titleStr answers; "": the stored title
 
@@ -52,6 +55,8 @@ public:
     {
         if (key == 0 && authors)
             return authors;
+        if (key == 1 && titles)
+            return titles;
         return SlotRecord::outputTemplate(key);
     }
     QString parseCommon(qint16 whichType, QString& str, QString*) override

@@ -215,7 +215,8 @@ TEST_F(TitleFormTest, APastedLineBreakBecomesOneBlankInEveryBox)
         c.insertText(QStringLiteral("War\nand Peace"));  // a paste of two lines
         EXPECT_EQ(box->Text(), "xWar and Peace");
     }
-    EXPECT_EQ(f->CorrectedTitle()->text(), "XWar and Peace: XWar and Peace [XWar and Peace]");
+    // A word typed with a small letter and a capital inside keeps them.
+    EXPECT_EQ(f->CorrectedTitle()->text(), "xWar and Peace: xWar and Peace [xWar and Peace]");
 }
 
 TEST_F(TitleFormTest, LeavingABoxTrimsItAndCapitalisesItsFirstLetterOkDoesNeither)

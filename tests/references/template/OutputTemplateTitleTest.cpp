@@ -134,6 +134,12 @@ TEST(TitleCapitalization, WordsAtTheEdgesAcronymsParticlesAndHyphens)
         // Headline style lower-cases a middle word before the hyphen rule sees it.
         {"the anti-NATO view", "The Anti-NATO View", "The anti-NATO view"},
         {"co-operation", "Co-Operation", "Co-Operation"},
+        // A double title: its second title opens with a capital; "or" alone does not.
+        {"the tempest, or the enchanted island", "The Tempest, or The Enchanted Island",
+         "The tempest, or the enchanted island"},
+        {"england's monitor; or, the history of the separation", "England's Monitor; or, The History of the Separation",
+         "England's monitor; or, the history of the separation"},
+        {"sink or the swim", "Sink or the Swim", "Sink or the swim"},
         {"ébauche d'un été", "Ébauche d'un été", "Ébauche d'un été"},
         {"the über ß man", "The Über ß Man", "The über ß man"},
     };
@@ -208,6 +214,49 @@ TEST(TitleCapitalization, ANameParticleInAnEnglishTitle)
         t->setSubTitle(QString::fromUtf8(r.subTitle));
         EXPECT_EQ(t->toString(), QString::fromUtf8(r.headline)) << r.title;
     }
+}
+
+// A periodical's name is in headline style whatever the template's own
+// style, with the template's minor words; its own capitals stay.
+TEST(TitleCapitalization, APeriodicalsNameIsInHeadlineStyleInEveryStyle)
+{
+    struct Row {
+        const char* typed;
+        const char* headline;
+        const char* everyPrepositionLower;
+    };
+    const Row rows[] = {
+        {"Electronics and power", "Electronics and Power", "Electronics and Power"},
+        {"journal of the history of ideas", "Journal of the History of Ideas", "Journal of the History of Ideas"},
+        {"PLoS ONE", "PLoS ONE", "PLoS ONE"},
+        {"eLife", "eLife", "eLife"},
+        {"IEEE transactions on software engineering", "IEEE Transactions on Software Engineering",
+         "IEEE Transactions on Software Engineering"},
+        {"international journal of man-machine studies", "International Journal of Man-Machine Studies",
+         "International Journal of Man-Machine Studies"},
+        {"law practice: the business of practicing law", "Law Practice: The Business of Practicing Law",
+         "Law Practice: The Business of Practicing Law"},
+        {"notes from the field", "Notes From the Field", "Notes from the Field"},
+        {"N Engl J Med", "N Engl J Med", "N Engl J Med"},
+        {"Zeitschrift für Psychologie und Medizin", "Zeitschrift für Psychologie und Medizin",
+         "Zeitschrift für Psychologie und Medizin"},
+        {"Tijdschrift voor Indische taal-, land- en volkenkunde",
+         "Tijdschrift voor Indische taal-, land- en volkenkunde",
+         "Tijdschrift voor Indische taal-, land- en volkenkunde"},
+        {"", "", ""},
+    };
+    // A sentence-style template that leaves a compound's second part small.
+    auto sentence = titleTemplate({.sentence = true, .hyphenCapital = false});
+    auto lowerPrepositions = titleTemplate({.sentence = true, .hyphenCapital = false, .everyPreposition = true});
+    for (const Row& r : rows) {
+        EXPECT_EQ(sentence->headlineStyle(QString::fromUtf8(r.typed)), QString::fromUtf8(r.headline)) << r.typed;
+        EXPECT_EQ(lowerPrepositions->headlineStyle(QString::fromUtf8(r.typed)),
+                  QString::fromUtf8(r.everyPrepositionLower))
+            << r.typed;
+    }
+    // The template's titles keep its own style afterwards.
+    sentence->setTitle(QStringLiteral("self-esteem in the workplace"));
+    EXPECT_EQ(sentence->toString(), QStringLiteral("Self-esteem in the workplace"));
 }
 
 TEST(TitleCapitalization, HeadlineTestOfTheTypedParts)

@@ -82,3 +82,30 @@ periodical | a compound, a preposition and an em dash
   bibliography: Reed C. Flu-related deaths after the pandemic—when Boston closed. *JAMA*. 2009;302(4):411-418.
 )"));
 }
+
+// AMA 10, 3.11: a journal's name, abbreviated or in full, is italic and
+// takes initial capitals on its words whatever the article's title is in;
+// a name's own capitals stay.
+TEST(AmaManualTitles, AJournalsNameTakesInitialCapitals)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+periodical | a name typed in lower case
+  PeriodicalAuthor: Radcliffe, PAB
+  PeriodicalArticleTitle: Introduction of automation to printing
+  PeriodicalTitle: Electronics and power
+  PeriodicalDate: 1977
+  PeriodicalVolume: 23
+  PeriodicalNumber: 3
+  PeriodicalPageRange: 209-212
+  bibliography: Radcliffe PAB. Introduction of automation to printing. *Electronics and Power*. 1977;23(3):209-212.
+periodical | an abbreviated name and a name's own capitals
+  PeriodicalAuthor: Smith, A
+  PeriodicalArticleTitle: Cell maps
+  PeriodicalTitle: PLoS ONE j clin
+  PeriodicalDate: 2009
+  PeriodicalVolume: 4
+  PeriodicalNumber: 2
+  PeriodicalPageRange: 1-12
+  bibliography: Smith A. Cell maps. *PLoS ONE J Clin*. 2009;4(2):1-12.
+)"));
+}

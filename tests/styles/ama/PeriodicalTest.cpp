@@ -35,6 +35,7 @@ struct AmaPeriodical : AmaFixture {
     void freshRecord()
     {
         record = std::make_shared<PeriodicalRecord>();
+        record->titles = settings()->OutputTemplates(1);
         record->setPeriodicalType(QStringLiteral("Journal"));
         record->set("author", QStringLiteral("Author AA, Writer B"));
         record->set("title", QStringLiteral("Title of article"));

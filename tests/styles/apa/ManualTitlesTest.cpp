@@ -121,3 +121,36 @@ periodical | a compound and a long preposition in an article
   bibliography: Reed, C. (2009). Flu-related deaths after the pandemic. *Journal of Urban History*, *35*(2), 211-228.
 )"));
 }
+
+// APA 6, 6.29 and 4.15: a periodical's name is in upper and lower case
+// whatever the article's title is in: every word of four letters or more
+// takes a capital ("From"), a name's own capitals stay ("PLoS ONE").
+TEST(ApaManualTitles, AJournalsNameIsInUpperAndLowerCase)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+periodical | a journal's name typed in lower case
+  PeriodicalAuthor: Reed, C.
+  PeriodicalArticleTitle: Flu-related deaths
+  PeriodicalTitle: journal of urban history
+  PeriodicalJournalOption: True
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: False
+  PeriodicalVolume: 35
+  PeriodicalNumber: 2
+  PeriodicalDate: 2009
+  PeriodicalPageRange: 211-228
+  bibliography: Reed, C. (2009). Flu-related deaths. *Journal of Urban History*, *35*(2), 211-228.
+periodical | a name's own capitals and a word of four letters
+  PeriodicalAuthor: Smith, A.
+  PeriodicalArticleTitle: Cell maps
+  PeriodicalTitle: PLoS ONE notes from the field
+  PeriodicalJournalOption: True
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: False
+  PeriodicalVolume: 4
+  PeriodicalNumber: 2
+  PeriodicalDate: 2009
+  PeriodicalPageRange: 1-12
+  bibliography: Smith, A. (2009). Cell maps. *PLoS ONE Notes From the Field*, *4*(2), 1-12.
+)"));
+}

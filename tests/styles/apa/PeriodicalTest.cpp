@@ -471,6 +471,7 @@ TEST_F(ApaPeriodical, AFieldThatCannotBeReadLeavesItsItemEmptyAndTheRestRenders)
     failing->setPeriodical(QStringLiteral("Journal of Studies"));
     failing->setNumber(QStringLiteral("3"));
     failing->setPageRange(QStringLiteral("45-67"));
+    failing->titles = settings()->OutputTemplates(1);
     periodical->setDataSource(failing);
     errors->answers = {rirIgnoreLine};
     EXPECT_EQ(renderBook(settings(), *periodical, *failing, false).toStdString(),

@@ -133,3 +133,40 @@ periodical | a newspaper article
   bibliography: Kolata, Gina. "Life-Saving Studies on Flu Shots from the Past." *New York Times* 3 Mar. 2018: A1. Print.
 )"));
 }
+
+// MLA 7, 3.6.1: a periodical's name is capitalised as any title in English,
+// whatever case it was typed in, its prepositions in lower case; a name's
+// own capitals stay ("PLoS ONE").
+TEST(MlaManualTitles, APeriodicalsNameIsCapitalisedAsATitle)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+periodical | a journal's name typed in lower case
+  author: Reed, Carrie
+  title: Flu-related deaths
+  Periodical: journal of urban history
+  PeriodicalType: Journal
+  Volume: 35
+  Number: 2
+  PublishDate: 2009
+  PageRange: 211-28
+  bibliography: Reed, Carrie. "Flu-Related Deaths." *Journal of Urban History* 35.2 (2009): 211-28. Print.
+periodical | a name's own capitals
+  author: Smith, Ann
+  title: Cell maps
+  Periodical: PLoS ONE
+  PeriodicalType: Journal
+  Volume: 4
+  Number: 2
+  PublishDate: 2009
+  PageRange: 1-12
+  bibliography: Smith, Ann. "Cell Maps." *PLoS ONE* 4.2 (2009): 1-12. Print.
+periodical | a newspaper's name with a preposition
+  author: Kolata, Gina
+  title: Flu shots
+  Periodical: news from the valley
+  PeriodicalType: NewsPaper
+  PublishDate: 3 Mar. 2018
+  PageRange: A1
+  bibliography: Kolata, Gina. "Flu Shots." *News from the Valley* 3 Mar. 2018: A1. Print.
+)"));
+}

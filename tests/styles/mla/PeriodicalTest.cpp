@@ -31,6 +31,7 @@ struct MlaPeriodical : MlaFixture {
         article = std::dynamic_pointer_cast<mla::Periodical>(style->ReferenceBuilder(1, settings()));
         ASSERT_TRUE(article);
         // Hearts in Review 12.3 (2005), pages 45-67, by Smith, John.
+        record->titles = settings()->OutputTemplates(1);
         record->set("author", QStringLiteral("Smith, John"));
         record->set("title", QStringLiteral("Hearts"));
         record->set("Periodical", QStringLiteral("Review"));
@@ -100,6 +101,7 @@ TEST_F(MlaPeriodical, JournalsMagazinesAndNewspapers)
 
     // A newspaper: its edition before the page.
     auto paper = std::make_shared<PeriodicalRecord>();
+    paper->titles = settings()->OutputTemplates(1);
     paper->set("Periodical", QStringLiteral("Times"));
     paper->set("PublishDate", QStringLiteral("12 May 2005"));
     paper->set("Series", QStringLiteral("late"));

@@ -216,3 +216,63 @@ periodical | a newspaper article
   bibliography: Kolata, Gina. "Life-Saving Studies on Flu Shots from the Past." *New York Times*, March 3, 2018.
 )"));
 }
+
+// Chicago 16, 14.171 and 8.157 (Turabian 8, 22.3.1): a periodical's name is
+// in headline style as any title, whatever case it was typed in, its long
+// prepositions in lower case; a name's own capitals stay ("PLoS ONE").
+TEST(TurabianManualTitles, APeriodicalsNameIsInHeadlineStyle)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+periodical | a journal's name typed in lower case
+  author: Reed, Carrie
+  title: Flu-related deaths
+  Periodical: journal of urban history
+  PeriodicalType: Journal
+  Volume: 35
+  Number: 2
+  PublishDate: 2009
+  PageRange: 211-28
+  bibliography: Reed, Carrie. "Flu-Related Deaths." *Journal of Urban History* 35, no. 2 (2009): 211-28.
+periodical | a long preposition and a name's own capitals
+  author: Smith, Ann
+  title: Cell maps
+  Periodical: PLoS ONE
+  PeriodicalType: Journal
+  Volume: 4
+  PublishDate: 2009
+  PageRange: 1-12
+  bibliography: Smith, Ann. "Cell Maps." *PLoS ONE* 4 (2009): 1-12.
+periodical | a magazine's name with a long preposition
+  author: Kolata, Gina
+  title: Flu shots
+  Periodical: notes from the field
+  PeriodicalType: Magazine
+  PublishDate: March 2018
+  PageRange: 44-49
+  bibliography: Kolata, Gina. "Flu Shots." *Notes from the Field*, March 2018, 44-49.
+)"));
+}
+
+// Chicago 16, 14.94: the second title of a double title is capitalised as a
+// title, "or" before it in lower case, whatever case either was typed in.
+TEST(TurabianManualTitles, TheSecondTitleOfADoubleTitleOpensWithACapital)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | a double title after a comma
+  author: Hale, Mary
+  title: the orchard, or the gardener's year
+  Place: Boston
+  Publisher: Ticknor
+  PublishDate: 1850
+  bibliography: Hale, Mary. *The Orchard, or The Gardener's Year*. Boston: Ticknor, 1850.
+  note.Page: 12
+  note: Mary Hale, *The Orchard, or The Gardener's Year* (Boston: Ticknor, 1850), 12.
+book | a double title after a semicolon and "or,"
+  author: Hale, Mary
+  title: Garden Monitor; Or, The History of a Field
+  Place: Boston
+  Publisher: Ticknor
+  PublishDate: 1852
+  bibliography: Hale, Mary. *Garden Monitor; or, The History of a Field*. Boston: Ticknor, 1852.
+)"));
+}

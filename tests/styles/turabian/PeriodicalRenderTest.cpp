@@ -31,6 +31,7 @@ struct PeriodicalRender : ::testing::Test {
     {
         periodical->getMetaData(settings);
         turabian::FormatterImplementation::getKwRefMetaData(settings);
+        record.titles = settings->OutputTemplates(1);
         periodical->setDataSource(reference::IReferenceRecordPtr(&record, [](reference::IReferenceRecord*) {}));
     }
     void TearDown() override { EXPECT_TRUE(fake->questions.isEmpty()); }
