@@ -56,27 +56,49 @@ void drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& lin
     }
     const QString& text = layout.text();
     const int from = line.textStart(), to = from + line.textLength();
-    // The stretches of one format, with the colour each is drawn in.
-    std::vector<std::pair<int, QColor>> starts{{from, Qt::black}};
+    // The stretches of one format, with the colour each is drawn in and the
+    // format that may raise or lower it.
+    struct Stretch {
+        int start;
+        QColor color;
+        QTextCharFormat format;
+    };
+    std::vector<Stretch> starts{{from, Qt::black, {}}};
     for (const QTextLayout::FormatRange& f : layout.formats()) {
         const int a = std::max(from, f.start), b = std::min(to, f.start + f.length);
         if (a >= b)
             continue;
         const QColor color =
             f.format.hasProperty(QTextFormat::ForegroundBrush) ? f.format.foreground().color() : QColor(Qt::black);
-        if (starts.back().first == a)
-            starts.back().second = color;
+        if (starts.back().start == a)
+            starts.back() = {a, color, f.format};
         else
-            starts.emplace_back(a, color);
-        starts.emplace_back(b, Qt::black);
+            starts.push_back({a, color, f.format});
+        starts.push_back({b, Qt::black, {}});
     }
     for (size_t k = 0; k < starts.size(); ++k) {
-        const int a = starts[k].first, b = k + 1 < starts.size() ? starts[k + 1].first : to;
+        const int a = starts[k].start, b = k + 1 < starts.size() ? starts[k + 1].start : to;
         if (a >= b)
             continue;
+        const QTextCharFormat& format = starts[k].format;
+        const QColor& color = starts[k].color;
+        // Glyph runs stand on the line's baseline; a raised or lowered run
+        // moves by the share of its font's height that Qt's own drawing of
+        // the line moves it (superscripts by their baseline offset,
+        // subscripts by the subscript baseline).
+        auto at = [&](const QGlyphRun& run) {
+            const QRawFont raw = run.rawFont();
+            const double height = raw.ascent() + raw.descent();
+            double dy = -height * format.baselineOffset() / 100;
+            if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                dy += height * format.subScriptBaseline() / 100;
+            else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                dy -= height * format.superScriptBaseline() / 100;
+            return offset + QPointF(0, dy);
+        };
         const QList<QGlyphRun> runs = line.glyphRuns(a, b - a);
         if (runs.size() == 1) {
-            drawRun(painter, offset, runs.first(), text.mid(a, b - a), starts[k].second);
+            drawRun(painter, at(runs.first()), runs.first(), text.mid(a, b - a), color);
             continue;
         }
         // Runs of another script or a fallback font within one format: each
@@ -87,7 +109,7 @@ void drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& lin
             while (e < b && line.glyphRuns(c, e + 1 - c).size() <= 1)
                 ++e;
             for (const QGlyphRun& r : line.glyphRuns(c, e - c))
-                drawRun(painter, offset, r, text.mid(c, e - c), starts[k].second);
+                drawRun(painter, at(r), r, text.mid(c, e - c), color);
             c = e;
         }
     }

@@ -327,3 +327,30 @@ TEST(PrintedText, EachWordStandsWhereTheLayoutPutIt)
 }
 
 }  // namespace
+
+// A superscript stands above the line's baseline and a subscript below it in
+// the printed PDF, as on screen (a footnote mark is printed raised).
+TEST(PrintedText, SuperscriptsAndSubscriptsPrintRaisedAndLowered)
+{
+    test::TempDir dir;
+    host::HostApplication app;
+    const QString run = QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:t>%2</w:t></w:r>");
+    const QString body = QStringLiteral("<w:p>") + run.arg(QString(), QStringLiteral("baseword ")) +
+                         run.arg(QStringLiteral("<w:vertAlign w:val=\"superscript\"/>"), QStringLiteral("upword")) +
+                         run.arg(QString(), QStringLiteral(" ")) +
+                         run.arg(QStringLiteral("<w:vertAlign w:val=\"subscript\"/>"), QStringLiteral("downword")) +
+                         QStringLiteral("</w:p>");
+    const QString pdf = printed(app, writeDocx(dir, QStringLiteral("scripts.docx"), {body}));
+    const std::optional<QString> boxes = test::pdfText(pdf, {QStringLiteral("-bbox")});
+    REQUIRE_POPPLER(boxes);
+    auto bottom = [&](const QString& w) {
+        const QRegularExpression re(QStringLiteral("yMax=\"([\\d.]+)\">%1</word>").arg(w));
+        const QRegularExpressionMatch m = re.match(*boxes);
+        EXPECT_TRUE(m.hasMatch()) << w.toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double base = bottom(QStringLiteral("baseword"));
+    // PDF text boxes grow downwards: a raised word's box ends higher up.
+    EXPECT_LT(bottom(QStringLiteral("upword")), base - 1.5);
+    EXPECT_GT(bottom(QStringLiteral("downword")), base + 0.5);
+}
