@@ -254,8 +254,16 @@ bool OutputTemplateAuthor::isSuffixElement(const QString& element)
         return false;
     static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
                                        QStringLiteral("Sr.")};
-    return kSuffixes.contains(element) ||
-           hasNoLowerCase(trimmedOfSpaces(QStringView(element).mid(lastWordStart(element))));
+    if (kSuffixes.contains(element))
+        return true;
+    // A surname before the numeral makes the element a name of its own, its
+    // initial a letter that reads as a numeral ("Hudson C", "Batty M" of
+    // "Schellinger P, Hudson C"), or with its own generation ("Hough JV
+    // III"): no suffix of the name before it.
+    const QStringList words = split(element, kNameSpace);
+    if (words.size() > 1 && std::any_of(words.begin(), words.end() - 1, isNameWord))
+        return false;
+    return hasNoLowerCase(trimmedOfSpaces(QStringView(element).mid(lastWordStart(element))));
 }
 
 bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, const QString& next)
@@ -715,6 +723,13 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
         if (str.isEmpty())
             return false;
         const QStringList words = split(str, kNameSpace);
+        // Initials written without periods after a surname may run to four
+        // capitals ("Nickelsburg GWE", "Hoare CAR"): a person's, as two are;
+        // a numeral there is a generation ("Tom III").
+        static const QRegularExpression closingInitials(QStringLiteral("^\\p{Lu}{3,4}$"));
+        if (words.size() > 1 && isNameWord(words.at(words.size() - 2)) &&
+            closingInitials.match(words.last()).hasMatch() && !isRomanNumeral(words.last()))
+            return false;
         return std::none_of(words.begin(), words.end(), [](const QString& word) { return isInitial(word); });
     });
 }

@@ -348,12 +348,19 @@ TEST(OutputTemplateAuthorNameParser, WordTests)
         bool lastName, postFix, groupAuthor, endsWithInitial;
     };
     const Case cases[] = {
-        {"Berg", true, false, true, false},        {"van Dam", true, false, true, false},
-        {"de la Vega", false, false, true, false}, {"Anna Berg", false, false, true, false},
+        {"Berg", true, false, true, false},
+        {"van Dam", true, false, true, false},
+        {"de la Vega", false, false, true, false},
+        {"Anna Berg", false, false, true, false},
         {"Jr", true, true, true, false},  // a lower-case letter: no initial
-        {"Jr.", true, true, true, false},          {"Sr", true, true, true, false},
-        {"jr.", true, false, true, false},         {"V", true, true, false, true},
-        {"Tom III", false, true, true, false},     {"Berg, A.", false, false, false, true},
+        {"Jr.", true, true, true, false},
+        {"Sr", true, true, true, false},
+        {"jr.", true, false, true, false},
+        {"V", true, true, false, true},
+        {"Tom III", false, true, true, false},
+        {"Berg, A.", false, false, false, true},
+        // Initials without periods, three of them: a person's name.
+        {"Nickelsburg GWE", false, false, false, false},
         {"", true, false, false, false},
     };
     for (const Case& c : cases) {
