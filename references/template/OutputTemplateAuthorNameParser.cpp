@@ -680,19 +680,23 @@ bool OutputTemplateAuthor::isCorporateWord(const QString& word)
 {
     static const QStringList kWords{
         QStringLiteral("organization"), QStringLiteral("organisation"), QStringLiteral("council"),
-        QStringLiteral("society"),      QStringLiteral("institute"),    QStringLiteral("committee"),
-        QStringLiteral("commission"),   QStringLiteral("department"),   QStringLiteral("office"),
-        QStringLiteral("bureau"),       QStringLiteral("agency"),       QStringLiteral("center"),
-        QStringLiteral("centre"),       QStringLiteral("university"),   QStringLiteral("college"),
-        QStringLiteral("press"),        QStringLiteral("company"),      QStringLiteral("corporation"),
-        QStringLiteral("board"),        QStringLiteral("ministry"),     QStringLiteral("library"),
-        QStringLiteral("museum"),       QStringLiteral("service"),      QStringLiteral("staff"),
-        QStringLiteral("union"),        QStringLiteral("congress"),     QStringLiteral("nations"),
-        QStringLiteral("states"),       QStringLiteral("project"),      QStringLiteral("trust"),
-        QStringLiteral("incorporated"), QStringLiteral("inc"),          QStringLiteral("limited"),
-        QStringLiteral("ltd"),          QStringLiteral("corp"),         QStringLiteral("laboratory"),
-        QStringLiteral("laboratories"), QStringLiteral("academy"),      QStringLiteral("administration"),
-        QStringLiteral("federation"),   QStringLiteral("institution"),  QStringLiteral("authority")};
+        QStringLiteral("society"), QStringLiteral("institute"), QStringLiteral("committee"),
+        QStringLiteral("commission"), QStringLiteral("department"), QStringLiteral("office"), QStringLiteral("bureau"),
+        QStringLiteral("agency"), QStringLiteral("center"), QStringLiteral("centre"), QStringLiteral("university"),
+        QStringLiteral("college"), QStringLiteral("press"), QStringLiteral("company"), QStringLiteral("corporation"),
+        QStringLiteral("board"), QStringLiteral("ministry"), QStringLiteral("library"), QStringLiteral("museum"),
+        QStringLiteral("service"), QStringLiteral("staff"), QStringLiteral("union"), QStringLiteral("congress"),
+        QStringLiteral("nations"), QStringLiteral("states"), QStringLiteral("project"), QStringLiteral("trust"),
+        QStringLiteral("incorporated"), QStringLiteral("inc"), QStringLiteral("limited"), QStringLiteral("ltd"),
+        QStringLiteral("corp"), QStringLiteral("laboratory"), QStringLiteral("laboratories"), QStringLiteral("academy"),
+        QStringLiteral("administration"), QStringLiteral("federation"), QStringLiteral("institution"),
+        QStringLiteral("authority"),
+        // The same bodies named in other languages ("Real Academia Española").
+        QStringLiteral("academia"), QStringLiteral("académie"), QStringLiteral("akademie"),
+        QStringLiteral("universidad"), QStringLiteral("université"), QStringLiteral("universität"),
+        QStringLiteral("università"), QStringLiteral("instituto"), QStringLiteral("institut"),
+        QStringLiteral("sociedad"), QStringLiteral("société"), QStringLiteral("gesellschaft"),
+        QStringLiteral("biblioteca"), QStringLiteral("bibliothèque"), QStringLiteral("ministerio")};
     QString bare = word.toLower();
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);

@@ -36,6 +36,20 @@ QString getWebString(const QString& web, const QString& accessDate)
     });
 }
 
+QString getWebString(const QString& web, const QString& accessDate, const QString& publishedDate)
+{
+    return trap(context(), kModule, "getWebString",
+                {{"web", web}, {"accessDate", accessDate}, {"publishedDate", publishedDate}}, [&] {
+                    const QString address = CommonTestingFunctions::webAddress(web);
+                    if (web.isEmpty() || publishedDate.isEmpty() || address.startsWith(QStringLiteral("doi:")))
+                        return getWebString(web, accessDate);
+                    QString result = address + QStringLiteral(". Published ") + publishedDate + QLatin1Char('.');
+                    if (!accessDate.isEmpty())
+                        result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
+                    return result;
+                });
+}
+
 void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str)
 {
     trap(context(), kModule, "parseAndRemoveWeb", {{"str", str}}, [&] {

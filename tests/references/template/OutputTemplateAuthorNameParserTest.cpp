@@ -274,6 +274,7 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         // Not personal names, or not three plain words: stored whole.
         {"World Health Organization", {"World Health Organization||"}, true},
         {"Royal Geographical Society", {"Royal Geographical Society||"}, true},
+        {"Real Academia Española", {"Real Academia Española||"}, true},
         {"Harbor Study Group", {"Harbor Study Group||"}, true},
         {"Associated Press", {"Associated Press||"}, true},
         {"Harvard University", {"Harvard University||"}, true},

@@ -210,3 +210,25 @@ book | two authors and et al.
   bibliography: Sotos JG, Tsao SH, et al. *Zebra Cards*. Mt Vernon, VA: Mt Vernon Book Systems; 2006.
 )"));
 }
+
+// AMA 10, 3.6.1 and 3.12.3: a body as author is named as it names itself,
+// never inverted as a person's name, in whatever language it is named.
+TEST(AmaManualNames, ABodyAsAuthorIsNeverInverted)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | a body named in Spanish
+  Author: Real Academia Española
+  Title: Spelling of the Spanish Language
+  Place: Madrid, Spain
+  Publisher: Espasa
+  Year: 2010
+  bibliography: Real Academia Española. *Spelling of the Spanish Language*. Madrid, Spain: Espasa; 2010.
+book | a body named in German
+  Author: Deutsche Akademie
+  Title: Letters on Language
+  Place: Munich, Germany
+  Publisher: Beck
+  Year: 1990
+  bibliography: Deutsche Akademie. *Letters on Language*. Munich, Germany: Beck; 1990.
+)"));
+}
