@@ -341,6 +341,10 @@ TEST(AmaPastedRules, ANameAloneBeforeTheYearIsReadByTheNameAndTheYear)
         {"Walker; 1990.", "", "Walker"},
         {"Harbour Press; 1790.", "", "Harbour Press"},
         {"Harbour Press; 1990.", "", "Harbour Press"},
+        {"Englewood Cliffs, NJ; 1990.", "Englewood Cliffs, NJ", ""},
+        {"Bury, UK; 1869.", "Bury, UK", ""},
+        {"Firenze; 1549.", "Firenze", ""},
+        {"Saltmarsh; 1990.", "", "Saltmarsh"},
         {"Leeds, England: Walker; 1990.", "Leeds, England", "Walker"},
         {"Tewkesbury: Walker; 1790.", "Tewkesbury", "Walker"},
     };
