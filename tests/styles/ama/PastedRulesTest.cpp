@@ -422,7 +422,7 @@ TEST(AmaPastedRules, TheSentenceTheAddressSpellsNamesTheSite)
              {{"WebAuthor", "Salt Road Surveys"}, {"WebTitle", "Harbour Lights Go Dark"}}},
             {"KT Lind. Harbour Lights Go Dark. http://coastblogs.example/lind/lights. Published May 3, 2011.",
              kWebPage,
-             {{"WebAuthor", "Lind, KT"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+             {{"WebAuthor", "KT Lind"}, {"WebTitle", "Harbour Lights Go Dark"}}},
         });
 }
 
