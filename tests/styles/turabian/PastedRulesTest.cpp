@@ -629,3 +629,31 @@ TEST(TurabianPastedRules, ASeasonIsADate)
               {"Page", "45"}}},
         });
 }
+
+// Facts without a place (Chicago 16, 14.138: the place is left out where
+// the book gives none): the name before the year that is no town is the
+// publisher, in a bibliography entry and in a note, of a book and of a
+// chapter's book.
+TEST(TurabianPastedRules, APublisherWithoutAPlace)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Dunmore, Kit. *Salt Roads*. Harbour Press, 1998.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", ""},
+              {"Publisher", "Harbour Press"},
+              {"PublishDate", "1998"}}},
+            {"Kit Dunmore, *Salt Roads* (Harbour Press, 1998), 12.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", ""}, {"Publisher", "Harbour Press"}, {"PublishDate", "1998"}}},
+            {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, 13–40. Harbour Press, 1998.",
+             kBook,
+             {{"SubWork", "Salt Marshes"}, {"title", "Tides of the North"}, {"Publisher", "Harbour Press"}}},
+            {"Ann Moor, \"Salt Marshes,\" in *Tides of the North* (Harbour Press, 1998), 13.",
+             kBook,
+             {{"title", "Tides of the North"}, {"Publisher", "Harbour Press"}, {"PublishDate", "1998"}}},
+        });
+}
