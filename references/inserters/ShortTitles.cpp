@@ -1,5 +1,6 @@
 #include "references/inserters/ShortTitles.h"
 
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
@@ -97,7 +98,8 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
         const word::BookmarksPtr marks = doc->Bookmarks();
         QStringList names;
         for (int i = 1; i <= marks->Count(); ++i)
-            if (const QString name = marks->Item(i)->Name(); name.startsWith(citation.bookmarkStem, Qt::CaseInsensitive))
+            if (const QString name = marks->Item(i)->Name();
+                name.startsWith(citation.bookmarkStem, Qt::CaseInsensitive))
                 names << name;
         for (const QString& name : names) {
             if (!marks->Exists(name))
@@ -119,7 +121,10 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
 void refresh(const IInserterController& controller, const word::DocumentPtr& doc)
 {
     trap(context(), kModule, "refresh", {}, [&] {
-        if (!doc)
+        // Only a paper cited in the text by author (not by number, not in
+        // notes) names titles in its citations.
+        if (!doc || CommonPropertyFunctions::outputType(context()) != QLatin1String("citation") ||
+            CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
             return;
         // How many of the paper's works, of every kind, each author text has.
         QHash<QString, int> worksOf;
