@@ -2,7 +2,6 @@
 
 #include "platform/forms/AnswerButton.h"
 #include "platform/forms/ControlEvents.h"
-#include "platform/forms/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -30,13 +29,7 @@ void PopupForm::Show(qint16 modal, QWidget* owner)
     if (owner && parentWidget() != owner)
         setParent(owner, windowFlags() | Qt::Dialog);
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    const bool shown = isVisible();
     show();
-    // A placement made before the window manager framed the form guessed
-    // its title bar: once framed, the form is moved inside the screen if its
-    // frame (its buttons at the bottom, its title bar at the top) sticks out.
-    if (!shown)
-        keepOnScreenWhenFramed(*this);
 }
 
 bool PopupForm::Unload() { return unload(UnloadMode::Code); }

@@ -46,9 +46,7 @@ public:
 
     // Shows the form: modal 0 modeless, owned by `owner` (a top-level
     // dialog kept above its owner's window); a modal value shows it
-    // application-modal over its owner. A form shown afresh whose frame
-    // sticks out of the screen, once the window manager has framed it,
-    // moves inside.
+    // application-modal over its owner.
     void Show(qint16 modal, QWidget* owner);
     // Unloads the form as code does; false when a handler refused or the
     // form is already unloading or unloaded.

@@ -17,16 +17,36 @@
 namespace quillo::test {
 namespace {
 
-class FormPlacementOnScreen : public TurabianProgram {};
+class FormPlacementOnScreen : public TurabianProgram {
+protected:
+    // A new paper in its window, shown and active.
+    host::DocumentWindow* shownPaper()
+    {
+        setUpPaperWithDefaults(*host_);
+        host::DocumentWindow* window = host_->windowOf(doc);
+        if (!window)
+            return nullptr;
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    }
+    // The reference form, opened from the paper and shown.
+    QDialog* openedForm()
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        if (!form || !QTest::qWaitForWindowExposed(form))
+            return nullptr;
+        QTest::qWait(100);
+        return form;
+    }
+};
 
 TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
 {
-    setUpPaperWithDefaults(*host_);
-    host::DocumentWindow* window = host_->windowOf(doc);
+    host::DocumentWindow* window = shownPaper();
     ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QRect work = window->screen()->availableGeometry();
     // The caret's line on screen.
     auto caretLine = [&] {
@@ -46,12 +66,8 @@ TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
     ASSERT_GE(line.center().y(), work.center().y() - 40);
     ASSERT_LE(line.center().y(), work.center().y() + 200);
 
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openedForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    QTest::qWait(100);
     const QRect placed = form->frameGeometry();
     // Where the line is now: the form moved, or the text scrolled.
     EXPECT_FALSE(placed.intersects(caretLine())) << "form " << placed.y() << "-" << placed.bottom() << ", line "
@@ -66,21 +82,13 @@ TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
 // manager adds included, stays inside, so the button row at its bottom shows.
 TEST_F(FormPlacementOnScreen, TheReferenceFormsButtonsStayOnScreenBelowATopLine)
 {
-    setUpPaperWithDefaults(*host_);
-    host::DocumentWindow* window = host_->windowOf(doc);
+    host::DocumentWindow* window = shownPaper();
     ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
     ASSERT_EQ(doc->selection()->Start(), 0);
 
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openedForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    QTest::qWait(100);
     const QRect work = form->screen()->availableGeometry();
     const QMargins frame = forms::windowFrame(form);
     const QRect outer = form->geometry().marginsAdded(frame);
