@@ -9,6 +9,7 @@
 #include "platform/automation/PendingWork.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandIds.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Document.h"
@@ -488,7 +489,7 @@ void Main2::postApplyQuilloPaper()
         f.run([&] {
             // Nothing to offer while the paper library is missing.
             if (as<IPaperImplementor>(Implementor::Paper))
-                executePaper(QStringLiteral("ApplyQuilloPaper"));
+                executePaper(QString::fromLatin1(host::commandIds::kApplyQuilloPaper));
         });
     });
     mDefer->Post(nullptr, kApplyDelayMs);
