@@ -241,6 +241,8 @@ Variant Main2::Execute(const QString& command)
         }
         switch (*owner) {
         case Implementor::Paper:
+            if (updatesDocument(command))
+                updateCitations();
             answer = executePaper(command);
             return;
         case Implementor::Reference: {
@@ -268,6 +270,27 @@ Variant Main2::Execute(const QString& command)
         }
     });
     return answer;
+}
+
+// The paper commands that update the document's fields and lists before
+// the student reads or prints it.
+bool Main2::updatesDocument(const QString& command)
+{
+    namespace id = host::commandIds;
+    static const QStringList kUpdating = {
+        QString::fromLatin1(id::kUpdateFrontMatter), QString::fromLatin1(id::kFilePrint),
+        QString::fromLatin1(id::kFilePrintDefault), QString::fromLatin1(id::kFilePrintPreview)};
+    return kUpdating.contains(command, Qt::CaseInsensitive);
+}
+
+// The reference library brings the in-text citations in line with the works
+// the paper stores; without the library the citations stay as they are.
+void Main2::updateCitations()
+{
+    if (auto reference = as<IReferenceImplementor>(Implementor::Reference)) {
+        Variant retValue;
+        reference->Execute(QString::fromLatin1(host::commandIds::kUpdateCitations), retValue);
+    }
 }
 
 QString Main2::executePaper(const QString& command)

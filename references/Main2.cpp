@@ -19,6 +19,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IYearTemplate.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
@@ -50,6 +51,7 @@ constexpr Entry kCommands[] = {
     {id::kFileSaveAs, &Main2::FileSaveAs},           {id::kToolbarPasteReference, &Main2::ToolbarPasteReference},
     {id::kInsertReference, &Main2::InsertReference}, {id::kQuilloHunt, &Main2::QuilloHunt},
     {id::kKeyvantClick, &Main2::KeyvantClick},       {id::kQuilloXRayToggled, &Main2::QuilloXRayToggled},
+    {id::kUpdateCitations, &Main2::UpdateCitations},
 };
 
 KwRefControllerPtr liveController() { return required(installedController()); }
@@ -247,6 +249,17 @@ void Main2::QuilloHunt()
     trap(context(), kModule, "QuilloHunt", {}, this, [&] {
         if (checkFootnotePrerequisites())
             required(footnoteForm())->ShowForm(true);
+    });
+}
+
+void Main2::UpdateCitations()
+{
+    trap(context(), kModule, "UpdateCitations", {}, this, [&] {
+        if (wordx::NoDocumentsOpen(context()))
+            return;
+        const KwRefControllerPtr controller = liveController();
+        controller->Initialize();
+        ShortTitles::refresh(*controller, controller->CurrentDocument());
     });
 }
 

@@ -51,6 +51,7 @@ inline constexpr char kInsertReference[] = "InsertReference";
 inline constexpr char kQuilloHunt[] = "QuilloHunt";
 inline constexpr char kKeyvantClick[] = "KeyvantClick";
 inline constexpr char kQuilloXRayToggled[] = "QuilloXRayToggled";
+inline constexpr char kUpdateCitations[] = "UpdateCitations";
 
 // ---- Commands of the toolbar library -----------------------------------------
 inline constexpr char kProductNameChanged[] = "ProductNameChanged";

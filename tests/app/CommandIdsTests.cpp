@@ -1,6 +1,7 @@
 #include "addin/CommandMap.h"
 #include "paper/main/Main2.h"
 #include "platform/host/CommandBars.h"
+#include "platform/host/CommandIds.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/TemplateModule.h"
 #include "references/Main2.h"
@@ -63,9 +64,14 @@ void collectActions(const host::CommandBarControlsPtr& controls, QStringList& ac
 
 TEST(CommandIds, EachLibraryRunsExactlyTheCommandsTheMapGivesIt)
 {
+    // The reference library also runs the update of the citations, which the
+    // glue sends by itself after the paper's updating commands.
+    const QStringList sentByTheGlue{QString::fromLatin1(host::commandIds::kUpdateCitations)};
     for (addin::Implementor who :
          {addin::Implementor::Paper, addin::Implementor::Reference, addin::Implementor::Toolbar})
-        EXPECT_EQ(sorted(addin::commandsOf(who)), sorted(libraryTable(who)))
+        EXPECT_EQ(
+            sorted(addin::commandsOf(who) + (who == addin::Implementor::Reference ? sentByTheGlue : QStringList())),
+            sorted(libraryTable(who)))
             << addin::implementorName(who).toStdString();
 }
 
