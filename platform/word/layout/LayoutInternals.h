@@ -859,6 +859,7 @@ struct DocumentLayout::Impl {
     // again on its own, at most one of them with a footnote reference that
     // came or went, and the pages from each run while they move.
     bool buildApartAgain();
+    struct ApartRelay;  // buildApartAgain's state and steps (LayoutPages.cpp)
     // The changes of the main text since edit count `since`, which lie in
     // [from, oldTo) of the text as it stood then, in runs of paragraphs with
     // paragraphs no change touched between them: for each run, its stretch
@@ -883,6 +884,12 @@ struct DocumentLayout::Impl {
     // last of them is the footnote `later` (else -1).
     bool relayRef(int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit, Repaginate& out,
                   int& later, std::vector<std::unique_ptr<Para>>& gone);
+    struct RefRelay;  // relayRef's state and steps (LayoutPages.cpp)
+    // The main-text paragraphs that a change of [from, oldTo) of the text
+    // touched, [first, last) of the flow: those from the first that ends at
+    // or after the change to the last that begins at or before its end,
+    // with all their segments.
+    std::pair<size_t, size_t> touchedParas(int from, int oldTo) const;
     static void shiftPara(Para& p, int by);
     // Puts the fresh paragraphs in place of flow[f, l) of the main text;
     // answers the ones replaced, which pages may still show until they are
