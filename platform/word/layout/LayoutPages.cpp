@@ -213,7 +213,7 @@ double DocumentLayout::Impl::noteRoom(int prev, int index) const
     return (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(index, 0, -1);
 }
 
-DocumentLayout::Impl::NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
+NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
 {
     // The notes take at most four fifths of the body, so that a fifth is
     // left for the text, as LibreOffice sets a page.
