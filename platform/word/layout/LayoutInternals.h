@@ -4,12 +4,13 @@
 // (measures and formats), LayoutLines.h (paragraphs and their lines),
 // LayoutTables.h, LayoutPageParts.h (sections and pages), LayoutNotes.h,
 // LayoutPartial.h (what partial layouts go on from) and LayoutPlaced.h
-// (walks over placed lines, for the queries and painting). Its work is spread by
-// concern: LayoutFormatting.cpp (styles and properties), LayoutDisplay.cpp
-// (what a story shows), LayoutParagraphs.cpp, LayoutTables.cpp,
-// LayoutSections.cpp (sections, settings, note numbers), LayoutPages.cpp
-// (pagination, headers and footers, notes on their pages), LayoutPaint.cpp,
-// and DocumentLayout.cpp (fonts, page numbers and the public queries).
+// (walks over placed lines, for the queries and painting). Its work is
+// spread by concern: LayoutFormatting.cpp (styles and properties),
+// LayoutDisplay.cpp (what a story shows), LayoutParagraphs.cpp,
+// LayoutTables.cpp, LayoutSections.cpp (sections, settings, note numbers),
+// LayoutPages.cpp (pagination, headers and footers, notes on their pages,
+// partial layouts), LayoutPaint.cpp, and DocumentLayout.cpp (fonts, page
+// numbers and the public queries).
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/layout/LayoutLines.h"
 #include "platform/word/layout/LayoutLooks.h"
