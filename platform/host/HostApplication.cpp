@@ -344,6 +344,11 @@ QString HostApplication::proposedFileName(const word::DocumentPtr& doc) const
 QString HostApplication::askForSaveFile(const word::DocumentPtr& doc)
 {
     const QString proposed = proposedFileName(doc);
+    // The file the command line named for a new paper is where Save puts it,
+    // as long as nothing else has taken that name since: then Save As asks,
+    // so that nothing is overwritten unasked.
+    if (!proposed.isEmpty() && !QFileInfo::exists(proposed))
+        return proposed;
     // With dialogs answered automatically, only the file named on the command
     // line is a default; a made-up name would scatter files.
     return chooseSaveFile(windowOf(doc), tr("Save As"),

@@ -259,6 +259,7 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     bool siteNamed = false;
     f.locals({{"siteNamed", siteNamed}});
     f.run([&] {
+        str = FormatterImplementation::withSchemeBeforeBareAddress(str);
         const QString before = CommonTestingFunctions::splitAtWebAddress(str).value(0);
         siteNamed = !before.isEmpty() && before != str && !before.endsWith(QStringLiteral("Available at:"));
     });
