@@ -269,6 +269,20 @@ function editionNumber(raw) {
     return m ? Number(m[1]) : undefined;  // "Revised", "Version 1.0": left out
 }
 
+// Gives a book its edition (past the first) and the number of its volume in
+// a set; false when either cannot be read, and the book is left out.
+function editionAndVolume(item, f) {
+    const ed = editionNumber(f.edition);
+    if (ed === undefined) return false;
+    if (ed && ed > 1) item.edition = String(ed);
+    if (f.volume) {
+        const v = delatex(f.volume);
+        if (!/^\d{1,2}$/.test(v || "")) return false;
+        item.volume = v;
+    }
+    return true;
+}
+
 function pages(raw) {
     const t = delatex(raw);
     if (!t) return null;
@@ -323,15 +337,7 @@ function cslItem(entry, byKey) {
         if (/[?]/.test(item.publisher || "")) return null;
         item["publisher-place"] = place(f.address);
         if (!item.publisher || !item["publisher-place"] || item.publisher.length > 50) return null;
-        const ed = editionNumber(f.edition);
-        if (ed === undefined) return null;
-        if (ed && ed > 1) item.edition = String(ed);
-        if (f.volume) {
-            const v = delatex(f.volume);
-            if (!/^\d{1,2}$/.test(v || "")) return null;
-            item.volume = v;
-        }
-        return item;
+        return editionAndVolume(item, f) ? item : null;
     }
     if (entry.type === "incollection" || entry.type === "inbook" || entry.type === "inproceedings") {
         if (!author || !f.booktitle) return null;
@@ -443,15 +449,7 @@ function manualItem(entry, byKey) {
         item.type = "book";
         yearOnly();
         if (!facts()) return null;
-        const ed = editionNumber(f.edition);
-        if (ed === undefined) return null;
-        if (ed && ed > 1) item.edition = String(ed);
-        if (f.volume) {
-            const v = delatex(f.volume);
-            if (!/^\d{1,2}$/.test(v || "")) return null;
-            item.volume = v;
-        }
-        return item;
+        return editionAndVolume(item, f) ? item : null;
     }
     if (["incollection", "inbook", "inproceedings"].includes(type)) {
         if (!author || !f.booktitle || f.volume || f.volumes) return null;
