@@ -771,9 +771,11 @@ function expected(style, item, form) {
             add("PublishDate", date);
             add("PageRange", item.page);
             // An article read online closes with "Web." and the date of
-            // access (MLA 7, 5.6.4), which the renderer writes for a source
-            // with an address: the form keeps it as the site.
-            if (style === "mla" && (item.DOI || item.URL)) {
+            // access in MLA (MLA 7, 5.6.4), with its DOI, else its address,
+            // and the date of access where the source has one in Turabian
+            // (Turabian 8, 17.1.10 and 17.2.7), which the renderer writes
+            // for a source with an address: the form keeps it as the site.
+            if (item.DOI || item.URL) {
                 add("WebSite", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
                 add("AccessDate", accessed);
             }
@@ -795,6 +797,11 @@ function expected(style, item, form) {
                 add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL);
                 if (!item.DOI) add("PeriodicalAccessDate", accessed);
             }
+            // APA closes an article read online with its DOI, else with
+            // "Retrieved from" and the address (APA 6, 7.01); the record
+            // keeps a site without "http://".
+            if (style === "apa" && (item.DOI || item.URL))
+                add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
         }
     } else if (kind === "webpage") {
         if (chicagoish) {
@@ -866,6 +873,24 @@ const mends = [
         style: "turabian", kinds: ["webpage"],
         rule: "Turabian 8, 17.7.1: a website's name (its owner or sponsor) is set in roman, not in italics",
         mend: (text, item) => text.replace(`*${item["container-title"]}*`, item["container-title"]),
+    },
+    {
+        style: "turabian", kinds: ["periodical"], forms: ["bibliography"],
+        rule: "Turabian 8, 17.2.7: a journal article with a DOI closes with it, after \"doi:\", " +
+              "as \"doi:10.1086/599247.\"; the renderer gives an address only",
+        mend: (text, item) => item.DOI && !text.includes(item.DOI) ? `${text} doi:${item.DOI}.` : text,
+    },
+    {
+        style: "turabian", kinds: ["periodical"], forms: ["note"],
+        rule: "Turabian 8, 17.2.7: a journal article with a DOI closes with it, after \"doi:\", " +
+              "as \"doi:10.1086/599247.\"; the renderer gives an address only",
+        mend: (text, item) => item.DOI && !text.includes(item.DOI) ? `${text.replace(/\.$/, "")}, doi:${item.DOI}.` : text,
+    },
+    {
+        style: "apa", kinds: ["periodical"], forms: ["bibliography"],
+        rule: "APA 6, 7.01, example 1: an article's DOI is written after \"doi:\", " +
+              "\"doi:10.1037/0278-6133.24.2.225\", not as an address",
+        mend: (text, item) => item.DOI ? text.replace(`https://doi.org/${item.DOI}`, `doi:${item.DOI}`) : text,
     },
     {
         style: "turabian", kinds: ["work"], forms: ["note"],
