@@ -118,8 +118,9 @@ std::shared_ptr<reference::IOutputTemplateModel> modelTemplate(const ObjectPtr& 
 
 // The rows of the whole-reference template, item by item, back to back:
 // items 0 and 1 bibliography and note rows for other articles, then for
-// journals; items 2 to 6 a row for other articles and one for journals;
-// item 8 its bibliography and note rows, then their checking rows.
+// journals; items 2 to 5 a row for other articles and one for journals,
+// item 6 as items 0 and 1; item 7 a bibliography and a note row; item 8 its
+// bibliography and note rows, then their checking rows.
 QList<QStringList> wholeReferenceRows()
 {
     using namespace CommonConstants;
@@ -166,11 +167,36 @@ QList<QStringList> wholeReferenceRows()
         {E, C, C, C, C, S, END, E, C, O, COL, COL, S, END},
         // 5 number
         {E, C, C, C, S, END, E, O, COL, COL, S, END},
-        // 6 date: a journal's page follows "): " as in the style's own
-        // examples ("(Spring 1999): 45."), which the journal parser reads.
-        {O, C, C, C, P, O, QStringLiteral("): "), QStringLiteral("): "), QStringLiteral("). "), QStringLiteral(").")},
-        // 7 edition
-        {E, C, QStringLiteral(" edition, "), QStringLiteral(" edition.")},
+        // 6 date, bibliography and note rows for other articles, then for
+        // journals: a journal's page follows "): " as in the style's own
+        // examples ("(Spring 1999): 45."), which the journal parser reads; an
+        // address straight after the date takes a period in the bibliography
+        // and a comma in a note ("January 25, 2010. http://..." and "January
+        // 25, 2010, http://...").
+        {O,
+         C,
+         C,
+         P,
+         P,
+         O,
+         C,
+         C,
+         C,
+         P,
+         O,
+         QStringLiteral("): "),
+         QStringLiteral("): "),
+         QStringLiteral("). "),
+         QStringLiteral(")."),
+         O,
+         QStringLiteral("): "),
+         QStringLiteral("): "),
+         QStringLiteral("), "),
+         QStringLiteral(").")},
+        // 7 edition, bibliography then note, the address after it as after
+        // the date
+        {E, C, QStringLiteral(" edition. "), QStringLiteral(" edition."), E, C, QStringLiteral(" edition, "),
+         QStringLiteral(" edition.")},
         // 8 page, bibliography then note: a DOI or address after the pages
         // takes a period in the bibliography and a comma in a note ("772-75.
         // doi:..." and "773, doi:..."); the checking rows close the
