@@ -684,7 +684,8 @@ bool OutputTemplateAuthor::isCorporateWord(const QString& word)
         QStringLiteral("incorporated"), QStringLiteral("inc"),          QStringLiteral("limited"),
         QStringLiteral("ltd"),          QStringLiteral("corp"),         QStringLiteral("laboratory"),
         QStringLiteral("laboratories"), QStringLiteral("academy"),      QStringLiteral("administration"),
-        QStringLiteral("federation"),   QStringLiteral("institution"),  QStringLiteral("authority")};
+        QStringLiteral("federation"),   QStringLiteral("institution"),  QStringLiteral("authority"),
+        QStringLiteral("academia")};
     QString bare = word.toLower();
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);
@@ -702,6 +703,10 @@ bool OutputTemplateAuthor::isCorporateName(const QString& str)
         bare.chop(1);
     const QStringList words = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() >= 3 && isCorporateWord(words.last()))
+        return true;
+    // Three words with a body's word among them name the body too ("Real
+    // Academia Española").
+    if (words.size() == 3 && std::any_of(words.cbegin(), words.cend(), isCorporateWord))
         return true;
     // An acronym of three capitals or more is no given name ("APA Style");
     // AMA's initials stand after the surname ("Berg AMJ").

@@ -34,6 +34,22 @@ book | a company with its ending
   Publisher: Adobe Systems Incorporated
   PublishDate: 1990
   bibliography: Adobe Systems, Inc. *Adobe Type 1 Font Format*. Mountain View, CA: Adobe Systems Incorporated, 1990.
+book | a body's word inside a name of three words
+  author: Real Academia Española
+  title: Diccionario de la lengua española
+  Place: Madrid
+  Publisher: Espasa Calpe
+  PublishDate: 2001
+  bibliography: Real Academia Española. *Diccionario de la lengua española*. Madrid: Espasa Calpe, 2001.
+  note.Page: 16
+  note: Real Academia Española, *Diccionario de la lengua española* (Madrid: Espasa Calpe, 2001), 16.
+book | a person's three names stay inverted
+  author: Mary Baker Eddy
+  title: Science and Health
+  Place: Boston
+  Publisher: Christian Science Publishing Society
+  PublishDate: 1875
+  bibliography: Eddy, Mary Baker. *Science and Health*. Boston: Christian Science Publishing Society, 1875.
 )"));
 }
 
