@@ -769,7 +769,10 @@ function expected(style, item, form) {
             add("Volume", item.volume);
             add("Number", item.issue);
             add("PublishDate", date);
-            add("PageRange", item.page);
+            // A Turabian newspaper's PageRange field is its section ("sec.
+            // 2" in a short note); its pages go in no entry or note
+            // (Chicago 16, 14.206), and the cited page is the note's.
+            if (style !== "turabian" || type !== "NewsPaper") add("PageRange", item.page);
             // An article read online closes with "Web." and the date of
             // access in MLA (MLA 7, 5.6.4), with its DOI, else its address,
             // and the date of access where the source has one in Turabian
