@@ -240,6 +240,8 @@ Variant Main2::Execute(const QString& command)
         }
         switch (*owner) {
         case Implementor::Paper:
+            if (updatesDocument(command))
+                updateCitations();
             answer = executePaper(command);
             return;
         case Implementor::Reference: {
@@ -267,6 +269,25 @@ Variant Main2::Execute(const QString& command)
         }
     });
     return answer;
+}
+
+// The paper commands that update the document's fields and lists before
+// the student reads or prints it.
+bool Main2::updatesDocument(const QString& command)
+{
+    static const QStringList kUpdating = {QStringLiteral("UpdateFrontMatter"), QStringLiteral("FilePrint"),
+                                          QStringLiteral("FilePrintDefault"), QStringLiteral("FilePrintPreview")};
+    return kUpdating.contains(command, Qt::CaseInsensitive);
+}
+
+// The reference library brings the in-text citations in line with the works
+// the paper stores; without the library the citations stay as they are.
+void Main2::updateCitations()
+{
+    if (auto reference = as<IReferenceImplementor>(Implementor::Reference)) {
+        Variant retValue;
+        reference->Execute(QStringLiteral("UpdateCitations"), retValue);
+    }
 }
 
 QString Main2::executePaper(const QString& command)

@@ -97,6 +97,8 @@ private:
     }
 
     QString executePaper(const QString& command);
+    static bool updatesDocument(const QString& command);
+    void updateCitations();
     void reportAbsent(const QString& command, Implementor kind);
 
     // The handlers of the value commands; each sets `answer`.

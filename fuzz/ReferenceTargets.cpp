@@ -327,6 +327,7 @@ public:
     bool revizeRodeziroExists(const QString&) override { return false; }
     void SynchronizeFieldsWithModel(const StringArray&) override {}
     qint32 currentModelType() override { return 0; }
+    bool otherKindsHaveAuthor(qint32, const QString&) override { return false; }
     void exchangeTitleSubtitle(const QString&, QString&, QString&) override {}
 
 private:

@@ -18,6 +18,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IYearTemplate.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
@@ -47,6 +48,7 @@ constexpr Entry kCommands[] = {
     {"FileSaveAs", &Main2::FileSaveAs},           {"ToolbarPasteReference", &Main2::ToolbarPasteReference},
     {"InsertReference", &Main2::InsertReference}, {"QuilloHunt", &Main2::QuilloHunt},
     {"KeyvantClick", &Main2::KeyvantClick},       {"QuilloXRayToggled", &Main2::QuilloXRayToggled},
+    {"UpdateCitations", &Main2::UpdateCitations},
 };
 
 KwRefControllerPtr liveController() { return required(installedController()); }
@@ -244,6 +246,17 @@ void Main2::QuilloHunt()
     trap(context(), kModule, "QuilloHunt", {}, this, [&] {
         if (checkFootnotePrerequisites())
             required(footnoteForm())->ShowForm(true);
+    });
+}
+
+void Main2::UpdateCitations()
+{
+    trap(context(), kModule, "UpdateCitations", {}, this, [&] {
+        if (wordx::NoDocumentsOpen(context()))
+            return;
+        const KwRefControllerPtr controller = liveController();
+        controller->Initialize();
+        ShortTitles::refresh(*controller, controller->CurrentDocument());
     });
 }
 

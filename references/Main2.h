@@ -87,6 +87,11 @@ public:
     void InsertReference();
     void ToolbarPasteReference();
     void QuilloHunt();
+    // Before the document is updated or printed: every in-text citation of
+    // the paper's works follows the works the paper stores (a short title
+    // exactly where one author has two or more works); nothing while no
+    // document is open.
+    void UpdateCitations();
     void Document_Close(const word::DocumentPtr& doc) override;
     // Ends the library: its forms, the form, the controller and the product
     // object go, then the settings and Word access; once per instance.

@@ -135,9 +135,79 @@ void mendSeparators(const word::DocumentPtr& doc, const std::vector<Citation>& c
     }
 }
 
+// The bookmark a citation's REF field names ("_Ref12345" in " REF _Ref12345 \\h "), with its
+// place in the document.
+struct Target {
+    QString name;
+    int at = 0;
+};
+
+Target targetOf(const Citation& c)
+{
+    const word::RangePtr code = c.field->Code();
+    const QString text = code->Text();
+    const qsizetype keyword = text.indexOf(QLatin1String("REF"), 0, Qt::CaseInsensitive);
+    qsizetype from = keyword < 0 ? 0 : keyword + 3;
+    while (from < text.size() && text.at(from) == QLatin1Char(' '))
+        ++from;
+    qsizetype to = from;
+    while (to < text.size() && text.at(to) != QLatin1Char(' '))
+        ++to;
+    return {text.mid(from, to - from), code->Start() + int(from)};
+}
+
+// The citations of a run put in the order of their numbers, as a citation
+// of several works writes them ("7,8,9,3" becomes "3,7,8,9"): each place takes
+// the target and the page locator of the citation that belongs there, and its
+// field is updated. Places are rewritten from the last one on, so that the
+// earlier ones keep their positions. A run holding a result that is no
+// number stays as it stands.
+void sortRun(const word::DocumentPtr& doc, const std::vector<Citation>& run)
+{
+    std::vector<int> numbers;
+    for (const Citation& c : run)
+        numbers.push_back(c.number());
+    if (std::is_sorted(numbers.begin(), numbers.end()) || std::find(numbers.begin(), numbers.end(), 0) != numbers.end())
+        return;
+    std::vector<size_t> order(run.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return numbers[a] < numbers[b]; });
+    std::vector<QString> targets, locators;
+    for (const Citation& c : run) {
+        targets.push_back(targetOf(c).name);
+        const int behind = c.field->end() + 1;
+        locators.push_back(doc->Range(behind, c.end(doc))->Text());
+    }
+    const word::StylePtr style = doc->Range(run.front().begin(), run.front().begin() + kStyledSpan)->Style();
+    for (size_t k = run.size(); k-- > 0;) {
+        const size_t from = order[k];
+        if (from == k)
+            continue;
+        const Citation& c = run[k];
+        const int behind = c.field->end() + 1;
+        const word::RangePtr locator = doc->Range(behind, c.end(doc));
+        if (locator->Text() != locators[from]) {
+            if (!locator->Text().isEmpty())
+                locator->Delete();
+            if (!locators[from].isEmpty()) {
+                doc->Range(behind, behind)->InsertAfter(locators[from]);
+                doc->Range(behind, behind + int(locators[from].size()))->setStyle(style);
+            }
+        }
+        const Target target = targetOf(c);
+        if (target.name != targets[from]) {
+            doc->Range(target.at, target.at + int(target.name.size()))->setText(targets[from]);
+            doc->Range(target.at, target.at + int(targets[from].size()))->setStyle(style);
+        }
+        c.field->Update();
+    }
+}
+
 // Writes one run of citations standing together again from its numbers.
 void writeRun(const word::DocumentPtr& doc, const std::vector<Citation>& run)
 {
+    sortRun(doc, run);
     // A separator keeps its length, so the places read first hold throughout.
     std::vector<int> numbers, begins, ends;
     std::vector<bool> located;

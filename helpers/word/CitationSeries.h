@@ -3,13 +3,15 @@
 // written as AMA writes them. Each citation stays its own REF field in the
 // character style "Numbered Reference CrossReference" (so each one is still
 // found and renumbered); citations next to each other are parted by a "," in
-// that style, and three or more consecutive numbers close into a series whose
-// first and last numbers a hyphen joins, the numbers between hidden:
+// that style; the citations stand in ascending order of their numbers (each
+// with its page locator), and three or more consecutive numbers close into a
+// series whose first and last numbers a hyphen joins, the numbers between
+// hidden:
 //
 //     1,2,3,4,8      ->  "1-4,8"   (2, 3 and their separators hidden, the "," after 1 now "-")
 //     2,3            ->  "2,3"     (two numbers are not a series)
 //     3,4(p12),5,6,7 ->  "3,4(p12),5-7"  (a citation with its pages stands alone)
-//     5,4,3          ->  "5,4,3"   (only ascending numbers close up)
+//     7,8,9,3        ->  "3,7-9"   (the citations change places: 3's field now stands first)
 //
 //     CitationSeries::join(doc);   // after every update of the citations' numbers
 #include "platform/word/om/Word.h"
@@ -40,8 +42,7 @@ std::vector<Part> parts(const std::vector<int>& numbers, const std::vector<bool>
 // Brings the document's numbered citations in line with the rule above:
 // the separators left by a citation that is gone (deleted by hand or with its
 // entry) go, two separators between the same citations become one, every
-// run is written again from its current numbers (a series that no longer
-// rises opens up). Call it after the REF fields are updated.
+// run is put in ascending order and written again from its current numbers. Call it after the REF fields are updated.
 void join(const word::DocumentPtr& doc);
 
 }  // namespace quillo::CitationSeries

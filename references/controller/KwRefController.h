@@ -96,6 +96,8 @@ public:
     std::shared_ptr<IKwRefModel> model() override;
     const KwRefModelPtr& currentModel() const override { return mCurrentModel; }
     qint32 currentModelType() override { return mCurrentModelType; }
+    bool otherKindsHaveAuthor(qint32 kind, const QString& author) override;
+    std::shared_ptr<KwRefModel> loadedModel(qint32 kind) const override;
     bool isLoaded() const;
     bool exists(const QString& key);
     QString UpdateModel(bool& isExistingEntry);

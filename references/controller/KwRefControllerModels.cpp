@@ -81,6 +81,26 @@ KwRefModelPtr KwRefController::ModelForKey(const QString& key)
     });
 }
 
+std::shared_ptr<KwRefModel> KwRefController::loadedModel(qint32 kind) const
+{
+    return kind >= 0 && size_t(kind) < mModels.size() ? mModels.at(size_t(kind)) : nullptr;
+}
+
+bool KwRefController::otherKindsHaveAuthor(qint32 kind, const QString& author)
+{
+    return trap(context(), kModule, "otherKindsHaveAuthor", {{"kind", kind}, {"author", author}}, this, [&] {
+        for (qint32 other = 0; other < qint32(mModels.size()); ++other) {
+            const KwRefModelPtr& model = mModels.at(size_t(other));
+            if (other == kind || !model)
+                continue;
+            for (const auto& [key, stored] : model->paperAuthors())
+                if (stored == author)
+                    return true;
+        }
+        return false;
+    });
+}
+
 bool KwRefController::isLoaded() const
 {
     for (const KwRefModelPtr& m : mModels)

@@ -20,6 +20,7 @@
 #include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/inserters/ReferenceInserter.h"
+#include "references/inserters/ShortTitles.h"
 #include "references/model/KwRefModel.h"
 
 #include <QComboBox>
@@ -84,6 +85,9 @@ public:
             resumeNext([&] {
                 removeListEntry(document, vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names);
             });
+        // A work left alone with its author is cited without its title again.
+        if (document)
+            resumeNext([&] { ShortTitles::refresh(*formController(), document); });
         return kept;
     }
 

@@ -22,6 +22,9 @@ public:
     virtual ~IInserterController() = default;
     // The model of the current reference kind; null while none is current.
     virtual const std::shared_ptr<KwRefModel>& currentModel() const = 0;
+    // The model of reference kind `kind` (0 book to 4 e-mail) when the paper
+    // has loaded it; null otherwise.
+    virtual std::shared_ptr<KwRefModel> loadedModel(qint32 kind) const = 0;
     // The name of the bookmark the next citation goes under.
     virtual QString bookmarkName() = 0;
     // The title of the bibliography entry in the range, as the current style

@@ -16,6 +16,7 @@
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"
+#include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/model/KwRefModel.h"
 #include "services/string/KwString.h"
@@ -54,7 +55,8 @@ public:
     QList<SameAuthorCitation> sameAuthorCitations() override
     {
         KwRefModel& m = model();
-        return m.currentItem() ? m.sameAuthorCitations(*m.currentItem()) : QList<SameAuthorCitation>();
+        return m.currentItem() ? ShortTitles::sameAuthorCitations(controllerOrFail(), m, *m.currentItem())
+                               : QList<SameAuthorCitation>();
     }
 
 private:
@@ -230,50 +232,6 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
     f.run([&] { giveTitlesToEarlierCitations(); });
 }
 
-namespace {
-
-// The part of `titled` that `untitled` lacks, with its formatting: what
-// stands between their common beginning and their common end.
-struct TitlePiece {
-    qsizetype at = 0;  // where it goes in the untitled text
-    std::shared_ptr<FormattedString> text;
-};
-
-std::optional<TitlePiece> titlePiece(const IFormattedStringPtr& untitledStr, const IFormattedStringPtr& titledStr)
-{
-    auto* titled = dynamic_cast<FormattedString*>(titledStr.get());
-    if (!untitledStr || !titled)
-        return std::nullopt;
-    const QString a = untitledStr->toString();
-    const QString b = titled->toString();
-    if (a.isEmpty() || b.size() <= a.size())
-        return std::nullopt;
-    qsizetype prefix = 0;
-    while (prefix < a.size() && a.at(prefix) == b.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < a.size() - prefix && a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix))
-        ++suffix;
-    // Only an addition: the untitled text is the titled one less the piece.
-    if (prefix == 0 || prefix + suffix != a.size())
-        return std::nullopt;
-    const qsizetype end = b.size() - suffix;
-    TitlePiece piece{prefix, std::make_shared<FormattedString>()};
-    qsizetype from = 0;
-    for (int i = 1; i <= titled->count(); ++i) {
-        const auto& phrase = titled->slot(i);
-        const qsizetype to = from + phrase.Text.size();
-        const qsizetype left = std::max(from, prefix);
-        const qsizetype right = std::min(to, end);
-        if (left < right)
-            piece.text->add(phrase.Text.mid(left - from, right - left), phrase.format);
-        from = to;
-    }
-    return piece;
-}
-
-}  // namespace
-
 void InserterCitation::giveTitlesToEarlierCitations()
 {
     trap(context(), kModule, "giveTitlesToEarlierCitations", {}, this, [&] {
@@ -281,27 +239,8 @@ void InserterCitation::giveTitlesToEarlierCitations()
         if (citations.isEmpty())
             return;
         const word::DocumentPtr document = CommonWordInteractionFunctions::ActiveDocument(context());
-        const word::BookmarksPtr marks = document->Bookmarks();
-        QStringList names;
-        for (int i = 1; i <= marks->Count(); ++i)
-            names << marks->Item(i)->Name();
-        for (const SameAuthorCitation& citation : citations) {
-            const std::optional<TitlePiece> piece = titlePiece(citation.untitled, citation.titled);
-            if (!piece)
-                continue;
-            const QString opening = citation.untitled->toString().left(piece->at);
-            const QString added = piece->text->toString();
-            for (const QString& name : names) {
-                if (!name.startsWith(citation.bookmarkStem, Qt::CaseInsensitive) || !marks->Exists(name))
-                    continue;
-                const word::RangePtr cited = marks->Item(name)->Range();
-                const QString text = cited->Text();
-                if (!text.startsWith(opening) || text.contains(added))
-                    continue;
-                const int at = cited->Start() + int(piece->at);
-                piece->text->insertAtRange(document->Range(at, at), QString());
-            }
-        }
+        for (const SameAuthorCitation& citation : citations)
+            ShortTitles::bringInLine(document, citation, true);
     });
 }
 

@@ -38,6 +38,9 @@ public:
     virtual void SynchronizeFieldsWithModel(const StringArray& values) = 0;
     // The current reference kind, 0 (book) to 4 (e-mail).
     virtual qint32 currentModelType() = 0;
+    // Whether the paper stores a work of a kind other than `kind` whose
+    // author text is exactly `author`.
+    virtual bool otherKindsHaveAuthor(qint32 kind, const QString& author) = 0;
     // A title and subtitle taken from the decorated runs of an entry's text
     // (str), swapped when there is a subtitle and the current style does not
     // take the text's first italic run as a book's title.

@@ -218,11 +218,19 @@ public:
     // bibliography is sorted by; the same object at every call.
     IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase, QString& yearPhrase,
                                                 QString& sameAuthorStr);
-    // Whether another stored reference has exactly entry's author text.
+    // Whether another stored reference has exactly entry's author text, of
+    // this kind or of another kind the paper cites (a book and an article of
+    // one author).
     bool hasOtherTitlesByAuthor(const ModelWrapper& entry);
-    // The citations of the other stored references that have exactly
-    // entry's author text, in the current style's citation form.
+    // The citations of the other stored references of the kind that have
+    // exactly entry's author text, in the current style's citation form.
     QList<SameAuthorCitation> sameAuthorCitations(const ModelWrapper& entry);
+    // The kind's works the paper stores, each as its internal key and its
+    // author text as stored ("B_-844731093", "Shelley, Mary").
+    QList<std::pair<QString, QString>> paperAuthors();
+    // The citations of the kind's stored works of `keys`, in the current
+    // style's citation form, without and with their titles.
+    QList<SameAuthorCitation> citationsOf(const QStringList& keys);
     // Whether Text begins with the current entry's author (ignoring case).
     bool textHasSameAuthor(QString Text);
 

@@ -15,6 +15,7 @@
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/model/KwRefModel.h"
@@ -218,13 +219,52 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             found = stored && stored->hasAuthor(author) && key != ownKey;
             return !found;
         });
-        return found;
+        if (found)
+            return true;
+        const auto others = std::dynamic_pointer_cast<IKwRefModelController>(controller());
+        return others && others->otherKindsHaveAuthor(mReferenceType, author);
+    });
+}
+
+QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
+{
+    return trap(context(), kKwRefModelModule, "paperAuthors", {}, this, [&] {
+        QList<std::pair<QString, QString>> works;
+        if (!mReferenceItems || !mSerdes)
+            return works;
+        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
+            const QString key = keyValue.toString();
+            const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
+            if (stored && mSerdes->exists(key))
+                works.append({key, stored->author()});
+            return true;
+        });
+        return works;
     });
 }
 
 QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& entry)
 {
     return trap(context(), kKwRefModelModule, "sameAuthorCitations", {}, this, [&] {
+        if (!mReferenceItems)
+            return QList<SameAuthorCitation>();
+        const QString author = entry.author();
+        const QString ownKey = KeyStr(entry, 1);
+        QStringList others;
+        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
+            const QString key = keyValue.toString();
+            auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
+            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
+                others.append(key);
+            return true;
+        });
+        return citationsOf(others);
+    });
+}
+
+QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
+{
+    return trap(context(), kKwRefModelModule, "citationsOf", {}, this, [&] {
         QList<SameAuthorCitation> citations;
         if (!mReferenceItems || !mFormatterSettings || !mImplementor)
             return citations;
@@ -232,20 +272,15 @@ QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& en
             std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
         if (!citation)
             return citations;
-        const QString author = entry.author();
-        const QString ownKey = KeyStr(entry, 1);
-        QList<std::pair<QString, ModelWrapperPtr>> others;
-        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
-            const QString key = keyValue.toString();
-            auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
-            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
-                others.append({key, stored});
-            return true;
-        });
         // Each rendering reads the stored record; the current entry is the
         // style object's data source again afterwards.
         DataSourceRestore restore(mImplementor, mCurrentItem);
-        for (const auto& [key, stored] : others) {
+        for (const QString& key : keys) {
+            if (!mReferenceItems->Exists(Variant(key)))
+                continue;
+            auto stored = std::dynamic_pointer_cast<ModelWrapper>(mReferenceItems->Item(Variant(key)).object());
+            if (!stored)
+                continue;
             mImplementor->setDataSource(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};

@@ -136,8 +136,12 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         QString editors = pieceOf(atIn, 1);
         // A book led by its editors ("Eid M, Larsen RJ, eds. Title."): no
         // author, and the editors as a chapter's are read.
+        // A list cut short ("Berry JD, Batty M, Bringhurst R, et al., eds.")
+        // is still one sentence: the period of "et al." ends none.
         const QString lead = authors.trimmed();
-        const bool oneSentence = styles::firstEntryPeriod(lead) == lead.size() - 1;
+        QString leadSentence = lead;
+        leadSentence.replace(QStringLiteral("et al.,"), QStringLiteral("et al,"));
+        const bool oneSentence = styles::firstEntryPeriod(leadSentence) == leadSentence.size() - 1;
         if (editors.isEmpty() && oneSentence && lead.contains(u',') &&
             isSeriesEditorTag(lead.mid(lead.lastIndexOf(u',') + 1).trimmed())) {
             std::swap(authors, editors);

@@ -36,9 +36,18 @@ QString getWebString(const QString& web, const QString& accessDate)
     });
 }
 
+QString withSchemeBeforeBareAddress(const QString& text)
+{
+    static const QRegularExpression bare(QStringLiteral(R"((^|[.:]\s+)(www\.[^\s.]))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    return out.replace(bare, QStringLiteral("\\1http://\\2"));
+}
+
 void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str)
 {
     trap(context(), kModule, "parseAndRemoveWeb", {{"str", str}}, [&] {
+        str = withSchemeBeforeBareAddress(str);
         QStringList text = CommonTestingFunctions::splitAtWebAddress(str);
         // A DOI after the pages ("2005;24(2):225-229. doi:10.1037/a0020").
         const qsizetype doi = str.indexOf(QStringLiteral(" doi:10."));

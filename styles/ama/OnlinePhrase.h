@@ -31,4 +31,10 @@ QString getWebString(const QString& web, const QString& accessDate);
 // access date, each less one final period.
 void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str);
 
+// `text` with "http://" before an address typed without a scheme, one that
+// opens a sentence with "www." ("Harbour Notes. www.example.org/page.
+// Accessed June 1, 2010."), so that it reads as the address (AMA 10, 3.15);
+// the record stores an "http://" site without its scheme, as typed.
+QString withSchemeBeforeBareAddress(const QString& text);
+
 }  // namespace quillo::ama::FormatterImplementation

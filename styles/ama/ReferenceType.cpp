@@ -9,6 +9,7 @@
 #include "styles/ama/Email.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/Main2.h"
+#include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/Periodical.h"
 #include "styles/ama/Reference.h"
 #include "styles/ama/WebReference.h"
@@ -91,6 +92,7 @@ bool AmaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, cons
     return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
         if (decoratedType == kUnderlined)
             return false;
+        str = withSchemeBeforeBareAddress(str);
         RegExp re;
         re.Global = false;
         re.IgnoreCase = true;
@@ -134,6 +136,7 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
 {
     using namespace FormatterImplementation;
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        entry = withSchemeBeforeBareAddress(entry);
         RegExp re;
         re.Global = false;
         re.IgnoreCase = true;

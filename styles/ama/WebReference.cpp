@@ -259,6 +259,7 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     bool siteNamed = false;
     f.locals({{"siteNamed", siteNamed}});
     f.run([&] {
+        str = FormatterImplementation::withSchemeBeforeBareAddress(str);
         const QString before = CommonTestingFunctions::splitAtWebAddress(str).value(0);
         siteNamed = !before.isEmpty() && before != str && !before.endsWith(QStringLiteral("Available at:"));
     });
@@ -285,6 +286,18 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
                 if (!bodyBeforeTitle(sentences, titleStr))
                     return;
                 siteAfterTitle = false;
+            }
+        }
+        // A name in no AMA person's form, its initials before the surname
+        // ("PZ Myers"), is the name as the page gives it (a screen name):
+        // it is kept as it stands, as the entry printed it.
+        if (authors.isEmpty()) {
+            const QStringList sentences = entrySentences(str);
+            const QString first = sentences.value(0).trimmed();
+            if (sentences.size() > 1 && amaNamesSurnameFirst(first) != first && str.startsWith(first)) {
+                super().setAuthor(first);
+                str = str.mid(first.size());
+                return;
             }
         }
         super().parseCommon(0, authors.isEmpty() ? str : authors);

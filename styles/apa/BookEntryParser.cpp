@@ -597,10 +597,12 @@ void BookEntryParser::parseAndRemovePublisher(QString& str)
         if (!words.after.isEmpty()) {
             record().setPlace(words.before);
             record().setPublisher(words.after);
-        } else if (styles::isPlaceOfPublication(bare)) {
-            // A place alone ("London.", "New Haven, Conn."): the work names
-            // no publisher. The table of towns tells it from a publisher's
-            // name alone ("Harvard Business School Press.").
+        } else if (styles::isPlaceOfPublication(bare) ||
+                   styles::isLonePlaceOfPublication(bare, record().PublishDate())) {
+            // A place alone ("London.", "New Haven, Conn.", "Firenze." in a
+            // book of 1549): the work names no publisher. The table of towns
+            // and the year tell it from a publisher's name alone ("Harvard
+            // Business School Press.").
             record().setPlace(bare);
             record().setPublisher(QString());
         } else {

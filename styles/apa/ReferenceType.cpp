@@ -225,13 +225,17 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             const bool italicTitleFirst = !title.trimmed().isEmpty() && after.startsWith(title.trimmed());
             // A publishing house names itself by what it is ("Harbour Press",
             // "Coast Publishers", "Marsh & Sons", "Harbour University",
-            // "Marsh Co.", "Tide Books Inc."), a periodical by its volume,
-            // issue and pages, which the digit test leaves out.
+            // "Marsh Co.", "Tide Books Inc."), and so does a learned body
+            // that publishes its own books ("Coast Historical Society",
+            // "Marine Institute"); a periodical by its volume, issue and
+            // pages, which the digit test leaves out.
             static const QRegularExpression house(
                 QStringLiteral("(?:^|[\\s&])(?:Press|Publishers?|Publishing|Books|Sons|University|Univ\\.?|Co\\.?|"
-                               "Inc\\.?|Ltd\\.?)(?=[\\s,.]|$)"));
+                               "Inc\\.?|Ltd\\.?|Society|Institute|Institution|Association|Foundation|Museum)"
+                               "(?=[\\s,.]|$)"));
             if (!facts.contains(digit) &&
-                (styles::isPlaceOfPublication(facts) || italicTitleFirst || facts.contains(house)))
+                (styles::isPlaceOfPublication(facts) || styles::isLonePlaceOfPublication(facts, inParentheses) ||
+                 italicTitleFirst || facts.contains(house)))
                 return kApaBook;
         }
         if (after.contains(QLatin1Char('.')))

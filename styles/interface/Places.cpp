@@ -316,19 +316,24 @@ bool isLonePlaceOfPublication(const QString& text, const QString& year)
     const QString place = compact(text);
     if (place.isEmpty())
         return false;
-    // With a state's or country's form the city before it decides, as
-    // isCityOfPublication reads it.
+    // A town with its state's or country's form is a place whatever its
+    // size ("Englewood Cliffs, NJ", "Bury, UK": city, state or country, as
+    // imprints name them); with another form after a comma the city before
+    // it decides.
     if (place.contains(QLatin1Char(',')))
-        return isCityOfPublication(place);
+        return isPlaceOfPublication(place) || isCityOfPublication(place);
     if (isCity(place))
-        return true;
-    if (!isTown(place))
-        return false;
-    if (!isFamilyNameTown(place))
         return true;
     bool known = false;
     const int published = year.trimmed().left(4).toInt(&known);
-    return known && published < kFirstYearOfPublishingHouses;
+    const bool beforeHouses = known && published < kFirstYearOfPublishingHouses;
+    if (!isTown(place))
+        // A book of before 1900 is cited by its place: a one-word name the
+        // table lacks is a town in its own language ("Firenze", "Köln").
+        return beforeHouses && isTownShape(place) && !place.contains(QLatin1Char(' '));
+    if (!isFamilyNameTown(place))
+        return true;
+    return beforeHouses;
 }
 
 bool isCityOfPublication(const QString& text)

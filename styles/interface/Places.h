@@ -26,20 +26,26 @@
 // isLonePlaceOfPublication decides the name that stands alone before the year
 // in a book's facts ("Salisbury; 1766." against "Harper; 2015."), read with
 // the year it stands before: a place is
-//   - a city of isCityOfPublication, alone or with a state's or country's
-//     form after it ("Oxford", "New Haven, Conn.");
+//   - a city of isCityOfPublication, alone or with any form after a comma
+//     ("Oxford", "New Haven, Conn.");
+//   - any name of isPlaceOfPublication with its state's or country's form
+//     ("Englewood Cliffs, NJ", "Bury, UK": city, state or country);
 //   - a town of the towns table that no family is named after ("Annapolis",
 //     "Pisa": styles/interface/FamilyNameTowns.inc lists the towns that are
 //     also family names of the 1990 US census, made by the same script);
 //   - a town that is a family name only in a book of before 1900, when
 //     imprints were cited by their place and no house was named by one
-//     family name alone ("Salisbury; 1766." against "Holt; 1990.").
+//     family name alone ("Salisbury; 1766." against "Holt; 1990."); for
+//     the same reason, in such a book, a one-word name the table lacks, a
+//     town in its own language ("Firenze; 1549.").
 // Every other name is the publisher's.
 //
 //   isLonePlaceOfPublication("Pisa", "1987")       -> true
 //   isLonePlaceOfPublication("Salisbury", "1766")  -> true
 //   isLonePlaceOfPublication("Salisbury", "1990")  -> false
 //   isLonePlaceOfPublication("Harbour Press", "1766") -> false
+//   isLonePlaceOfPublication("Bury, UK", "1990")   -> true
+//   isLonePlaceOfPublication("Firenze", "1549")    -> true
 #include <QString>
 
 namespace quillo::styles {

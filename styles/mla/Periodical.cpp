@@ -221,6 +221,7 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         parseAndRemoveDate(str);
         parseandRemoveVolumeAndNumber(str);
         parseAndRemoveSeries(str);
+        parseAndRemoveCity(str);
         super().setPeriodical(str);
         if (super().PeriodicalType() == kUnknownType)
             super().setPeriodicalType(oldType);
@@ -402,6 +403,21 @@ void Periodical::parseAndRemoveEdition(QString& str)
     });
 }
 
+void Periodical::parseAndRemoveCity(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveCity", {{"str", str}}, this, [&] {
+        // MLA 7, 5.4.5: a local newspaper's city that its name lacks follows
+        // the name in square brackets ("Star-Ledger [Newark]"): no part of
+        // the name, and a newspaper's mark.
+        static const QRegularExpression city(QStringLiteral(R"(^(.*\S)\s+\[[^\d\[\]]+\]$)"));
+        const QRegularExpressionMatch m = city.match(str.trimmed());
+        if (!m.hasMatch())
+            return;
+        super().setPeriodicalType(kNewspaperType);
+        str = m.captured(1);
+    });
+}
+
 void Periodical::parseAndRemoveDate(QString& str)
 {
     // Each statement fails alone: a failure is the handler's to answer, and
@@ -472,7 +488,13 @@ bool Periodical::parseAndRemoveJournalDate(QString& str)
         // "(n.d.)" says the journal gives no date: no field holds it.
         static const QRegularExpression noDate(QStringLiteral(R"(^[Nn]\.\s?[Dd]\.?$)"));
         const bool undated = noDate.match(possibleDate).hasMatch();
-        if (!undated && !articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
+        // A season and its year ("Fall 2007") date a journal's issue too
+        // (MLA 7, 5.4.2).
+        const QStringList words = possibleDate.simplified().split(QLatin1Char(' '));
+        QString season = words.value(0);
+        const bool seasonal =
+            words.size() == 2 && quillo::CommonTestingFunctions::isSeason(season) && super().isYear(words.value(1));
+        if (!undated && !seasonal && !articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
             return false;
         super().setPeriodicalType(kJournalType);
         super().setPublishDate(undated ? QString() : possibleDate);

@@ -80,6 +80,8 @@ public:
     // cited page, as the entry writes them.
     void parseAndRemoveSection(QString& str);
     void parseAndRemoveEdition(QString& str);
+    // A newspaper's city in square brackets after its name goes, and marks a newspaper.
+    void parseAndRemoveCity(QString& str);
     // A journal's date in parentheses, else a year as the last word with the
     // date words before it (a magazine's).
     void parseAndRemoveDate(QString& str);

@@ -5,6 +5,7 @@
 #include "references/interfaces/IAuthorTemplate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/Places.h"
 #include "styles/turabian/Library.h"
 
 #include <QRegularExpression>
@@ -419,11 +420,21 @@ void BookEntryParser::parseAndRemovePublisherAndPageAndWebsite(QString& str, boo
         const QString unknownPublisher = QStringLiteral("n.p.");
         if (publisherStr.toLower() == unknownPublisher || fullClean(publisherStr).toLower() == unknownPublisher)
             publisherStr.clear();
+        // Without a colon the facts hold one of the two (Chicago 16, 14.138):
+        // a town, alone or with its state's or country's form, is the place
+        // ("Leeds, 1896"), and so is one word the towns table does not know
+        // (an old imprint's town in its own language, "Firenze, 1549"); a
+        // name of more words that is no town is the publisher ("Harbour
+        // Press, 2000").
+        const bool oneWord = !strings().superTrim(publisherStr).contains(QLatin1Char(' '));
         if (publisherExists) {
             super->setPublisher(publisherStr);
-        } else {
+        } else if (publisherStr.isEmpty() || oneWord || styles::isPlaceOfPublication(publisherStr)) {
             super->setPublisher(QString());
             super->setPlace(publisherStr);
+        } else {
+            super->setPublisher(publisherStr);
+            super->setPlace(QString());
         }
         super->setPublishDate(yearStr);
     });

@@ -764,98 +764,120 @@ AfterDate readAfterDate(const QStringList& parts, qsizetype from)
 
 QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote)
 {
-    return trap(context(), kModule, "parseAndRemoveMagazineOrNewspaper",
-                {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this, [&] {
-                    auto& rec = record();
-                    QString result = kMagazine;
-                    rec.setPage(QString());
-                    QString copy = inputStr;
-                    strings().removePostfix2(copy, QStringLiteral("."));
-                    const QStringList parts = pieces(copy, QStringLiteral(","));
-                    // A monthly magazine's date is its month and year in one
-                    // piece ("Harper's, March 2004, 35-46").
-                    static const QRegularExpression monthYear(QStringLiteral(
-                        "^\\s*(January|February|March|April|May|June|July|August|September|October|November|"
-                        "December) (\\d{4})\\s*$"));
-                    bool daily = false;
-                    bool newspaperMark = false;
-                    for (qsizetype i = 1; i < parts.size(); ++i) {
-                        if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
-                            rec.setPublishDate(m.captured(1) + QStringLiteral(", ") + m.captured(2));
-                            if (i < parts.size() - 1) {
-                                QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
-                                if (isFootnote)
-                                    rec.setPage(page);
-                                else
-                                    rec.setPageRange(page);
-                            }
-                            inputStr = joined(parts, 0, i - 1);
-                            break;
-                        }
-                        if (!rec.isYear(parts[i]))
-                            continue;
-                        QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
-                        strings().removePrefix2(date, kStraightQuote);
-                        strings().removePrefix2(date, CommonConstants::rightQuote());
-                        if (!vb::IsDate(Variant(date)))
-                            return kMagazine;
-                        rec.setPublishDate(date);
-                        daily = true;
-                        const AfterDate after = readAfterDate(parts, i + 1);
-                        if (!after.edition.isEmpty()) {
-                            mNewspaperEdition = after.edition;
-                            newspaperMark = true;
-                        }
-                        // A newspaper's section takes the page range (the form's
-                        // "Section" box); a note's page after it is the cited page.
-                        if (!after.section.isEmpty()) {
-                            rec.setPageRange(strings().removeDelimiters(after.section, kwstring::postFixOnly));
-                            newspaperMark = true;
-                        }
-                        if (!after.page.isEmpty()) {
-                            QString page = after.page;
-                            strings().removePrefix2(page, QStringLiteral("under"));
-                            strings().removePrefix2(page, kStraightQuote);
-                            strings().removePostfix2(page, kStraightQuote);
-                            strings().removePostfix2(page, QStringLiteral(","));
-                            // A note cites a page; a bibliography entry gives
-                            // the article's pages, or its section's.
-                            if (isFootnote)
-                                rec.setPage(page);
-                            else if (after.section.isEmpty())
-                                rec.setPageRange(page);
-                        }
-                        // The date's pieces and all after them go; a year in the
-                        // second piece leaves the text whole.
-                        if (i >= 2)
-                            inputStr = joined(parts, 0, i - 2);
-                        break;
+    return trap(
+        context(), kModule, "parseAndRemoveMagazineOrNewspaper", {{"inputStr", inputStr}, {"isFootnote", isFootnote}},
+        this, [&] {
+            auto& rec = record();
+            QString result = kMagazine;
+            rec.setPage(QString());
+            QString copy = inputStr;
+            strings().removePostfix2(copy, QStringLiteral("."));
+            const QStringList parts = pieces(copy, QStringLiteral(","));
+            // A monthly magazine's date is its month and year in one
+            // piece ("Harper's, March 2004, 35-46"), a range of months
+            // or a season in their place ("January-February 2015",
+            // "Fall 2007"; Chicago 16, 14.181).
+            static const QString month =
+                QStringLiteral("January|February|March|April|May|June|July|August|September|October|November|December");
+            static const QRegularExpression monthYear(
+                QStringLiteral("^\\s*((?:%1)(?:\\s*[-\u2013/]\\s*(?:%1))?|Spring|Summer|Fall|Autumn|Winter) "
+                               "(\\d{4})\\s*$")
+                    .arg(month));
+            bool daily = false;
+            bool newspaperMark = false;
+            for (qsizetype i = 1; i < parts.size(); ++i) {
+                if (const QRegularExpressionMatch m = monthYear.match(parts[i]); m.hasMatch()) {
+                    // One month takes the date's comma; a season or a
+                    // range stays as written.
+                    const bool oneMonth = month.split(QLatin1Char('|')).contains(m.captured(1));
+                    rec.setPublishDate(m.captured(1) + (oneMonth ? QStringLiteral(", ") : QStringLiteral(" ")) +
+                                       m.captured(2));
+                    if (i < parts.size() - 1) {
+                        QString page = strings().superTrim(joined(parts, i + 1, parts.size() - 1));
+                        if (isFootnote)
+                            rec.setPage(page);
+                        else
+                            rec.setPageRange(page);
                     }
-                    // A daily date tells a newspaper (Chicago 16, 14.203-206): its
-                    // edition or section, a page of a lettered section ("A14"), or no
-                    // page at all, since a newspaper's pages vary from edition to
-                    // edition. A weekly magazine dated by its day gives its page
-                    // (14.199: "New Yorker, June 23, 2014, 30"), and a name that
-                    // calls itself a magazine or a review is none ("New York Times
-                    // Magazine", "Times Book Review"; a paper named as one word with
-                    // its region, "Spokesman-Review", is a newspaper's name).
-                    static const QRegularExpression magazineWord(QStringLiteral("(?:^|\\s)(?:Magazine|Review)\\b"));
-                    static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
-                    const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
-                    if (daily && !magazineWord.match(inputStr).hasMatch() &&
-                        (newspaperMark || page.isEmpty() || sectionPage.match(page).hasMatch()))
-                        result = kNewspaper;
-                    // Without a date the text stays whole: its later pieces are the
-                    // issue, series and volume that the next steps read.
-                    if (rec.Page().isEmpty()) {
-                        const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
-                        QString underPage = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
-                        strings().removePrefix2(underPage, CommonConstants::leftQuote());
-                        rec.setPage(underPage);
-                        inputStr = under.value(0);
-                    }
-                    return result;
-                });
+                    inputStr = joined(parts, 0, i - 1);
+                    break;
+                }
+                if (!rec.isYear(parts[i]))
+                    continue;
+                QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
+                strings().removePrefix2(date, kStraightQuote);
+                strings().removePrefix2(date, CommonConstants::rightQuote());
+                if (!vb::IsDate(Variant(date)))
+                    return kMagazine;
+                rec.setPublishDate(date);
+                daily = true;
+                const AfterDate after = readAfterDate(parts, i + 1);
+                if (!after.edition.isEmpty()) {
+                    mNewspaperEdition = after.edition;
+                    newspaperMark = true;
+                }
+                // A newspaper's section takes the page range (the form's
+                // "Section" box); a note's page after it is the cited page.
+                if (!after.section.isEmpty()) {
+                    rec.setPageRange(strings().removeDelimiters(after.section, kwstring::postFixOnly));
+                    newspaperMark = true;
+                }
+                if (!after.page.isEmpty()) {
+                    QString page = after.page;
+                    strings().removePrefix2(page, QStringLiteral("under"));
+                    strings().removePrefix2(page, kStraightQuote);
+                    strings().removePostfix2(page, kStraightQuote);
+                    strings().removePostfix2(page, QStringLiteral(","));
+                    // A note cites a page; a bibliography entry gives
+                    // the article's pages, or its section's.
+                    if (isFootnote)
+                        rec.setPage(page);
+                    else if (after.section.isEmpty())
+                        rec.setPageRange(page);
+                }
+                // The date's pieces and all after them go; a year in the
+                // second piece leaves the text whole.
+                if (i >= 2)
+                    inputStr = joined(parts, 0, i - 2);
+                // A newspaper's city that its name lacks follows the name
+                // in parentheses (14.207: "Times (London)"), and so may
+                // its edition ("(late edition)"): no part of the name, and
+                // a newspaper's mark; the edition takes its field.
+                static const QRegularExpression afterName(QStringLiteral("^(.*\\S)\\s+\\(([^\\d()]+)\\)$"));
+                if (const QRegularExpressionMatch c = afterName.match(strings().superTrim(inputStr)); c.hasMatch()) {
+                    inputStr = c.captured(1);
+                    newspaperMark = true;
+                    const AfterDate named = readAfterDate({c.captured(2)}, 0);
+                    if (!named.edition.isEmpty() && mNewspaperEdition.isEmpty())
+                        mNewspaperEdition = named.edition;
+                }
+                break;
+            }
+            // A daily date tells a newspaper (Chicago 16, 14.203-206): its
+            // edition or section, a page of a lettered section ("A14"), or no
+            // page at all, since a newspaper's pages vary from edition to
+            // edition. A weekly magazine dated by its day gives its page
+            // (14.199: "New Yorker, June 23, 2014, 30"), and a name that
+            // calls itself a magazine or a review is none ("New York Times
+            // Magazine", "Times Book Review"; a paper named as one word with
+            // its region, "Spokesman-Review", is a newspaper's name).
+            static const QRegularExpression magazineWord(QStringLiteral("(?:^|\\s)(?:Magazine|Review)\\b"));
+            static const QRegularExpression sectionPage(QStringLiteral("^[A-Z]\\d+(?:[-\u2013][A-Z]?\\d+)?$"));
+            const QString page = strings().superTrim(isFootnote ? rec.Page() : rec.PageRange());
+            if (daily && !magazineWord.match(inputStr).hasMatch() &&
+                (newspaperMark || page.isEmpty() || sectionPage.match(page).hasMatch()))
+                result = kNewspaper;
+            // Without a date the text stays whole: its later pieces are the
+            // issue, series and volume that the next steps read.
+            if (rec.Page().isEmpty()) {
+                const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
+                QString underPage = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
+                strings().removePrefix2(underPage, CommonConstants::leftQuote());
+                rec.setPage(underPage);
+                inputStr = under.value(0);
+            }
+            return result;
+        });
 }
 
 QString Periodical::parseAndRemoveNumber(const QString& str)

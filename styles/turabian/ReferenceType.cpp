@@ -589,13 +589,16 @@ const QRegularExpression& journalPattern()
 // newspaper's name and its date ("New Yorker, June 23, 2014"). A web page
 // goes on with its owner and its address, or with a bare date. A journal
 // may give its issue alone ("Past Times, no. 41 (1999)"), a monthly
-// magazine its month and year ("Harper's, March 2004").
+// magazine its month and year, a season or a range of months ("Harper's,
+// March 2004", "Coast Life, Fall 2007", "January-February 2015"). A
+// newspaper's city may follow its name in parentheses (Chicago 16, 14.207:
+// "Northern Star (Leeds), May 3, 1890").
 bool carriesPeriodicalPattern(QStringView afterTitle)
 {
 
     static const QRegularExpression dated(
         QStringLiteral(
-            R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(January|February|March|April|May|June|July|August|September|October|November|December)\s+\d{4})\b)"),
+            R"(^[^\d(),]*[^\W\d][^\d(),]*(?:\s\([^\d()]+\))?,\s*(?:(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}|(?:(?:January|February|March|April|May|June|July|August|September|October|November|December)(?:\s*[-\x{2013}/]\s*(?:January|February|March|April|May|June|July|August|September|October|November|December))?|Spring|Summer|Fall|Autumn|Winter)\s+\d{4})\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     // A site's name and the page's date followed at once by the page's
     // address and the date it was read is a web page ("Nobelprize.org,

@@ -139,8 +139,12 @@ TEST_F(GlueTest, EveryCommandReachesItsLibraryWhateverItsCase)
         for (const QString& command : commands) {
             Journal::get().calls.clear();
             g.Execute(command.toLower());
-            EXPECT_EQ(Journal::get().calls, QStringList{library + ".Execute(" + command.toLower() + ")"})
-                << command.toStdString();
+            // Before the paper updates or prints the document, the reference
+            // library brings the citations in line.
+            QStringList expected{library + ".Execute(" + command.toLower() + ")"};
+            if (QStringList{"UpdateFrontMatter", "FilePrint", "FilePrintDefault", "FilePrintPreview"}.contains(command))
+                expected.prepend(addin::implementorName(addin::Implementor::Reference) + ".Execute(UpdateCitations)");
+            EXPECT_EQ(Journal::get().calls, expected) << command.toStdString();
         }
     }
     // The answer comes back as text.

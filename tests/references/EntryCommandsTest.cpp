@@ -28,8 +28,9 @@ const QString kNoDocumentTitle = QStringLiteral("You need to open at least one d
 
 TEST_F(EntryCommands, TheSixCommandsRunWithoutRegardToCaseAndEachFormCommandShowsTheForm)
 {
-    EXPECT_EQ(reference::Main2::commandNames(), (QStringList{"FileSaveAs", "ToolbarPasteReference", "InsertReference",
-                                                             "QuilloHunt", "KeyvantClick", "QuilloXRayToggled"}));
+    EXPECT_EQ(reference::Main2::commandNames(),
+              (QStringList{"FileSaveAs", "ToolbarPasteReference", "InsertReference", "QuilloHunt", "KeyvantClick",
+                           "QuilloXRayToggled", "UpdateCitations"}));
     word->Documents()->Add();
     const struct {
         const char* command;

@@ -13,11 +13,11 @@
 // The table is split by source file into a tuning part, the works the
 // parsers' rules are mended looking at, and a held-out part nobody looks at
 // while mending (the script names its files). The test prints the share of
-// works each field reads right in, per part, form and paste, and asserts the
-// floor of each (tests/styles/<style>/outside-floors.txt): the floors are what
-// the parsers reach today, rounded down, so that a mend raises them and a
-// regression fails. The goal is 95 % in every cell of both parts; the test
-// prints every held-out cell still under it.
+// works each field reads right in, per part, form and paste. Every held-out
+// cell is asserted at the goal, 95 %; every cell of both parts is also
+// asserted at its floor (tests/styles/<style>/outside-floors.txt): the floors
+// are what the parsers reach today, rounded down, so that a mend raises them
+// and a regression fails. The test prints every held-out cell under the goal.
 // QUILLO_PRINT_FLOORS=1 prints the floors file as the parsers reach it now;
 // QUILLO_PRINT_MISSES=1 prints every wrong field with its text.
 //
@@ -261,8 +261,8 @@ inline void printOutsideTally(const char* styleName, const OutsideTally& tally)
 }
 
 // One style over its outside works: every text pasted each way, the table
-// printed, each cell at or above its floor, no failure reaching the error
-// layer.
+// printed, each cell at or above its floor and each held-out cell at the goal,
+// no failure reaching the error layer.
 inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const QString& worksFile,
                               const QString& floorsFile, const char* styleName)
 {
@@ -292,6 +292,12 @@ inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const
             << styleName << " " << it.key().toStdString() << ": " << it.value().first << " of " << it.value().second
             << " right, under its floor";
     }
+    // The held-out works measure the rules on works nobody mended them by.
+    for (auto it = score.tally().begin(); it != score.tally().end(); ++it)
+        if (it.key().startsWith(QLatin1String("held-out ")))
+            EXPECT_GE(outsidePercent(it.value()), kOutsideGoal)
+                << styleName << " " << it.key().toStdString() << ": " << it.value().first << " of " << it.value().second
+                << " right, under the goal";
     for (auto it = floors.begin(); it != floors.end(); ++it)
         EXPECT_TRUE(score.tally().contains(it.key()))
             << "a floor for a cell no work scores: " << it.key().toStdString();

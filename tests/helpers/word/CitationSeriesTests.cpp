@@ -14,6 +14,7 @@
 #include "platform/word/om/Styles.h"
 #include "tests/helpers/word/WordFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quillo::test {
@@ -101,21 +102,28 @@ TEST_F(CitationSeriesTest, NumbersCitedTogetherAreWrittenAsTheManualWritesThem)
         // A citation with its pages stands alone; the series goes on after it.
         {{{3, ""}, {4, "(p12)"}, {5, ""}, {6, ""}, {7, ""}}, "3,4(p12),5-7"},
         {{{2, "(pp5-6)"}, {3, ""}, {4, ""}}, "2(pp5-6),3,4"},
-        // Only rising numbers close up.
-        {{{5, ""}, {4, ""}, {3, ""}}, "5,4,3"},
+        // The numbers of one citation stand in ascending order (AMA 10, 3.6.1),
+        // each with its pages.
+        {{{5, ""}, {4, ""}, {3, ""}}, "3-5"},
+        {{{7, ""}, {8, ""}, {9, ""}, {3, ""}}, "3,7-9"},
+        {{{9, "(p4)"}, {2, ""}, {5, "(pp7-8)"}}, "2,5(pp7-8),9(p4)"},
         {{{7, ""}}, "7"},
     };
     for (const Row& row : rows) {
         SetUp();
-        QStringList numbers;
+        std::vector<int> numbers;
         for (const auto& [number, locator] : row.cited) {
             cite(number, QString::fromLatin1(locator));
-            numbers << QString::number(number);
+            numbers.push_back(number);
         }
         CitationSeries::join(doc);
         EXPECT_EQ(shown(), QString::fromLatin1(row.shown)) << row.shown;
-        // Every citation keeps its own field and number.
-        EXPECT_EQ(allNumbers(), numbers.join(QLatin1Char(' '))) << row.shown;
+        // Every citation keeps its own field and number, in ascending order.
+        std::sort(numbers.begin(), numbers.end());
+        QStringList inOrder;
+        for (int n : numbers)
+            inOrder << QString::number(n);
+        EXPECT_EQ(allNumbers(), inOrder.join(QLatin1Char(' '))) << row.shown;
         TearDown();
     }
     SetUp();
@@ -131,12 +139,13 @@ TEST_F(CitationSeriesTest, TwelveWorksCitedTogetherCloseUpAndOpenAgainWhenTheirN
     CitationSeries::join(doc);
     EXPECT_EQ(shown(), QStringLiteral("1-12"));
 
-    // The fourth work's number becomes 20 (its field follows its bookmark).
+    // The fourth work's number becomes 20 (its field follows its bookmark):
+    // the citation takes the last place.
     const word::RangePtr twenty = doc->Paragraphs()->Item(21)->Range();
     doc->Bookmarks()->Add(QStringLiteral("Cite4"), doc->Range(twenty->Start(), twenty->End() - 1));
     doc->Fields()->Item(4)->Update();
     CitationSeries::join(doc);
-    EXPECT_EQ(shown(), QStringLiteral("1-3,20,5-12"));
+    EXPECT_EQ(shown(), QStringLiteral("1-3,5-12,20"));
 }
 
 TEST_F(CitationSeriesTest, ACitationThatGoesTakesItsSeparatorAndTheOthersJoinAgain)

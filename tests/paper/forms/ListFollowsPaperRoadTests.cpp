@@ -198,5 +198,108 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
     EXPECT_EQ(body.mid(first, 2), left);
 }
 
+// MLA Handbook 7, 6.4.6: two works of one author are cited with a short
+// title, whatever their kinds, "(Shelley, Frankenstein 103)"; a work whose
+// author stands alone again is cited "(Shelley 103)". A title deleted from a
+// citation by hand comes back with Update Document.
+TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemoveAndUpdateDocument)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Shelley, Mary"},
+                 {"Title,title", "Frankenstein"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2003"},
+                 {"Page,page", "103"}});
+    ASSERT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103)"))) << citedText().toStdString();
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Shelley, Mary"},
+              {"PeriodicalArticleTitle,articletitle", "On Ghosts"},
+              {"PeriodicalTitle,headingTitleKey", "London Magazine"},
+              {"PeriodicalDate,date", "March 1824"},
+              {"PeriodicalPageRange,page", "253-56"},
+              {"PeriodicalPage,page", "254"}},
+             QStringLiteral("Magazine"));
+    // The book's citation, already in the text, takes its title; the
+    // article's names its own after the author.
+    const auto bothCited = [](const QString& text) {
+        return text.startsWith(QStringLiteral("(Shelley, Frankenstein 103) and (Shelley, ")) &&
+               text.section(QStringLiteral(" and "), 1)
+                   .section(QLatin1Char(')'), 0, 0)
+                   .contains(QStringLiteral("On Ghosts")) &&
+               text.section(QStringLiteral(" and "), 1)
+                   .section(QLatin1Char(')'), 0, 0)
+                   .endsWith(QStringLiteral(" 254"));
+    };
+    EXPECT_TRUE(bothCited(citedText())) << citedText().toStdString();
+    const QStringList both = partParagraphs(saved(QStringLiteral("mla-book-and-article.docx")), "word/document.xml");
+    EXPECT_TRUE(bothCited(both.value(0))) << both.value(0).toStdString();
+
+    // The title deleted from the book's citation by hand (the caret after
+    // "(Shelley", Shift+Right over ", Frankenstein", Delete): Update Document
+    // gives it back.
+    focusDocument();
+    const int start = doc->Paragraphs()->Item(1)->Range()->Start() + int(QStringLiteral("(Shelley").size());
+    host_->engine()->Selection()->SetRange(start, start);
+    for (int i = 0; i < int(QStringLiteral(", Frankenstein").size()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103) and "))) << citedText().toStdString();
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley, Frankenstein 103) and ")))
+        << citedText().toStdString();
+
+    // The article removed with the form: the book's author stands alone.
+    removeWithTheForm(QStringLiteral("On Ghosts"));
+    EXPECT_EQ(listEntries(),
+              QStringList{QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print.")});
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103) and "))) << citedText().toStdString();
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    const QStringList alone = partParagraphs(saved(QStringLiteral("mla-book-alone.docx")), "word/document.xml");
+    EXPECT_TRUE(alone.value(0).startsWith(QStringLiteral("(Shelley 103) and "))) << alone.value(0).toStdString();
+}
+
+// AMA 10, 3.6.1: the numbers of works cited together stand in ascending
+// order, a closed series joined by a hyphen. Works 2, 3 and 4 cited again at
+// one place, then work 1, read "1-4", in the window and in the saved paper.
+TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    citeBook("Shelley M", "Frankenstein", "2003");
+    citeBook("Wade N", "Before the Dawn", "2006");
+    citeBook("Gibbon E", "The Decline and Fall", "1994");
+    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+    typeKeys(QStringLiteral("Again"));
+    for (const QString& title : {QStringLiteral("Before the Dawn"), QStringLiteral("The Decline and Fall"),
+                                 QStringLiteral("A Distant Mirror"), QStringLiteral("Frankenstein")}) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == title)
+                row = i;
+        ASSERT_GT(row, 0) << title.toStdString();
+        view->scrollToItem(view->row(row));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        insertShown();
+    }
+    const word::RangePtr first = doc->Paragraphs()->Item(1)->Range();
+    const QString shown = shownText(first->Start(), first->End() - 1);
+    EXPECT_EQ(shown, QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+    const QStringList body = partParagraphs(saved(QStringLiteral("ama-ascending.docx")), "word/document.xml", true);
+    EXPECT_EQ(body.value(0), QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+}
+
 }  // namespace
 }  // namespace quillo::test

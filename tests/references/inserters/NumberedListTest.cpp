@@ -152,8 +152,10 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     EXPECT_EQ(entries(moving), (QStringList{before[0], before[1], before[2], fifth, before[3]}));
     EXPECT_EQ(place->Text(), fifth + QLatin1Char('\r'));
     inserter().UpdateFieldsAfterInsertion();
+    // The three citations at one place stand in ascending order and close
+    // into the series "1-3" (the 2 and its separator hidden).
     EXPECT_EQ(body(moving),
-              (QStringList{QStringLiteral("Alpha.1,3,2"), QStringLiteral("Beta."), QStringLiteral("Gamma.4")}));
+              (QStringList{QStringLiteral("Alpha.1-2,3"), QStringLiteral("Beta."), QStringLiteral("Gamma.4")}));
     EXPECT_EQ(entry(moving, 4)->ListFormat()->ListString(), QStringLiteral("4."));
     EXPECT_EQ(paragraph(moving, headingIndex)->Style()->NameLocal(),
               paragraph(doc, headingIndex)->Style()->NameLocal());

@@ -32,6 +32,13 @@ TEST(AmaPastedRules, ADatedAddressMakesAPageWhateverColonItsTitleHolds)
             {"Vale R. Knots at sea: a short guide. Harbour Notes. http://knots.example/guide. Accessed June 1, 2010.",
              kWebPage,
              {{"WebTitle", "Knots at sea: a short guide"}, {"WebAccessDate", "June 1, 2010"}}},
+            // An address typed without its scheme is the address all the same.
+            {"Vale R. Knots at sea. Harbour Notes. www.knots.example/guide. Accessed June 1, 2010.",
+             kWebPage,
+             {{"WebTitle", "Knots at sea"},
+              {"WebOwner", "Harbour Notes"},
+              {"WebOnline", "www.knots.example/guide"},
+              {"WebAccessDate", "June 1, 2010"}}},
             {"Marine Board of Hull. Tide tables: the east coast. http://tides.example. Updated March 3, 2012. Accessed "
              "April 4, 2013.",
              kWebPage,
@@ -341,6 +348,10 @@ TEST(AmaPastedRules, ANameAloneBeforeTheYearIsReadByTheNameAndTheYear)
         {"Walker; 1990.", "", "Walker"},
         {"Harbour Press; 1790.", "", "Harbour Press"},
         {"Harbour Press; 1990.", "", "Harbour Press"},
+        {"Englewood Cliffs, NJ; 1990.", "Englewood Cliffs, NJ", ""},
+        {"Bury, UK; 1869.", "Bury, UK", ""},
+        {"Firenze; 1549.", "Firenze", ""},
+        {"Saltmarsh; 1990.", "", "Saltmarsh"},
         {"Leeds, England: Walker; 1990.", "Leeds, England", "Walker"},
         {"Tewkesbury: Walker; 1790.", "Tewkesbury", "Walker"},
     };
@@ -411,7 +422,7 @@ TEST(AmaPastedRules, TheSentenceTheAddressSpellsNamesTheSite)
              {{"WebAuthor", "Salt Road Surveys"}, {"WebTitle", "Harbour Lights Go Dark"}}},
             {"KT Lind. Harbour Lights Go Dark. http://coastblogs.example/lind/lights. Published May 3, 2011.",
              kWebPage,
-             {{"WebAuthor", "Lind, KT"}, {"WebTitle", "Harbour Lights Go Dark"}}},
+             {{"WebAuthor", "KT Lind"}, {"WebTitle", "Harbour Lights Go Dark"}}},
         });
 }
 
@@ -554,6 +565,12 @@ TEST(AmaPastedRules, AnArticlesAddressOrDoiIsItsOnlineField)
              "2010.",
              kPeriodical,
              {{"PeriodicalOnline", "https://tides.example/jts/29/3"}, {"PeriodicalAccessDate", "June 1, 2010"}}},
+            {"Moor A. Salt marshes. *J Tidal Stud*. 2006;29(3):12-19. www.tides.example/jts/29/3. Accessed June 1, "
+             "2010.",
+             kPeriodical,
+             {{"PeriodicalPageRange", "12-19"},
+              {"PeriodicalOnline", "www.tides.example/jts/29/3"},
+              {"PeriodicalAccessDate", "June 1, 2010"}}},
             {"Lind S. Harbour lights reopen. *Coast Weekly*. http://www.coastweekly.example. Published May 3, 2011.",
              kPeriodical,
              {{"PeriodicalAuthor", "Lind, S"},
@@ -591,4 +608,29 @@ TEST(AmaPastedRules, AGivenNameEdIsNoRoleWord)
                            kBook,
                            {{"Author", ""}, {"CompilerOrEditor", "Vane ED, Dunmore K"}, {"Title", "Salt Roads"}}},
                       });
+}
+
+// Editors who lead a book are read as editors however long their list: cut
+// short after three with "et al." (AMA 10, 3.6.1), the role after it is still
+// theirs ("Berry JD, Batty M, Bringhurst R, et al., eds.").
+TEST(AmaPastedRules, EditorsCutShortByEtAlKeepTheirRole)
+{
+    expectPastedCases(
+        amaStyle(), {
+                        {"Ridley A, Marsh J, Ortiz P, et al., eds. *Salt Roads*. Leeds, England: Harbour Press; 2009.",
+                         kBook,
+                         {{"Author", ""},
+                          {"CompilerOrEditor", "Ridley A, Marsh J, Ortiz P, et al."},
+                          {"Title", "Salt Roads"},
+                          {"Place", "Leeds, England"},
+                          {"Year", "2009"}}},
+                        {"Ridley A, Marsh J, eds. *Salt Roads*. Leeds, England: Harbour Press; 2009.",
+                         kBook,
+                         {{"Author", ""}, {"CompilerOrEditor", "Ridley A, Marsh J"}, {"Title", "Salt Roads"}}},
+                        {"Ridley A, Marsh J, Ortiz P, et al. *Salt Roads*. Leeds, England: Harbour Press; 2009.",
+                         kBook,
+                         {{"Author", "Ridley, A, Marsh, J, and Ortiz, P, et al."},
+                          {"CompilerOrEditor", ""},
+                          {"Title", "Salt Roads"}}},
+                    });
 }

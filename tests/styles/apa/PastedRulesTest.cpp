@@ -293,6 +293,14 @@ TEST(ApaPastedRules, APlaceOrAPublisherAloneKeepsABook)
             {"Moor, A. (1790). *Tide tables* (Vols. 1–3). London.",
              kBook,
              {{"Title", "Tide tables"}, {"MultiPartWork", "Vols. 1-3"}, {"Place", "London"}}},
+            {"Moor, A. (1549). *Tide tables*. Firenze.",
+             kBook,
+             {{"Author", "Moor, A."},
+              {"Title", "Tide tables"},
+              {"Year", "1549"},
+              {"Place", "Firenze"},
+              {"Publisher", ""}}},
+            {"Moor, A. (1869). *Tide tables*. Bury, UK.", kBook, {{"Place", "Bury, UK"}, {"Publisher", ""}}},
         });
 }
 
@@ -503,8 +511,9 @@ TEST(ApaPastedRules, NoDateLeavesTheDateEmpty)
 // A book's facts may name its publisher alone, which in plain text reads
 // like a journal's name after an article's title ("(2000). Title. Name."):
 // a name that says it is a publishing house ("Press", "Publishers", "& Sons",
-// "University", "Co.", "Inc.") makes a book, a name with a volume, an issue
-// or pages an article.
+// "University", "Co.", "Inc.") or a body that publishes ("Society",
+// "Institute") makes a book, a name with a volume, an issue or pages an
+// article.
 TEST(ApaPastedRules, APublishingHousesNameAloneKeepsABook)
 {
     expectPastedCases(
@@ -528,6 +537,15 @@ TEST(ApaPastedRules, APublishingHousesNameAloneKeepsABook)
                         {"Marsh, J. (2000). Harbour lights. Kestrel Books Inc.",
                          kBook,
                          {{"Title", "Harbour lights"}, {"Publisher", "Kestrel Books Inc."}}},
+                        {"Marsh, J., & Vale, R. (Eds.). (2005). Harbour lights. Coast Historical Society.",
+                         kBook,
+                         {{"Author", "Marsh, J., and Vale, R., eds."},
+                          {"Title", "Harbour lights"},
+                          {"Year", "2005"},
+                          {"Publisher", "Coast Historical Society"}}},
+                        {"Marsh, J. (2000). Harbour lights. Marine Institute.",
+                         kBook,
+                         {{"Title", "Harbour lights"}, {"Publisher", "Marine Institute"}}},
                         {"Marsh, J. (2000). Harbour lights. Coast Business Review.",
                          kPeriodical,
                          {{"PeriodicalArticleTitle", "Harbour lights"}, {"PeriodicalTitle", "Coast Business Review"}}},

@@ -65,8 +65,9 @@ TEST(Places, ANameAloneIsAPlaceOnlyWhenItIsACity)
 }
 
 // A name alone before the year: a city, a town no family is named after, or a
-// town that is a family name in a book of before 1900 is the place; with a
-// state's or country's form the city decides, as above.
+// town that is a family name in a book of before 1900 is the place; so is any
+// town with its state's or country's form, and in a book of before 1900 any
+// one-word name (a town in its own language).
 TEST(Places, ALoneNameIsAPlaceByItsNameAndItsYear)
 {
     const struct {
@@ -74,10 +75,27 @@ TEST(Places, ALoneNameIsAPlaceByItsNameAndItsYear)
         const char* year;
         bool place;
     } cases[] = {
-        {"Oxford", "1990", true},         {"Ravenna", "1990", true},    {"Ravenna.", "2001", true},
-        {"Winchester", "1790", true},     {"Winchester", "1899", true}, {"Winchester", "1900", false},
-        {"Winchester", "", false},        {"Harper", "2015", false},    {"New Haven, Conn.", "1988", true},
-        {"Harbour Press", "1790", false}, {"", "1790", false},
+        {"Oxford", "1990", true},
+        {"Ravenna", "1990", true},
+        {"Ravenna.", "2001", true},
+        {"Winchester", "1790", true},
+        {"Winchester", "1899", true},
+        {"Winchester", "1900", false},
+        {"Winchester", "", false},
+        {"Harper", "2015", false},
+        {"New Haven, Conn.", "1988", true},
+        {"Harbour Press", "1790", false},
+        {"", "1790", false},
+        // A town of any size with its state's or country's form.
+        {"Englewood Cliffs, NJ", "1990", true},
+        {"Bury, UK", "1990", true},
+        {"Tewkesbury, England", "1990", true},
+        {"Harbour Press, Inc.", "1990", false},
+        // A name the towns table lacks: a place only in a book of before 1900.
+        {"Firenze", "1549", true},
+        {"Firenze", "1990", false},
+        {"Saltmarsh", "1790", true},
+        {"Marsh Brothers", "1790", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quillo::styles::isLonePlaceOfPublication(QString::fromUtf8(c.text), QString::fromUtf8(c.year)),

@@ -30,3 +30,35 @@ book | a bureau with an abbreviation
   citation: (U.S. Census Bureau 12)
 )"));
 }
+
+// MLA 7, 5.5.6: a translated work in an anthology names its translator after
+// its own title, before the anthology's title and editor; 5.5.24: a book that
+// names no place gives "N.p." before the colon, a part of it too, with the
+// part's pages after the year.
+TEST(MlaManualNames, ThePartsTranslatorFollowsThePartsTitle)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | a translated story in an edited anthology
+  author: Chekhov, Anton
+  SubWork: Joy
+  isChapter: True
+  title: Great Short Stories of the World
+  CompilerOrEditor: Paul Smith
+  CompilerOrEditorComboBox: Editor
+  Translator: Constance Garnett
+  Place: New York
+  Publisher: Knopf
+  PublishDate: 1963
+  Page: 12-18
+  bibliography: Chekhov, Anton. "Joy." Trans. Constance Garnett. *Great Short Stories of the World*. Ed. Paul Smith. New York: Knopf, 1963. 12-18. Print.
+book | a part of a book that names no place
+  author: Hale, Ada
+  SubWork: Night Work
+  isChapter: True
+  title: Stories of the Late Shift
+  Publisher: Gale
+  PublishDate: 2001
+  Page: 5-19
+  bibliography: Hale, Ada. "Night Work." *Stories of the Late Shift*. N.p.: Gale, 2001. 5-19. Print.
+)"));
+}

@@ -479,3 +479,48 @@ TEST(MlaPastedRules, AGivenNameEdIsNoRoleWord)
                            {{"author", "Vane, Ed"}, {"CompilerOrEditor", ""}, {"title", "Salt Roads"}}},
                       });
 }
+
+// A local newspaper's city, when the name lacks it, follows the name in
+// square brackets (MLA 7, 5.4.5: "Star-Ledger [Newark]"), its edition the
+// date: the city is no part of the name and no place, and either marks a
+// newspaper.
+TEST(MlaPastedRules, ANewspapersCityAfterItsNameMarksANewspaper)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Northern Star* [Leeds] 3 May 1890: 4. Print.",
+                           kPeriodical,
+                           {{"author", "Moor, Ann"},
+                            {"title", "Gulls Return to the Quay"},
+                            {"Periodical", "Northern Star"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "3 May 1890"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* [Hull] 3 May 1890, late ed.: 4. "
+                           "Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "NewsPaper"}, {"Series", "late"}}},
+                      });
+}
+
+// A season is a date (MLA 7, 5.4.2, 5.4.6): a journal's issue or a
+// magazine's "Fall 2007" goes to the date, never to the name or the title.
+TEST(MlaPastedRules, ASeasonIsADate)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 12.3 (Fall 2007): 139-60. Print.",
+                           kPeriodical,
+                           {{"title", "Salt Marshes"},
+                            {"Periodical", "Journal of Tides"},
+                            {"Volume", "12"},
+                            {"Number", "3"},
+                            {"PublishDate", "Fall 2007"},
+                            {"PageRange", "139-60"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Harbour Life* Fall 2007: 45-50. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Life"},
+                            {"PeriodicalType", "Magazine"},
+                            {"PublishDate", "Fall 2007"},
+                            {"PageRange", "45-50"}}},
+                      });
+}

@@ -217,7 +217,7 @@ TEST_F(BookParserFixture, WholeEntriesReadTheirFields)
         {"Smith, John. Old Maps. Harbor Press, n.d.",
          "Old Maps",
          false,
-         {{"Place", "Harbor Press"}, {"Publisher", ""}, {"PublishDate", ""}},
+         {{"Place", ""}, {"Publisher", "Harbor Press"}, {"PublishDate", ""}},
          {}},
         {"John Smith, Old Maps (Boston: Harbor Press, n.d.), 12",
          "Old Maps",
@@ -498,9 +498,12 @@ TEST_F(BookParserFixture, BibliographyPublicationBlock)
           {"WebSite", "https://www.harbor.org"},
           {"AccessDate", "May 1, 2008"}},
          ""},
+        // Without a colon a name that is no town is the publisher; a town
+        // alone is the place.
         {"2nd ed. Harbor Press, 1999.",
-         {{"Place", "Harbor Press"}, {"Publisher", ""}, {"PublishDate", "1999"}},
+         {{"Place", ""}, {"Publisher", "Harbor Press"}, {"PublishDate", "1999"}},
          "2nd ed."},
+        {"2nd ed. Leeds, 1999.", {{"Place", "Leeds"}, {"Publisher", ""}, {"PublishDate", "1999"}}, "2nd ed."},
         {"1999.", {{"Place", ""}, {"Publisher", ""}, {"PublishDate", "1999"}}, ""},
         {"Boston: Harbor Press, 1950; reprint, New York: Pier Books, 2001.",
          {{"EditionBook", "Boston: Harbor Press, 1950"}, {"Place", "New York"}, {"Publisher", "Pier Books"}},
@@ -537,10 +540,10 @@ TEST_F(BookParserFixture, BibliographyPublicationBlock)
     const QString year = record->isYear(QStringLiteral("1999.")) ? QStringLiteral("1999.") : QStringLiteral("1999");
     expectFields(*record, {{"Place", ""}, {"Publisher", ""}, {"PublishDate", year}}, str);
 
-    // A final "n.d." is read as no date, not left in the place.
+    // A final "n.d." is read as no date, not left in the publisher.
     record->fields.clear();
     str = QStringLiteral("Harbor Press, n.d.");
     parser.parseAndRemovePublisherAndPageAndWebsite(str, false, volStr);
     EXPECT_EQ(str, QString());
-    expectFields(*record, {{"Place", "Harbor Press"}, {"Publisher", ""}, {"PublishDate", ""}}, str);
+    expectFields(*record, {{"Place", ""}, {"Publisher", "Harbor Press"}, {"PublishDate", ""}}, str);
 }

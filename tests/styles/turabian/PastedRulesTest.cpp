@@ -573,3 +573,87 @@ TEST(TurabianPastedRules, AGivenNameEdIsNoRoleWord)
                            {{"author", "Vane, Ed, Dunmore, Kit, and Ridley, Ann"}, {"title", "Salt Roads"}}},
                       });
 }
+
+// A newspaper's city, when the name lacks it, follows the name in
+// parentheses (Chicago 16, 14.207: "Times (London)"), and its edition
+// follows the date (14.205): the city is no part of the name and no place,
+// and either marks a newspaper, in a note and in a bibliography entry.
+TEST(TurabianPastedRules, ANewspapersCityAfterItsNameMarksANewspaper)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Dunmore, Kit. \"Gulls Return to the Quay.\" *The Northern Star* (Leeds), May 3, 1890.",
+             kPeriodical,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Gulls Return to the Quay"},
+              {"Periodical", "The Northern Star"},
+              {"PeriodicalType", "Newspaper"},
+              {"PublishDate", "May 3, 1890"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo* (Hull), May 3, 1890, 4.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"PublishDate", "May 3, 1890"}}},
+            {"Kit Dunmore, \"Gulls Return to the Quay,\" *Harbour Echo*, May 3, 1890, late ed.",
+             kPeriodical,
+             {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "Newspaper"}, {"Series", "late"}}},
+        });
+}
+
+// A season or a range of months is a date (Chicago 16, 14.180-81): a
+// journal's issue or a magazine's "Fall 2007" goes to the date, never to
+// the name or the title.
+TEST(TurabianPastedRules, ASeasonIsADate)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 12, no. 3 (Fall 2007): 139–60.",
+             kPeriodical,
+             {{"title", "Salt Marshes"},
+              {"Periodical", "Journal of Tides"},
+              {"Volume", "12"},
+              {"Number", "3"},
+              {"PublishDate", "Fall 2007"},
+              {"PageRange", "139-60"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Harbour Life*, Fall 2007, 45.",
+             kPeriodical,
+             {{"Periodical", "Harbour Life"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "Fall 2007"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Harbour Life*, Winter 2007.",
+             kPeriodical,
+             {{"Periodical", "Harbour Life"}, {"PeriodicalType", "Magazine"}, {"PublishDate", "Winter 2007"}}},
+            {"Ann Moor, \"Salt Marshes,\" *Harbour Life*, January–February 2015, 45.",
+             kPeriodical,
+             {{"Periodical", "Harbour Life"},
+              {"PeriodicalType", "Magazine"},
+              {"PublishDate", "January-February 2015"},
+              {"Page", "45"}}},
+        });
+}
+
+// Facts without a place (Chicago 16, 14.138: the place is left out where
+// the book gives none): the name before the year that is no town is the
+// publisher, in a bibliography entry and in a note, of a book and of a
+// chapter's book.
+TEST(TurabianPastedRules, APublisherWithoutAPlace)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Dunmore, Kit. *Salt Roads*. Harbour Press, 1998.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", ""},
+              {"Publisher", "Harbour Press"},
+              {"PublishDate", "1998"}}},
+            {"Kit Dunmore, *Salt Roads* (Harbour Press, 1998), 12.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", ""}, {"Publisher", "Harbour Press"}, {"PublishDate", "1998"}}},
+            {"Moor, Ann. \"Salt Marshes.\" In *Tides of the North*, 13–40. Harbour Press, 1998.",
+             kBook,
+             {{"SubWork", "Salt Marshes"}, {"title", "Tides of the North"}, {"Publisher", "Harbour Press"}}},
+            {"Ann Moor, \"Salt Marshes,\" in *Tides of the North* (Harbour Press, 1998), 13.",
+             kBook,
+             {{"title", "Tides of the North"}, {"Publisher", "Harbour Press"}, {"PublishDate", "1998"}}},
+        });
+}

@@ -175,12 +175,13 @@ TEST_F(PeriodicalRecognition, WholeEntriesIntoTheRecord)
          true,
          {{"author", ""}, {"Periodical", "Harbor Times"}, {"PublishDate", "May 5, 2003"}},
          "Newspaper"},
-        // A parenthesis that is no date: the magazine form reads the rest.
+        // A parenthesis that is no date: the magazine and newspaper form reads
+        // the rest, and an edition after the name marks a newspaper.
         {"A. Writer, “Ice,” Harbor Monthly (late edition), March 5, 2003, 45.",
          "Ice",
          true,
-         {{"Periodical", "Harbor Monthly (late edition)"}, {"PublishDate", "March 5, 2003"}, {"Page", "45"}},
-         "Magazine"},
+         {{"Periodical", "Harbor Monthly"}, {"Series", "late"}, {"PublishDate", "March 5, 2003"}, {"Page", "45"}},
+         "Newspaper"},
         {"J. Reporter, “Storm,” Valley Courier, January 17, 1990, Midwest edition.",
          "Storm",
          true,

@@ -184,9 +184,10 @@ TEST_F(PeriodicalSteps, DateAndPageByPeriodicalType)
     };
     const Row rows[] = {
         {"Unknown", "Review 12, no. 3 (Spring 1999): 45.", true, "Review 12, no. 3", "Journal", "Spring 1999"},
-        // A parenthesis that is no date: the magazine and newspaper form decides.
-        {"Unknown", "Harbor Monthly (late edition), March 5, 2003, 45.", true, "Harbor Monthly (late edition)",
-         "Magazine", "March 5, 2003"},
+        // A parenthesis that is no date: the magazine and newspaper form
+        // decides, and an edition after the name marks a newspaper.
+        {"Unknown", "Harbor Monthly (late edition), March 5, 2003, 45.", true, "Harbor Monthly", "Newspaper",
+         "March 5, 2003"},
         {"Unknown", "Valley Courier, January 17, 1990, Midwest edition", false, "Valley Courier", "Newspaper",
          "January 17, 1990"},
         // A newspaper's bibliography entry keeps its date text.

@@ -1,0 +1,153 @@
+#include "references/inserters/ShortTitles.h"
+
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/inserters/IInserterController.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+
+namespace quillo::reference::ShortTitles {
+
+namespace {
+
+const Module kModule("ShortTitles");
+
+// The reference kinds, book (0) to e-mail (4).
+constexpr qint32 kKinds = 5;
+
+// The part of `titled` that `untitled` lacks, with its formatting: what
+// stands between their common beginning and their common end.
+struct TitlePiece {
+    qsizetype at = 0;  // where it goes in the untitled text
+    std::shared_ptr<FormattedString> text;
+};
+
+std::optional<TitlePiece> titlePiece(const IFormattedStringPtr& untitledStr, const IFormattedStringPtr& titledStr)
+{
+    auto* titled = dynamic_cast<FormattedString*>(titledStr.get());
+    if (!untitledStr || !titled)
+        return std::nullopt;
+    const QString a = untitledStr->toString();
+    const QString b = titled->toString();
+    if (a.isEmpty() || b.size() <= a.size())
+        return std::nullopt;
+    qsizetype prefix = 0;
+    while (prefix < a.size() && a.at(prefix) == b.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < a.size() - prefix && a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix))
+        ++suffix;
+    // Only an addition: the untitled text is the titled one less the piece.
+    if (prefix == 0 || prefix + suffix != a.size())
+        return std::nullopt;
+    const qsizetype end = b.size() - suffix;
+    TitlePiece piece{prefix, std::make_shared<FormattedString>()};
+    qsizetype from = 0;
+    for (int i = 1; i <= titled->count(); ++i) {
+        const auto& phrase = titled->slot(i);
+        const qsizetype to = from + phrase.Text.size();
+        const qsizetype left = std::max(from, prefix);
+        const qsizetype right = std::min(to, end);
+        if (left < right)
+            piece.text->add(phrase.Text.mid(left - from, right - left), phrase.format);
+        from = to;
+    }
+    return piece;
+}
+
+}  // namespace
+
+QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& controller, KwRefModel& current,
+                                              const ModelWrapper& entry)
+{
+    return trap(context(), kModule, "sameAuthorCitations", {}, [&] {
+        QList<SameAuthorCitation> citations = current.sameAuthorCitations(entry);
+        const QString author = entry.author();
+        for (qint32 kind = 0; kind < kKinds; ++kind) {
+            const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+            if (!model || model.get() == &current)
+                continue;
+            QStringList keys;
+            for (const auto& [key, stored] : model->paperAuthors())
+                if (stored == author)
+                    keys << key;
+            if (!keys.isEmpty())
+                citations << model->citationsOf(keys);
+        }
+        return citations;
+    });
+}
+
+void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citation, bool withTitle)
+{
+    trap(context(), kModule, "bringInLine", {{"withTitle", withTitle}}, [&] {
+        const std::optional<TitlePiece> piece = titlePiece(citation.untitled, citation.titled);
+        if (!piece)
+            return;
+        const QString opening = citation.untitled->toString().left(piece->at);
+        const QString added = piece->text->toString();
+        const word::BookmarksPtr marks = doc->Bookmarks();
+        QStringList names;
+        for (int i = 1; i <= marks->Count(); ++i)
+            if (const QString name = marks->Item(i)->Name();
+                name.startsWith(citation.bookmarkStem, Qt::CaseInsensitive))
+                names << name;
+        for (const QString& name : names) {
+            if (!marks->Exists(name))
+                continue;
+            const word::RangePtr cited = marks->Item(name)->Range();
+            const QString text = cited->Text();
+            if (!text.startsWith(opening))
+                continue;
+            const bool titled = QStringView(text).mid(piece->at).startsWith(added);
+            const int at = cited->Start() + int(piece->at);
+            if (withTitle && !titled)
+                piece->text->insertAtRange(doc->Range(at, at), QString());
+            else if (!withTitle && titled)
+                doc->Range(at, at + int(added.size()))->Delete();
+        }
+    });
+}
+
+void refresh(const IInserterController& controller, const word::DocumentPtr& doc)
+{
+    trap(context(), kModule, "refresh", {}, [&] {
+        // Only a paper cited in the text by author (not by number, not in
+        // notes) names titles in its citations.
+        if (!doc || CommonPropertyFunctions::outputType(context()) != QLatin1String("citation") ||
+            CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
+            return;
+        // How many of the paper's works, of every kind, each author text has.
+        QHash<QString, int> worksOf;
+        QList<QList<std::pair<QString, QString>>> works;
+        for (qint32 kind = 0; kind < kKinds; ++kind) {
+            const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+            works << (model ? model->paperAuthors() : QList<std::pair<QString, QString>>());
+            for (const auto& [key, author] : works.back())
+                ++worksOf[author];
+        }
+        for (qint32 kind = 0; kind < kKinds; ++kind) {
+            QStringList shared, alone;
+            for (const auto& [key, author] : works.at(kind))
+                (worksOf.value(author) > 1 ? shared : alone) << key;
+            const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+            if (!model)
+                continue;
+            for (const SameAuthorCitation& citation : model->citationsOf(shared))
+                bringInLine(doc, citation, true);
+            for (const SameAuthorCitation& citation : model->citationsOf(alone))
+                bringInLine(doc, citation, false);
+        }
+    });
+}
+
+}  // namespace quillo::reference::ShortTitles
