@@ -802,9 +802,9 @@ function expected(style, item, form) {
             }
             // APA closes an article read online with its DOI, else with
             // "Retrieved from" and the address (APA 6, 7.01); the record
-            // keeps a site without "http://".
+            // keeps a DOI without its "doi:" and a site without "http://".
             if (style === "apa" && (item.DOI || item.URL))
-                add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
+                add("PeriodicalOnline", item.DOI ? item.DOI : item.URL.replace(/^http:\/\//, ""));
         }
     } else if (kind === "webpage") {
         if (chicagoish) {

@@ -603,25 +603,29 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
     return trap(context(), kModule, "parseAndRemoveWebSite", {{"str", str}}, this, [&] {
         auto& rec = record();
         // Pieces between the addresses, plain or secure, the scheme in any
-        // case; each piece remembers the scheme written before it.
-        static const QRegularExpression address(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
+        // case, or a DOI after its "doi:" ("75. doi:10.1086/599247."); each
+        // piece remembers what the record keeps of the mark written before
+        // it: "https://" or "doi:" ("http://" is left off).
+        static const QRegularExpression address(QStringLiteral("https?://|(?<=\\s)doi:(?=10\\.)"),
+                                                QRegularExpression::CaseInsensitiveOption);
         struct Piece {
             QString text;
-            bool secure = false;
+            QString mark;
         };
         QList<Piece> kept;
         qsizetype from = 0;
-        bool secure = false;
+        QString mark;
         auto keep = [&](qsizetype to) {
             const QString text = trimmedSpacesRight(trimmedSpacesLeft(str.mid(from, to - from)));
             if (!text.isEmpty())
-                kept.push_back({text, secure});
+                kept.push_back({text, mark});
         };
         for (auto it = address.globalMatch(str); it.hasNext();) {
             const auto match = it.next();
             keep(match.capturedStart());
             from = match.capturedEnd();
-            secure = match.capturedLength() == 8;
+            const QString written = match.captured().toLower();
+            mark = written == QLatin1String("http://") ? QString() : written;
         }
         keep(str.size());
         if (kept.size() < 2) {
@@ -641,7 +645,7 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         QString site = accessed.value(0);
         if (notes.value(1).isEmpty() && accessed.value(1).isEmpty() && site.endsWith(QLatin1Char('.')))
             site.chop(1);
-        rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + site);
+        rec.setWebSite(kept[1].mark + site);
         const QString inParentheses = pieces(accessed.value(1), QStringLiteral(")"), 2).value(0);
         rec.setAccessDate(inParentheses.isEmpty() ? accessedBefore : inParentheses);
         return before;
