@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/AppState.h"
 #include "platform/host/DocumentWindow.h"
+#include "platform/host/FileMenu.h"
 #include "platform/host/FocusReturn.h"
 #include "platform/host/Ribbon.h"
 #include "platform/host/WindowPlacement.h"
@@ -344,6 +345,11 @@ QString HostApplication::proposedFileName(const word::DocumentPtr& doc) const
 QString HostApplication::askForSaveFile(const word::DocumentPtr& doc)
 {
     const QString proposed = proposedFileName(doc);
+    // The file the command line named for a new paper is where Save puts it,
+    // as long as nothing else has taken that name since: then Save As asks,
+    // so that nothing is overwritten unasked.
+    if (!proposed.isEmpty() && !QFileInfo::exists(proposed))
+        return proposed;
     // With dialogs answered automatically, only the file named on the command
     // line is a default; a made-up name would scatter files.
     return chooseSaveFile(windowOf(doc), tr("Save As"),
@@ -449,19 +455,8 @@ void HostApplication::updateEmptyWindow()
         auto* w = new EmptyWindow(this);
         w->setWindowTitle(QStringLiteral("Quillo Paper"));
         QMenu* file = w->menuBar()->addMenu(tr("&File"));
-        file->addAction(tr("&New"), QKeySequence::New, this, [this] { Documents()->Add(); });
-        file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-            const QString name =
-                QFileDialog::getOpenFileName(emptyWindow_, tr("Open"), QString(), tr("Word Document (*.docx)"));
-            if (name.isEmpty())
-                return;
-            try {
-                Documents()->Open(name);
-            } catch (const Error& e) {
-                msgBox(e.description(), vbExclamation);
-            }
-        });
-        file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { Quit(); });
+        addNewAndOpen(*file, *this, *w);
+        addExit(*file, *this);
         auto* label = new QLabel(tr("No document is open. Use File > New or File > Open."));
         label->setAlignment(Qt::AlignCenter);
         w->setCentralWidget(label);

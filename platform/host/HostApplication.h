@@ -153,12 +153,13 @@ public:
     // before-close event and the save prompt may cancel it. True when it closed.
     bool closeDocument(const word::DocumentPtr& doc);
 
-    // Where a never-saved document goes when it is saved with dialogs
-    // answered automatically (the file named on the command line).
     // Whether document windows open at the size, place and zoom the last one
     // closed had (the program's own runs; off for tests and automation).
     void setRemembersWindows(bool on) { remembersWindows_ = on; }
     bool remembersWindows() const { return remembersWindows_; }
+    // Where a never-saved document goes when it is saved (the file named on
+    // the command line): Save writes it there without asking while no file
+    // has that name, and Save As proposes it.
     void setProposedFileName(const word::DocumentPtr& doc, const QString& fileName);
     QString proposedFileName(const word::DocumentPtr& doc) const;
 

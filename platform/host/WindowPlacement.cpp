@@ -1,5 +1,7 @@
 #include "platform/host/WindowPlacement.h"
 
+#include "platform/forms/ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -30,17 +32,6 @@ void placeOnScreen(QWidget& window, QSize wanted)
                 room.top() + (room.height() - size.height() - kFrameHeight) / 2);
 }
 
-void keepOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!screen || window.isMaximized() || window.isFullScreen())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    if (room.contains(frame))
-        return;
-    window.move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
-                std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
-}
+void keepOnScreen(QWidget& window) { forms::keepFrameOnScreen(window); }
 
 }  // namespace quillo::host

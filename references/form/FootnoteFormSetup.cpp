@@ -271,7 +271,13 @@ void FootnoteForm::keepClearOfCaretLine(const QRect& work)
     if (height <= 0)
         return;
     constexpr int kMargin = 12;
-    const QRect frame = frameGeometry();
+    // The outer frame, title bar included: before the form's first showing
+    // the window manager has not told its frame yet, so the frame is the
+    // estimate the twips geometry uses; a bare client rectangle would put
+    // the form's bottom, its buttons, a title bar's height below the screen.
+    const QMargins border = forms::windowFrame(this);
+    const QRect frame(frameGeometry().topLeft(), QSize(this->width() + border.left() + border.right(),
+                                                       this->height() + border.top() + border.bottom()));
     const QRect band(window->geometry().left(), top - kMargin, window->geometry().width(), height + 2 * kMargin);
     if (!frame.intersects(band))
         return;

@@ -8,6 +8,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/ListView.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
@@ -72,7 +73,13 @@ void FootnoteForm::ShowForm(bool showHuntForm)
         }) &&
         f.run([&] {
             // Modeless and without owner: the document window stays usable.
+            const bool shown = isVisible();
             Show(0, nullptr);
+            // The placement guessed the title bar: once the window manager
+            // has framed the form, a frame that sticks out of the screen (its
+            // button row at the bottom) moves inside.
+            if (!shown)
+                forms::keepOnScreenWhenFramed(*this);
             raise();
             activateWindow();
             if (!mFrameContainer)

@@ -214,7 +214,10 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
                 str.chop(1);
         }
         mLoneNameIsBodyByForm = lastAuthor.isEmpty() && !namesHoldAComma && isLoneNameOfABody(originalStr, str);
-        parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
+        // The names before a typed "et al." are all names: a list that ends
+        // in it has no final "and" ("Lee, A, Marsh, B, Ortiz, C, et al."),
+        // and the text after "et al." was offered as residue already.
+        parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved && !mParsedAnEtAl);
         if (mNumAuthors > kMaxAuthorIndex && !lastAuthor.isEmpty()) {
             // More names than slots: the last slot holds the last name.
             slot(kMaxAuthorIndex) = AuthorRecord{};

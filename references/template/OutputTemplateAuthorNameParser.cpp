@@ -254,8 +254,16 @@ bool OutputTemplateAuthor::isSuffixElement(const QString& element)
         return false;
     static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
                                        QStringLiteral("Sr.")};
-    return kSuffixes.contains(element) ||
-           hasNoLowerCase(trimmedOfSpaces(QStringView(element).mid(lastWordStart(element))));
+    if (kSuffixes.contains(element))
+        return true;
+    // A surname before the numeral makes the element a name of its own, its
+    // initial a letter that reads as a numeral ("Hudson C", "Batty M" of
+    // "Schellinger P, Hudson C"), or with its own generation ("Hough JV
+    // III"): no suffix of the name before it.
+    const QStringList words = split(element, kNameSpace);
+    if (words.size() > 1 && std::any_of(words.begin(), words.end() - 1, isNameWord))
+        return false;
+    return hasNoLowerCase(trimmedOfSpaces(QStringView(element).mid(lastWordStart(element))));
 }
 
 bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, const QString& next)
@@ -672,19 +680,23 @@ bool OutputTemplateAuthor::isCorporateWord(const QString& word)
 {
     static const QStringList kWords{
         QStringLiteral("organization"), QStringLiteral("organisation"), QStringLiteral("council"),
-        QStringLiteral("society"),      QStringLiteral("institute"),    QStringLiteral("committee"),
-        QStringLiteral("commission"),   QStringLiteral("department"),   QStringLiteral("office"),
-        QStringLiteral("bureau"),       QStringLiteral("agency"),       QStringLiteral("center"),
-        QStringLiteral("centre"),       QStringLiteral("university"),   QStringLiteral("college"),
-        QStringLiteral("press"),        QStringLiteral("company"),      QStringLiteral("corporation"),
-        QStringLiteral("board"),        QStringLiteral("ministry"),     QStringLiteral("library"),
-        QStringLiteral("museum"),       QStringLiteral("service"),      QStringLiteral("staff"),
-        QStringLiteral("union"),        QStringLiteral("congress"),     QStringLiteral("nations"),
-        QStringLiteral("states"),       QStringLiteral("project"),      QStringLiteral("trust"),
-        QStringLiteral("incorporated"), QStringLiteral("inc"),          QStringLiteral("limited"),
-        QStringLiteral("ltd"),          QStringLiteral("corp"),         QStringLiteral("laboratory"),
-        QStringLiteral("laboratories"), QStringLiteral("academy"),      QStringLiteral("administration"),
-        QStringLiteral("federation"),   QStringLiteral("institution"),  QStringLiteral("authority")};
+        QStringLiteral("society"), QStringLiteral("institute"), QStringLiteral("committee"),
+        QStringLiteral("commission"), QStringLiteral("department"), QStringLiteral("office"), QStringLiteral("bureau"),
+        QStringLiteral("agency"), QStringLiteral("center"), QStringLiteral("centre"), QStringLiteral("university"),
+        QStringLiteral("college"), QStringLiteral("press"), QStringLiteral("company"), QStringLiteral("corporation"),
+        QStringLiteral("board"), QStringLiteral("ministry"), QStringLiteral("library"), QStringLiteral("museum"),
+        QStringLiteral("service"), QStringLiteral("staff"), QStringLiteral("union"), QStringLiteral("congress"),
+        QStringLiteral("nations"), QStringLiteral("states"), QStringLiteral("project"), QStringLiteral("trust"),
+        QStringLiteral("incorporated"), QStringLiteral("inc"), QStringLiteral("limited"), QStringLiteral("ltd"),
+        QStringLiteral("corp"), QStringLiteral("laboratory"), QStringLiteral("laboratories"), QStringLiteral("academy"),
+        QStringLiteral("administration"), QStringLiteral("federation"), QStringLiteral("institution"),
+        QStringLiteral("authority"),
+        // The same bodies named in other languages ("Real Academia Española").
+        QStringLiteral("academia"), QStringLiteral("académie"), QStringLiteral("akademie"),
+        QStringLiteral("universidad"), QStringLiteral("université"), QStringLiteral("universität"),
+        QStringLiteral("università"), QStringLiteral("instituto"), QStringLiteral("institut"),
+        QStringLiteral("sociedad"), QStringLiteral("société"), QStringLiteral("gesellschaft"),
+        QStringLiteral("biblioteca"), QStringLiteral("bibliothèque"), QStringLiteral("ministerio")};
     QString bare = word.toLower();
     if (bare.endsWith(QLatin1Char('.')))
         bare.chop(1);
@@ -715,6 +727,13 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
         if (str.isEmpty())
             return false;
         const QStringList words = split(str, kNameSpace);
+        // Initials written without periods after a surname may run to four
+        // capitals ("Nickelsburg GWE", "Hoare CAR"): a person's, as two are;
+        // a numeral there is a generation ("Tom III").
+        static const QRegularExpression closingInitials(QStringLiteral("^\\p{Lu}{3,4}$"));
+        if (words.size() > 1 && isNameWord(words.at(words.size() - 2)) &&
+            closingInitials.match(words.last()).hasMatch() && !isRomanNumeral(words.last()))
+            return false;
         return std::none_of(words.begin(), words.end(), [](const QString& word) { return isInitial(word); });
     });
 }

@@ -36,6 +36,20 @@ QString getWebString(const QString& web, const QString& accessDate)
     });
 }
 
+QString getWebString(const QString& web, const QString& accessDate, const QString& publishedDate)
+{
+    return trap(context(), kModule, "getWebString",
+                {{"web", web}, {"accessDate", accessDate}, {"publishedDate", publishedDate}}, [&] {
+                    const QString address = CommonTestingFunctions::webAddress(web);
+                    if (web.isEmpty() || publishedDate.isEmpty() || address.startsWith(QStringLiteral("doi:")))
+                        return getWebString(web, accessDate);
+                    QString result = address + QStringLiteral(". Published ") + publishedDate + QLatin1Char('.');
+                    if (!accessDate.isEmpty())
+                        result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
+                    return result;
+                });
+}
+
 QString withSchemeBeforeBareAddress(const QString& text)
 {
     static const QRegularExpression bare(QStringLiteral(R"((^|[.:]\s+)(www\.[^\s.]))"),

@@ -23,6 +23,13 @@ namespace quillo::ama::FormatterImplementation {
 // " Accessed ", the date and ".".
 QString getWebString(const QString& web, const QString& accessDate);
 
+// The same phrase with the date the work was published online between the
+// address and the access date, as a newspaper read online closes its entry:
+// getWebString("www.nytimes.com", "June 1, 2011", "May 3, 2011") gives
+// "http://www.nytimes.com. Published May 3, 2011. Accessed June 1, 2011."
+// A DOI, or no date, gives getWebString's phrase.
+QString getWebString(const QString& web, const QString& accessDate, const QString& publishedDate);
+
 // Splits `str` at its first "http://" or "https://" (in any case). With
 // nothing after it, or no address at all, the record's WebSite and
 // AccessDate are emptied and `str` stays. Otherwise `str` becomes the text

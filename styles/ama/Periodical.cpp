@@ -210,8 +210,19 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kArticleSupplementItem, src) = getSupplString(); });
     f.run([&] { styles::plainItem(items, kArticlePagesItem, src) = getPageString(); });
     f.run([&] {
-        styles::plainItem(items, kArticleOnlineItem, src) =
-            FormatterImplementation::getWebString(super().WebSite(), super().AccessDate());
+        // A newspaper read online, cited without a volume or pages, dates
+        // the article after its address: "New York Times.
+        // http://www.nytimes.com. Published February 16, 1999. Accessed
+        // November 9, 2006."
+        QString& date = styles::plainItem(items, kArticleDateItem, src);
+        const bool publishedOnline =
+            super().isNewspaper() && super().Volume().isEmpty() && super().PageRange().isEmpty() && !date.isEmpty();
+        QString& online = styles::plainItem(items, kArticleOnlineItem, src);
+        online = FormatterImplementation::getWebString(super().WebSite(), super().AccessDate(),
+                                                       publishedOnline ? date : QString());
+        // The phrase took the date: it stands there only.
+        if (online != FormatterImplementation::getWebString(super().WebSite(), super().AccessDate()))
+            date.clear();
     });
     return false;
 }

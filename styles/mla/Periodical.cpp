@@ -196,7 +196,10 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setUseSupplementalIssue(false);
         styles::declare(settings->outputTemplate(), styles::lastItem(kArticleWebItem), periodicalRows(),
                         periodicalSource());
-        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false);
+        // An article is a part of its periodical: its title in a citation
+        // stands in quotation marks ("(Shelley, "On Ghosts" 254)", MLA 7
+        // 6.4.6).
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, true);
     });
 }
 

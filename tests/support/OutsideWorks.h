@@ -293,11 +293,13 @@ inline void checkOutsideWorks(const std::shared_ptr<styles::Main2>& style, const
             << " right, under its floor";
     }
     // The held-out works measure the rules on works nobody mended them by.
-    for (auto it = score.tally().begin(); it != score.tally().end(); ++it)
-        if (it.key().startsWith(QLatin1String("held-out ")))
+    for (auto it = score.tally().begin(); it != score.tally().end(); ++it) {
+        if (it.key().startsWith(QLatin1String("held-out "))) {
             EXPECT_GE(outsidePercent(it.value()), kOutsideGoal)
                 << styleName << " " << it.key().toStdString() << ": " << it.value().first << " of " << it.value().second
                 << " right, under the goal";
+        }
+    }
     for (auto it = floors.begin(); it != floors.end(); ++it)
         EXPECT_TRUE(score.tally().contains(it.key()))
             << "a floor for a cell no work scores: " << it.key().toStdString();

@@ -1,6 +1,7 @@
 // The reference form as X11 places it: opened while a person writes, it
 // stands beside the line being written, never over it (the text scrolls
 // where the screen has no room beside the line), and inside the screen. Keys go to the widget that has the focus.
+#include "platform/forms/Twips.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
@@ -16,16 +17,36 @@
 namespace quillo::test {
 namespace {
 
-class FormPlacementOnScreen : public TurabianProgram {};
+class FormPlacementOnScreen : public TurabianProgram {
+protected:
+    // A new paper in its window, shown and active.
+    host::DocumentWindow* shownPaper()
+    {
+        setUpPaperWithDefaults(*host_);
+        host::DocumentWindow* window = host_->windowOf(doc);
+        if (!window)
+            return nullptr;
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    }
+    // The reference form, opened from the paper and shown.
+    QDialog* openedForm()
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        if (!form || !QTest::qWaitForWindowExposed(form))
+            return nullptr;
+        QTest::qWait(100);
+        return form;
+    }
+};
 
 TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
 {
-    setUpPaperWithDefaults(*host_);
-    host::DocumentWindow* window = host_->windowOf(doc);
+    host::DocumentWindow* window = shownPaper();
     ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QRect work = window->screen()->availableGeometry();
     // The caret's line on screen.
     auto caretLine = [&] {
@@ -45,18 +66,37 @@ TEST_F(FormPlacementOnScreen, TheReferenceFormLeavesTheLineBeingWrittenInSight)
     ASSERT_GE(line.center().y(), work.center().y() - 40);
     ASSERT_LE(line.center().y(), work.center().y() + 200);
 
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openedForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    QTest::qWait(100);
     const QRect placed = form->frameGeometry();
     // Where the line is now: the form moved, or the text scrolled.
     EXPECT_FALSE(placed.intersects(caretLine())) << "form " << placed.y() << "-" << placed.bottom() << ", line "
                                                  << caretLine().y() << "-" << caretLine().bottom();
     EXPECT_GE(placed.top(), work.top());
     EXPECT_LE(placed.bottom(), work.bottom());
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// With the caret on the title page's first line the form goes below it, as
+// low as the screen lets it: its whole frame, the title bar the window
+// manager adds included, stays inside, so the button row at its bottom shows.
+TEST_F(FormPlacementOnScreen, TheReferenceFormsButtonsStayOnScreenBelowATopLine)
+{
+    host::DocumentWindow* window = shownPaper();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(doc->selection()->Start(), 0);
+
+    QDialog* form = openedForm();
+    ASSERT_NE(form, nullptr);
+    const QRect work = form->screen()->availableGeometry();
+    const QMargins frame = forms::windowFrame(form);
+    const QRect outer = form->geometry().marginsAdded(frame);
+    EXPECT_GE(outer.top(), work.top());
+    EXPECT_LE(outer.bottom(), work.bottom()) << "the frame ends at " << outer.bottom();
+    QPushButton* close = buttonCaptioned(form, QStringLiteral("Close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_LE(close->mapToGlobal(QPoint(0, close->height())).y(), work.bottom() + 1);
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

@@ -26,7 +26,6 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
@@ -503,21 +502,15 @@ TEST_P(PapersByKeysOnScreen, APaperIsWrittenByKeysAndSaved)
     step(QStringLiteral("the header's text"), [&] { type(QString::fromUtf8(c.headerTyped)); });
     step(QStringLiteral("Esc"), [&] { keys({QStringLiteral("Escape")}); });
 
-    // Ctrl+S: Save As proposes the file the program was started with;
-    // Enter takes it.
+    // Ctrl+S saves the paper in the file the program was started with,
+    // without a Save As.
     step(
         QStringLiteral("Ctrl+S"),
         [&] { return doc->selection()->StoryType() == int(word::wdMainTextStory) && viewHasFocus(); },
         [&] { keys({QStringLiteral("ctrl+s")}); });
     step(
-        QStringLiteral("the Save As dialog"),
-        [&] {
-            auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return save && QApplication::activeWindow() == save;
-        },
-        [&] { keys({QStringLiteral("Return")}); });
-    step(
-        QStringLiteral("saved"), [&] { return QFileInfo::exists(paper) && doc->Saved(); }, [] {});
+        QStringLiteral("saved"),
+        [&] { return QFileInfo::exists(paper) && doc->Saved() && !QApplication::activeModalWidget(); }, [] {});
 
     ASSERT_TRUE(perform())
         << "waited in vain for: " << failedStep().toStdString()

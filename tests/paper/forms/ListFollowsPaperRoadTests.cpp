@@ -223,15 +223,10 @@ TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemov
               {"PeriodicalPage,page", "254"}},
              QStringLiteral("Magazine"));
     // The book's citation, already in the text, takes its title; the
-    // article's names its own after the author.
+    // article's names its own after the author, in quotation marks as a
+    // part of its periodical (MLA 7, 6.4.6).
     const auto bothCited = [](const QString& text) {
-        return text.startsWith(QStringLiteral("(Shelley, Frankenstein 103) and (Shelley, ")) &&
-               text.section(QStringLiteral(" and "), 1)
-                   .section(QLatin1Char(')'), 0, 0)
-                   .contains(QStringLiteral("On Ghosts")) &&
-               text.section(QStringLiteral(" and "), 1)
-                   .section(QLatin1Char(')'), 0, 0)
-                   .endsWith(QStringLiteral(" 254"));
+        return text.startsWith(QStringLiteral("(Shelley, Frankenstein 103) and (Shelley, \u201COn Ghosts\u201D 254)"));
     };
     EXPECT_TRUE(bothCited(citedText())) << citedText().toStdString();
     const QStringList both = partParagraphs(saved(QStringLiteral("mla-book-and-article.docx")), "word/document.xml");

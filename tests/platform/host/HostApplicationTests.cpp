@@ -178,12 +178,14 @@ TEST_F(HostTest, UnsavedChangesAreAskedAboutOnceAndNeverLost)
     EXPECT_TRUE(doc->isOpen());
     EXPECT_EQ(savePrompts, QStringList{QStringLiteral("Document1.docx")});
 
-    // Yes with the file named on the command line saves it there, and closes.
+    // Yes with the file named on the command line saves it there, without
+    // a Save As, and closes.
     const QString file = dir.file(QStringLiteral("draft.docx"));
     host->setProposedFileName(doc, file);
     fileAnswer.reset();
     EXPECT_TRUE(host->closeDocument(doc));
     EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(savePrompts.size(), 1);
 
     // A saved document closes without a prompt.
     prompts.clear();

@@ -274,6 +274,7 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         // Not personal names, or not three plain words: stored whole.
         {"World Health Organization", {"World Health Organization||"}, true},
         {"Royal Geographical Society", {"Royal Geographical Society||"}, true},
+        {"Real Academia Española", {"Real Academia Española||"}, true},
         {"Harbor Study Group", {"Harbor Study Group||"}, true},
         {"Associated Press", {"Associated Press||"}, true},
         {"Harvard University", {"Harvard University||"}, true},
@@ -348,12 +349,19 @@ TEST(OutputTemplateAuthorNameParser, WordTests)
         bool lastName, postFix, groupAuthor, endsWithInitial;
     };
     const Case cases[] = {
-        {"Berg", true, false, true, false},        {"van Dam", true, false, true, false},
-        {"de la Vega", false, false, true, false}, {"Anna Berg", false, false, true, false},
+        {"Berg", true, false, true, false},
+        {"van Dam", true, false, true, false},
+        {"de la Vega", false, false, true, false},
+        {"Anna Berg", false, false, true, false},
         {"Jr", true, true, true, false},  // a lower-case letter: no initial
-        {"Jr.", true, true, true, false},          {"Sr", true, true, true, false},
-        {"jr.", true, false, true, false},         {"V", true, true, false, true},
-        {"Tom III", false, true, true, false},     {"Berg, A.", false, false, false, true},
+        {"Jr.", true, true, true, false},
+        {"Sr", true, true, true, false},
+        {"jr.", true, false, true, false},
+        {"V", true, true, false, true},
+        {"Tom III", false, true, true, false},
+        {"Berg, A.", false, false, false, true},
+        // Initials without periods, three of them: a person's name.
+        {"Nickelsburg GWE", false, false, false, false},
         {"", true, false, false, false},
     };
     for (const Case& c : cases) {

@@ -155,5 +155,80 @@ book | seven editors
   Publisher: Academic Press
   Year: 1972
   bibliography: Dahl OJ, Dijkstra EW, Hoare CAR, et al., eds. *Structured Programming*. London, UK: Academic Press; 1972.
+book | nine editors, some initials letters that are numerals too
+  Title: Structured Programming
+  CompilerOrEditor: Dahl OJ, Mills C, Hoare CAR, Wirth N, Knuth DE, Floyd RW, Vance M, Ito D, Lamb X
+  Place: London, UK
+  Publisher: Academic Press
+  Year: 1972
+  bibliography: Dahl OJ, Mills C, Hoare CAR, et al., eds. *Structured Programming*. London, UK: Academic Press; 1972.
+book | three editors of one initial each, each a letter that is a numeral too
+  Title: Structured Programming
+  CompilerOrEditor: Dahl V, Mills C, Lamb M
+  Place: London, UK
+  Publisher: Academic Press
+  Year: 1972
+  bibliography: Dahl V, Mills C, Lamb M, eds. *Structured Programming*. London, UK: Academic Press; 1972.
+book | a chapter's two editors, the second with three initials
+  Author: Attridge, HW
+  SubWork: Jewish historiography
+  Title: Early Judaism and Its Modern Interpreters
+  CompilerOrEditor: Kraft RA, Nickelsburg GWE
+  Place: Philadelphia, PA
+  Publisher: Fortress Press
+  Year: 1986
+  Page: 311-343
+  bibliography: Attridge HW. Jewish historiography. In: Kraft RA, Nickelsburg GWE, eds. *Early Judaism and Its Modern Interpreters*. Philadelphia, PA: Fortress Press; 1986:311-343.
+)"));
+}
+
+// AMA 10, 3.6.1: a list of more than six names gives the first three and
+// et al.; a list the writer typed so keeps its three names.
+TEST(AmaManualNames, AListTypedWithEtAlKeepsItsThreeNames)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | three authors and et al., one initial each
+  Author: Sotos, J, Tsao, S, Tower, K, et al.
+  Title: Zebra Cards
+  Place: Mt Vernon, VA
+  Publisher: Mt Vernon Book Systems
+  Year: 2006
+  bibliography: Sotos J, Tsao S, Tower K, et al. *Zebra Cards*. Mt Vernon, VA: Mt Vernon Book Systems; 2006.
+book | three authors and et al., typed with periods
+  Author: Sotos, J. G., Tsao, S. H., Tower, K. C., et al.
+  Title: Zebra Cards
+  Place: Mt Vernon, VA
+  Publisher: Mt Vernon Book Systems
+  Year: 2006
+  bibliography: Sotos JG, Tsao SH, Tower KC, et al. *Zebra Cards*. Mt Vernon, VA: Mt Vernon Book Systems; 2006.
+book | two authors and et al.
+  Author: Sotos, JG, Tsao, SH, et al.
+  Title: Zebra Cards
+  Place: Mt Vernon, VA
+  Publisher: Mt Vernon Book Systems
+  Year: 2006
+  bibliography: Sotos JG, Tsao SH, et al. *Zebra Cards*. Mt Vernon, VA: Mt Vernon Book Systems; 2006.
+)"));
+}
+
+// AMA 10, 3.6.1 and 3.12.3: a body as author is named as it names itself,
+// never inverted as a person's name, in whatever language it is named.
+TEST(AmaManualNames, ABodyAsAuthorIsNeverInverted)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | a body named in Spanish
+  Author: Real Academia Española
+  Title: Spelling of the Spanish Language
+  Place: Madrid, Spain
+  Publisher: Espasa
+  Year: 2010
+  bibliography: Real Academia Española. *Spelling of the Spanish Language*. Madrid, Spain: Espasa; 2010.
+book | a body named in German
+  Author: Deutsche Akademie
+  Title: Letters on Language
+  Place: Munich, Germany
+  Publisher: Beck
+  Year: 1990
+  bibliography: Deutsche Akademie. *Letters on Language*. Munich, Germany: Beck; 1990.
 )"));
 }

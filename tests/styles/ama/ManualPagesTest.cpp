@@ -60,3 +60,41 @@ periodical | a magazine dated by month
   bibliography: Fallows J. How America is putting itself back together. *Atlantic*. March 2018:58-75.
 )"));
 }
+
+// AMA 10, 3.15.1: a newspaper article read online gives the address after
+// the newspaper's name, then the date it was published and the date it was
+// read, each a sentence of its own; a page of the print edition keeps the
+// print form.
+TEST(AmaManualPages, ANewspaperReadOnlineIsDatedAfterItsAddress)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+periodical | read online, with the date it was read
+  PeriodicalAuthor: Kolata, G
+  PeriodicalArticleTitle: Study finds fat cells are replaced
+  PeriodicalTitle: New York Times
+  PeriodicalDate: May 5, 2008
+  PeriodicalOnline: http://www.nytimes.com/2008/05/05/health/05fat.html
+  PeriodicalAccessDate: June 1, 2008
+  PeriodicalNewspaperOption: True
+  PeriodicalJournalOption: False
+  bibliography: Kolata G. Study finds fat cells are replaced. *New York Times*. http://www.nytimes.com/2008/05/05/health/05fat.html. Published May 5, 2008. Accessed June 1, 2008.
+periodical | read online, an address without its scheme
+  PeriodicalAuthor: Kolata, G
+  PeriodicalArticleTitle: Study finds fat cells are replaced
+  PeriodicalTitle: New York Times
+  PeriodicalDate: May 5, 2008
+  PeriodicalOnline: www.nytimes.com
+  PeriodicalNewspaperOption: True
+  PeriodicalJournalOption: False
+  bibliography: Kolata G. Study finds fat cells are replaced. *New York Times*. http://www.nytimes.com. Published May 5, 2008.
+periodical | the print edition's page
+  PeriodicalAuthor: Kolata, G
+  PeriodicalArticleTitle: Study finds fat cells are replaced
+  PeriodicalTitle: New York Times
+  PeriodicalDate: May 5, 2008
+  PeriodicalPageRange: A14
+  PeriodicalNewspaperOption: True
+  PeriodicalJournalOption: False
+  bibliography: Kolata G. Study finds fat cells are replaced. *New York Times*. May 5, 2008:A14.
+)"));
+}

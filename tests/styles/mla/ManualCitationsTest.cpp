@@ -49,7 +49,7 @@ book | four authors
 
 // MLA 7, 6.4.4: a work listed by its title is cited by it, the title set as
 // in the list of works cited: in italics for a book, in quotation marks for
-// a part of one (a chapter, an entry, a page of a web site).
+// a part of one (a chapter, an article, an entry, a page of a web site).
 TEST(MlaManualCitations, ATitleIsItalicForABookAndQuotedForAPart)
 {
     checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
@@ -69,6 +69,14 @@ book | a chapter without an author
   PublishDate: 2004
   citation.Page: 12
   citation: ("The Spring Tide" 12)
+periodical | an article without an author
+  title: Harbour Lights Go Dark
+  Periodical: Coast Weekly
+  PeriodicalType: Magazine
+  PublishDate: 2 Apr. 2014
+  PageRange: 44-46
+  citation.Page: 45
+  citation: ("Harbour Lights Go Dark" 45)
 webpage | a page of a web site
   title: Privacy Policy
   WebOwner: Google
