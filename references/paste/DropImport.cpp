@@ -190,8 +190,8 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
                 // recognised in is still current.
                 if (!takeEntry)
                     throw Error::objectNotSet(kModule.name());
-                ImportedEntry entry{previousAuthor, reference,     title,    subTitle,
-                                    referenceIndex, addToDatabase, i == last};
+                ImportedEntry entry{reference,      title,         subTitle, referenceIndex,
+                                    previousAuthor, addToDatabase, i == last};
                 takeEntry(entry);
             }
         }

@@ -29,11 +29,11 @@ namespace quillo::reference {
 // stored as the Update button stores it); last marks the final one, whose
 // fields the form shows. The taker may change the texts in place.
 struct ImportedEntry {
-    QString previousAuthor;
     QString text;
     QString title;
     QString subTitle;
     qint32 kind = 0;
+    QString previousAuthor;
     bool store = false;
     bool last = false;
 };

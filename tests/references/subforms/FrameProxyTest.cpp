@@ -285,11 +285,11 @@ TEST_F(FrameProxyTest, DropsAndPastesGoToItsOwnImport)
     EXPECT_EQ(dropImport->drops.size(), 1);
     // The references the import reads go into the form.
     ASSERT_TRUE(dropImport->taker);
-    reference::ImportedEntry entry{QStringLiteral("Roe, Ann"),
-                                   QStringLiteral("Jones, Mary. A Book. 2005."),
+    reference::ImportedEntry entry{QStringLiteral("Jones, Mary. A Book. 2005."),
                                    QStringLiteral("A Book"),
                                    {},
                                    2,
+                                   QStringLiteral("Roe, Ann"),
                                    true,
                                    false};
     dropImport->taker(entry);
