@@ -336,6 +336,8 @@ public:
     // (plainName) is stored without the steps, as they would store it.
     void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
+    // Parse with mNamesAreStored set for the one parse.
+    void ParseStored(QString& str) override;
     // Two names of which the first is a group name without a given name
     // and the second has no suffix: one group name that holds "and".
     bool isOneAuthorWithAnAndInIt();
@@ -608,6 +610,9 @@ private:
     // writes them ("Robert Service, Title"): a person's name stands first
     // name first there, so no word of it makes a body of two words.
     bool mNamesBeforeAComma = false;
+    // The text is a record's author field (ParseStored): a name without a
+    // comma is kept whole, never cut into given name and surname.
+    bool mNamesAreStored = false;
 
 protected:
     // The last parse removed an "et al." from the typed list: every
