@@ -303,7 +303,8 @@ public:
     // A word that names a body: "Council", "Press", "Incorporated", "Inc.".
     static bool isCorporateWord(const QString& word);
     // A body's name, never inverted: "U.S. Census Bureau" (three words or
-    // more ending in a corporate word), "Adobe Systems, Inc." (a company's
+    // more ending in a corporate word), "Real Academia Española" (three words
+    // holding one), "Adobe Systems, Inc." (a company's
     // ending after the comma), "APA Style" (an acronym of three capitals or
     // more before a word).
     static bool isCorporateName(const QString& str);

@@ -726,6 +726,10 @@ bool OutputTemplateAuthor::isCorporateName(const QString& str)
     const QStringList words = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() >= 3 && isCorporateWord(words.last()))
         return true;
+    // Three words with a body's word among them name the body too ("Real
+    // Academia Española").
+    if (words.size() == 3 && std::any_of(words.cbegin(), words.cend(), isCorporateWord))
+        return true;
     // An acronym of three capitals or more is no given name ("APA Style");
     // AMA's initials stand after the surname ("Berg AMJ").
     static const QRegularExpression kAcronym(QStringLiteral("^[A-Z]{3,}$"));

@@ -54,6 +54,15 @@ book | a body of two words
   bibliography: Amnesty International. *The State of the World's Human Rights*. New York: Seven Stories Press, 2010.
   note.Page: 8
   note: Amnesty International, *The State of the World's Human Rights* (New York: Seven Stories Press, 2010), 8.
+book | a body's word inside a name of three words
+  author: Real Academia Española
+  title: Diccionario de la lengua española
+  Place: Madrid
+  Publisher: Espasa Calpe
+  PublishDate: 2001
+  bibliography: Real Academia Española. *Diccionario de la lengua española*. Madrid: Espasa Calpe, 2001.
+  note.Page: 16
+  note: Real Academia Española, *Diccionario de la lengua española* (Madrid: Espasa Calpe, 2001), 16.
 )"));
 }
 
