@@ -291,7 +291,12 @@ bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, 
 {
     return trap(context(), kModule, "distinguishedByColon", {{"str", str}}, [&] {
         // A book's colon stands between place and publisher (then a comma
-        // and the year), a periodical's before its pages.
+        // and the year), a periodical's before its pages; a colon inside a
+        // quoted title is its subtitle's ("Well-Being: A Survey." *Monitor*
+        // May 2008: 26-29.).
+        const qsizetype quoteClose = std::max(str.lastIndexOf(QChar(0x201D)), str.lastIndexOf(QLatin1Char('"')));
+        if (quoteClose > 0 && str.count(QLatin1Char('"')) != 1)
+            str = str.mid(quoteClose + 1);
         if (!str.contains(QLatin1Char(':')))
             return false;
         kindStrings().removeBefore(str, QStringLiteral(":"));

@@ -593,3 +593,27 @@ TEST(MlaPastedRules, ATitleEndsAtItsQuestionOrExclamationMark)
              {{"author", "Dunmore, K. P."}, {"title", "Who Reads Tides?"}, {"Publisher", "Harbour P"}, {"Place", ""}}},
         });
 }
+
+// A monthly magazine is dated by its month alone (MLA 7, 5.4.6: "*Coast
+// Monthly* May 2008: 26-29."); a colon in the article's quoted title is the
+// subtitle's, not the one between a book's place and publisher.
+TEST(MlaPastedRules, AMagazineDatedByItsMonthAfterATitleWithAColon)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Lind, S., et al. \"Harbour Lights: Keepers Meet to Share Their Work, Lamps, and "
+                           "Logs.\" *Coast Monthly* May 2008: 26–29. Print.",
+                           kPeriodical,
+                           {{"author", "Lind, S., et al."},
+                            {"title", "Harbour Lights: Keepers Meet to Share Their Work, Lamps, and Logs"},
+                            {"Periodical", "Coast Monthly"},
+                            {"PublishDate", "May 2008"},
+                            {"PageRange", "26-29"}}},
+                          {"Lind, Sara. \"Harbour Lights: A Survey.\" *Coast Monthly* Sept. 2011: 4–9. Print.",
+                           kPeriodical,
+                           {{"title", "Harbour Lights: A Survey"},
+                            {"Periodical", "Coast Monthly"},
+                            {"PublishDate", "Sept. 2011"},
+                            {"PageRange", "4-9"}}},
+                      });
+}
