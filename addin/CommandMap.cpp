@@ -1,8 +1,12 @@
 #include "addin/CommandMap.h"
 
+#include "platform/host/CommandIds.h"
+
 #include <QHash>
 
 namespace quillo::addin {
+
+namespace id = host::commandIds;
 
 namespace {
 
@@ -14,48 +18,48 @@ struct Entry {
 // The commands each library serves. The optional test library serves no
 // command of the template; it only hears the shut-down.
 const Entry kCommands[] = {
-    {"ApplyQuilloPaper", Implementor::Paper},
-    {"ConfigureQuilloPaper", Implementor::Paper},
-    {"UpdateFrontMatter", Implementor::Paper},
-    {"StartNewChapter", Implementor::Paper},
-    {"ApplyHeading1Format", Implementor::Paper},
-    {"ApplyHeading2Format", Implementor::Paper},
-    {"ApplyHeading3Format", Implementor::Paper},
-    {"ApplyHeading4Format", Implementor::Paper},
-    {"ApplyParagraphFormat", Implementor::Paper},
-    {"ApplyQuotationFormat", Implementor::Paper},
-    {"FilePrintDefault", Implementor::Paper},
-    {"FilePrintPreview", Implementor::Paper},
-    {"FilePrint", Implementor::Paper},
-    {"GotoPage", Implementor::Paper},
-    {"SetQuickBookmark", Implementor::Paper},
-    {"GoToQuickBookmark", Implementor::Paper},
-    {"ShowAbout", Implementor::Paper},
-    {"SubmitPaperForEditing", Implementor::Paper},
-    {"InsertTable", Implementor::Paper},
-    {"InsertFigure", Implementor::Paper},
-    {"InsertCrossReference", Implementor::Paper},
-    {"BrowseQuilloSupport", Implementor::Paper},
-    {"DeleteEditingHints", Implementor::Paper},
+    {id::kApplyQuilloPaper, Implementor::Paper},
+    {id::kConfigureQuilloPaper, Implementor::Paper},
+    {id::kUpdateFrontMatter, Implementor::Paper},
+    {id::kStartNewChapter, Implementor::Paper},
+    {id::kApplyHeading1Format, Implementor::Paper},
+    {id::kApplyHeading2Format, Implementor::Paper},
+    {id::kApplyHeading3Format, Implementor::Paper},
+    {id::kApplyHeading4Format, Implementor::Paper},
+    {id::kApplyParagraphFormat, Implementor::Paper},
+    {id::kApplyQuotationFormat, Implementor::Paper},
+    {id::kFilePrintDefault, Implementor::Paper},
+    {id::kFilePrintPreview, Implementor::Paper},
+    {id::kFilePrint, Implementor::Paper},
+    {id::kGotoPage, Implementor::Paper},
+    {id::kSetQuickBookmark, Implementor::Paper},
+    {id::kGoToQuickBookmark, Implementor::Paper},
+    {id::kShowAbout, Implementor::Paper},
+    {id::kSubmitPaperForEditing, Implementor::Paper},
+    {id::kInsertTable, Implementor::Paper},
+    {id::kInsertFigure, Implementor::Paper},
+    {id::kInsertCrossReference, Implementor::Paper},
+    {id::kBrowseQuilloSupport, Implementor::Paper},
+    {id::kDeleteEditingHints, Implementor::Paper},
 
-    {"FileSaveAs", Implementor::Reference},
-    {"ToolbarPasteReference", Implementor::Reference},
-    {"InsertReference", Implementor::Reference},
-    {"QuilloHunt", Implementor::Reference},
-    {"KeyvantClick", Implementor::Reference},
-    {"QuilloXRayToggled", Implementor::Reference},
+    {id::kFileSaveAs, Implementor::Reference},
+    {id::kToolbarPasteReference, Implementor::Reference},
+    {id::kInsertReference, Implementor::Reference},
+    {id::kQuilloHunt, Implementor::Reference},
+    {id::kKeyvantClick, Implementor::Reference},
+    {id::kQuilloXRayToggled, Implementor::Reference},
 
-    {"ProductNameChanged", Implementor::Toolbar},
-    {"FilePrintPreview2", Implementor::Toolbar},
-    {"ReadingMode", Implementor::Toolbar},
-    {"OpenUserManual", Implementor::Toolbar},
-    {"ReadingModeLayout", Implementor::Toolbar},
-    {"CloseReadingMode", Implementor::Toolbar},
-    {"ClickOnAd", Implementor::Toolbar},
-    {"ClosePreview", Implementor::Toolbar},
-    {"ShrinkToolbar", Implementor::Toolbar},
-    {"ToggleQuilloXRay", Implementor::Toolbar},
-    {"UseQuilloPaper", Implementor::Toolbar},
+    {id::kProductNameChanged, Implementor::Toolbar},
+    {id::kFilePrintPreview2, Implementor::Toolbar},
+    {id::kReadingMode, Implementor::Toolbar},
+    {id::kOpenUserManual, Implementor::Toolbar},
+    {id::kReadingModeLayout, Implementor::Toolbar},
+    {id::kCloseReadingMode, Implementor::Toolbar},
+    {id::kClickOnAd, Implementor::Toolbar},
+    {id::kClosePreview, Implementor::Toolbar},
+    {id::kShrinkToolbar, Implementor::Toolbar},
+    {id::kToggleQuilloXRay, Implementor::Toolbar},
+    {id::kUseQuilloPaper, Implementor::Toolbar},
 };
 
 const QHash<QString, Implementor>& table()

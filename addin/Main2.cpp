@@ -9,6 +9,7 @@
 #include "platform/automation/PendingWork.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandIds.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Document.h"
@@ -275,8 +276,10 @@ Variant Main2::Execute(const QString& command)
 // the student reads or prints it.
 bool Main2::updatesDocument(const QString& command)
 {
-    static const QStringList kUpdating = {QStringLiteral("UpdateFrontMatter"), QStringLiteral("FilePrint"),
-                                          QStringLiteral("FilePrintDefault"), QStringLiteral("FilePrintPreview")};
+    namespace id = host::commandIds;
+    static const QStringList kUpdating = {
+        QString::fromLatin1(id::kUpdateFrontMatter), QString::fromLatin1(id::kFilePrint),
+        QString::fromLatin1(id::kFilePrintDefault), QString::fromLatin1(id::kFilePrintPreview)};
     return kUpdating.contains(command, Qt::CaseInsensitive);
 }
 
@@ -286,7 +289,7 @@ void Main2::updateCitations()
 {
     if (auto reference = as<IReferenceImplementor>(Implementor::Reference)) {
         Variant retValue;
-        reference->Execute(QStringLiteral("UpdateCitations"), retValue);
+        reference->Execute(QString::fromLatin1(host::commandIds::kUpdateCitations), retValue);
     }
 }
 
@@ -509,7 +512,7 @@ void Main2::postApplyQuilloPaper()
         f.run([&] {
             // Nothing to offer while the paper library is missing.
             if (as<IPaperImplementor>(Implementor::Paper))
-                executePaper(QStringLiteral("ApplyQuilloPaper"));
+                executePaper(QString::fromLatin1(host::commandIds::kApplyQuilloPaper));
         });
     });
     mDefer->Post(nullptr, kApplyDelayMs);

@@ -8,6 +8,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandIds.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"
@@ -24,6 +25,8 @@
 #include "references/record/Controller.h"
 
 namespace quillo::reference {
+
+namespace id = host::commandIds;
 
 namespace wordx = CommonWordInteractionFunctions;
 
@@ -45,10 +48,10 @@ struct Entry {
 // Exactly the commands the glue sends; nothing else of the class can be run
 // by name.
 constexpr Entry kCommands[] = {
-    {"FileSaveAs", &Main2::FileSaveAs},           {"ToolbarPasteReference", &Main2::ToolbarPasteReference},
-    {"InsertReference", &Main2::InsertReference}, {"QuilloHunt", &Main2::QuilloHunt},
-    {"KeyvantClick", &Main2::KeyvantClick},       {"QuilloXRayToggled", &Main2::QuilloXRayToggled},
-    {"UpdateCitations", &Main2::UpdateCitations},
+    {id::kFileSaveAs, &Main2::FileSaveAs},           {id::kToolbarPasteReference, &Main2::ToolbarPasteReference},
+    {id::kInsertReference, &Main2::InsertReference}, {id::kQuilloHunt, &Main2::QuilloHunt},
+    {id::kKeyvantClick, &Main2::KeyvantClick},       {id::kQuilloXRayToggled, &Main2::QuilloXRayToggled},
+    {id::kUpdateCitations, &Main2::UpdateCitations},
 };
 
 KwRefControllerPtr liveController() { return required(installedController()); }

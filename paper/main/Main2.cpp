@@ -12,6 +12,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/AppState.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandIds.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/TemplateModule.h"
@@ -37,6 +38,8 @@
 #include <functional>
 
 namespace quillo::paper {
+
+namespace id = host::commandIds;
 
 namespace props = CommonPropertyFunctions;
 namespace wordx = CommonWordInteractionFunctions;
@@ -87,29 +90,29 @@ struct Entry {
 const std::vector<Entry>& commandEntries()
 {
     static const std::vector<Entry> entries = {
-        {"SubmitPaperForEditing", plain<&Main2::SubmitPaperForEditing>()},
-        {"ShowAbout", plain<&Main2::ShowAbout>()},
-        {"BrowseQuilloSupport", plain<&Main2::BrowseQuilloSupport>()},
-        {"DeleteEditingHints", plain<&Main2::DeleteEditingHints>()},
-        {"ApplyQuilloPaper", plain<&Main2::ApplyQuilloPaper>()},
-        {"InsertFigure", answering<&Main2::InsertFigure>()},
-        {"InsertTable", answering<&Main2::InsertTable>()},
-        {"updateFrontMatter", plain<&Main2::updateFrontMatter>()},
-        {"ConfigureQuilloPaper", plain<&Main2::ConfigureQuilloPaper>()},
-        {"SetQuickBookMark", plain<&Main2::SetQuickBookMark>()},
-        {"GoToQuickBookmark", plain<&Main2::GoToQuickBookmark>()},
-        {"GotoPage", plain<&Main2::GotoPage>()},
-        {"FilePrint", plain<&Main2::FilePrint>()},
-        {"StartNewChapter", plain<&Main2::StartNewChapter>()},
-        {"ApplyHeading1Format", plain<&Main2::ApplyHeading1Format>()},
-        {"ApplyHeading2Format", plain<&Main2::ApplyHeading2Format>()},
-        {"ApplyHeading3Format", plain<&Main2::ApplyHeading3Format>()},
-        {"ApplyHeading4Format", plain<&Main2::ApplyHeading4Format>()},
-        {"ApplyParagraphFormat", plain<&Main2::ApplyParagraphFormat>()},
-        {"ApplyQuotationFormat", plain<&Main2::ApplyQuotationFormat>()},
-        {"FilePrintDefault", plain<&Main2::FilePrintDefault>()},
-        {"FilePrintPreview", plain<&Main2::FilePrintPreview>()},
-        {"InsertCrossReference", plain<&Main2::InsertCrossReference>()},
+        {id::kSubmitPaperForEditing, plain<&Main2::SubmitPaperForEditing>()},
+        {id::kShowAbout, plain<&Main2::ShowAbout>()},
+        {id::kBrowseQuilloSupport, plain<&Main2::BrowseQuilloSupport>()},
+        {id::kDeleteEditingHints, plain<&Main2::DeleteEditingHints>()},
+        {id::kApplyQuilloPaper, plain<&Main2::ApplyQuilloPaper>()},
+        {id::kInsertFigure, answering<&Main2::InsertFigure>()},
+        {id::kInsertTable, answering<&Main2::InsertTable>()},
+        {id::kUpdateFrontMatter, plain<&Main2::updateFrontMatter>()},
+        {id::kConfigureQuilloPaper, plain<&Main2::ConfigureQuilloPaper>()},
+        {id::kSetQuickBookmark, plain<&Main2::SetQuickBookMark>()},
+        {id::kGoToQuickBookmark, plain<&Main2::GoToQuickBookmark>()},
+        {id::kGotoPage, plain<&Main2::GotoPage>()},
+        {id::kFilePrint, plain<&Main2::FilePrint>()},
+        {id::kStartNewChapter, plain<&Main2::StartNewChapter>()},
+        {id::kApplyHeading1Format, plain<&Main2::ApplyHeading1Format>()},
+        {id::kApplyHeading2Format, plain<&Main2::ApplyHeading2Format>()},
+        {id::kApplyHeading3Format, plain<&Main2::ApplyHeading3Format>()},
+        {id::kApplyHeading4Format, plain<&Main2::ApplyHeading4Format>()},
+        {id::kApplyParagraphFormat, plain<&Main2::ApplyParagraphFormat>()},
+        {id::kApplyQuotationFormat, plain<&Main2::ApplyQuotationFormat>()},
+        {id::kFilePrintDefault, plain<&Main2::FilePrintDefault>()},
+        {id::kFilePrintPreview, plain<&Main2::FilePrintPreview>()},
+        {id::kInsertCrossReference, plain<&Main2::InsertCrossReference>()},
     };
     return entries;
 }
@@ -196,9 +199,9 @@ void Main2::Initialize(addin::WordApplication theWord, const addin::PropertiesPt
 
 void Main2::initializeCommandsAlwaysAvailable()
 {
-    mCommandsAlwaysAvailable = {QStringLiteral("SubmitPaperForEditing"), QStringLiteral("ShowAbout"),
-                                QStringLiteral("BrowseQuilloSupport"), QStringLiteral("FilePrint"),
-                                QStringLiteral("FilePrintDefault")};
+    mCommandsAlwaysAvailable = {QString::fromLatin1(id::kSubmitPaperForEditing), QString::fromLatin1(id::kShowAbout),
+                                QString::fromLatin1(id::kBrowseQuilloSupport), QString::fromLatin1(id::kFilePrint),
+                                QString::fromLatin1(id::kFilePrintDefault)};
 }
 
 QString Main2::Execute(const QString& command)

@@ -6,6 +6,8 @@
 
 #include "platform/automation/Error.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandIds.h"
+#include "platform/host/FileMenu.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"
@@ -38,9 +40,6 @@
 namespace quillo::host {
 
 namespace {
-
-// The built-in template's macro that takes over the window's Save As.
-constexpr const char* kFileSaveAsMacro = "FileSaveAs";
 
 // Runs a step of one of the window's commands; a failure the engine or a
 // macro reports is told in a message box, and the window goes on.
@@ -300,7 +299,7 @@ void DocumentWindow::PrintPreview()
         bar->setMovable(false);
         bar->addAction(tr("&Print..."), this, [this] { runDialog(wdDialogFilePrint); });
         bar->addAction(tr("&Close Preview"), this, [this] {
-            if (!runTemplateCommand("ClosePreview"))
+            if (!runTemplateCommand(commandIds::kClosePreview))
                 ClosePrintPreview();
         });
         auto* pages = new DocumentView(doc_);
@@ -452,13 +451,7 @@ void DocumentWindow::runDialog(int type)
 void DocumentWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&New"), QKeySequence::New, this, [this] { host_->Documents()->Add(); });
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Word Document (*.docx)"));
-        if (name.isEmpty())
-            return;
-        runTellingFailure([&] { host_->Documents()->Open(name); });
-    });
+    addNewAndOpen(*file, *host_, *this);
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
         runTellingFailure([&] {
             doc_->Save();
@@ -468,13 +461,13 @@ void DocumentWindow::buildMenus()
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
     file->addAction(tr("Print Pre&view"), this, [this] {
-        if (!runTemplateCommand("FilePrintPreview"))
+        if (!runTemplateCommand(commandIds::kFilePrintPreview))
             PrintPreview();
     });
     file->addAction(tr("&Print..."), QKeySequence::Print, this, [this] { runDialog(wdDialogFilePrint); });
     file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { host_->closeDocument(doc_); });
-    file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { host_->Quit(); });
+    addExit(*file, *host_);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { view_->undo(false); });
@@ -497,7 +490,7 @@ void DocumentWindow::buildMenus()
     viewType(tr("&Web Layout"), wdWebView);
     viewType(tr("&Print Layout"), wdPrintView);
     viewMenu->addAction(tr("Rea&ding Layout"), this, [this] {
-        if (!runTemplateCommand("ReadingMode"))
+        if (!runTemplateCommand(commandIds::kReadingMode))
             viewObject_->setType(wdReadingView);
     });
     viewMenu->addSeparator();
@@ -544,7 +537,7 @@ bool DocumentWindow::runTemplateCommand(const char* macro)
 
 void DocumentWindow::leaveReadingLayout()
 {
-    if (!runTemplateCommand("CloseReadingMode"))
+    if (!runTemplateCommand(commandIds::kCloseReadingMode))
         viewObject_->setReadingLayout(false);
 }
 
@@ -554,10 +547,10 @@ void DocumentWindow::saveAs()
     // in the command's place: once the template has started, its
     // "FileSaveAs" saves this document.
     TemplateModule& templ = host_->templateModule();
-    if (templ.glue() && templ.hasMacro(QString::fromLatin1(kFileSaveAsMacro))) {
+    if (templ.glue() && templ.hasMacro(QString::fromLatin1(commandIds::kFileSaveAs))) {
         runTellingFailure([&] {
             doc_->Activate();
-            templ.run(QString::fromLatin1(kFileSaveAsMacro));
+            templ.run(QString::fromLatin1(commandIds::kFileSaveAs));
         });
         refresh();
         return;

@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/AppState.h"
 #include "platform/host/DocumentWindow.h"
+#include "platform/host/FileMenu.h"
 #include "platform/host/FocusReturn.h"
 #include "platform/host/Ribbon.h"
 #include "platform/host/WindowPlacement.h"
@@ -454,19 +455,8 @@ void HostApplication::updateEmptyWindow()
         auto* w = new EmptyWindow(this);
         w->setWindowTitle(QStringLiteral("Quillo Paper"));
         QMenu* file = w->menuBar()->addMenu(tr("&File"));
-        file->addAction(tr("&New"), QKeySequence::New, this, [this] { Documents()->Add(); });
-        file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-            const QString name =
-                QFileDialog::getOpenFileName(emptyWindow_, tr("Open"), QString(), tr("Word Document (*.docx)"));
-            if (name.isEmpty())
-                return;
-            try {
-                Documents()->Open(name);
-            } catch (const Error& e) {
-                msgBox(e.description(), vbExclamation);
-            }
-        });
-        file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { Quit(); });
+        addNewAndOpen(*file, *this, *w);
+        addExit(*file, *this);
         auto* label = new QLabel(tr("No document is open. Use File > New or File > Open."));
         label->setAlignment(Qt::AlignCenter);
         w->setCentralWidget(label);

@@ -4,6 +4,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/AppState.h"
+#include "platform/host/CommandIds.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
@@ -25,6 +26,8 @@ Q_LOGGING_CATEGORY(quilloTemplate, "quillo.template")
 
 namespace quillo::host {
 
+namespace id = commandIds;
+
 namespace {
 
 Error noSuchMember() { return word::noSuchMember(); }
@@ -38,47 +41,50 @@ const std::vector<TemplateMacro>& templateMacros()
     // Save As is named after Word's built-in command: the document window's
     // Save As runs it in place of its own (DocumentWindow::saveAs).
     static const std::vector<TemplateMacro> macros = {
-        {"HookIntoWord", nullptr, "start the template's commands (runs by itself at start-up)"},
-        {"Initialize", nullptr, "start the template's commands without the ribbon"},
-        {"ApplyQuilloPaper", "ApplyQuilloPaper", "turn the document into a paper: style, paper type, sections"},
-        {"ConfigureQuilloPaper", "ConfigureQuilloPaper", "margins, page numbers, headings and outline of the paper"},
-        {"SubmitPaperForEditing", "SubmitPaperForEditing", "send the paper to a grading or editing service"},
-        {"InsertReference", "InsertReference",
+        {id::kHookIntoWord, nullptr, "start the template's commands (runs by itself at start-up)"},
+        {id::kInitialize, nullptr, "start the template's commands without the ribbon"},
+        {id::kApplyQuilloPaper, id::kApplyQuilloPaper, "turn the document into a paper: style, paper type, sections"},
+        {id::kConfigureQuilloPaper, id::kConfigureQuilloPaper,
+         "margins, page numbers, headings and outline of the paper"},
+        {id::kSubmitPaperForEditing, id::kSubmitPaperForEditing, "send the paper to a grading or editing service"},
+        {id::kInsertReference, id::kInsertReference,
          "open the reference form: type or paste a reference, insert it as a citation or note"},
-        {"ToolbarPasteReference", "ToolbarPasteReference",
+        {id::kToolbarPasteReference, id::kToolbarPasteReference,
          "import the references on the clipboard into the reference form"},
-        {"QuilloHunt", "QuilloHunt", "search for references (opens the reference form)"},
-        {"StartNewChapter", "StartNewChapter", "start a new chapter of the paper"},
-        {"ApplyHeading1Format", "ApplyHeading1Format", "format the paragraph as a first-level heading"},
-        {"ApplyHeading2Format", "ApplyHeading2Format", "format the paragraph as a second-level heading"},
-        {"ApplyHeading3Format", "ApplyHeading3Format", "format the paragraph as a third-level heading"},
-        {"ApplyHeading4Format", "ApplyHeading4Format", "format the paragraph as a fourth-level heading"},
-        {"ApplyParagraphFormat", "ApplyParagraphFormat", "format the paragraph as body text"},
-        {"ApplyQuotationFormat", "ApplyQuotationFormat", "format the paragraph as a block quotation"},
-        {"UpdateFrontMatter", "UpdateFrontMatter", "update the table of contents and the lists of figures and tables"},
-        {"GoToQuickBookmark", "GoToQuickBookmark", "go back to the quick bookmark"},
-        {"SetQuickBookmark", "SetQuickBookmark", "set the quick bookmark at the caret"},
-        {"GotoPage", "GotoPage", "go to a page of the paper"},
-        {"OpenUserManual", "OpenUserManual", "open the user manual"},
-        {"InsertTable", "InsertTable", "insert a sample table of the paper's style"},
-        {"InsertFigure", "InsertFigure", "insert a picture with its figure caption"},
-        {"InsertCrossReference", "InsertCrossReference", "insert a cross-reference to a heading, figure or table"},
-        {"BrowseQuilloSupport", "BrowseQuilloSupport", "open the support pages in the browser"},
-        {"DeleteEditingHints", "DeleteEditingHints", "remove the paper's editing hints"},
-        {"UseQuilloPaper", "UseQuilloPaper", "the toolbar's command to use the paper's commands"},
-        {"FilePrint", "FilePrint", "print the paper (the Print dialog)"},
-        {"FilePrintDefault", "FilePrintDefault", "print the paper at once"},
-        {"FilePrintPreview", "FilePrintPreview", "show the print preview"},
-        {"ClosePreview", "ClosePreview", "close the print preview and show the product's bar again"},
-        {"ReadingMode", "ReadingMode", "switch the reading layout on or off"},
-        {"ReadingModeLayout", "ReadingModeLayout", "switch the reading layout on or off"},
-        {"CloseReadingMode", "CloseReadingMode", "leave the reading layout"},
-        {"ShowAbout", "ShowAbout", "show the program's version"},
-        {"ShrinkToolbar", "ShrinkToolbar", "shrink the toolbar"},
-        {"FileSaveAs", "FileSaveAs", "save the document under another name"},
-        {"ToggleQuilloXray", "ToggleQuilloXRay",
+        {id::kQuilloHunt, id::kQuilloHunt, "search for references (opens the reference form)"},
+        {id::kStartNewChapter, id::kStartNewChapter, "start a new chapter of the paper"},
+        {id::kApplyHeading1Format, id::kApplyHeading1Format, "format the paragraph as a first-level heading"},
+        {id::kApplyHeading2Format, id::kApplyHeading2Format, "format the paragraph as a second-level heading"},
+        {id::kApplyHeading3Format, id::kApplyHeading3Format, "format the paragraph as a third-level heading"},
+        {id::kApplyHeading4Format, id::kApplyHeading4Format, "format the paragraph as a fourth-level heading"},
+        {id::kApplyParagraphFormat, id::kApplyParagraphFormat, "format the paragraph as body text"},
+        {id::kApplyQuotationFormat, id::kApplyQuotationFormat, "format the paragraph as a block quotation"},
+        {id::kUpdateFrontMatter, id::kUpdateFrontMatter,
+         "update the table of contents and the lists of figures and tables"},
+        {id::kGoToQuickBookmark, id::kGoToQuickBookmark, "go back to the quick bookmark"},
+        {id::kSetQuickBookmark, id::kSetQuickBookmark, "set the quick bookmark at the caret"},
+        {id::kGotoPage, id::kGotoPage, "go to a page of the paper"},
+        {id::kOpenUserManual, id::kOpenUserManual, "open the user manual"},
+        {id::kInsertTable, id::kInsertTable, "insert a sample table of the paper's style"},
+        {id::kInsertFigure, id::kInsertFigure, "insert a picture with its figure caption"},
+        {id::kInsertCrossReference, id::kInsertCrossReference,
+         "insert a cross-reference to a heading, figure or table"},
+        {id::kBrowseQuilloSupport, id::kBrowseQuilloSupport, "open the support pages in the browser"},
+        {id::kDeleteEditingHints, id::kDeleteEditingHints, "remove the paper's editing hints"},
+        {id::kUseQuilloPaper, id::kUseQuilloPaper, "the toolbar's command to use the paper's commands"},
+        {id::kFilePrint, id::kFilePrint, "print the paper (the Print dialog)"},
+        {id::kFilePrintDefault, id::kFilePrintDefault, "print the paper at once"},
+        {id::kFilePrintPreview, id::kFilePrintPreview, "show the print preview"},
+        {id::kClosePreview, id::kClosePreview, "close the print preview and show the product's bar again"},
+        {id::kReadingMode, id::kReadingMode, "switch the reading layout on or off"},
+        {id::kReadingModeLayout, id::kReadingModeLayout, "switch the reading layout on or off"},
+        {id::kCloseReadingMode, id::kCloseReadingMode, "leave the reading layout"},
+        {id::kShowAbout, id::kShowAbout, "show the program's version"},
+        {id::kShrinkToolbar, id::kShrinkToolbar, "shrink the toolbar"},
+        {id::kFileSaveAs, id::kFileSaveAs, "save the document under another name"},
+        {id::kToggleQuilloXrayMacro, id::kToggleQuilloXRay,
          "turn on or off the reference shown when the mouse rests on a citation"},
-        {"ExecuteKwP", nullptr, "run the command of the clicked pop-up menu item (menus only)"},
+        {id::kExecuteKwP, nullptr, "run the command of the clicked pop-up menu item (menus only)"},
     };
     return macros;
 }
@@ -202,7 +208,7 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
         if (!started_)
             openedBeforeStart_.push_back(doc);
     });
-    addMacro(QStringLiteral("HookIntoWord"), [this] {
+    addMacro(QString::fromLatin1(id::kHookIntoWord), [this] {
         // The glue hands the handler over (setRibbonHandler) while it starts;
         // its answer is the same handler.
         const ObjectPtr handler = requireGlue()->HookIntoWord(host_);
@@ -211,7 +217,7 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
             setRibbonHandler(handler);
         return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
-    addMacro(QStringLiteral("Initialize"), [this] {
+    addMacro(QString::fromLatin1(id::kInitialize), [this] {
         requireGlue()->Initialize(host_);
         forwardEvents();
         return Variant();
@@ -220,10 +226,10 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
         if (m.command)
             addCommandMacro(QString::fromLatin1(m.name), QString::fromLatin1(m.command));
     // The typing assistant's popup controls carry their command in Parameter.
-    addMacro(QStringLiteral("ExecuteKwP"), [this] {
+    addMacro(QString::fromLatin1(id::kExecuteKwP), [this] {
         CommandBarControlPtr control = host_.CommandBars()->ActionControl();
         if (!control)
-            throw Error::objectRequired(QStringLiteral("ExecuteKwP"));
+            throw Error::objectRequired(QString::fromLatin1(id::kExecuteKwP));
         return command(control->Parameter());
     });
     buildCommandBar();
@@ -264,7 +270,7 @@ void TemplateModule::start()
     started_ = true;
     const bool word2007OrLater = host_.Version().section(QLatin1Char('.'), 0, 0).toInt() >= 12;
     try {
-        run(word2007OrLater ? QStringLiteral("HookIntoWord") : QStringLiteral("Initialize"));
+        run(QString::fromLatin1(word2007OrLater ? id::kHookIntoWord : id::kInitialize));
     } catch (const Error& e) {
         qCWarning(quilloTemplate).noquote() << "the template's start macro failed:" << e.description();
     }
@@ -325,7 +331,7 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
 {
     const QString text = answer.isObject() || answer.isArray() ? QString() : answer.toString();
     auto is = [&](const char* name) { return commandName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("InsertFigure")) {
+    if (is(id::kInsertFigure)) {
         // "file name U+0008 caption label"; empty when nothing was chosen.
         if (text.isEmpty() || host_.Documents()->Count() == 0)
             return;
@@ -338,7 +344,7 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
             w->refresh();
         return;
     }
-    if (is("FilePrintDefault")) {
+    if (is(id::kFilePrintDefault)) {
         // The paper is ready: print it with the default settings.
         if (host_.Documents()->Count() == 0)
             return;
@@ -349,13 +355,13 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
         }
         return;
     }
-    if (is("FilePrintPreview")) {
+    if (is(id::kFilePrintPreview)) {
         // The toolbar library hides the product's bar and opens the preview.
         if (host_.Documents()->Count() > 0)
-            command(QStringLiteral("FilePrintPreview2"));
+            command(QString::fromLatin1(id::kFilePrintPreview2));
         return;
     }
-    if (is("OpenUserManual") && !text.isEmpty()) {
+    if (is(id::kOpenUserManual) && !text.isEmpty()) {
         // In this program's own window whenever the engine can read the file
         // (a package, whatever its extension), else on the desktop.
         if (QFileInfo::exists(text)) {
@@ -453,49 +459,53 @@ void TemplateModule::buildCommandBar()
         return c;
     };
     item(QStringLiteral("Start QuilloLibrary or &Insert Footnote / Reference entry..."),
-         QStringLiteral("InsertReference"));
-    item(QStringLiteral("&Paste Footnote / Reference entry..."), QStringLiteral("ToolbarPasteReference"));
-    item(QStringLiteral("&Hunt for References..."), QStringLiteral("QuilloHunt"));
-    item(QStringLiteral("Start a new c&hapter"), QStringLiteral("StartNewChapter"), true);
-    item(QStringLiteral("&Update Document"), QStringLiteral("UpdateFrontMatter"));
-    item(QStringLiteral("Set &Quick Bookmark"), QStringLiteral("SetQuickBookmark"), true);
-    item(QStringLiteral("Go to quick bookmark"), QStringLiteral("GoToQuickBookmark"))->setEnabled(false);
-    item(QStringLiteral("&Go to Page..."), QStringLiteral("GotoPage"));
-    item(QStringLiteral("Insert &Table..."), QStringLiteral("InsertTable"), true);
-    item(QStringLiteral("Insert &Figure..."), QStringLiteral("InsertFigure"));
-    item(QStringLiteral("Cross-&reference..."), QStringLiteral("InsertCrossReference"));
-    item(QStringLiteral("Submit Paper for Grading or &Editing..."), QStringLiteral("SubmitPaperForEditing"), true);
-    item(QStringLiteral("&Browse QuilloSupport"), QStringLiteral("BrowseQuilloSupport"));
-    item(QStringLiteral("&Delete Hints from Professor Marlow"), QStringLiteral("DeleteEditingHints"));
-    item(QStringLiteral("Open User &Manual"), QStringLiteral("OpenUserManual"), true);
-    item(QStringLiteral("&Shrink Toolbar"), QStringLiteral("ShrinkToolbar"));
-    item(QStringLiteral("A&bout QuilloPaper"), QStringLiteral("ShowAbout"));
-    item(QStringLiteral("&Apply QuilloPaper to this document..."), QStringLiteral("ApplyQuilloPaper"), true);
-    item(QStringLiteral("C&onfigure QuilloPaper..."), QStringLiteral("ConfigureQuilloPaper"));
-    item(QStringLiteral("&Turn on QuilloXray"), QStringLiteral("ToggleQuilloXray"));
+         QString::fromLatin1(id::kInsertReference));
+    item(QStringLiteral("&Paste Footnote / Reference entry..."), QString::fromLatin1(id::kToolbarPasteReference));
+    item(QStringLiteral("&Hunt for References..."), QString::fromLatin1(id::kQuilloHunt));
+    item(QStringLiteral("Start a new c&hapter"), QString::fromLatin1(id::kStartNewChapter), true);
+    item(QStringLiteral("&Update Document"), QString::fromLatin1(id::kUpdateFrontMatter));
+    item(QStringLiteral("Set &Quick Bookmark"), QString::fromLatin1(id::kSetQuickBookmark), true);
+    item(QStringLiteral("Go to quick bookmark"), QString::fromLatin1(id::kGoToQuickBookmark))->setEnabled(false);
+    item(QStringLiteral("&Go to Page..."), QString::fromLatin1(id::kGotoPage));
+    item(QStringLiteral("Insert &Table..."), QString::fromLatin1(id::kInsertTable), true);
+    item(QStringLiteral("Insert &Figure..."), QString::fromLatin1(id::kInsertFigure));
+    item(QStringLiteral("Cross-&reference..."), QString::fromLatin1(id::kInsertCrossReference));
+    item(QStringLiteral("Submit Paper for Grading or &Editing..."), QString::fromLatin1(id::kSubmitPaperForEditing),
+         true);
+    item(QStringLiteral("&Browse QuilloSupport"), QString::fromLatin1(id::kBrowseQuilloSupport));
+    item(QStringLiteral("&Delete Hints from Professor Marlow"), QString::fromLatin1(id::kDeleteEditingHints));
+    item(QStringLiteral("Open User &Manual"), QString::fromLatin1(id::kOpenUserManual), true);
+    item(QStringLiteral("&Shrink Toolbar"), QString::fromLatin1(id::kShrinkToolbar));
+    item(QStringLiteral("A&bout QuilloPaper"), QString::fromLatin1(id::kShowAbout));
+    item(QStringLiteral("&Apply QuilloPaper to this document..."), QString::fromLatin1(id::kApplyQuilloPaper), true);
+    item(QStringLiteral("C&onfigure QuilloPaper..."), QString::fromLatin1(id::kConfigureQuilloPaper));
+    item(QStringLiteral("&Turn on QuilloXray"), QString::fromLatin1(id::kToggleQuilloXrayMacro));
     // 2 to 15: the buttons, in the order of the toolbar's slot table.
-    button(QStringLiteral("Apply QuilloPaper"), QStringLiteral("ApplyQuilloPaper"),
+    button(QStringLiteral("Apply QuilloPaper"), QString::fromLatin1(id::kApplyQuilloPaper),
            QStringLiteral("Apply a formatting template to this document"));
-    button(QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"),
+    button(QStringLiteral("Insert Reference"), QString::fromLatin1(id::kInsertReference),
            QStringLiteral("Insert a reference and/or bibliography entry into your document (Ctrl+Shift+F)"));
-    button(QStringLiteral("Paste Reference"), QStringLiteral("ToolbarPasteReference"),
+    button(QStringLiteral("Paste Reference"), QString::fromLatin1(id::kToolbarPasteReference),
            QStringLiteral("Paste a reference and/or bibliography entry into your document (Alt+P)"));
-    button(QStringLiteral("Hunt for References"), QStringLiteral("QuilloHunt"),
+    button(QStringLiteral("Hunt for References"), QString::fromLatin1(id::kQuilloHunt),
            QStringLiteral("Hunt for references with QuilloLibrary and RevizeRodeziro (Ctrl+Shift+F)"));
-    button(QStringLiteral("Chapter"), QStringLiteral("StartNewChapter"),
+    button(QStringLiteral("Chapter"), QString::fromLatin1(id::kStartNewChapter),
            QStringLiteral("Insert a chapter heading at the cursor (Alt+C)"));
+    const char* const headingCommands[] = {id::kApplyHeading1Format, id::kApplyHeading2Format, id::kApplyHeading3Format,
+                                           id::kApplyHeading4Format};
     for (int level = 1; level <= 4; ++level)
-        button(QStringLiteral("H%1").arg(level), QStringLiteral("ApplyHeading%1Format").arg(level),
+        button(QStringLiteral("H%1").arg(level), QString::fromLatin1(headingCommands[level - 1]),
                QStringLiteral("Format the text at the cursor as a level %1 heading (Ctrl+%1)").arg(level));
-    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
+    button(QStringLiteral("Update"), QString::fromLatin1(id::kUpdateFrontMatter),
            QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
-    button(QStringLiteral("P"), QStringLiteral("ApplyParagraphFormat"),
+    button(QStringLiteral("P"), QString::fromLatin1(id::kApplyParagraphFormat),
            QStringLiteral("Format the text at the cursor as a paragraph (Ctrl+Shift+P)"));
-    button(QStringLiteral("Q"), QStringLiteral("ApplyQuotationFormat"),
+    button(QStringLiteral("Q"), QString::fromLatin1(id::kApplyQuotationFormat),
            QStringLiteral("Format the text at the cursor as a quotation (Ctrl+Q)"));
-    button(QStringLiteral("QuilloXray"), QStringLiteral("ToggleQuilloXray"),
+    button(QStringLiteral("QuilloXray"), QString::fromLatin1(id::kToggleQuilloXrayMacro),
            QStringLiteral("Show synonyms and dictionary definitions of any word in your document (Ctrl+Shift+X)"));
-    button(QStringLiteral("User Manual"), QStringLiteral("OpenUserManual"), QStringLiteral("Open the user manual"));
+    button(QStringLiteral("User Manual"), QString::fromLatin1(id::kOpenUserManual),
+           QStringLiteral("Open the user manual"));
     // The bar comes in its full-size form: controls 1 to 15 are as high as
     // the full-size pictures need.
     for (const CommandBarControlPtr& c : bar->Controls()->all())

@@ -22,16 +22,12 @@
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/record/ModelWrapper.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 
 namespace quillo::reference {
 
 namespace {
-
-// The web page kind, whose citations render differently.
-constexpr qint32 kRenderWebPageKind = 3;
-// Field type code of the author part template.
-constexpr qint16 kRenderAuthorFieldType = 0;
 
 // A kept rendering: created on first use, reset before each use.
 IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
@@ -103,7 +99,7 @@ qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isF
                 if (!citation)
                     throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                 citation->ToFormattedString(*formattedStr, mCurrentItem.get(), hasOtherTitlesByAuthor(*mCurrentItem),
-                                            mReferenceType == kRenderWebPageKind);
+                                            mReferenceType == kindNumber(ReferenceKind::WebPage));
             } else {
                 ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
             }
@@ -116,9 +112,9 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
     trap(context(), kKwRefModelModule, "ToMinimalFormattedString", {{"str", str}}, this, [&] {
         if (!mFormatterSettings || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-        const bool rendered = mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, mCurrentItem,
-                                                                           hasOtherTitlesByAuthor(*mCurrentItem),
-                                                                           mReferenceType == kRenderWebPageKind);
+        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
+            *formattedStr, str, mCurrentItem, hasOtherTitlesByAuthor(*mCurrentItem),
+            mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
             ToLongFormattedString(formattedStr, mCurrentItem, false);
@@ -191,7 +187,7 @@ IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, Q
         if (rendered && rendered != mBibliographySettingsStr)
             mBibliographySettingsStr->addFormattedString(rendered);
         QString author = mCurrentItem->author();
-        authorPhrase = formatStr(kRenderAuthorFieldType, author, false, QString(), false);
+        authorPhrase = formatAuthorField(author, false, false);
         if (authorPhrase.isEmpty())
             authorPhrase = mCurrentItem->title();
         titlePhrase = mCurrentItem->title();
@@ -288,7 +284,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
             mImplementor->setDataSource(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
-            const bool isWebsite = mReferenceType == kRenderWebPageKind;
+            const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
             citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
             citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
             citations.append(one);
@@ -306,7 +302,7 @@ bool KwRefModel::textHasSameAuthor(QString Text)
         // The author as the style writes it in notes; an empty rendering
         // matches every text.
         QString authorCopy = oldAuthor;
-        const QString noteAuthor = formatStr(kRenderAuthorFieldType, authorCopy, true, QString(), false);
+        const QString noteAuthor = formatAuthorField(authorCopy, true, false);
         if (strings.startsWith(Text, noteAuthor))
             return true;
         // Else the first word of the stored author (the surname of an author

@@ -9,6 +9,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/CommandBars.h"
+#include "platform/host/CommandIds.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
@@ -28,6 +29,7 @@ namespace quillo::toolbar {
 
 namespace wordi = CommonWordInteractionFunctions;
 namespace props = CommonPropertyFunctions;
+namespace id = host::commandIds;
 
 namespace {
 
@@ -38,7 +40,7 @@ const QString kManualFileName = QStringLiteral("QuilloPaper user manual.doc");
 const QString kQuickBookmark = QStringLiteral("quick");
 const QString kGotoQuickBookmarkItem = QStringLiteral("Go to quick bookmark");
 const QString kRibbonBarName = QStringLiteral("Ribbon");
-const QString kXRayToggled = QStringLiteral("QuilloXRayToggled");
+const QString kXRayToggled = QString::fromLatin1(id::kQuilloXRayToggled);
 constexpr qint16 kProductTooltipIcon = 401;
 constexpr qint16 kOtherTooltipIcon = 402;
 // The compact bar's hover-dictionary button.
@@ -86,16 +88,16 @@ void Main2::buildCommands()
         void (Main2::*run)();
     };
     static constexpr Entry kEntries[] = {
-        {"ProductNameChanged", &Main2::ProductNameChanged},
-        {"FilePrintPreview2", &Main2::FilePrintPreview2},
-        {"ReadingMode", &Main2::ReadingMode},
-        {"ReadingModeLayout", &Main2::ReadingModeLayout},
-        {"CloseReadingMode", &Main2::CloseReadingMode},
-        {"ClickOnAd", &Main2::ClickOnAd},
-        {"ClosePreview", &Main2::ClosePreview},
-        {"ShrinkToolbar", &Main2::ShrinkToolbar},
-        {"ToggleQuilloXRay", &Main2::ToggleQuilloXRay},
-        {"UseQuilloPaper", &Main2::UseQuilloPaper},
+        {id::kProductNameChanged, &Main2::ProductNameChanged},
+        {id::kFilePrintPreview2, &Main2::FilePrintPreview2},
+        {id::kReadingMode, &Main2::ReadingMode},
+        {id::kReadingModeLayout, &Main2::ReadingModeLayout},
+        {id::kCloseReadingMode, &Main2::CloseReadingMode},
+        {id::kClickOnAd, &Main2::ClickOnAd},
+        {id::kClosePreview, &Main2::ClosePreview},
+        {id::kShrinkToolbar, &Main2::ShrinkToolbar},
+        {id::kToggleQuilloXRay, &Main2::ToggleQuilloXRay},
+        {id::kUseQuilloPaper, &Main2::UseQuilloPaper},
     };
     for (const Entry& e : kEntries) {
         const auto member = e.run;
@@ -104,7 +106,8 @@ void Main2::buildCommands()
             return QVariant(QString());
         });
     }
-    mCommands.add(QStringLiteral("OpenUserManual"), [this](const QVariantList&) { return QVariant(OpenUserManual()); });
+    mCommands.add(QString::fromLatin1(id::kOpenUserManual),
+                  [this](const QVariantList&) { return QVariant(OpenUserManual()); });
 }
 
 QStringList Main2::commandNames()
@@ -528,7 +531,7 @@ void Main2::UseQuilloPaper()
     if (!ribbonMode)
         return;
     f.run([&] { ActivateQuilloPaperTab(); }) &&
-        f.run([&] { props::ExecuteKwPCommand(context(), QStringLiteral("InsertReference")); });
+        f.run([&] { props::ExecuteKwPCommand(context(), QString::fromLatin1(id::kInsertReference)); });
 }
 
 void Main2::ActivateQuilloPaperTab()

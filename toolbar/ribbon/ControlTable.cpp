@@ -1,6 +1,10 @@
 #include "toolbar/ribbon/ControlTable.h"
 
+#include "platform/host/CommandIds.h"
+
 namespace quillo::ribbon {
+
+namespace id = host::commandIds;
 
 namespace {
 
@@ -65,31 +69,31 @@ const std::pair<qint32, qint16> kPictures[] = {
 };
 
 const std::pair<qint32, const char*> kCommands[] = {
-    {0, "ApplyQuilloPaper"},
-    {1, "ConfigureQuilloPaper"},
-    {2, "SubmitPaperForEditing"},
-    {5, "InsertReference"},
-    {6, "ToolbarPasteReference"},
-    {7, "QuilloHunt"},
-    {8, "StartNewChapter"},
-    {9, "ApplyHeading1Format"},
-    {10, "ApplyHeading2Format"},
-    {11, "ApplyHeading3Format"},
-    {12, "ApplyHeading4Format"},
-    {13, "ApplyParagraphFormat"},
-    {14, "ApplyQuotationFormat"},
-    {15, "UpdateFrontMatter"},
-    {16, "GoToQuickBookmark"},
-    {17, "SetQuickBookmark"},
-    {18, "GotoPage"},
-    {19, "OpenUserManual"},
-    {20, "InsertTable"},
-    {21, "InsertFigure"},
-    {22, "InsertCrossReference"},
-    {23, "ToggleQuilloXRay"},
-    {24, "BrowseQuilloSupport"},
-    {25, "DeleteEditingHints"},
-    {26, "UseQuilloPaper"},
+    {0, id::kApplyQuilloPaper},
+    {1, id::kConfigureQuilloPaper},
+    {2, id::kSubmitPaperForEditing},
+    {5, id::kInsertReference},
+    {6, id::kToolbarPasteReference},
+    {7, id::kQuilloHunt},
+    {8, id::kStartNewChapter},
+    {9, id::kApplyHeading1Format},
+    {10, id::kApplyHeading2Format},
+    {11, id::kApplyHeading3Format},
+    {12, id::kApplyHeading4Format},
+    {13, id::kApplyParagraphFormat},
+    {14, id::kApplyQuotationFormat},
+    {15, id::kUpdateFrontMatter},
+    {16, id::kGoToQuickBookmark},
+    {17, id::kSetQuickBookmark},
+    {18, id::kGotoPage},
+    {19, id::kOpenUserManual},
+    {20, id::kInsertTable},
+    {21, id::kInsertFigure},
+    {22, id::kInsertCrossReference},
+    {23, id::kToggleQuilloXRay},
+    {24, id::kBrowseQuilloSupport},
+    {25, id::kDeleteEditingHints},
+    {26, id::kUseQuilloPaper},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 // hitTest's marker "__CANNOT_HITTEST__" means: taken, nothing to show.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "platform/host/CommandIds.h"
 #include "references/interfaces/IQuilloXRay.h"
 #include "services/tooltip/Tooltip.h"
 #include "typing/interfaces/IQuilloKeyvant.h"
@@ -27,7 +28,7 @@ namespace quillo::xray {
 
 inline const QString kCannotHitTest = QStringLiteral("__CANNOT_HITTEST__");
 // The built-in template's macro that switches the hover feature.
-inline const QString kToggleMacro = QStringLiteral("ToggleQuilloXray");
+inline const QString kToggleMacro = QString::fromLatin1(host::commandIds::kToggleQuilloXrayMacro);
 
 class Main2 : public Object,
               public reference::IQuilloXRay,

@@ -25,6 +25,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/host/CommandBars.h"
+#include "platform/host/CommandIds.h"
 #include "typing/keyvant/dictionary/DictionaryEntry.h"
 
 #include <QString>
@@ -35,8 +36,8 @@ namespace quillo::keyvant {
 // the popup listener finds it.
 inline const QString kPopupBarName = QStringLiteral("Keyvant");
 // What an actionable control runs: the template's macro and its command.
-inline const QString kPopupAction = QStringLiteral("ExecuteKwP");
-inline const QString kPopupParameter = QStringLiteral("KeyvantClick");
+inline const QString kPopupAction = QString::fromLatin1(host::commandIds::kExecuteKwP);
+inline const QString kPopupParameter = QString::fromLatin1(host::commandIds::kKeyvantClick);
 // Added to an antonym's caption, never to its tag.
 inline const QString kAntonymMark = QStringLiteral(" (ant.)");
 
