@@ -81,6 +81,7 @@ styles::PartTemplateOptions turabianPartTemplates()
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
                 .lowerEveryPreposition = true,
+                .capitalizeAfterEmDash = false,
             },
         .publisher =
             {
