@@ -216,6 +216,18 @@ book | a hyphen typed after an em dash belongs to the dash
   short.Page: 121
   short: Poynor, *Typography Now—-the Next Wave*, 121.
   bibliography: Poynor, Rick. *Typography Now—-the Next Wave*. London: Internos Books, 1991.
+periodical | "than" that joins a comparison's second term is a conjunction and takes a capital
+  author: Lane, Ann
+  title: Mnemonics that work are better than rules that do not
+  Periodical: Journal of Memory
+  PeriodicalType: Journal
+  Volume: 12
+  Number: 3
+  PublishDate: 2004
+  PageRange: 101-19
+  note.Page: 104
+  note: Ann Lane, "Mnemonics That Work Are Better Than Rules That Do Not," *Journal of Memory* 12, no. 3 (2004): 104.
+  bibliography: Lane, Ann. "Mnemonics That Work Are Better Than Rules That Do Not." *Journal of Memory* 12, no. 3 (2004): 101-19.
 periodical | a journal article: a compound, a long preposition, an em dash
   author: Reed, Carrie
   title: Flu-related deaths after the pandemic—when Boston closed
