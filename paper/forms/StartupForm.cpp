@@ -562,7 +562,7 @@ bool StartupForm::doUnload()
     if (mIsInOk)
         return false;
     f.run([&] {
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+        if (auto tip = props::tooltip(paper::context()))
             tip->Hide();
     });
     mTitleInstructions = StringArray();

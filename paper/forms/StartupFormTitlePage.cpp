@@ -97,7 +97,7 @@ QFrame* plainFrame(QWidget* parent)
 
 std::shared_ptr<tooltip::IMain2> sharedTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context()));
+    auto tip = props::tooltip(paper::context());
     if (!tip)
         throw Error::objectNotSet();
     return tip;

@@ -57,4 +57,16 @@ std::shared_ptr<T> requiredAs(const ObjectPtr& object, const CastErrors& errors)
     return typed;
 }
 
+// The object a typed seam hands over, which must be there: the error for a
+// missing object when it is not.
+//
+//     required(CommonPropertyFunctions::tooltip(ctx), kObjectErrors)->Hide();
+template <class T>
+std::shared_ptr<T> required(std::shared_ptr<T> object, const CastErrors& errors)
+{
+    if (!object)
+        throw errors.make(errors.missing);
+    return object;
+}
+
 }  // namespace quillo

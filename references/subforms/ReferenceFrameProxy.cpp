@@ -34,7 +34,7 @@ const QString kNewspaperSectionHint =
 
 std::shared_ptr<tooltip::IMain2> sharedTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(kModule.name());
     return tip;

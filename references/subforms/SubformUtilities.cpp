@@ -410,15 +410,14 @@ void SubformUtilities::TooltipShow(QString& str)
     trap(context(), kModule, "mCallbackToMe_TooltipShow", {{"str", str}}, this, [&] {
         if (kwstring::instanceFor(context()).startsWith(str, QStringLiteral("<!--")))
             return;
-        requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)
-            ->Show(host().hwnd(), str, true);
+        required(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Show(host().hwnd(), str, true);
     });
 }
 
 void SubformUtilities::TooltipHide()
 {
     trap(context(), kModule, "mCallbackToMe_TooltipHide", {}, this,
-         [&] { requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Hide(); });
+         [&] { required(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Hide(); });
 }
 
 void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)

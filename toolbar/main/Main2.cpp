@@ -555,7 +555,7 @@ void Main2::ProductNameChanged()
     Frame f(context(), kModule, "ProductNameChanged", {}, this);
     QString name;
     f.run([&] { name = productInfoKept()->productName(); }) && f.run([&] {
-        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context()));
+        auto tip = props::tooltip(context());
         if (!tip)
             throw Error::objectNotSet(QStringLiteral("ProductNameChanged"));
         tip->setTooltipIconIndex(name == kToolbarProductName ? kProductTooltipIcon : kOtherTooltipIcon);
