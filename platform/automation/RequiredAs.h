@@ -35,6 +35,12 @@ struct CastErrors {
     CastError missing = CastError::ObjectNotSet;
     CastError otherKind = CastError::NotSupported;
 
+    // One error for both failures, as a caller throws that tells a missing
+    // object and one of another class alike.
+    static constexpr CastErrors alike(CastError kind, QAnyStringView source = {}, QAnyStringView member = {})
+    {
+        return {.source = source, .member = member, .missing = kind, .otherKind = kind};
+    }
     // The same errors with 438 naming `name`.
     constexpr CastErrors naming(QAnyStringView name) const
     {

@@ -11,6 +11,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
@@ -146,9 +147,8 @@ QString KwRefModel::bibliographyStr(const QString& key)
             mImplementor->setDataSource(record);
             ToLongFormattedString(mBibliographyStr, record, false);
         }
-        auto html = std::dynamic_pointer_cast<FormattedString>(mBibliographyStr);
-        if (!html)
-            throw Error::typeMismatch(QStringLiteral("KwRefModel"));
+        auto html =
+            requiredAs<FormattedString>(mBibliographyStr, CastErrors::alike(CastError::TypeMismatch, "KwRefModel"));
         return html->toHTMLString();
     });
 }

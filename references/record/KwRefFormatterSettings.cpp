@@ -5,6 +5,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
@@ -188,9 +189,8 @@ QString KwRefFormatterSettings::formatAuthorField(QString& str, bool isFootnote,
 QString KwRefFormatterSettings::spinNumToStr(const QString& spin)
 {
     return trap(context(), kModule, "spinNumToStr", {{"spin", spin}}, this, [&] {
-        auto edition = std::dynamic_pointer_cast<IEditionTemplate>(OutputTemplates(7));
-        if (!edition)
-            throw Error::objectNotSet(QStringLiteral("KwRefFormatterSettings"));
+        auto edition = requiredAs<IEditionTemplate>(
+            OutputTemplates(7), CastErrors::alike(CastError::ObjectNotSet, "KwRefFormatterSettings"));
         return edition->spinNumToStr(spin);
     });
 }

@@ -458,9 +458,8 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
         const auto c = installedController();
         if (!c)
             throw Error::objectNotSet(kModule.name());
-        const auto adapter = std::dynamic_pointer_cast<SerializerRevizeRodeziro>(c->revizeRodeziroSerializer());
-        if (!adapter)
-            throw Error::objectNotSet(kModule.name());
+        const auto adapter = requiredAs<SerializerRevizeRodeziro>(
+            c->revizeRodeziroSerializer(), CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
         retValue = adapter->callbackStub();
     });
 }

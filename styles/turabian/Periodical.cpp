@@ -435,9 +435,8 @@ bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
 bool Periodical::firstAuthorIsInverted(const QString& names)
 {
     return trap(context(), kModule, "firstAuthorIsInverted", {{"names", names}}, this, [&] {
-        auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(record().outputTemplate(0));
-        if (!authors)
-            throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("Periodical"));
+        auto authors = requiredAs<reference::IAuthorTemplate>(
+            record().outputTemplate(0), CastErrors::alike(CastError::NotSupported, "Periodical", "Parse"));
         QString text = names;
         authors->Parse(text, QString(), false);
         return authors->LastNameFirstForAuthor1();
