@@ -23,14 +23,12 @@
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/record/ModelWrapper.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 
 namespace quillo::reference {
 
 namespace {
-
-// The web page kind, whose citations render differently.
-constexpr qint32 kRenderWebPageKind = 3;
 
 // A kept rendering: created on first use, reset before each use.
 IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
@@ -101,7 +99,7 @@ qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isF
                             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                         citation->ToFormattedString(*formattedStr, mCurrentItem.get(),
                                                     hasOtherTitlesByAuthor(*mCurrentItem),
-                                                    mReferenceType == kRenderWebPageKind);
+                                                    mReferenceType == kindNumber(ReferenceKind::WebPage));
                     } else {
                         ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
                     }
@@ -114,9 +112,9 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
     trap(context(), kKwRefModelModule, "ToMinimalFormattedString", {{"str", str}}, this, [&] {
         if (!mFormatterSettings || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-        const bool rendered = mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, mCurrentItem,
-                                                                           hasOtherTitlesByAuthor(*mCurrentItem),
-                                                                           mReferenceType == kRenderWebPageKind);
+        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
+            *formattedStr, str, mCurrentItem, hasOtherTitlesByAuthor(*mCurrentItem),
+            mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
             ToLongFormattedString(formattedStr, mCurrentItem, false);
@@ -198,6 +196,8 @@ IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, Q
     });
 }
 
+bool KwRefModel::inPaper(const QString& key) const { return mSerdes && mSerdes->exists(key); }
+
 bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
 {
     return trap(context(), kKwRefModelModule, "hasOtherTitlesByAuthor", {}, this, [&] {
@@ -212,8 +212,10 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
             // Exact text: other capitals are another author; two empty
-            // authors are the same one.
-            found = stored && stored->hasAuthor(author) && key != ownKey;
+            // authors are the same one. Only the paper's works count: a
+            // record kept in the reference database alone is no work of
+            // the paper's list.
+            found = stored && stored->hasAuthor(author) && key != ownKey && inPaper(key);
             return !found;
         });
         if (found)
@@ -232,7 +234,7 @@ QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
-            if (stored && mSerdes->exists(key))
+            if (stored && inPaper(key))
                 works.append({key, stored->author()});
             return true;
         });
@@ -251,7 +253,7 @@ QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& en
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
-            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
+            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author) && inPaper(key))
                 others.append(key);
             return true;
         });
@@ -280,7 +282,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
             mImplementor->setDataSource(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
-            const bool isWebsite = mReferenceType == kRenderWebPageKind;
+            const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
             citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
             citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
             citations.append(one);
