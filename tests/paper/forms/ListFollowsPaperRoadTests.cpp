@@ -351,8 +351,9 @@ TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
 }
 
 // A Turabian notes paper cites a book, a journal article with a DOI, a web
-// page and a magazine article; the web page removed with the form leaves the
-// other three entries, and Update Document, once or twice, keeps them.
+// page, the article twice more (a short note, then "Ibid.") and a magazine
+// article; the web page removed with the form leaves the other three
+// entries, and Update Document, chosen again and again, keeps them.
 TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughUpdateDocument)
 {
     setUpPaper(kTurabianStyle);
@@ -382,6 +383,24 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
                  {"WebOwner,headingTitle", "Audubon Society"},
                  {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
                  {"WebAccessDate,accessDate", "May 1, 2012"}});
+    for (int again = 0; again < 2; ++again) {
+        focusDocument();
+        typeKeys(QStringLiteral(" again "));
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        chooseKind(form, 1);
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == QLatin1String("Stars and Their Planets"))
+                row = i;
+        ASSERT_GT(row, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        insertShown();
+    }
     focusDocument();
     typeKeys(QStringLiteral(" and "));
     typeWork(1,
