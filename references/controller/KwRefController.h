@@ -59,7 +59,8 @@ class KwRefController : public Object,
                         public IInserterController,
                         public ISharedDbController,
                         public IQuilloXRayCallbackReceiver,
-                        public ModuleVariables {
+                        public ModuleVariables,
+                        public std::enable_shared_from_this<KwRefController> {
 public:
     // Class_Initialize: the documents map, the database adapter, the twelve
     // default templates (each built and reset before the next), the hover
