@@ -28,12 +28,14 @@ namespace quillo::reference {
 
 class KwRefModel;
 class KwRefController;
+class ISharedDbController;
 
 struct ControllerCollaborators {
     // A new reference form, loaded and hidden.
     std::function<IFootnoteFormPtr()> footnoteForm;
-    // A new adapter to the local reference database.
-    std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
+    // A new adapter to the local reference database, answering to the
+    // controller that asks for it.
+    std::function<IRevizeRodeziroAdapterPtr(std::weak_ptr<ISharedDbController>)> revizeRodeziroSerializer;
     // A new reader of a range's HTML (the drop and paste handler), made on
     // the hover display's first range question and kept by the controller.
     std::function<std::shared_ptr<IRangeHtmlSource>()> rangeHandler;

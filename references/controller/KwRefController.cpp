@@ -48,9 +48,9 @@ KwRefController::KwRefController()
     trap(context(), kModule, "Class_Initialize", {}, this, [&] {
         mDocuments = CommonPropertyFunctions::Dictionary();
         if (const auto& makeAdapter = collaborators().revizeRodeziroSerializer)
-            mRevizeRodeziroSerializer = makeAdapter();
+            mRevizeRodeziroSerializer = makeAdapter(mAdapterHandle);
         else
-            mRevizeRodeziroSerializer = std::make_shared<SerializerRevizeRodeziro>();
+            mRevizeRodeziroSerializer = std::make_shared<SerializerRevizeRodeziro>(mAdapterHandle);
         auto outputTemplateBuilder = ObjectFactory::instance().require<IPartTemplateFactory>(
             QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName),
             QStringLiteral("KwRefController"));

@@ -200,6 +200,12 @@ private:
     bool terminated_ = false;
     // Per kind: ChangeFormatTypeImpl is retrying with a fresh model.
     std::array<bool, 5> retryingSettings_{};
+    // This controller as its database adapter holds it: the adapter is made
+    // in the constructor, before a shared owner exists, so it is handed this
+    // non-owning pointer. Declared last, it expires first as the controller
+    // goes, so that an adapter that outlives it (a model may keep one) finds
+    // no controller rather than a half-destroyed one.
+    const std::shared_ptr<ISharedDbController> mAdapterHandle{this, [](ISharedDbController*) {}};
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;

@@ -286,7 +286,7 @@ public:
             form = std::make_shared<RecordingForm>();
             return form;
         };
-        c.revizeRodeziroSerializer = [this] { return adapter; };
+        c.revizeRodeziroSerializer = [this](auto) { return adapter; };
         reference::initializeLibrary(word.get(), store, product);
     }
     void TearDown() override
