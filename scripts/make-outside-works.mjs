@@ -269,6 +269,20 @@ function editionNumber(raw) {
     return m ? Number(m[1]) : undefined;  // "Revised", "Version 1.0": left out
 }
 
+// Gives a book its edition (past the first) and the number of its volume in
+// a set; false when either cannot be read, and the book is left out.
+function editionAndVolume(item, f) {
+    const ed = editionNumber(f.edition);
+    if (ed === undefined) return false;
+    if (ed && ed > 1) item.edition = String(ed);
+    if (f.volume) {
+        const v = delatex(f.volume);
+        if (!/^\d{1,2}$/.test(v || "")) return false;
+        item.volume = v;
+    }
+    return true;
+}
+
 function pages(raw) {
     const t = delatex(raw);
     if (!t) return null;
@@ -323,15 +337,7 @@ function cslItem(entry, byKey) {
         if (/[?]/.test(item.publisher || "")) return null;
         item["publisher-place"] = place(f.address);
         if (!item.publisher || !item["publisher-place"] || item.publisher.length > 50) return null;
-        const ed = editionNumber(f.edition);
-        if (ed === undefined) return null;
-        if (ed && ed > 1) item.edition = String(ed);
-        if (f.volume) {
-            const v = delatex(f.volume);
-            if (!/^\d{1,2}$/.test(v || "")) return null;
-            item.volume = v;
-        }
-        return item;
+        return editionAndVolume(item, f) ? item : null;
     }
     if (entry.type === "incollection" || entry.type === "inbook" || entry.type === "inproceedings") {
         if (!author || !f.booktitle) return null;
@@ -443,15 +449,7 @@ function manualItem(entry, byKey) {
         item.type = "book";
         yearOnly();
         if (!facts()) return null;
-        const ed = editionNumber(f.edition);
-        if (ed === undefined) return null;
-        if (ed && ed > 1) item.edition = String(ed);
-        if (f.volume) {
-            const v = delatex(f.volume);
-            if (!/^\d{1,2}$/.test(v || "")) return null;
-            item.volume = v;
-        }
-        return item;
+        return editionAndVolume(item, f) ? item : null;
     }
     if (["incollection", "inbook", "inproceedings"].includes(type)) {
         if (!author || !f.booktitle || f.volume || f.volumes) return null;
@@ -771,11 +769,16 @@ function expected(style, item, form) {
             add("Volume", item.volume);
             add("Number", item.issue);
             add("PublishDate", date);
-            add("PageRange", item.page);
+            // A Turabian newspaper's PageRange field is its section ("sec.
+            // 2" in a short note); its pages go in no entry or note
+            // (Chicago 16, 14.206), and the cited page is the note's.
+            if (style !== "turabian" || type !== "NewsPaper") add("PageRange", item.page);
             // An article read online closes with "Web." and the date of
-            // access (MLA 7, 5.6.4), which the renderer writes for a source
-            // with an address: the form keeps it as the site.
-            if (style === "mla" && (item.DOI || item.URL)) {
+            // access in MLA (MLA 7, 5.6.4), with its DOI, else its address,
+            // and the date of access where the source has one in Turabian
+            // (Turabian 8, 17.1.10 and 17.2.7), which the renderer writes
+            // for a source with an address: the form keeps it as the site.
+            if (item.DOI || item.URL) {
                 add("WebSite", item.DOI ? `doi:${item.DOI}` : item.URL.replace(/^http:\/\//, ""));
                 add("AccessDate", accessed);
             }
@@ -797,6 +800,11 @@ function expected(style, item, form) {
                 add("PeriodicalOnline", item.DOI ? `doi:${item.DOI}` : item.URL);
                 if (!item.DOI) add("PeriodicalAccessDate", accessed);
             }
+            // APA closes an article read online with its DOI, else with
+            // "Retrieved from" and the address (APA 6, 7.01); the record
+            // keeps a DOI without its "doi:" and a site without "http://".
+            if (style === "apa" && (item.DOI || item.URL))
+                add("PeriodicalOnline", item.DOI ? item.DOI : item.URL.replace(/^http:\/\//, ""));
         }
     } else if (kind === "webpage") {
         if (chicagoish) {
@@ -868,6 +876,24 @@ const mends = [
         style: "turabian", kinds: ["webpage"],
         rule: "Turabian 8, 17.7.1: a website's name (its owner or sponsor) is set in roman, not in italics",
         mend: (text, item) => text.replace(`*${item["container-title"]}*`, item["container-title"]),
+    },
+    {
+        style: "turabian", kinds: ["periodical"], forms: ["bibliography"],
+        rule: "Turabian 8, 17.2.7: a journal article with a DOI closes with it, after \"doi:\", " +
+              "as \"doi:10.1086/599247.\"; the renderer gives an address only",
+        mend: (text, item) => item.DOI && !text.includes(item.DOI) ? `${text} doi:${item.DOI}.` : text,
+    },
+    {
+        style: "turabian", kinds: ["periodical"], forms: ["note"],
+        rule: "Turabian 8, 17.2.7: a journal article with a DOI closes with it, after \"doi:\", " +
+              "as \"doi:10.1086/599247.\"; the renderer gives an address only",
+        mend: (text, item) => item.DOI && !text.includes(item.DOI) ? `${text.replace(/\.$/, "")}, doi:${item.DOI}.` : text,
+    },
+    {
+        style: "apa", kinds: ["periodical"], forms: ["bibliography"],
+        rule: "APA 6, 7.01, example 1: an article's DOI is written after \"doi:\", " +
+              "\"doi:10.1037/0278-6133.24.2.225\", not as an address",
+        mend: (text, item) => item.DOI ? text.replace(`https://doi.org/${item.DOI}`, `doi:${item.DOI}`) : text,
     },
     {
         style: "turabian", kinds: ["work"], forms: ["note"],

@@ -83,6 +83,15 @@ public:
     // ---- What the drop and paste import calls: the members of IImportForm
     // (paste/IImportController.h), which the form implements with these.
 
+    // ---- What the import's caller (the reference frame proxy) hands each
+    // imported reference to
+    // Fills the form's entry of kind referenceIndex from a pasted reference
+    // (the fields refreshed when synchronizeGUI); with addToDatabase the
+    // entry is stored as the Update button stores it once its key fields
+    // are complete.
+    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
+
     // ---- What the reference frame proxy calls
     // An entry field changed: slot `index` of the current entry now holds
     // `value`. True when the form took the change; false, having done

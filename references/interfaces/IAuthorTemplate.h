@@ -146,6 +146,14 @@ public:
     // John, Mary Jones" gives two names, not one name and the residue
     // "Mary Jones".
     virtual void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) = 0;
+    // Parses a record's author field as Parse(str, QString()) does, read as
+    // the record stores names: a person's as "Family, Given" ("Berg, Anna,
+    // and Lee, Tom"), so that a name without a comma is a body's or one
+    // the writer typed as it stands, and is kept whole in every form:
+    // "Real Academia Española", "Murasaki Shikibu", "PZ Myers" (never
+    // "Española, Real Academia"). Names typed in natural order (an editor
+    // field) go through Parse.
+    virtual void ParseStored(QString& str) = 0;
     // The author part of a shortened note or citation, cut off the front of
     // str; "" when str starts with a locator. No names are stored.
     virtual QString parseAndRemoveShortenedReference(QString& str) = 0;

@@ -19,6 +19,10 @@ public:
     // template leaves it) with previousStr, and renders as plain text.
     virtual QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
                               bool shortenedVersion) = 0;
+    // A record's author field (str) read by the author template as stored
+    // names (IAuthorTemplate::ParseStored) and rendered as plain text; ""
+    // for a style without an author template.
+    virtual QString formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion) = 0;
     // The current style's part template of a field type code (shared).
     virtual ObjectPtr outputTemplate(qint16 whichType) = 0;
     // A typed access or publication date in the kind's pattern.

@@ -198,6 +198,9 @@ public:
     // str parsed and rendered by the bound style's part template of whichType.
     QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
                       bool shortenedVersion) override;
+    // The record's author field (str) rendered by the bound style's author
+    // template, read as stored names.
+    QString formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion) override;
     // The current entry as a note or bibliography entry (or the style's
     // in-text citation in a note pane of a citation document); 1 when
     // rendered, another value when the style disables the pane (the quoted

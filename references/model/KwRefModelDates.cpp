@@ -143,4 +143,15 @@ QString KwRefModel::formatStr(qint16 whichType, QString& str, bool isFootnote, c
                 });
 }
 
+QString KwRefModel::formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion)
+{
+    return trap(context(), kKwRefModelModule, "formatAuthorField",
+                {{"str", str}, {"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this,
+                [&]() -> QString {
+                    if (!mFormatterSettings)
+                        throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                    return mFormatterSettings->formatAuthorField(str, isFootnote, shortenedVersion);
+                });
+}
+
 }  // namespace quillo::reference

@@ -30,8 +30,6 @@ namespace {
 
 // The web page kind, whose citations render differently.
 constexpr qint32 kRenderWebPageKind = 3;
-// Field type code of the author part template.
-constexpr qint16 kRenderAuthorFieldType = 0;
 
 // A kept rendering: created on first use, reset before each use.
 IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
@@ -191,7 +189,7 @@ IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, Q
         if (rendered && rendered != mBibliographySettingsStr)
             mBibliographySettingsStr->addFormattedString(rendered);
         QString author = mCurrentItem->author();
-        authorPhrase = formatStr(kRenderAuthorFieldType, author, false, QString(), false);
+        authorPhrase = formatAuthorField(author, false, false);
         if (authorPhrase.isEmpty())
             authorPhrase = mCurrentItem->title();
         titlePhrase = mCurrentItem->title();
@@ -302,7 +300,7 @@ bool KwRefModel::textHasSameAuthor(QString Text)
         // The author as the style writes it in notes; an empty rendering
         // matches every text.
         QString authorCopy = oldAuthor;
-        const QString noteAuthor = formatStr(kRenderAuthorFieldType, authorCopy, true, QString(), false);
+        const QString noteAuthor = formatAuthorField(authorCopy, true, false);
         if (strings.startsWith(Text, noteAuthor))
             return true;
         // Else the first word of the stored author (the surname of an author

@@ -6,16 +6,16 @@
 // line, with a decorated form beside it (HTML or rich text) that marks each
 // title in italic or underline. The import splits the plain text into
 // references, cuts the decorated form into the same pieces, takes each
-// title from its piece and hands every reference to the reference form as
-// if it had been typed there; several references are stored one after the
-// other, and the form shows the last. A paste in another style than the
+// title from its piece and hands every reference back to its caller, which
+// puts it into the reference form as if it had been typed there; several
+// references are stored one after the other, and the form shows the last. A paste in another style than the
 // document's is parsed in that style, and the document's style (and the
 // user's default style, where the switch wrote it) is put back afterwards,
 // whatever fails in between.
 //
 //     DragDropHandler handler;
-//     handler.ProcessClipboardPaste();        // the clipboard's references into the form
-//     handler.HandleDragDrop(event->mimeData());
+//     handler.ProcessClipboardPaste(takeEntry);        // each of the clipboard's references to takeEntry
+//     handler.HandleDragDrop(event->mimeData(), takeEntry);
 //     handler.RangeToHTML(noteRange);         // "<p class=MsoNormal>Smith, <i>Title</i>.</p> "
 //
 // The text operations: cleaning the HTML that Word and browsers put on the
@@ -30,8 +30,8 @@
 // Every search and comparison is exact (case-sensitive) and positions count
 // from 1, as the import's other steps count them. Each member runs under the
 // library's error-trapping frame. The import reaches the controller and its
-// model through IImportController.h, the form through the same header's
-// IImportForm. The application clipboard is read only
+// model through IImportController.h, and the form's window and preview panes
+// through the same header's IImportForm. The application clipboard is read only
 // where the user pastes; a range is read from the document engine itself.
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/cCustomClipboard.h"
@@ -87,26 +87,26 @@ public:
     // The references in a data object dropped on the form: its plain text,
     // with its HTML form, or its rich text when the HTML is empty. A failed
     // read ends the reading; the import runs with what was read.
-    void HandleDragDrop(const QMimeData* Data) override;
+    void HandleDragDrop(const QMimeData* Data, const ImportedEntrySink& takeEntry) override;
     // The references on the application clipboard, read the same way while
     // the clipboard is held open for the reference form's window; it is
     // closed before the import starts. Without plain text there, the
     // clipboard's text is read once more on its own.
-    void ProcessClipboardPaste() override;
+    void ProcessClipboardPaste(const ImportedEntrySink& takeEntry) override;
     // Imports the references of Text (trimmed in place), one a line (lines
     // end in CR LF), with decoratedStr the decorated form of pseudo-format
     // theType (consumed). An empty Text does nothing; one of
     // kMaxImportLength characters or more shows kTooManyReferencesMessage and
     // does nothing else. Into the form (returnShortenedString false): every
-    // reference goes to the form's SynchronizeToText, stored there when the
-    // text held more than one, the last refreshing the form; none is
-    // returned. Shortened mode: every reference is parsed into the current
+    // reference goes to takeEntry as an ImportedEntry (error 91 without
+    // one), to be stored when the text held more than one, the last marked
+    // to refresh the form; none is returned. Shortened mode: every reference is parsed into the current
     // model and rendered as a shortened note into formattedStr, which is
     // returned (the same object on every call) when a reference was
     // processed; the controller's model is reset afterwards. In both modes
     // the form's preview panes are rendered again.
     IFormattedStringPtr ProcessDragDrop(QString& Text, QString& decoratedStr, qint16 theType,
-                                        bool returnShortenedString);
+                                        bool returnShortenedString, const ImportedEntrySink& takeEntry = {});
     // The clipboard's data in the form clipboardType when it has that form
     // (strType then becomes clipboardType), else "". Plain text comes with
     // CR LF line ends.

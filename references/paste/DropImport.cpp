@@ -1,6 +1,6 @@
 // The drop handler's import: a drop's or the clipboard's references, split
 // into lines, each line's piece of the decorated form cut off and its title
-// taken, handed to the reference form (or, in the shortened mode, to the
+// taken, handed back to the caller (or, in the shortened mode, parsed by the
 // current model); a paste in another style parsed in that style.
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
@@ -48,7 +48,7 @@ properties::IMain2& settingsStore()
 
 // ---- Reading a drop and the clipboard ---------------------------------------
 
-void DragDropHandler::HandleDragDrop(const QMimeData* Data)
+void DragDropHandler::HandleDragDrop(const QMimeData* Data, const ImportedEntrySink& takeEntry)
 {
     Frame f(context(), kModule, "HandleDragDrop", {}, this);
     QString plainText;
@@ -56,7 +56,7 @@ void DragDropHandler::HandleDragDrop(const QMimeData* Data)
     qint16 strType = kPlainTextFormat;
     f.locals({{"plainText", plainText}, {"decoratedStr", decoratedStr}, {"strType", strType}});
     f.run([&] { readDroppedData(Data, plainText, decoratedStr, strType); }) &&
-        f.run([&] { ProcessDragDrop(plainText, decoratedStr, strType, false); });
+        f.run([&] { ProcessDragDrop(plainText, decoratedStr, strType, false, takeEntry); });
 }
 
 void DragDropHandler::readDroppedData(const QMimeData* Data, QString& plainText, QString& decoratedStr, qint16& strType)
@@ -75,7 +75,7 @@ void DragDropHandler::readDroppedData(const QMimeData* Data, QString& plainText,
     });
 }
 
-void DragDropHandler::ProcessClipboardPaste()
+void DragDropHandler::ProcessClipboardPaste(const ImportedEntrySink& takeEntry)
 {
     Frame f(context(), kModule, "ProcessClipboardPaste", {}, this);
     QString plainText;
@@ -89,7 +89,7 @@ void DragDropHandler::ProcessClipboardPaste()
             if (plainText.isEmpty())
                 resumeNext([&] { plainText = cCustomDragAndDrop().StringData(kPlainTextFormat); });
         }) &&
-        f.run([&] { ProcessDragDrop(plainText, decoratedStr, strType, false); });
+        f.run([&] { ProcessDragDrop(plainText, decoratedStr, strType, false, takeEntry); });
 }
 
 void DragDropHandler::readOpenClipboard(QString& plainText, QString& decoratedStr, qint16& strType)
@@ -120,7 +120,7 @@ QString DragDropHandler::getClipboardText(cCustomClipboard& cClip, qint16 clipbo
 // ---- The import ---------------------------------------------------------------
 
 IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& decoratedStr, qint16 theType,
-                                                     bool returnShortenedString)
+                                                     bool returnShortenedString, const ImportedEntrySink& takeEntry)
 {
     Frame f(context(), kModule, "ProcessDragDrop",
             {{"Text", Text},
@@ -186,8 +186,13 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
                 model->toShortenedReferenceString(shortened, nullptr, noPage, false);
                 result = formattedStr;
             } else {
-                importForm().SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex,
-                                               addToDatabase, i == last);
+                // The caller takes the entry while the style it was
+                // recognised in is still current.
+                if (!takeEntry)
+                    throw Error::objectNotSet(kModule.name());
+                ImportedEntry entry{reference,      title,         subTitle, referenceIndex,
+                                    previousAuthor, addToDatabase, i == last};
+                takeEntry(entry);
             }
         }
     }) &&

@@ -1,7 +1,8 @@
 #pragma once
 // What the drop and paste import (DragDropHandler) asks of the reference
-// controller, of its current model and of the reference form, and nothing
-// more: the import reaches them only through these interfaces, so that its
+// controller, of its current model and of the reference form's window and
+// panes, and nothing more (the references it reads go back to its caller,
+// IDragDropHandler.h): the import reaches them only through these interfaces, so that its
 // tests can record the calls and its folder never includes the controller's
 // or the form's. The library's start connects the live controller and the
 // form (Main2.cpp); the live controller answers unless a test installs its
@@ -57,16 +58,10 @@ public:
     virtual void ResetModel(bool guiSync, bool keepOldValues) = 0;
 };
 
-// The reference form, as the import hands it a pasted reference.
+// The reference form, as the import refreshes it around a paste.
 class IImportForm {
 public:
     virtual ~IImportForm() = default;
-    // Fills the form's entry of kind referenceIndex from a pasted reference
-    // (the fields refreshed when synchronizeGUI); with addToDatabase the
-    // entry is stored as the Update button stores it once its key fields
-    // are complete.
-    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
-                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
     // Enables and disables the entry fields for the current kind and style.
     virtual void ToggleFormatDependentWidgets() = 0;
     // Renders the note and bibliography preview panes again.
@@ -84,7 +79,7 @@ void setImportController(std::shared_ptr<IImportController> controller);
 // call (the library's start connects it once).
 void connectLiveImportController(std::shared_ptr<IImportController> live);
 
-// The reference form the import hands its references to, made on first use
+// The reference form the import refreshes, made on first use
 // by the source the library's start connects; error 91 without a source or
 // a form.
 IImportForm& importForm();

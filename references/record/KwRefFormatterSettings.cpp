@@ -8,6 +8,7 @@
 #include "platform/automation/VbConvert.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IEditionTemplate.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -23,6 +24,7 @@ namespace {
 
 const Module kModule("KwRefFormatterSettings");
 constexpr qint16 kPartTemplateCount = 13;  // codes 0 to 11 and a further author template
+constexpr qint16 kAuthorFieldType = 0;     // the author template
 
 const QString kOutputTypeKey = QStringLiteral("outputType");
 
@@ -163,6 +165,23 @@ QString KwRefFormatterSettings::formatStr(qint16 whichType, QString& str, bool i
             throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("KwRefFormatterSettings"));
         part->Parse(str, previousStr);
         result = part->toString(isFootnote, shortenedVersion);
+    });
+    return result;
+}
+
+QString KwRefFormatterSettings::formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "formatAuthorField",
+            {{"str", str}, {"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    QString result;
+    if (mOutputTemplates.isEmpty() || !mOutputTemplates[kAuthorFieldType])
+        return result;
+    f.run([&] {
+        auto authors = castObject<IAuthorTemplate>(mOutputTemplates[kAuthorFieldType]);
+        if (!authors)
+            throw Error::notSupported(QStringLiteral("ParseStored"), QStringLiteral("KwRefFormatterSettings"));
+        authors->ParseStored(str);
+        result = authors->toString(isFootnote, shortenedVersion);
     });
     return result;
 }

@@ -56,6 +56,10 @@ public:
     // a type without a template. The template keeps what it parsed.
     QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
                       bool shortenedVersion);
+    // A record's author field parsed by the author template (type 0) as
+    // stored names, where a name without a comma stays whole, and rendered;
+    // "" without an author template.
+    QString formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion);
     // The ordinal of a spin box's number, as the edition template writes it.
     QString spinNumToStr(const QString& spin);
     // 1: the pane renders; 0 (a field rule or no rule) or 2 (an output-type

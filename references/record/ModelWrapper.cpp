@@ -169,7 +169,7 @@ QString ModelWrapper::authorStr(bool isFootnote, bool shortenedVersion)
     return trap(context(), kModule, "authorStr", {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}},
                 this, [&] {
                     QString author = value(kAuthorSlot);
-                    return currentModel()->formatStr(0, author, isFootnote, QString(), shortenedVersion);
+                    return currentModel()->formatAuthorField(author, isFootnote, shortenedVersion);
                 });
 }
 

@@ -54,6 +54,15 @@ QString titleHint()
 
 }  // namespace
 
+void putIntoReferenceForm(ImportedEntry& entry)
+{
+    const IFootnoteFormPtr form = footnoteForm();
+    if (!form)
+        throw Error::objectNotSet(kModule.name());
+    form->SynchronizeToText(entry.previousAuthor, entry.text, entry.title, entry.subTitle, entry.kind, entry.store,
+                            entry.last);
+}
+
 ReferenceFrameProxy::ReferenceFrameProxy()
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
@@ -76,7 +85,7 @@ void ReferenceFrameProxy::HandleDragDrop(const QMimeData* Data)
 {
     trap(context(), kModule, "HandleDragDrop", {}, this, [&] {
         if (mDragDropHandler)
-            mDragDropHandler->HandleDragDrop(Data);
+            mDragDropHandler->HandleDragDrop(Data, putIntoReferenceForm);
     });
 }
 
@@ -158,7 +167,7 @@ void ReferenceFrameProxy::ProcessClipboardPaste()
 {
     trap(context(), kModule, "ProcessClipboardPaste", {}, this, [&] {
         if (mDragDropHandler)
-            mDragDropHandler->ProcessClipboardPaste();
+            mDragDropHandler->ProcessClipboardPaste(putIntoReferenceForm);
     });
 }
 

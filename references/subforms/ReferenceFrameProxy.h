@@ -6,7 +6,8 @@
 // container reports each field event here, and the proxy hands it on: a
 // changed value to the reference form and then the field's editor (the
 // subform utilities), a left field to the subform utilities, a drop to the
-// drag-and-drop import, the mouse over a field to the shared tooltip. Two
+// drag-and-drop import (whose references it puts into the reference form),
+// the mouse over a field to the shared tooltip. Two
 // jobs it does itself: the mouse-over help texts of author, title and
 // periodical page fields, and the rewriting of a left date field.
 //
@@ -36,6 +37,11 @@ namespace quillo::reference {
 
 class IDragDropHandler;
 class SubformUtilities;
+struct ImportedEntry;
+
+// Puts a reference the import read into the reference form, as if it had
+// been typed there (the form's SynchronizeToText); error 91 without a form.
+void putIntoReferenceForm(ImportedEntry& entry);
 
 class ReferenceFrameProxy : public Object, public frames::IReferenceFrameHost, public ModuleVariables {
 public:
@@ -50,7 +56,8 @@ public:
     // ---- The container's members
     // The subform utilities' HideSubform(command).
     void HideSubform(qint16 command = 0) override;
-    // The import's HandleDragDrop(Data); nothing without an import.
+    // The import's HandleDragDrop(Data), each reference it reads put into
+    // the reference form; nothing without an import.
     void HandleDragDrop(const QMimeData* Data) override;
     // Shows str, word-wrapped to lines of about 70 characters joined by
     // " <br>", in the shared tooltip over the reference form.
@@ -74,7 +81,8 @@ public:
                           bool suppressSubformHiding = false, const QString& secondaryText = QString()) override;
 
     // ---- The reference form's members (inside the library)
-    // The import's ProcessClipboardPaste(); nothing without an import.
+    // The import's ProcessClipboardPaste(), each reference it reads put into
+    // the reference form; nothing without an import.
     void ProcessClipboardPaste();
     // The subform utilities' ShowSubform with the same arguments.
     void ShowSubform(QWidget* theControl, const forms::IDefaultMember* theSecondControl, bool bringFocusToMainForm);

@@ -303,7 +303,8 @@ public:
     // A word that names a body: "Council", "Press", "Incorporated", "Inc.".
     static bool isCorporateWord(const QString& word);
     // A body's name, never inverted: "U.S. Census Bureau" (three words or
-    // more ending in a corporate word), "Adobe Systems, Inc." (a company's
+    // more ending in a corporate word), "Real Academia Española" (three words
+    // holding one), "Adobe Systems, Inc." (a company's
     // ending after the comma), "APA Style" (an acronym of three capitals or
     // more before a word).
     static bool isCorporateName(const QString& str);
@@ -336,6 +337,8 @@ public:
     // (plainName) is stored without the steps, as they would store it.
     void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
+    // Parse with mNamesAreStored set for the one parse.
+    void ParseStored(QString& str) override;
     // Two names of which the first is a group name without a given name
     // and the second has no suffix: one group name that holds "and".
     bool isOneAuthorWithAnAndInIt();
@@ -608,6 +611,9 @@ private:
     // writes them ("Robert Service, Title"): a person's name stands first
     // name first there, so no word of it makes a body of two words.
     bool mNamesBeforeAComma = false;
+    // The text is a record's author field (ParseStored): a name without a
+    // comma is kept whole, never cut into given name and surname.
+    bool mNamesAreStored = false;
 
 protected:
     // The last parse removed an "et al." from the typed list: every

@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <iterator>
@@ -155,6 +156,13 @@ void removeDegrees(QString& str)
 
 void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr) { Parse(str, previousStr, false); }
 
+void OutputTemplateAuthor::ParseStored(QString& str)
+{
+    mNamesAreStored = true;
+    const auto restore = qScopeGuard([this] { mNamesAreStored = false; });
+    Parse(str, QString(), false);
+}
+
 void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved)
 {
     Frame f(ctx(), kModule, "Parse",
@@ -193,7 +201,8 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         parseAndRemoveAnthology(str);
         if (parseAndRemoveEtAl(str)) {
             // The list came from the previous author text.
-            splitSeveralWordPersonalNames();
+            if (!mNamesAreStored)
+                splitSeveralWordPersonalNames();
             mNamesEndTheirSentence = true;
             return;
         }
@@ -237,8 +246,9 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         }
         // A typed list names people by three words more often than groups:
         // "Gabriel García Márquez" is given names and a surname, so that a
-        // bibliography can put the surname first.
-        if (!mLoneNameIsBodyByForm)
+        // bibliography can put the surname first. A stored field writes a
+        // person's name with its comma: its names without one stay whole.
+        if (!mLoneNameIsBodyByForm && !mNamesAreStored)
             splitSeveralWordPersonalNames();
         mNamesEndTheirSentence = true;
         mLoneNameIsBodyByForm = false;

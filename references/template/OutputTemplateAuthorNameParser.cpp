@@ -379,6 +379,17 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             }
         }
 
+        // A stored field writes a person's name with its comma ("Berg,
+        // Anna", "Ford, Henry, II"): a name without one is a body's or
+        // typed as it stands, suffix and all ("Murasaki Shikibu", "Henry
+        // Ford II"), and stays whole.
+        if (mNamesAreStored && !str.contains(QLatin1Char(','))) {
+            record.postFix.clear();
+            if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
+                s.removePostfix2(str, QStringLiteral("."));
+            storeGroupName(str, Index);
+            return;
+        }
         parseAndRemovePostfix(str, Index);
         // A ruler's name and regnal numeral ("Elizabeth I", "Henry VIII")
         // is written whole where a person's name is inverted with a comma.
@@ -714,6 +725,10 @@ bool OutputTemplateAuthor::isCorporateName(const QString& str)
         bare.chop(1);
     const QStringList words = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() >= 3 && isCorporateWord(words.last()))
+        return true;
+    // Three words with a body's word among them name the body too ("Real
+    // Academia Española").
+    if (words.size() == 3 && std::any_of(words.cbegin(), words.cend(), isCorporateWord))
         return true;
     // An acronym of three capitals or more is no given name ("APA Style");
     // AMA's initials stand after the surname ("Berg AMJ").

@@ -366,7 +366,7 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
 {
     IAuthorTemplate& authors = authorTemplate();
     QString text = model.author();
-    authors.Parse(text, QString());
+    authors.ParseStored(text);
     QString result = authors.toString(true, !mEmailVersion, isMinimal, true);
     const bool servesBookEditors = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork")) &&
                                    mKeyToInternalIndex->Exists(QStringLiteral("CompilerOrEditor"));

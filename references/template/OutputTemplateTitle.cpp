@@ -37,6 +37,19 @@ bool isNameParticleAt(const QStringList& words, qsizetype i)
            startsWithCapital(words.at(i + 1));
 }
 
+// A capital letter typed alone after a noun that a letter designates is
+// that designation, no article ("Type A Personality", "Vitamin A", "Appendix
+// A", "Hepatitis B"): headline style leaves it as typed.
+bool isLetterDesignationAt(const QStringList& words, qsizetype i)
+{
+    static const QSet<QString> designated{
+        QStringLiteral("type"),    QStringLiteral("types"),     QStringLiteral("vitamin"),  QStringLiteral("group"),
+        QStringLiteral("class"),   QStringLiteral("hepatitis"), QStringLiteral("appendix"), QStringLiteral("plan"),
+        QStringLiteral("grade"),   QStringLiteral("category"),  QStringLiteral("phase"),    QStringLiteral("schedule"),
+        QStringLiteral("exhibit"), QStringLiteral("factor"),    QStringLiteral("blood")};
+    return i > 0 && words.at(i) == QLatin1String("A") && designated.contains(words.at(i - 1).toLower());
+}
+
 // Whether the words hold one of the English words no other language of the
 // titles we meet writes ("the", "and", "of"): a title holding one is in
 // English, whatever name particles stand in it.
@@ -532,7 +545,7 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
                 // Handbook").
                 if (!list[i].isEmpty() && list[i - 1].endsWith(QLatin1Char(';')) && list[i].front().isUpper())
                     continue;
-                if (isNameParticleAt(typed, i))
+                if (isNameParticleAt(typed, i) || isLetterDesignationAt(typed, i))
                     continue;
                 // A colon, question mark or exclamation point opens a
                 // subtitle, and a dash standing alone a part: its first word

@@ -12,8 +12,10 @@ namespace quillo::ama {
 // The AMA modules behind the entry class, by job: the metadata
 // members and StartNewChapter are defined in Metadata.cpp, the entry-kind
 // tests in ReferenceType.cpp; the others forward to the file of their
-// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). Of
-// the reference kinds only the book (Book.h) is built: createReferenceKind raises error 429 for the others.
+// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). All
+// five reference kinds are built (ReferenceType.cpp): the book (0), the
+// periodical (1), the reference work (2), the web page (3) and the e-mail
+// (4); any other number makes nothing.
 class AmaModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----

@@ -12,9 +12,10 @@ namespace quillo::apa {
 // The APA modules behind the entry class, by job: the metadata
 // members and StartNewChapter are defined in Metadata.cpp, the entry-kind
 // tests in ReferenceType.cpp; the others forward to the file of their
-// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). Of
-// the reference kinds the book (0), the periodical (1) and the reference
-// work (2) are built; the others answer error 429.
+// concern (Sequence.h, SampleTables.h, References.h, ReferenceType.h). All
+// five reference kinds are built (References.cpp): the book (0), the
+// periodical (1), the reference work (2), the web page (3) and the e-mail
+// (4); any other number makes nothing.
 class ApaModules : public styles::StyleModules {
 public:
     // ---- Metadata (defined in Metadata.cpp) ----

@@ -18,6 +18,11 @@ constexpr const char16_t* kTowns[] = {
 constexpr const char16_t* kCities[] = {
 #include "styles/interface/CityNames.inc"
 };
+// The same cities' names in other languages, the form an imprint in the
+// city's own language gives ("Wien", "Firenze").
+constexpr const char16_t* kAlternateCityNames[] = {
+#include "styles/interface/AlternateCityNames.inc"
+};
 constexpr const char16_t* kFamilyNameTowns[] = {
 #include "styles/interface/FamilyNameTowns.inc"
 };
@@ -256,7 +261,8 @@ bool isTown(const QString& name)
 bool isCity(const QString& name)
 {
     static const QSet<QString> cities = nameSet(kCities);
-    return cities.contains(name);
+    static const QSet<QString> alternates = nameSet(kAlternateCityNames);
+    return cities.contains(name) || alternates.contains(name);
 }
 
 bool isFamilyNameTown(const QString& name)
@@ -294,7 +300,7 @@ bool isPlaceOfPublication(const QString& text)
     const QString place = compact(text);
     if (place.isEmpty())
         return false;
-    if (isTown(place))
+    if (isTown(place) || isCity(place))
         return true;
     const qsizetype comma = place.lastIndexOf(QLatin1Char(','));
     if (comma < 0)
@@ -308,7 +314,7 @@ bool isPlaceOfPublication(const QString& text)
     };
     if (!isRegion(region) && !isRegion(region.remove(QLatin1Char(' '))))
         return false;
-    return isTown(town) || isTownShape(town);
+    return isTown(town) || isCity(town) || isTownShape(town);
 }
 
 bool isLonePlaceOfPublication(const QString& text, const QString& year)

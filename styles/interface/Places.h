@@ -17,7 +17,11 @@
 // the facts, where a publisher's name is as likely ("Harper; 2015." against
 // "Oxford; 1896."): the town before any state's or country's form is a city
 // of 100,000 people or more (styles/interface/CityNames.inc, made by the
-// same script), the kind of place an imprint names on its own.
+// same script), the kind of place an imprint names on its own, under its
+// main name or a name of its own language ("Wien", "Firenze":
+// styles/interface/AlternateCityNames.inc, from the same gazetteer's other
+// names, less the commonest family names). Such a name is a place for
+// isPlaceOfPublication too.
 //
 //   isCityOfPublication("Oxford")                -> true
 //   isCityOfPublication("New Haven, Conn.")      -> true
@@ -36,8 +40,8 @@
 //   - a town that is a family name only in a book of before 1900, when
 //     imprints were cited by their place and no house was named by one
 //     family name alone ("Salisbury; 1766." against "Holt; 1990."); for
-//     the same reason, in such a book, a one-word name the table lacks, a
-//     town in its own language ("Firenze; 1549.").
+//     the same reason, in such a book, a one-word name the tables lack, a
+//     smaller town in its own language.
 // Every other name is the publisher's.
 //
 //   isLonePlaceOfPublication("Pisa", "1987")       -> true
@@ -45,7 +49,7 @@
 //   isLonePlaceOfPublication("Salisbury", "1990")  -> false
 //   isLonePlaceOfPublication("Harbour Press", "1766") -> false
 //   isLonePlaceOfPublication("Bury, UK", "1990")   -> true
-//   isLonePlaceOfPublication("Firenze", "1549")    -> true
+//   isLonePlaceOfPublication("Firenze", "1990")    -> true
 #include <QString>
 
 namespace quillo::styles {

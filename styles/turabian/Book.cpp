@@ -652,6 +652,18 @@ QString titleAfterInitials(const QString& str, bool isFootnote)
     if (!m.hasMatch())
         return {};
     QString title = m.captured(2);
+    // A name after the initials that ends them ("J. Stephen.") is the title
+    // when the sentence after it is the edition ("Vos, J. Zeekaarten. 4th
+    // ed."): an edition statement is never a title.
+    static const QRegularExpression edition(
+        QStringLiteral("^(?:\\d+(?:st|nd|rd|th|d)|Rev\\.|Revised|Enl\\.|Enlarged|New)\\s+ed(?:\\.|ition)?$"));
+    static const QRegularExpression nameAfterInitials(QStringLiteral("^") + initialsRun + QStringLiteral(" (") + word +
+                                                      QStringLiteral(")\\.$"));
+    if (edition.match(strings().superTrim(title)).hasMatch()) {
+        const QRegularExpressionMatch name = nameAfterInitials.match(m.captured(1));
+        if (name.hasMatch())
+            return name.captured(1);
+    }
     // A quoted chapter title or an "eds." is not the book's title.
     if (title.startsWith(QLatin1Char('"')) || title.startsWith(CommonConstants::leftQuote()) ||
         title.startsWith(QStringLiteral("ed")) || title.startsWith(QStringLiteral("comp")))

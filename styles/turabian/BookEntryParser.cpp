@@ -353,6 +353,21 @@ void BookEntryParser::parseAndRemoveTranslator(QString& str, bool isFootnote)
 QString BookEntryParser::parseAuthorLikeField(QString& str)
 {
     return trap(context(), kModule, "parseAuthorLikeField", {{"str", str}}, this, [&]() -> QString {
+        // The names end at the first period after a word that is no
+        // initial ("K. L. Dunmore. 2nd ed."), or at a comma before a word in
+        // small letters or a number ("K. L. Dunmore, 3rd ed."): what follows
+        // is the entry's next part, put back after the names are read.
+        static const QRegularExpression namesEnd(
+            QStringLiteral("(?<![\\s.]Jr|[\\s.]Sr|[\\s.]St|[\\s.]Wm|[\\s.]Geo|[\\s.]Chas|[\\s.]Thos|[\\s.]Jas)(?<=\\p{"
+                           "L}{2})\\.(?=\\s+\\S)|,(?=\\s+(?!and\\s|et al)[\\p{Ll}0-9])"));
+        const QRegularExpressionMatch end = namesEnd.match(str);
+        if (end.hasMatch()) {
+            QString rest = str.mid(end.capturedEnd());
+            QString names = str.left(end.capturedStart());
+            const QString read = parseAuthorLikeField(names);
+            str = headClean(names).isEmpty() ? rest : names + QStringLiteral(". ") + rest;
+            return read;
+        }
         const QString copy = str;
         auto author = std::dynamic_pointer_cast<reference::IAuthorTemplate>(super->outputTemplate(0));
         if (!author)

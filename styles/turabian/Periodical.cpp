@@ -118,8 +118,9 @@ std::shared_ptr<reference::IOutputTemplateModel> modelTemplate(const ObjectPtr& 
 
 // The rows of the whole-reference template, item by item, back to back:
 // items 0 and 1 bibliography and note rows for other articles, then for
-// journals; items 2 to 6 a row for other articles and one for journals;
-// item 8 its bibliography and note rows, then their checking rows.
+// journals; items 2 to 5 a row for other articles and one for journals,
+// item 6 as items 0 and 1; item 7 a bibliography and a note row; item 8 its
+// bibliography and note rows, then their checking rows.
 QList<QStringList> wholeReferenceRows()
 {
     using namespace CommonConstants;
@@ -166,11 +167,36 @@ QList<QStringList> wholeReferenceRows()
         {E, C, C, C, C, S, END, E, C, O, COL, COL, S, END},
         // 5 number
         {E, C, C, C, S, END, E, O, COL, COL, S, END},
-        // 6 date: a journal's page follows "): " as in the style's own
-        // examples ("(Spring 1999): 45."), which the journal parser reads.
-        {O, C, C, C, P, O, QStringLiteral("): "), QStringLiteral("): "), QStringLiteral("). "), QStringLiteral(").")},
-        // 7 edition
-        {E, C, QStringLiteral(" edition, "), QStringLiteral(" edition.")},
+        // 6 date, bibliography and note rows for other articles, then for
+        // journals: a journal's page follows "): " as in the style's own
+        // examples ("(Spring 1999): 45."), which the journal parser reads; an
+        // address straight after the date takes a period in the bibliography
+        // and a comma in a note ("January 25, 2010. http://..." and "January
+        // 25, 2010, http://...").
+        {O,
+         C,
+         C,
+         P,
+         P,
+         O,
+         C,
+         C,
+         C,
+         P,
+         O,
+         QStringLiteral("): "),
+         QStringLiteral("): "),
+         QStringLiteral("). "),
+         QStringLiteral(")."),
+         O,
+         QStringLiteral("): "),
+         QStringLiteral("): "),
+         QStringLiteral("), "),
+         QStringLiteral(").")},
+        // 7 edition, bibliography then note, the address after it as after
+        // the date
+        {E, C, QStringLiteral(" edition. "), QStringLiteral(" edition."), E, C, QStringLiteral(" edition, "),
+         QStringLiteral(" edition.")},
         // 8 page, bibliography then note: a DOI or address after the pages
         // takes a period in the bibliography and a comma in a note ("772-75.
         // doi:..." and "773, doi:..."); the checking rows close the
@@ -577,25 +603,29 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
     return trap(context(), kModule, "parseAndRemoveWebSite", {{"str", str}}, this, [&] {
         auto& rec = record();
         // Pieces between the addresses, plain or secure, the scheme in any
-        // case; each piece remembers the scheme written before it.
-        static const QRegularExpression address(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
+        // case, or a DOI after its "doi:" ("75. doi:10.1086/599247."); each
+        // piece remembers what the record keeps of the mark written before
+        // it: "https://" or "doi:" ("http://" is left off).
+        static const QRegularExpression address(QStringLiteral("https?://|(?<=\\s)doi:(?=10\\.)"),
+                                                QRegularExpression::CaseInsensitiveOption);
         struct Piece {
             QString text;
-            bool secure = false;
+            QString mark;
         };
         QList<Piece> kept;
         qsizetype from = 0;
-        bool secure = false;
+        QString mark;
         auto keep = [&](qsizetype to) {
             const QString text = trimmedSpacesRight(trimmedSpacesLeft(str.mid(from, to - from)));
             if (!text.isEmpty())
-                kept.push_back({text, secure});
+                kept.push_back({text, mark});
         };
         for (auto it = address.globalMatch(str); it.hasNext();) {
             const auto match = it.next();
             keep(match.capturedStart());
             from = match.capturedEnd();
-            secure = match.capturedLength() == 8;
+            const QString written = match.captured().toLower();
+            mark = written == QLatin1String("http://") ? QString() : written;
         }
         keep(str.size());
         if (kept.size() < 2) {
@@ -615,7 +645,7 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         QString site = accessed.value(0);
         if (notes.value(1).isEmpty() && accessed.value(1).isEmpty() && site.endsWith(QLatin1Char('.')))
             site.chop(1);
-        rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + site);
+        rec.setWebSite(kept[1].mark + site);
         const QString inParentheses = pieces(accessed.value(1), QStringLiteral(")"), 2).value(0);
         rec.setAccessDate(inParentheses.isEmpty() ? accessedBefore : inParentheses);
         return before;

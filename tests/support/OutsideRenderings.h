@@ -22,7 +22,8 @@
 //
 // <form> is "note", "bibliography", "short" or "citation" (or "*" for
 // every form), <kinds> a comma list of book, periodical, work, webpage,
-// email (or "*"), <pattern> a regular expression over the renderer's
+// email (or "*"), or of journal, magazine, newspaper for a periodical of that
+// kind, <pattern> a regular expression over the renderer's
 // normalised text and <replacement> its replacement (\1 for a capture), <why>
 // "departure: <the edition's rule>" or "product: <the form the product writes
 // and why>". Two replacements are relations rather than texts: "{any case}"
@@ -227,6 +228,15 @@ struct RenderTally {
     int all() const { return identical + explained + open; }
 };
 
+// Whether a row's kinds take in the work: its kind, or the kind of
+// periodical its label opens with ("newspaper" for "newspaper article: ...").
+inline bool appliesToKind(const RenderDeparture& row, const PastedWork& work)
+{
+    if (row.kinds.isEmpty() || row.kinds.contains(pastedKindNames().value(work.kind)))
+        return true;
+    return work.kind == kPeriodical && row.kinds.contains(work.label.section(QLatin1Char(' '), 0, 0));
+}
+
 class OutsideRendering {
 public:
     OutsideRendering(std::shared_ptr<styles::Main2> style, RenderDepartures departures)
@@ -259,8 +269,7 @@ public:
             QString withoutAddress = ours;
             QList<RenderDeparture*> used;
             for (RenderDeparture& row : departures_.rows) {
-                if ((!row.forms.isEmpty() && !row.forms.contains(form)) ||
-                    (!row.kinds.isEmpty() && !row.kinds.contains(pastedKindNames().value(work.kind))))
+                if ((!row.forms.isEmpty() && !row.forms.contains(form)) || !appliesToKind(row, work))
                     continue;
                 if (row.replacement == QLatin1String("{short title}")) {
                     // The renderer's title (capture 1) stands for ours where

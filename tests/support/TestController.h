@@ -33,6 +33,10 @@ public:
     {
         return settings->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
     }
+    QString formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion) override
+    {
+        return settings->formatAuthorField(str, isFootnote, shortenedVersion);
+    }
     ObjectPtr outputTemplate(qint16 whichType) override { return settings->OutputTemplates(whichType); }
     // The kind's access and publication dates, as the reference model writes them.
     QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override

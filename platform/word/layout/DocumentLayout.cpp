@@ -86,14 +86,14 @@ QString formatPageNumber(int number, const QString& fmt)
 
 // ------------------------------------------------------------------ queries
 
-std::vector<Placed> DocumentLayout::Impl::expand(const Placed& pl)
+std::vector<Placed> expand(const Placed& pl)
 {
     std::vector<Placed> out;
     forEachPlaced(pl, [&](const Placed& inner) { out.push_back(inner); });
     return out;
 }
 
-int DocumentLayout::Impl::layoutIndex(const Para& p, int pos)
+int layoutIndex(const Para& p, int pos)
 {
     // The text, not the list number in front of it.
     auto it = std::lower_bound(p.toStory.begin() + p.numberLength, p.toStory.end(), pos - p.start);
@@ -134,9 +134,9 @@ int DocumentLayout::pageOf(const model::Story& story, int pos)
             for (const Placed& outer : d->pages[pg].lines) {
                 if (outer.para->story != &story)
                     continue;
-                const auto [from, to] = Impl::spanOf(outer);
+                const auto [from, to] = spanOf(outer);
                 if (pos >= from && pos < to) {
-                    Impl::forEachPlaced(outer, [&](const Placed& pl) {
+                    forEachPlaced(outer, [&](const Placed& pl) {
                         const LineBox& inner = pl.para->lines[size_t(pl.line)];
                         if (!found && !pl.para->separator && pos >= inner.from && pos < inner.to)
                             found = int(pg) + 1;
@@ -241,8 +241,8 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
             return true;
         d->reshaped(*pl.para);  // its lines stand; its text is read now
         QTextLine line = p.tl->lineAt(pl.line);
-        const int a = std::max(Impl::layoutIndex(p, std::max(start, b.from)), line.textStart());
-        const int z = std::min(Impl::layoutIndex(p, std::min(end, b.to)), line.textStart() + line.textLength());
+        const int a = std::max(layoutIndex(p, std::max(start, b.from)), line.textStart());
+        const int z = std::min(layoutIndex(p, std::min(end, b.to)), line.textStart() + line.textLength());
         const double x1 = line.cursorToX(a);
         const double x2 = start == end ? x1 : std::max(x1, line.cursorToX(std::max(a, z)));
         out.append({page, QRectF(pl.x + x1, pl.y, x2 - x1, b.height)});
@@ -260,14 +260,14 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
             for (const Placed& outer : d->pages[pg].lines) {
                 if (outer.para->story != &story || outer.para->separator)
                     continue;
-                const auto [from, to] = Impl::spanOf(outer);
+                const auto [from, to] = spanOf(outer);
                 if (!d->repeatedRows && (start == end ? from > start : from >= end)) {
                     more = false;
                     break;
                 }
                 if (to <= start)
                     continue;
-                Impl::forEachPlaced(outer, [&](const Placed& pl) {
+                forEachPlaced(outer, [&](const Placed& pl) {
                     if (more && !pl.para->separator && !add(int(pg) + 1, pl))
                         more = false;
                 });
@@ -291,7 +291,7 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
     std::optional<Placed> best;
     for (auto* list : {&pg.lines, &pg.frames, &pg.notes, &pg.header, &pg.footer}) {
         for (const Placed& outer : *list) {
-            for (const Placed& pl : Impl::expand(outer)) {
+            for (const Placed& pl : expand(outer)) {
                 if (pl.para->separator)
                     continue;
                 d->reshaped(*pl.para);
@@ -328,7 +328,7 @@ int DocumentLayout::lineOnPage(const model::Story& story, int pos)
         const Page& pg = d->pages[page];
         int n = 0;
         for (const Placed& outer : pg.lines) {
-            for (const Placed& pl : Impl::expand(outer)) {
+            for (const Placed& pl : expand(outer)) {
                 if (pl.para->separator)
                     continue;
                 ++n;

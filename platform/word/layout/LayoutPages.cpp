@@ -213,7 +213,7 @@ double DocumentLayout::Impl::noteRoom(int prev, int index) const
     return (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(index, 0, -1);
 }
 
-DocumentLayout::Impl::NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
+NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
 {
     // The notes take at most four fifths of the body, so that a fifth is
     // left for the text, as LibreOffice sets a page.
@@ -1017,14 +1017,8 @@ bool DocumentLayout::Impl::buildAgain()
     return true;
 }
 
-bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, Repaginate::Run& out,
-                                     std::vector<std::unique_ptr<Para>>& gone)
+std::pair<size_t, size_t> DocumentLayout::Impl::touchedParas(int from, int oldTo) const
 {
-    const Story& main = doc.main();
-    const int delta = newTo - oldTo;
-    // The paragraphs the change touched, [first, last) of the flow: those
-    // from the first that ends at or after the change to the last that
-    // begins at or before its end, with all their segments.
     const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
     auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
     while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
@@ -1032,6 +1026,16 @@ bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, 
     auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
     while (last != mainEnd && !(*last)->firstSegment)
         ++last;
+    return {size_t(first - flow.begin()), size_t(last - flow.begin())};
+}
+
+bool DocumentLayout::Impl::relayText(int from, int oldTo, int newTo, int limit, Repaginate::Run& out,
+                                     std::vector<std::unique_ptr<Para>>& gone)
+{
+    const Story& main = doc.main();
+    const int delta = newTo - oldTo;
+    const auto [touchedFrom, touchedTo] = touchedParas(from, oldTo);
+    const auto first = flow.begin() + std::ptrdiff_t(touchedFrom), last = flow.begin() + std::ptrdiff_t(touchedTo);
     if (first == last)
         return false;
     // Table rows and list paragraphs depend on the rows and paragraphs
@@ -1191,141 +1195,199 @@ bool DocumentLayout::Impl::buildRefAgain()
     return true;
 }
 
-bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit,
-                                    Repaginate& out, int& later, std::vector<std::unique_ptr<Para>>& gone)
-{
-    later = -1;
-    const Story& main = doc.main();
-    const model::NoteStory& ns = doc.footnotes();
-    const Story& st = ns.story;
-    const int delta = newTo - oldTo, noteDelta = nNewTo - nOldTo;
-
-    // One footnote reference came or went, and no endnote reference.
-    const model::PositionList& refs = main.noteReferenceMarks();
-    int added = 0, removed = 0, index = -1;
-    for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < newTo; ++r) {
-        const Special* s = doc.object(main.attr(refs[r]).obj);
-        if (!s || s->kind != Special::NoteReference || s->endnote)
-            return false;
-        ++added;
-    }
-    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end() && it->first < oldTo; ++it) {
-        if (it->second.first)
-            return false;
-        ++removed;
-        index = it->second.second;
-    }
-    if (added + removed != 1)
-        return false;
-    if (added) {
-        // The new note takes the place after the last footnote before the change.
-        index = 0;
-        for (auto it = mainRefs.lower_bound(from); it != mainRefs.begin();) {
-            --it;
-            if (!it->second.first) {
-                index = it->second.second + 1;
-                break;
-            }
-        }
-    }
-    // Its note is the notes' only change: the text around it is as it was.
-    const auto& starts = st.noteStarts();
-    if (index < 0 || size_t(index) > notes.size() - size_t(removed) ||
-        starts.size() + size_t(removed) != notes.size() + size_t(added))
-        return false;
-    int noteAt = 0, noteLength = 0;  // where the note stands, in the text that has it
-    if (added) {
-        const auto [a, b] = model::noteSpan(ns, index);
-        noteAt = a;
-        noteLength = b - a;
-        if (nFrom < a || nNewTo > b || noteDelta != noteLength)
-            return false;
-    } else {
-        noteAt = size_t(index) < starts.size() ? starts[size_t(index)] : st.length() - 1;
-        noteLength = -noteDelta;
-        if (nFrom < noteAt || nOldTo > noteAt + noteLength || noteLength <= 0 ||
-            (!notes[size_t(index)].empty() && notes[size_t(index)].front()->start != noteAt))
-            return false;
-    }
-    if (index > 0 && !notes[size_t(index) - 1].empty() && notes[size_t(index) - 1].back()->end >= noteAt)
-        return false;
-
-    // The paragraphs the change touched, as for an edit of the main text.
-    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
-    auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
-    while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
-        --first;
-    auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
-    while (last != mainEnd && !(*last)->firstSegment)
-        ++last;
-    if (first == last)
-        return false;
-    const int start = (*first)->start;
-    int oldEnd = (*(last - 1))->end;
-    if (start > from || oldEnd < oldTo || oldEnd + delta >= main.length() ||
-        main.paragraphEnd(oldEnd + delta) != oldEnd + delta)
-        return false;
-    for (size_t s = 0; s + 1 < sections.size(); ++s)
-        if (sections[s].to >= start && sections[s].to <= oldEnd)
-            return false;
-    const model::PositionList& breaks = main.sectionMarks();
-    if (size_t b = breaks.lowerBound(start);
-        b < breaks.size() && breaks[b] <= oldEnd + delta && breaks[b] < main.length() - 1)
-        return false;
-
-    // The notes numbered again; those whose marks changed are laid out
-    // again, with the paragraphs that show their references.
-    for (Section& sec : sections) {
-        if (sec.from > oldEnd)
-            sec.from += delta;
-        if (sec.to >= oldEnd)
-            sec.to += delta;
-    }
-    int refAtNow = -1;  // where the new reference stands
-    if (added)
-        refAtNow = refs[refs.lowerBound(from)];
-    std::vector<size_t> renumbered;
-    std::vector<char> sameDigits;
-    if (!renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered, &sameDigits) ||
-        footnoteMarks.size() != starts.size())
-        return false;
-    // Where the references of the footnotes from the change on stand.
-    std::vector<int> refAt(footnoteMarks.size(), -1);
-    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end(); ++it)
-        if (!it->second.first && size_t(it->second.second) < refAt.size())
-            refAt[size_t(it->second.second)] = it->first;
-    int lastRef = -1;
-    for (size_t j : renumbered)
-        if (refAt[j] > lastRef) {
-            lastRef = refAt[j];
-            later = int(j);
-        }
-    if (lastRef < limit)
-        later = -1;
-    // The paragraphs after the change that show renumbered references keep
-    // their lines where their new marks allow; else all of them out to the
-    // last renumbered reference are laid out again.
+// Laying out again a change that adds or removes one footnote reference
+// with its note, in named steps: finding the reference and its note,
+// checking that the note is the notes' only change, finding the paragraphs
+// the change touched, numbering the notes again, keeping the lines of the
+// paragraphs and notes whose marks changed where their new marks allow,
+// laying out the rest, and putting it all in place.
+struct DocumentLayout::Impl::RefRelay {
+    using FlowIter = std::vector<std::unique_ptr<Para>>::iterator;
+    // A paragraph that keeps its lines, and what keepLinesForMarks answered for it.
     struct KeptLines {
         Para* para;
         MarksKeep keep;
         std::unique_ptr<Para> fresh;
         QStringList marks;
     };
+
+    Impl& d;
+    const int from, oldTo, newTo, nFrom, nOldTo, nNewTo, limit;
+    std::vector<std::unique_ptr<Para>>& gone;
+    const Story& main;
+    const model::NoteStory& ns;
+    const Story& st;
+    const int delta, noteDelta;
+    const model::PositionList& refs;
+    // The reference that came or went, and its note's index.
+    int added = 0, removed = 0, index = -1;
+    // The paragraphs the change touched, [first, last) of the flow.
+    FlowIter mainEnd, first, last;
+    int start = 0, oldEnd = 0;
+    // The later footnotes whose marks changed; whether each keeps its
+    // digits; where the references of the footnotes from the change on stand.
+    std::vector<size_t> renumbered;
+    std::vector<char> sameDigits;
+    std::vector<int> refAt;
+    int lastRef = -1;
+    int later = -1;
     std::vector<KeptLines> keptLines;
-    auto marksOfDigitsKept = [](const Para& p) {
+    std::vector<std::unique_ptr<Para>> fresh, newNote;
+    // The renumbered notes laid out again, or the lines each keeps.
+    std::vector<std::vector<std::unique_ptr<Para>>> again;
+    std::vector<std::vector<KeptLines>> noteKept;
+
+    RefRelay(Impl& d, int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit,
+             std::vector<std::unique_ptr<Para>>& gone)
+        : d(d), from(from), oldTo(oldTo), newTo(newTo), nFrom(nFrom), nOldTo(nOldTo), nNewTo(nNewTo), limit(limit),
+          gone(gone), main(d.doc.main()), ns(d.doc.footnotes()), st(ns.story), delta(newTo - oldTo),
+          noteDelta(nNewTo - nOldTo), refs(main.noteReferenceMarks())
+    {
+    }
+
+    bool run(Repaginate& out)
+    {
+        if (!findReference() || !noteIsOnlyChange() || !findTouched() || !renumberNotes())
+            return false;
+        if (lastRef >= newTo)
+            keepLinesOfMarks();
+        if (!relaidHold() || !layOut())
+            return false;
+        putInPlace(out);
+        return true;
+    }
+
+    // One footnote reference came or went, and no endnote reference.
+    bool findReference()
+    {
+        for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < newTo; ++r) {
+            const Special* s = d.doc.object(main.attr(refs[r]).obj);
+            if (!s || s->kind != Special::NoteReference || s->endnote)
+                return false;
+            ++added;
+        }
+        for (auto it = d.mainRefs.lower_bound(from); it != d.mainRefs.end() && it->first < oldTo; ++it) {
+            if (it->second.first)
+                return false;
+            ++removed;
+            index = it->second.second;
+        }
+        if (added + removed != 1)
+            return false;
+        if (added) {
+            // The new note takes the place after the last footnote before the change.
+            index = 0;
+            for (auto it = d.mainRefs.lower_bound(from); it != d.mainRefs.begin();) {
+                --it;
+                if (!it->second.first) {
+                    index = it->second.second + 1;
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Its note is the notes' only change: the text around it is as it was.
+    bool noteIsOnlyChange() const
+    {
+        const auto& notes = d.notes;
+        const auto& starts = st.noteStarts();
+        if (index < 0 || size_t(index) > notes.size() - size_t(removed) ||
+            starts.size() + size_t(removed) != notes.size() + size_t(added))
+            return false;
+        int noteAt = 0, noteLength = 0;  // where the note stands, in the text that has it
+        if (added) {
+            const auto [a, b] = model::noteSpan(ns, index);
+            noteAt = a;
+            noteLength = b - a;
+            if (nFrom < a || nNewTo > b || noteDelta != noteLength)
+                return false;
+        } else {
+            noteAt = size_t(index) < starts.size() ? starts[size_t(index)] : st.length() - 1;
+            noteLength = -noteDelta;
+            if (nFrom < noteAt || nOldTo > noteAt + noteLength || noteLength <= 0 ||
+                (!notes[size_t(index)].empty() && notes[size_t(index)].front()->start != noteAt))
+                return false;
+        }
+        return !(index > 0 && !notes[size_t(index) - 1].empty() && notes[size_t(index) - 1].back()->end >= noteAt);
+    }
+
+    // The paragraphs the change touched, as for an edit of the main text.
+    bool findTouched()
+    {
+        mainEnd = d.flow.begin() + std::ptrdiff_t(d.mainFlowEnd);
+        const auto [f, l] = d.touchedParas(from, oldTo);
+        first = d.flow.begin() + std::ptrdiff_t(f);
+        last = d.flow.begin() + std::ptrdiff_t(l);
+        if (first == last)
+            return false;
+        start = (*first)->start;
+        oldEnd = (*(last - 1))->end;
+        if (start > from || oldEnd < oldTo || oldEnd + delta >= main.length() ||
+            main.paragraphEnd(oldEnd + delta) != oldEnd + delta)
+            return false;
+        for (size_t s = 0; s + 1 < d.sections.size(); ++s)
+            if (d.sections[s].to >= start && d.sections[s].to <= oldEnd)
+                return false;
+        const model::PositionList& breaks = main.sectionMarks();
+        const size_t b = breaks.lowerBound(start);
+        return !(b < breaks.size() && breaks[b] <= oldEnd + delta && breaks[b] < main.length() - 1);
+    }
+
+    // The notes numbered again; those whose marks changed are laid out
+    // again, with the paragraphs that show their references.
+    bool renumberNotes()
+    {
+        for (Section& sec : d.sections) {
+            if (sec.from > oldEnd)
+                sec.from += delta;
+            if (sec.to >= oldEnd)
+                sec.to += delta;
+        }
+        int refAtNow = -1;  // where the new reference stands
+        if (added)
+            refAtNow = refs[refs.lowerBound(from)];
+        if (!d.renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered, &sameDigits) ||
+            d.footnoteMarks.size() != st.noteStarts().size())
+            return false;
+        refAt.assign(d.footnoteMarks.size(), -1);
+        for (auto it = d.mainRefs.lower_bound(from); it != d.mainRefs.end(); ++it)
+            if (!it->second.first && size_t(it->second.second) < refAt.size())
+                refAt[size_t(it->second.second)] = it->first;
+        for (size_t j : renumbered)
+            if (refAt[j] > lastRef) {
+                lastRef = refAt[j];
+                later = int(j);
+            }
+        if (lastRef < limit)
+            later = -1;
+        return true;
+    }
+
+    static bool marksOfDigitsKept(const Para& p)
+    {
         return p.digitMarks && p.tl && !p.separator && !p.listed && !p.inCell && p.table < 0 && p.cells.empty();
-    };
+    }
+
     // Whether the renumbered references from the r-th on that stand in the
     // paragraph (where they stood) keep their digits.
-    auto fastMarks = [&](const Para& p, size_t r, auto oldPos) {
+    template <class OldPos>
+    bool fastMarks(const Para& p, size_t r, OldPos oldPos) const
+    {
         if (!marksOfDigitsKept(p))
             return false;
         for (size_t k = r; k < renumbered.size() && oldPos(k) <= p.end; ++k)
             if (!sameDigits[k])
                 return false;
         return true;
-    };
-    if (lastRef >= newTo) {
+    }
+
+    // The paragraphs after the change that show renumbered references keep
+    // their lines where their new marks allow; else all of them out to the
+    // last renumbered reference are laid out again.
+    void keepLinesOfMarks()
+    {
         const int oldPos = std::min(lastRef, limit - 1) - delta;
         auto upTo = std::partition_point(last, mainEnd, [&](const auto& p) { return p->start <= oldPos; });
         while (upTo != mainEnd && !(*upTo)->firstSegment)
@@ -1352,12 +1414,12 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
                 keptLines.push_back({it->get(), MarksKeep::Unread, nullptr, {}});
                 continue;
             }
-            std::unique_ptr<Para> fresh;
+            std::unique_ptr<Para> kept;
             QStringList marks;
-            const MarksKeep keep = keepLinesForMarks(**it, delta, fresh, marks);
+            const MarksKeep keep = d.keepLinesForMarks(**it, delta, kept, marks);
             linesKept = keep != MarksKeep::Lines;
             if (keep == MarksKeep::Lazy || keep == MarksKeep::Now)
-                keptLines.push_back({it->get(), keep, std::move(fresh), std::move(marks)});
+                keptLines.push_back({it->get(), keep, std::move(kept), std::move(marks)});
         }
         if (!linesKept) {
             keptLines.clear();
@@ -1365,112 +1427,143 @@ bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, i
             oldEnd = (*(last - 1))->end;
         }
     }
-    const int newEnd = oldEnd + delta;
-    if (newEnd >= limit)
-        return false;
-    for (auto it = first; it != last; ++it) {
-        const Para& p = **it;
-        if (p.story != &main || p.separator || !p.cells.empty() || p.table >= 0 || p.inCell || p.listed)
-            return false;
-    }
-    for (int p = start; p <= newEnd; ++p)
-        if (main.attr(p).inTable)
-            return false;
-    for (size_t s = 0; s + 1 < sections.size(); ++s)
-        if (sections[s].to >= start && sections[s].to < newEnd)
-            return false;
 
-    const int sec = sectionAt(start);
-    std::vector<std::unique_ptr<Para>> fresh;
-    buildParas(main, start, newEnd + 1, sections[size_t(sec)].width(), nullptr, sec, fresh);
-    for (const auto& p : fresh)
-        if (p->listed || p->table >= 0 || p->inCell)
+    // What is laid out again ends before the limit, and holds no table,
+    // list or section break.
+    bool relaidHold() const
+    {
+        const int newEnd = oldEnd + delta;
+        if (newEnd >= limit)
             return false;
-    auto layNote = [&](size_t j, std::vector<std::unique_ptr<Para>>& out) {
+        for (auto it = first; it != last; ++it) {
+            const Para& p = **it;
+            if (p.story != &main || p.separator || !p.cells.empty() || p.table >= 0 || p.inCell || p.listed)
+                return false;
+        }
+        for (int p = start; p <= newEnd; ++p)
+            if (main.attr(p).inTable)
+                return false;
+        for (size_t s = 0; s + 1 < d.sections.size(); ++s)
+            if (d.sections[s].to >= start && d.sections[s].to < newEnd)
+                return false;
+        return true;
+    }
+
+    // Footnote j laid out into out; false where it holds a list or a table.
+    bool layNote(size_t j, std::vector<std::unique_ptr<Para>>& out)
+    {
         const auto [a, b] = model::noteSpan(ns, int(j));
-        const int s = std::max(0, footnoteSections[j]);
-        buildParas(st, a, b, sections[size_t(s)].width(), nullptr, s, out);
+        const int s = std::max(0, d.footnoteSections[j]);
+        d.buildParas(st, a, b, d.sections[size_t(s)].width(), nullptr, s, out);
         for (const auto& p : out)
             if (p->listed || p->table >= 0 || p->inCell)
                 return false;
         return true;
-    };
-    std::vector<std::unique_ptr<Para>> newNote;
-    if (added && !layNote(size_t(index), newNote))
-        return false;
-    // A renumbered note keeps its lines as a paragraph does; else it is laid out again.
-    std::vector<std::vector<std::unique_ptr<Para>>> again(renumbered.size());
-    std::vector<std::vector<KeptLines>> noteKept(renumbered.size());
-    for (size_t r = 0; r < renumbered.size(); ++r) {
-        const size_t j = renumbered[r];
-        const bool moved = added ? j > size_t(index) : j >= size_t(index);
-        const size_t was = !moved ? j : added ? j - 1 : j + 1;
-        bool linesKept = (moved || j < size_t(index)) && was < notes.size() && !notes[was].empty();
-        for (size_t k = 0; linesKept && k < notes[was].size(); ++k) {
-            // Its number of as many digits in a paragraph of digit marks:
-            // its lines stand, and nothing of it needs reading now.
-            if (sameDigits[r] && marksOfDigitsKept(*notes[was][k])) {
-                noteKept[r].push_back({notes[was][k].get(), MarksKeep::Unread, nullptr, {}});
-                continue;
-            }
-            std::unique_ptr<Para> fresh;
-            QStringList marks;
-            const MarksKeep keep = keepLinesForMarks(*notes[was][k], moved ? noteDelta : 0, fresh, marks);
-            linesKept = keep != MarksKeep::Lines;
-            noteKept[r].push_back({notes[was][k].get(), keep, std::move(fresh), std::move(marks)});
-        }
-        if (!linesKept) {
-            noteKept[r].clear();
-            if (!layNote(j, again[r]))
-                return false;
-        }
     }
 
-    // The notes after the change move in their story and in their order.
-    auto goes = [&gone](std::vector<std::unique_ptr<Para>>& paras) {
-        std::move(paras.begin(), paras.end(), std::back_inserter(gone));
-    };
-    for (size_t j = size_t(index) + size_t(removed); j < notes.size(); ++j)
-        for (auto& p : notes[j])
-            shiftPara(*p, noteDelta);
-    if (added) {
-        notes.insert(notes.begin() + index, std::move(newNote));
-    } else {
-        goes(notes[size_t(index)]);
-        notes.erase(notes.begin() + index);
-    }
-    for (size_t r = 0; r < renumbered.size(); ++r) {
-        if (!noteKept[r].empty()) {
-            for (KeptLines& k : noteKept[r])
-                applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
-            continue;
+    // The touched paragraphs and the new note laid out; a renumbered note
+    // keeps its lines as a paragraph does, else it is laid out again.
+    bool layOut()
+    {
+        const int sec = d.sectionAt(start);
+        d.buildParas(main, start, oldEnd + delta + 1, d.sections[size_t(sec)].width(), nullptr, sec, fresh);
+        for (const auto& p : fresh)
+            if (p->listed || p->table >= 0 || p->inCell)
+                return false;
+        if (added && !layNote(size_t(index), newNote))
+            return false;
+        const auto& notes = d.notes;
+        again.resize(renumbered.size());
+        noteKept.resize(renumbered.size());
+        for (size_t r = 0; r < renumbered.size(); ++r) {
+            const size_t j = renumbered[r];
+            const bool moved = added ? j > size_t(index) : j >= size_t(index);
+            const size_t was = !moved ? j : added ? j - 1 : j + 1;
+            bool linesKept = (moved || j < size_t(index)) && was < notes.size() && !notes[was].empty();
+            for (size_t k = 0; linesKept && k < notes[was].size(); ++k) {
+                // Its number of as many digits in a paragraph of digit marks:
+                // its lines stand, and nothing of it needs reading now.
+                if (sameDigits[r] && marksOfDigitsKept(*notes[was][k])) {
+                    noteKept[r].push_back({notes[was][k].get(), MarksKeep::Unread, nullptr, {}});
+                    continue;
+                }
+                std::unique_ptr<Para> kept;
+                QStringList marks;
+                const MarksKeep keep = d.keepLinesForMarks(*notes[was][k], moved ? noteDelta : 0, kept, marks);
+                linesKept = keep != MarksKeep::Lines;
+                noteKept[r].push_back({notes[was][k].get(), keep, std::move(kept), std::move(marks)});
+            }
+            if (!linesKept) {
+                noteKept[r].clear();
+                if (!layNote(j, again[r]))
+                    return false;
+            }
         }
-        goes(notes[renumbered[r]]);
-        notes[renumbered[r]] = std::move(again[r]);
+        return true;
     }
-    // The main text after the change moves, and its references to the
-    // later notes with it.
-    const int notesFrom = added ? index : index + 1, noteShift = added ? 1 : -1;
-    std::function<void(Para&)> renumber = [&](Para& p) {
+
+    void goes(std::vector<std::unique_ptr<Para>>& paras)
+    {
+        std::move(paras.begin(), paras.end(), std::back_inserter(gone));
+    }
+
+    // The main text's references to the notes from notesFrom on move by noteShift.
+    static void renumberRefs(Para& p, int notesFrom, int noteShift)
+    {
         for (auto& note : p.notes)
             if (note.second >= notesFrom)
                 note.second += noteShift;
         for (Cell& cell : p.cells)
             for (auto& cp : cell.paras)
-                renumber(*cp);
-    };
-    const size_t f = size_t(first - flow.begin()), l = size_t(last - flow.begin());
-    for (size_t j = l; j < mainFlowEnd; ++j) {
-        shiftPara(*flow[j], delta);
-        renumber(*flow[j]);
+                renumberRefs(*cp, notesFrom, noteShift);
     }
-    for (KeptLines& k : keptLines)
-        applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
-    const size_t count = fresh.size();
-    std::vector<std::unique_ptr<Para>> replaced = spliceFlow(f, l, fresh);
-    goes(replaced);
-    out = {f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f), notesFrom, noteShift, {}};
-    return true;
+
+    // The notes after the change move in their story and in their order;
+    // the main text after the change moves, and its references to the
+    // later notes with it; the laid-out paragraphs take their places.
+    void putInPlace(Repaginate& out)
+    {
+        auto& notes = d.notes;
+        for (size_t j = size_t(index) + size_t(removed); j < notes.size(); ++j)
+            for (auto& p : notes[j])
+                shiftPara(*p, noteDelta);
+        if (added) {
+            notes.insert(notes.begin() + index, std::move(newNote));
+        } else {
+            goes(notes[size_t(index)]);
+            notes.erase(notes.begin() + index);
+        }
+        for (size_t r = 0; r < renumbered.size(); ++r) {
+            if (!noteKept[r].empty()) {
+                for (KeptLines& k : noteKept[r])
+                    d.applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
+                continue;
+            }
+            goes(notes[renumbered[r]]);
+            notes[renumbered[r]] = std::move(again[r]);
+        }
+        const int notesFrom = added ? index : index + 1, noteShift = added ? 1 : -1;
+        const size_t f = size_t(first - d.flow.begin()), l = size_t(last - d.flow.begin());
+        for (size_t j = l; j < d.mainFlowEnd; ++j) {
+            shiftPara(*d.flow[j], delta);
+            renumberRefs(*d.flow[j], notesFrom, noteShift);
+        }
+        for (KeptLines& k : keptLines)
+            d.applyMarksKeep(*k.para, k.keep, k.fresh, k.marks);
+        const size_t count = fresh.size();
+        std::vector<std::unique_ptr<Para>> replaced = d.spliceFlow(f, l, fresh);
+        goes(replaced);
+        out = {f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f), notesFrom, noteShift, {}};
+    }
+};
+
+bool DocumentLayout::Impl::relayRef(int from, int oldTo, int newTo, int nFrom, int nOldTo, int nNewTo, int limit,
+                                    Repaginate& out, int& later, std::vector<std::unique_ptr<Para>>& gone)
+{
+    RefRelay relay(*this, from, oldTo, newTo, nFrom, nOldTo, nNewTo, limit, gone);
+    const bool done = relay.run(out);
+    later = relay.later;
+    return done;
 }
 
 bool DocumentLayout::Impl::changesApart(quint64 since, int from, int oldTo, int newTo, std::vector<Apart>& out) const
@@ -1487,13 +1580,8 @@ bool DocumentLayout::Impl::changesApart(quint64 since, int from, int oldTo, int 
     // The whole paragraphs [start, mark] of the main text, as they stood
     // then, from the one that holds the first change to the one that holds
     // the last.
-    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
-    auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
-    while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
-        --first;
-    auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
-    while (last != mainEnd && !(*last)->firstSegment)
-        ++last;
+    const auto [touchedFrom, touchedTo] = touchedParas(from, oldTo);
+    const auto first = flow.begin() + std::ptrdiff_t(touchedFrom), last = flow.begin() + std::ptrdiff_t(touchedTo);
     std::vector<std::pair<int, int>> paras;
     for (auto it = first; it != last; ++it) {
         if ((*it)->story != &main || (*it)->separator)
@@ -1556,102 +1644,145 @@ bool DocumentLayout::Impl::changesApart(quint64 since, int from, int oldTo, int 
     return !out.empty() && shiftBefore == newTo - oldTo;
 }
 
-bool DocumentLayout::Impl::buildApartAgain()
-{
-    const Story& main = doc.main();
-    const auto mainSince = made.storyEdits.find(&main);
-    if (!pagesHold() || mainSince == made.storyEdits.end())
-        return false;
-    // The main text changed, and with it at most the footnotes' text.
-    const Story* noteText = doc.hasNotes(false) ? &doc.footnotes().story : nullptr;
-    const auto noteSince = noteText ? made.storyEdits.find(noteText) : made.storyEdits.end();
-    const quint64 noteEdits = noteSince == made.storyEdits.end() ? 0 : noteText->editCount() - noteSince->second;
-    if (doc.changeCount() - main.editCount() - noteEdits != made.otherEdits)
-        return false;
-    int from = 0, oldTo = 0, newTo = 0;
-    std::vector<Apart> parts;
-    if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
-        !changesApart(mainSince->second, from, oldTo, newTo, parts) || parts.size() < 2)
-        return false;
-    if (!pageSettingsHold())
-        return false;
-    int nFrom = 0, nOldTo = 0, nNewTo = 0;
-    if (noteEdits != 0 && !noteText->changedStretch(noteSince->second, nFrom, nOldTo, nNewTo))
-        return false;
-    // The run that holds a footnote reference that came or went goes with
-    // the change of the footnotes' text; no other run holds one.
-    const model::PositionList& refs = main.noteReferenceMarks();
-    size_t withRef = parts.size();
-    int moved = 0;
-    for (size_t p = 0; p < parts.size(); ++p) {
-        const Apart& a = parts[p];
-        const int nowFrom = a.from + moved, nowTo = a.oldTo + moved + a.delta;
-        const size_t r = refs.lowerBound(nowFrom);
-        if ((r < refs.size() && refs[r] < nowTo) || mainRefs.anyIn(a.from, a.oldTo)) {
-            if (withRef != parts.size())
-                return false;
-            withRef = p;
-        }
-        moved += a.delta;
-    }
-    if ((noteEdits != 0) != (withRef != parts.size()))
-        return false;
+// Laying out again changes of the main text far apart from one another,
+// in named steps: checking that only the main text (and with it at most
+// the footnotes' text) changed, in runs apart; finding the one run that
+// holds a footnote reference that came or went; laying out each run again;
+// keeping the lines of the later paragraphs that show renumbered
+// references; and paginating from each run.
+struct DocumentLayout::Impl::ApartRelay {
+    using Since = std::map<const Story*, quint64>::const_iterator;
 
-    // Each run in turn, from the first: the text before it stands as it
-    // stands now, the text after it as it stood then, moved.
+    Impl& d;
+    const Story& main;
+    Since mainSince;
+    // The footnotes' text, where there are notes, and its edits since the last layout.
+    const Story* noteText = nullptr;
+    Since noteSince;
+    quint64 noteEdits = 0;
+    int from = 0, oldTo = 0, newTo = 0;
+    int nFrom = 0, nOldTo = 0, nNewTo = 0;
+    std::vector<Apart> parts;
+    // The run that holds the reference that came or went (parts.size(): none).
+    size_t withRef = 0;
     Repaginate again;
     std::vector<std::unique_ptr<Para>> gone;
-    std::ptrdiff_t shift = 0;
-    moved = 0;
     // The last renumbered footnote when its reference lies past the next
     // run, and where that run begins.
     int later = -1, marksFrom = 0;
-    for (size_t p = 0; p < parts.size(); ++p) {
-        const Apart& a = parts[p];
-        const int runFrom = a.from + moved, runOldTo = a.oldTo + moved, runNewTo = runOldTo + a.delta;
-        // What is laid out again ends before the next run's first paragraph.
-        const int limit = p + 1 < parts.size() ? parts[p + 1].start + moved + a.delta : std::numeric_limits<int>::max();
-        Repaginate step;
-        bool done = false;
-        if (p == withRef) {
-            done = relayRef(runFrom, runOldTo, runNewTo, nFrom, nOldTo, nNewTo, limit, step, later, gone);
-            marksFrom = limit;
-        } else {
-            Repaginate::Run run;
-            done = relayText(runFrom, runOldTo, runNewTo, limit, run, gone);
-            step.from = run.from;
-            step.to = run.to;
-            step.shift = run.shift;
-        }
-        if (!done) {
+
+    explicit ApartRelay(Impl& d) : d(d), main(d.doc.main()) {}
+
+    bool run()
+    {
+        if (!changesHold() || !findRunWithRef())
+            return false;
+        if (!relayRuns() || (later >= 0 && !keepLaterMarks())) {
             // The layout may stand between the texts: all of it is made anew.
-            made.valid = false;
+            d.made.valid = false;
             return false;
         }
-        shift += step.shift;
-        if (p == 0) {
-            again.from = step.from;
-            again.to = step.to;
-            again.shift = shift;
-        } else {
-            again.later.push_back({step.from, step.to, shift});
-        }
-        if (p == withRef) {
-            again.notesFrom = step.notesFrom;
-            again.noteShift = step.noteShift;
-        }
-        moved += a.delta;
+        finish();
+        return true;
     }
-    if (later >= 0) {
-        // The paragraphs after the note's run that show renumbered
-        // references, out to the last one, keep their lines where their new
-        // marks allow; else all is laid out anew.
+
+    // The main text changed, and with it at most the footnotes' text, in
+    // two or more runs apart.
+    bool changesHold()
+    {
+        auto& made = d.made;
+        mainSince = made.storyEdits.find(&main);
+        if (!d.pagesHold() || mainSince == made.storyEdits.end())
+            return false;
+        noteText = d.doc.hasNotes(false) ? &d.doc.footnotes().story : nullptr;
+        noteSince = noteText ? made.storyEdits.find(noteText) : made.storyEdits.end();
+        noteEdits = noteSince == made.storyEdits.end() ? 0 : noteText->editCount() - noteSince->second;
+        if (d.doc.changeCount() - main.editCount() - noteEdits != made.otherEdits)
+            return false;
+        if (!main.changedStretch(mainSince->second, from, oldTo, newTo) ||
+            !d.changesApart(mainSince->second, from, oldTo, newTo, parts) || parts.size() < 2)
+            return false;
+        if (!d.pageSettingsHold())
+            return false;
+        return noteEdits == 0 || noteText->changedStretch(noteSince->second, nFrom, nOldTo, nNewTo);
+    }
+
+    // The run that holds a footnote reference that came or went goes with
+    // the change of the footnotes' text; no other run holds one.
+    bool findRunWithRef()
+    {
+        const model::PositionList& refs = main.noteReferenceMarks();
+        withRef = parts.size();
+        int moved = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            const Apart& a = parts[p];
+            const int nowFrom = a.from + moved, nowTo = a.oldTo + moved + a.delta;
+            const size_t r = refs.lowerBound(nowFrom);
+            if ((r < refs.size() && refs[r] < nowTo) || d.mainRefs.anyIn(a.from, a.oldTo)) {
+                if (withRef != parts.size())
+                    return false;
+                withRef = p;
+            }
+            moved += a.delta;
+        }
+        return (noteEdits != 0) == (withRef != parts.size());
+    }
+
+    // Each run in turn, from the first: the text before it stands as it
+    // stands now, the text after it as it stood then, moved.
+    bool relayRuns()
+    {
+        std::ptrdiff_t shift = 0;
+        int moved = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            const Apart& a = parts[p];
+            const int runFrom = a.from + moved, runOldTo = a.oldTo + moved, runNewTo = runOldTo + a.delta;
+            // What is laid out again ends before the next run's first paragraph.
+            const int limit =
+                p + 1 < parts.size() ? parts[p + 1].start + moved + a.delta : std::numeric_limits<int>::max();
+            Repaginate step;
+            bool done = false;
+            if (p == withRef) {
+                done = d.relayRef(runFrom, runOldTo, runNewTo, nFrom, nOldTo, nNewTo, limit, step, later, gone);
+                marksFrom = limit;
+            } else {
+                Repaginate::Run run;
+                done = d.relayText(runFrom, runOldTo, runNewTo, limit, run, gone);
+                step.from = run.from;
+                step.to = run.to;
+                step.shift = run.shift;
+            }
+            if (!done)
+                return false;
+            shift += step.shift;
+            if (p == 0) {
+                again.from = step.from;
+                again.to = step.to;
+                again.shift = shift;
+            } else {
+                again.later.push_back({step.from, step.to, shift});
+            }
+            if (p == withRef) {
+                again.notesFrom = step.notesFrom;
+                again.noteShift = step.noteShift;
+            }
+            moved += a.delta;
+        }
+        return true;
+    }
+
+    // The paragraphs after the note's run that show renumbered references,
+    // out to the last one, keep their lines where their new marks allow;
+    // else all is laid out anew.
+    bool keepLaterMarks()
+    {
+        const NoteRefs& mainRefs = d.mainRefs;
         int lastRef = -1;
         for (auto it = mainRefs.lower_bound(marksFrom); it != mainRefs.end() && lastRef < 0; ++it)
             if (!it->second.first && it->second.second == later)
                 lastRef = it->first;
-        const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
-        auto it = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < marksFrom; });
+        const auto mainEnd = d.flow.begin() + std::ptrdiff_t(d.mainFlowEnd);
+        auto it = std::partition_point(d.flow.begin(), mainEnd, [&](const auto& p) { return p->end < marksFrom; });
         const Para* looked = nullptr;
         for (auto ref = mainRefs.lower_bound(marksFrom); lastRef >= 0 && ref != mainRefs.end() && ref->first <= lastRef;
              ++ref) {
@@ -1664,28 +1795,33 @@ bool DocumentLayout::Impl::buildApartAgain()
             looked = it->get();
             std::unique_ptr<Para> fresh;
             QStringList marks;
-            const MarksKeep keep = keepLinesForMarks(**it, 0, fresh, marks);
+            const MarksKeep keep = d.keepLinesForMarks(**it, 0, fresh, marks);
             if (keep == MarksKeep::Lines)
                 lastRef = -1;
             else
-                applyMarksKeep(**it, keep, fresh, marks);
+                d.applyMarksKeep(**it, keep, fresh, marks);
         }
-        if (lastRef < 0) {
-            made.valid = false;
-            return false;
+        return lastRef >= 0;
+    }
+
+    // What the layout is now made from, and the pages from each run.
+    void finish()
+    {
+        auto& made = d.made;
+        made.storyEdits[&main] = main.editCount();
+        if (noteEdits != 0) {
+            made.storyEdits[noteText] = noteText->editCount();
+            made.otherEdits = d.doc.changeCount() - main.editCount();
+            made.footnoteMarks = noteText->noteReferenceMarks().size();
         }
+        d.paginate(&again);
+        d.finishPages();
+        // The replaced paragraphs and notes go with the relay, now that no
+        // page shows them.
     }
-    made.storyEdits[&main] = main.editCount();
-    if (noteEdits != 0) {
-        made.storyEdits[noteText] = noteText->editCount();
-        made.otherEdits = doc.changeCount() - main.editCount();
-        made.footnoteMarks = noteText->noteReferenceMarks().size();
-    }
-    paginate(&again);
-    finishPages();
-    // The replaced paragraphs and notes go now that no page shows them.
-    return true;
-}
+};
+
+bool DocumentLayout::Impl::buildApartAgain() { return ApartRelay(*this).run(); }
 
 void DocumentLayout::Impl::build()
 {

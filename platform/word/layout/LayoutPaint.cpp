@@ -154,7 +154,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 }
                 painter.setPen(Qt::black);
             }
-            for (const Placed& pl : Impl::expand(outer)) {
+            for (const Placed& pl : expand(outer)) {
                 d->reshaped(*pl.para);
                 const Para& p = *pl.para;
                 const LineBox& b = p.lines[size_t(pl.line)];

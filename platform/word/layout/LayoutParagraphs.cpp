@@ -640,7 +640,7 @@ void DocumentLayout::Impl::gatherText(Para& para, const Display& disp, ParaText&
     para.toStory.push_back(para.end - para.start);
 }
 
-DocumentLayout::Impl::TabsSet DocumentLayout::Impl::setTextOption(Para& para, bool customStops)
+TabsSet DocumentLayout::Impl::setTextOption(Para& para, bool customStops)
 {
     const ParaProps& pp = para.props;
     QTextOption opt;
@@ -852,8 +852,7 @@ bool DocumentLayout::Impl::marksOfDigits(const Para& p)
     return n == p.noteMarks.size();
 }
 
-DocumentLayout::Impl::MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Para& p, int by,
-                                                                        std::unique_ptr<Para>& fresh, QStringList& now)
+MarksKeep DocumentLayout::Impl::keepLinesForMarks(const Para& p, int by, std::unique_ptr<Para>& fresh, QStringList& now)
 {
     if (!p.story || !p.tl || p.separator || p.listed || p.inCell || p.table >= 0 || !p.cells.empty())
         return MarksKeep::Lines;

@@ -103,7 +103,7 @@ int DocumentLayout::Impl::sectionAt(int pos) const
     return int(sections.size()) - 1;
 }
 
-const DocumentLayout::Impl::NoteNumbering& DocumentLayout::Impl::numberingOf(bool endnote, int section)
+const NoteNumbering& DocumentLayout::Impl::numberingOf(bool endnote, int section)
 {
     auto [known, isNew] = noteNumbering[endnote ? 1 : 0].try_emplace(section);
     if (!isNew)

@@ -309,7 +309,7 @@ void DocumentLayout::Impl::mergeDown(Para& row, const std::vector<std::pair<size
     joinRow(row);
 }
 
-int DocumentLayout::Impl::cellLines(const Cell& c)
+int cellLines(const Cell& c)
 {
     int n = 0;
     for (const auto& cp : c.paras)

@@ -168,13 +168,13 @@ public:
 // paste, and runs the test's script for it.
 class ScriptedImport : public reference::IDragDropHandler {
 public:
-    void HandleDragDrop(const QMimeData* Data) override
+    void HandleDragDrop(const QMimeData* Data, const reference::ImportedEntrySink&) override
     {
         drops << Data;
         if (onDrop)
             onDrop(Data);
     }
-    void ProcessClipboardPaste() override
+    void ProcessClipboardPaste(const reference::ImportedEntrySink&) override
     {
         ++pastes;
         if (onPaste)

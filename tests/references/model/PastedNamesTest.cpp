@@ -101,10 +101,10 @@ TEST_F(PastedNames, EveryNamePartIsStoredAndRenderedInItsPlace)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-// An author typed into the form as the user writes it: the bibliography puts
-// the surname of a three-word personal name first and leaves a body's name
-// whole.
-TEST_F(PastedNames, TypedAuthorsRenderWithTheSurnameFirstInTheBibliography)
+// The author field as the record stores it: a person's name with its comma
+// puts the surname first in the bibliography; a name without a comma, a
+// person's given as it stands or a body's, is written whole in both forms.
+TEST_F(PastedNames, AStoredAuthorIsInvertedAtItsCommaAndOtherwiseWrittenWhole)
 {
     struct Typed {
         const char* author;
@@ -113,7 +113,7 @@ TEST_F(PastedNames, TypedAuthorsRenderWithTheSurnameFirstInTheBibliography)
     };
     const Typed rows[] = {
         {"Gabriel García Márquez", "Gabriel García Márquez, Maps (Boston: Harbor Press, 1999).",
-         "Márquez, Gabriel García. Maps. Boston: Harbor Press, 1999."},
+         "Gabriel García Márquez. Maps. Boston: Harbor Press, 1999."},
         {"García Márquez, Gabriel", "Gabriel García Márquez, Maps (Boston: Harbor Press, 1999).",
          "García Márquez, Gabriel. Maps. Boston: Harbor Press, 1999."},
         {"World Health Organization", "World Health Organization, Maps (Boston: Harbor Press, 1999).",

@@ -17,6 +17,10 @@ public:
     {
         return model->formatterSettings()->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
     }
+    QString formatAuthorField(QString& str, bool isFootnote, bool shortenedVersion) override
+    {
+        return model->formatterSettings()->formatAuthorField(str, isFootnote, shortenedVersion);
+    }
     ObjectPtr outputTemplate(qint16 whichType) override { return model->outputTemplate(whichType); }
     QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override
     {

@@ -11,6 +11,7 @@
 #include "references/controller/Collaborators.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/IImportController.h"
+#include "references/subforms/ReferenceFrameProxy.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 
 #include <QClipboard>
@@ -229,14 +230,16 @@ TEST_F(DropImport, EachLineReachesTheFormAsAReference)
             form->calls.clear();
         if (c.route == Paste) {
             QGuiApplication::clipboard()->setMimeData(dataOf(c.text, c.html, c.rtf));
-            handler->ProcessClipboardPaste();
+            handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
         } else if (c.route == Drop) {
             std::unique_ptr<QMimeData> data(dataOf(c.text, c.html, c.rtf));
-            handler->HandleDragDrop(data.get());
+            handler->HandleDragDrop(data.get(), reference::putIntoReferenceForm);
         } else {
             QString text = c.text;
             QString decorated;
-            EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false), nullptr);
+            EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false,
+                                               reference::putIntoReferenceForm),
+                      nullptr);
         }
         EXPECT_EQ(importCalls(), c.expected);
     }
@@ -256,7 +259,9 @@ TEST_F(DropImport, FifteenThousandCharactersAreRefusedWithAMessage)
 {
     QString text(15000, QLatin1Char('x'));
     QString decorated;
-    EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false), nullptr);
+    EXPECT_EQ(
+        handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm),
+        nullptr);
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, QStringLiteral("Please try copying fewer references to import them into QuilloPaper"));
@@ -276,7 +281,7 @@ TEST_F(DropImport, TheClipboardIsClosedBeforeTheImportStarts)
         openedMeanwhile = another.ClipboardOpen(4242);
         another.ClipboardClose();
     };
-    handler->ProcessClipboardPaste();
+    handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
     EXPECT_TRUE(openedMeanwhile);
     EXPECT_FALSE(handler->m_cClip.isOpen());
     // What the user copied stays on the clipboard.
@@ -301,7 +306,7 @@ TEST_F(DropImport, APasteInAnotherStyleIsParsedInItAndTheOldStyleComesBackEvenWh
 
     QGuiApplication::clipboard()->setMimeData(
         dataOf(QStringLiteral("Smith, A. One.\r\nDoe, B. Two.\r\nRoe, C. Three."), {}, {}));
-    handler->ProcessClipboardPaste();
+    handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
 
     EXPECT_EQ(recorder->calls, (QStringList{"GetFormatType Smith, A. One. 0", "GetReferenceType Smith, A. One. changed",
                                             "ChangeFormatType 1 MLA", "GetReferenceType Doe, B. Two. changed",
@@ -322,7 +327,7 @@ TEST_F(DropImport, APasteInTheDocumentsOwnStyleSwitchesNothing)
     recorder->formatAnswer = QStringLiteral("MLA");
     QString text = QStringLiteral("Smith, A. One.");
     QString decorated;
-    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false);
+    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm);
     EXPECT_EQ(recorder->calls, (QStringList{"GetFormatType Smith, A. One. 0", "GetReferenceType Smith, A. One. same"}));
 
     // Another style in a document with a style of its own: the user's
@@ -330,7 +335,7 @@ TEST_F(DropImport, APasteInTheDocumentsOwnStyleSwitchesNothing)
     recorder->calls.clear();
     recorder->formatAnswer = QStringLiteral("AMA");
     text = QStringLiteral("Smith, A. One.");
-    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false);
+    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm);
     EXPECT_EQ(recorder->calls.last(), QStringLiteral("ChangeFormatType 0 MLA"));
     EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), QStringLiteral("MLA"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), QStringLiteral("APA"));

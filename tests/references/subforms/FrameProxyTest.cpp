@@ -18,13 +18,23 @@ using namespace quillo::test;
 
 namespace {
 
-// The drop and paste import: records what it is handed.
+// The drop and paste import: records what it is handed and keeps the
+// taker of its entries.
 class RecordingDropImport : public reference::IDragDropHandler {
 public:
-    void HandleDragDrop(const QMimeData* Data) override { drops << Data; }
-    void ProcessClipboardPaste() override { ++pastes; }
+    void HandleDragDrop(const QMimeData* Data, const reference::ImportedEntrySink& takeEntry) override
+    {
+        drops << Data;
+        taker = takeEntry;
+    }
+    void ProcessClipboardPaste(const reference::ImportedEntrySink& takeEntry) override
+    {
+        ++pastes;
+        taker = takeEntry;
+    }
     QList<const QMimeData*> drops;
     int pastes = 0;
+    reference::ImportedEntrySink taker;
 };
 
 class FrameProxyTest : public SubformFixture {
@@ -273,6 +283,19 @@ TEST_F(FrameProxyTest, DropsAndPastesGoToItsOwnImport)
     proxy->ProcessClipboardPaste();
     EXPECT_EQ(dropImport->pastes, 1);
     EXPECT_EQ(dropImport->drops.size(), 1);
+    // The references the import reads go into the form.
+    ASSERT_TRUE(dropImport->taker);
+    reference::ImportedEntry entry{QStringLiteral("Jones, Mary. A Book. 2005."),
+                                   QStringLiteral("A Book"),
+                                   {},
+                                   2,
+                                   QStringLiteral("Roe, Ann"),
+                                   true,
+                                   false};
+    dropImport->taker(entry);
+    EXPECT_EQ(
+        form->callsOf(QStringLiteral("SynchronizeToText")),
+        QStringList{QStringLiteral("SynchronizeToText Roe, Ann|Jones, Mary. A Book. 2005.|A Book| 2 store quiet")});
 
     // Without an installed import a drop and a paste do nothing.
     reference::collaborators().dragDropHandler = nullptr;

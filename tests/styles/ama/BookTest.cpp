@@ -298,7 +298,7 @@ TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
     real->setTitle(QStringLiteral("Title"));
     book->setDataSource(real);
     EXPECT_EQ(renderBook(settings(), *book, *real, false), QStringLiteral("*Title*."));
-    real->setAuthor(QStringLiteral("John Smith and Kate Jones"));
+    real->setAuthor(QStringLiteral("Smith, John, and Jones, Kate"));
     real->setPlace(QStringLiteral("New York, NY"));
     real->setPublisher(QStringLiteral("McGraw-Hill"));
     real->setYear(QStringLiteral("2005"));

@@ -232,3 +232,25 @@ book | a body named in German
   bibliography: Deutsche Akademie. *Letters on Language*. Munich, Germany: Beck; 1990.
 )"));
 }
+
+// AMA 10, 3.6 (authors): a group as author is written as it stands, never inverted
+// or cut to initials.
+TEST(AmaManualNames, AGroupAuthorIsWrittenAsItStands)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | a group of three words, none of them a body's word
+  Author: Human Rights Watch
+  Title: World Report 2010
+  Place: New York, NY
+  Publisher: Seven Stories Press
+  Year: 2010
+  bibliography: Human Rights Watch. *World Report 2010*. New York, NY: Seven Stories Press; 2010.
+book | a group of two words
+  Author: Amnesty International
+  Title: The State of the World's Human Rights
+  Place: London, England
+  Publisher: Amnesty International Publications
+  Year: 2010
+  bibliography: Amnesty International. *The State of the World's Human Rights*. London, England: Amnesty International Publications; 2010.
+)"));
+}

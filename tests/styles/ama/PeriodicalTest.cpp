@@ -270,7 +270,7 @@ TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
     EXPECT_EQ(real->PeriodicalType(), QStringLiteral("Journal"));
     real->setPageRange(QStringLiteral("1076-1082"));
     EXPECT_EQ(render(*real), QStringLiteral("1076-1082."));
-    real->setAuthor(QStringLiteral("John Smith and Kate Jones"));
+    real->setAuthor(QStringLiteral("Smith, John, and Jones, Kate"));
     real->setTitle(QStringLiteral("Title of article"));
     real->setPeriodical(QStringLiteral("J Abbrev"));
     real->setPublishDate(QStringLiteral("2005"));
@@ -298,7 +298,7 @@ TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
 TEST_F(AmaPeriodical, TheInTextCitationNamesTheJournalAndTheYear)
 {
     auto real = kindRecord(kPeriodical);
-    real->setAuthor(QStringLiteral("John Smith"));
+    real->setAuthor(QStringLiteral("Smith, John"));
     real->setTitle(QStringLiteral("Title of article"));
     real->setPeriodical(QStringLiteral("J Abbrev"));
     real->setPublishDate(QStringLiteral("2005"));

@@ -162,7 +162,7 @@ TEST_F(AmaWebReference, TheRealRecord)
     real->setTitle(QStringLiteral("Site Title"));
     real->setWebSite(QStringLiteral("https://x.org"));
     EXPECT_EQ(render(*real), QStringLiteral("Site Title. https://x.org."));
-    real->setAuthor(QStringLiteral("John Smith"));
+    real->setAuthor(QStringLiteral("Smith, John"));
     real->setWebSite(QStringLiteral("S/b"));
     real->setAccessDate(QStringLiteral("May 6, 2008"));
     real->setWebOwner(QStringLiteral("Bird Society"));

@@ -43,3 +43,27 @@ book | seven authors, all of them
   bibliography: Ash, A., Birch, B., Cole, C., Dean, D., Elm, E., Finch, F., & Gray, G. (2001). *Tides*. Boston, MA: Harbor Press.
 )"));
 }
+
+// APA 6, 6.27 and 6.13: a group author is spelled out as it stands, never
+// inverted or cut to initials, in the reference and in the citation.
+TEST(ApaManualNames, AGroupAuthorIsWrittenAsItStands)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+book | a group of three words, none of them a body's word
+  author: Human Rights Watch
+  Title: World report 2010
+  Place: New York, NY
+  Publisher: Seven Stories Press
+  Year: 2010
+  bibliography: Human Rights Watch. (2010). *World report 2010*. New York, NY: Seven Stories Press.
+  citation: (Human Rights Watch, 2010)
+book | a group of two words
+  author: Amnesty International
+  Title: The state of the world's human rights
+  Place: London, England
+  Publisher: Amnesty International Publications
+  Year: 2010
+  bibliography: Amnesty International. (2010). *The state of the world's human rights*. London, England: Amnesty International Publications.
+  citation: (Amnesty International, 2010)
+)"));
+}

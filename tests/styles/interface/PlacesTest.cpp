@@ -92,13 +92,49 @@ TEST(Places, ALoneNameIsAPlaceByItsNameAndItsYear)
         {"Tewkesbury, England", "1990", true},
         {"Harbour Press, Inc.", "1990", false},
         // A name the towns table lacks: a place only in a book of before 1900.
-        {"Firenze", "1549", true},
-        {"Firenze", "1990", false},
         {"Saltmarsh", "1790", true},
+        {"Saltmarsh", "1990", false},
         {"Marsh Brothers", "1790", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quillo::styles::isLonePlaceOfPublication(QString::fromUtf8(c.text), QString::fromUtf8(c.year)),
                   c.place)
             << c.text << " " << c.year;
+}
+
+// A city named in its own language is a place alone as under its main name,
+// in a book of any year; the names publishers bear stay as they were read
+// before, a family name alone after 1900 the publisher's.
+TEST(Places, ACityInItsOwnLanguageIsAPlace)
+{
+    const struct {
+        const char* text;
+        const char* year;
+        bool place;
+    } cases[] = {
+        {"Firenze", "1549", true},
+        {"Firenze", "1990", true},
+        {"Wien", "1990", true},
+        {"Praha", "2004", true},
+        {"Köln", "1975", true},
+        {"Sevilla", "1990", true},
+        {"Den Haag", "1990", true},
+        {"München", "1990", true},
+        {"Wien, Österreich", "1990", true},
+        // An airport's code, a name in another script's transliteration of
+        // no imprint, a publisher's family name.
+        {"VIE", "1990", false},
+        {"Harper", "1990", false},
+        {"Norton", "1990", false},
+        {"Holt", "1990", false},
+        {"Holt", "1850", true},
+        {"Wiley", "1990", false},
+        {"Harbour Press", "1990", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quillo::styles::isLonePlaceOfPublication(QString::fromUtf8(c.text), QString::fromUtf8(c.year)),
+                  c.place)
+            << c.text << " " << c.year;
+    for (const char* city : {"Wien", "Praha", "Den Haag", "Firenze"})
+        EXPECT_TRUE(quillo::styles::isCityOfPublication(QString::fromUtf8(city))) << city;
 }

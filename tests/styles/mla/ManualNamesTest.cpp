@@ -28,6 +28,24 @@ book | a bureau with an abbreviation
   bibliography: U.S. Census Bureau. *Statistical Abstract of the United States*. Washington: GPO, 2010. Print.
   citation.Page: 12
   citation: (U.S. Census Bureau 12)
+book | a body of three words, none of them a body's word
+  author: Human Rights Watch
+  title: World Report 2010
+  Place: New York
+  Publisher: Seven Stories
+  PublishDate: 2010
+  bibliography: Human Rights Watch. *World Report 2010*. New York: Seven Stories, 2010. Print.
+  citation.Page: 45
+  citation: (Human Rights Watch 45)
+book | a body of two words
+  author: Amnesty International
+  title: The State of the World's Human Rights
+  Place: New York
+  Publisher: Seven Stories
+  PublishDate: 2010
+  bibliography: Amnesty International. *The State of the World's Human Rights*. New York: Seven Stories, 2010. Print.
+  citation.Page: 8
+  citation: (Amnesty International 8)
 )"));
 }
 

@@ -26,7 +26,7 @@ struct MlaWebPage : MlaFixture {
         page = std::dynamic_pointer_cast<mla::WebReference>(style->ReferenceBuilder(3, settings()));
         ASSERT_TRUE(page);
         record->setTitle(QStringLiteral("Garden Birds"));
-        record->setAuthor(QStringLiteral("Anna Lee"));
+        record->setAuthor(QStringLiteral("Lee, Anna"));
         record->setVersion(QStringLiteral("2.1"));
         record->setPublishDate(QStringLiteral("12 Mar 2003"));
         record->setWebOwner(QStringLiteral("Bird Society"));
@@ -80,7 +80,7 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
         {"Garden Birds", "", "", "", "", "", "\u201CGarden Birds.\u201D N.p., n.d. Web."},
         {"Garden Birds", "", "", "", "", "www.birds.org",
          "\u201CGarden Birds.\u201D N.p., n.d. Web. <http://www.birds.org>."},
-        {"", "Anna Lee", "2.1", "", "", "", "Lee, Anna. Vers. 2.1. N.p., n.d. Web."},
+        {"", "Lee, Anna", "2.1", "", "", "", "Lee, Anna. Vers. 2.1. N.p., n.d. Web."},
         {"Depression", "", "", "National Institute of Mental Health", "", "",
          "\u201CDepression.\u201D *National Institute of Mental Health*. National Institute of Mental Health, n.d. "
          "Web."},
@@ -114,7 +114,7 @@ TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheQuotedTitle)
     }
     auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
     ASSERT_TRUE(citation);
-    for (const auto& [editor, cited] : {std::pair{QStringLiteral("Anna Lee"), QStringLiteral("(Lee)")},
+    for (const auto& [editor, cited] : {std::pair{QStringLiteral("Lee, Anna"), QStringLiteral("(Lee)")},
                                         std::pair{QString(), QStringLiteral("(\u201CGarden Birds\u201D)")}}) {
         record->setAuthor(editor);
         record->setPage(QStringLiteral("4"));

@@ -34,6 +34,35 @@ book | a company with its ending
   Publisher: Adobe Systems Incorporated
   PublishDate: 1990
   bibliography: Adobe Systems, Inc. *Adobe Type 1 Font Format*. Mountain View, CA: Adobe Systems Incorporated, 1990.
+book | a body of three words, none of them a body's word
+  author: Human Rights Watch
+  title: World Report 2010
+  Place: New York
+  Publisher: Seven Stories Press
+  PublishDate: 2010
+  bibliography: Human Rights Watch. *World Report 2010*. New York: Seven Stories Press, 2010.
+  note.Page: 45
+  note: Human Rights Watch, *World Report 2010* (New York: Seven Stories Press, 2010), 45.
+  short.Page: 45
+  short: Human Rights Watch, *World Report 2010*, 45.
+book | a body of two words
+  author: Amnesty International
+  title: The State of the World's Human Rights
+  Place: New York
+  Publisher: Seven Stories Press
+  PublishDate: 2010
+  bibliography: Amnesty International. *The State of the World's Human Rights*. New York: Seven Stories Press, 2010.
+  note.Page: 8
+  note: Amnesty International, *The State of the World's Human Rights* (New York: Seven Stories Press, 2010), 8.
+book | a body's word inside a name of three words
+  author: Real Academia Española
+  title: Diccionario de la lengua española
+  Place: Madrid
+  Publisher: Espasa Calpe
+  PublishDate: 2001
+  bibliography: Real Academia Española. *Diccionario de la lengua española*. Madrid: Espasa Calpe, 2001.
+  note.Page: 16
+  note: Real Academia Española, *Diccionario de la lengua española* (Madrid: Espasa Calpe, 2001), 16.
 )"));
 }
 

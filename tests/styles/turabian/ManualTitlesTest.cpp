@@ -276,3 +276,30 @@ book | a double title after a semicolon and "or,"
   bibliography: Hale, Mary. *Garden Monitor; or, The History of a Field*. Boston: Ticknor, 1852.
 )"));
 }
+
+// Chicago 16, 8.157: headline style lowers the articles "a", "an" and
+// "the"; a capital letter that names a type after its noun ("Type A",
+// "Vitamin A") is no article and keeps its capital, while the article "a"
+// before such a noun stays small.
+TEST(TurabianManualTitles, ALetterThatNamesATypeIsNoArticle)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+periodical | "Type A" inside the title
+  author: Ganster, D. C.
+  title: The nomological validity of the Type A personality among employed adults
+  Periodical: Journal of Applied Psychology
+  PeriodicalType: Journal
+  Volume: 76
+  PublishDate: 1991
+  PageRange: 143-68
+  bibliography: Ganster, D. C. "The Nomological Validity of the Type A Personality among Employed Adults." *Journal of Applied Psychology* 76 (1991): 143-68.
+book | "Vitamin A" after the first word, an article before "Type"
+  author: Moore, Thomas
+  title: Vitamin A and a type of blindness
+  Place: Amsterdam
+  Publisher: Elsevier
+  PublishDate: 1957
+  note.Page: 3
+  note: Thomas Moore, *Vitamin A and a Type of Blindness* (Amsterdam: Elsevier, 1957), 3.
+)"));
+}

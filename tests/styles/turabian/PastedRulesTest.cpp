@@ -657,3 +657,51 @@ TEST(TurabianPastedRules, APublisherWithoutAPlace)
              {{"title", "Tides of the North"}, {"Publisher", "Harbour Press"}, {"PublishDate", "1998"}}},
         });
 }
+
+// An editor's or translator's name holds its initials with their periods
+// ("Edited by K. L. Dunmore"): the period after an initial ends no name,
+// and the edition after the names is the edition.
+TEST(TurabianPastedRules, InitialsInsideAnEditorsNameDoNotEndIt)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Ridley, Ann. *Salt Roads*. Edited by K. L. Dunmore. 2nd ed. Leeds: Harbour Press, 1998.",
+             kBook,
+             {{"author", "Ridley, Ann"},
+              {"title", "Salt Roads"},
+              {"CompilerOrEditor", "K. L. Dunmore"},
+              {"CompilerOrEditorComboBox", "Editor"},
+              {"EditionBook", "2d ed."},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour Press"}}},
+            {"Ann Ridley, *Salt Roads*, ed. K. L. Dunmore, 3rd ed. (Leeds: Harbour Press, 1998), 12.",
+             kBook,
+             {{"CompilerOrEditor", "K. L. Dunmore"}, {"EditionBook", "3d ed."}, {"Place", "Leeds"}}},
+            {"Ridley, Ann. *Salt Roads*. Translated by P. Q. Olsen. Rev. ed. Leeds: Harbour Press, 1998.",
+             kBook,
+             {{"Translator", "P. Q. Olsen"}, {"EditionBook", "Rev. ed."}, {"Publisher", "Harbour Press"}}},
+            {"Ridley, Ann. *Salt Roads*. Edited by K. Dunmore and P. Q. Olsen. Leeds: Harbour Press, 1998.",
+             kBook,
+             {{"CompilerOrEditor", "K. Dunmore and P. Q. Olsen"}, {"Place", "Leeds"}}},
+        });
+}
+
+// An edition after a title in another language is the edition, not part of
+// the title or of the author's name.
+TEST(TurabianPastedRules, AnEditionAfterATitleInAnotherLanguage)
+{
+    expectPastedCases(turabianStyle(),
+                      {
+                          {"Vos, J. *Zeekaarten*. 4th ed. Den Haag: Sdu, 2002.",
+                           kBook,
+                           {{"author", "Vos, J."},
+                            {"title", "Zeekaarten"},
+                            {"EditionBook", "4th ed."},
+                            {"Place", "Den Haag"},
+                            {"Publisher", "Sdu"}}},
+                          {"Vos, Jan. *Zeekaarten*. 2nd ed. Wien: Sdu, 2002.",
+                           kBook,
+                           {{"author", "Vos, Jan"}, {"title", "Zeekaarten"}, {"EditionBook", "2d ed."}}},
+                      });
+}

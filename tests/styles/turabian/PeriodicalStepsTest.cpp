@@ -109,6 +109,14 @@ TEST_F(PeriodicalSteps, WebSite)
         {"Review, https://a.example/x (accessed May 1, 2004)", "Review", "https://a.example/x", "May 1, 2004", ""},
         {"Review, HTTPS://a.example/x", "Review", "https://a.example/x", "", ""},
         {"Review, HTTP://A.example", "Review", "A.example", "", ""},
+        // A DOI after its "doi:" is the site, the mark kept; "doi:" inside
+        // a word or before no DOI is none.
+        {"Sociology 115 (2009): 405-50. doi:10.1086/599247.", "Sociology 115 (2009): 405-50", "doi:10.1086/599247", "",
+         ""},
+        {"Sociology 115 (2009): 411, doi:10.1086/599247 (accessed May 1, 2010)", "Sociology 115 (2009): 411",
+         "doi:10.1086/599247", "May 1, 2010", ""},
+        {"Review of xdoi:10.1/a", "Review of xdoi:10.1/a", "", "", ""},
+        {"Review, doi:pending", "Review, doi:pending", "", "", ""},
         // A single piece: the fields are cleared and the text passes on.
         {"http://a.example/x", "http://a.example/x", "", "", ""},
         {"https://a.example/x", "https://a.example/x", "", "", ""},
