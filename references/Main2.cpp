@@ -96,16 +96,16 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         // own, the controller one for the hover display's range questions
         // (unless factories are installed already), and the note inserters
         // share one for reading earlier notes back.
+        // Each import is handed the live controller and the form (made on
+        // its first use) through its own interfaces.
+        const ImportCollaborators import{makeLiveImportController(),
+                                         []() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); }};
         ControllerCollaborators& c = collaborators();
         if (!c.dragDropHandler)
-            c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
+            c.dragDropHandler = [import] { return std::make_shared<DragDropHandler>(import); };
         if (!c.rangeHandler)
-            c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
-        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
-        // The import reaches the live controller and the form through its
-        // own interfaces; the form is made on its first use.
-        connectLiveImportController(makeLiveImportController());
-        connectImportForm([]() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); });
+            c.rangeHandler = [import] { return std::make_shared<DragDropHandler>(import); };
+        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>(import));
         installFootnoteEndnoteInserter();
         installFootnoteForm();
     });

@@ -95,14 +95,13 @@ public:
         ControllerFixture::SetUp();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
-        reference::setImportController(recorder);
         QGuiApplication::clipboard()->clear();
-        handler = std::make_unique<DragDropHandler>();
+        handler = std::make_unique<DragDropHandler>(reference::ImportCollaborators{
+            recorder, []() -> std::shared_ptr<reference::IImportForm> { return reference::footnoteForm(); }});
     }
     void TearDown() override
     {
         handler.reset();
-        reference::setImportController(nullptr);
         QGuiApplication::clipboard()->clear();
         ControllerFixture::TearDown();
     }
