@@ -56,6 +56,10 @@ constexpr Entry kCommands[] = {
 
 KwRefControllerPtr liveController() { return required(installedController()); }
 
+// The library's reference form as its parts find it: made on its first use,
+// then kept until the library ends.
+IFootnoteFormPtr libraryForm() { return footnoteForm(); }
+
 // A document's name for the log; empty for no document.
 QString nameOf(const word::DocumentPtr& doc) { return doc ? doc->Name() : QString(); }
 
@@ -85,7 +89,7 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         setProductObject(product);
         // The holder's old controller is released here: its Class_Terminate
         // runs unless someone else still holds it.
-        setController(std::make_shared<KwRefController>());
+        setController(std::make_shared<KwRefController>(libraryForm));
         setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
             const KwRefControllerPtr c = installedController();
             auto year = c ? std::dynamic_pointer_cast<IYearTemplate>(c->DefaultOutputTemplate(5)) : nullptr;
@@ -115,7 +119,7 @@ void reinitializeController()
 {
     trap(context(), kWiringModule, "globalReInitialize", {}, [&] {
         // The new controller exists before the old one is let go.
-        auto fresh = std::make_shared<KwRefController>();
+        auto fresh = std::make_shared<KwRefController>(libraryForm);
         setController(fresh);
         fresh->Initialize();
     });

@@ -43,7 +43,7 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
 
-KwRefController::KwRefController()
+KwRefController::KwRefController(FootnoteFormSource form) : mFootnoteForm(std::move(form))
 {
     trap(context(), kModule, "Class_Initialize", {}, this, [&] {
         mDocuments = CommonPropertyFunctions::Dictionary();
@@ -64,6 +64,13 @@ KwRefController::KwRefController()
         mQuilloXRayCallbackStub = std::make_shared<QuilloXRayCallbackStub>();
         mQuilloXRayCallbackStub->attach(this);
     });
+}
+
+IFootnoteFormPtr KwRefController::footnoteForm() const
+{
+    if (!mFootnoteForm)
+        throw Error(429, QStringLiteral("The reference form is not available yet"), QString::fromLatin1(kLibraryName));
+    return mFootnoteForm();
 }
 
 KwRefController::~KwRefController()

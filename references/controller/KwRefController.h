@@ -32,6 +32,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "references/controller/IFootnoteForm.h"
 #include "references/controller/QuilloXRayCallbackStub.h"
 #include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
@@ -64,8 +65,9 @@ class KwRefController : public Object,
 public:
     // Class_Initialize: the documents map, the database adapter, the twelve
     // default templates (each built and reset before the next), the hover
-    // callback stub with this controller attached.
-    KwRefController();
+    // callback stub with this controller attached. `form` is where the
+    // controller finds the reference form.
+    explicit KwRefController(FootnoteFormSource form);
     // Class_Terminate.
     ~KwRefController() override;
     KwRefController(const KwRefController&) = delete;
@@ -181,6 +183,11 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The reference form, from the source handed in; error 429 "The
+    // reference form is not available yet" without a source.
+    IFootnoteFormPtr footnoteForm() const;
+
+    FootnoteFormSource mFootnoteForm;
     qint32 mCurrentModelType = 0;
     qint32 mDocId = 0;
     KwRefModelPtr mCurrentModel;
