@@ -51,6 +51,10 @@ ControllerCollaborators& collaborators();
 // first call (error 429 "The reference form is not available yet" while
 // none is installed), then the same form until releaseFootnoteForm.
 IFootnoteFormPtr footnoteForm();
+// The form a source answers; error 91 (naming `who`) without a source or
+// while the source answers none. Parts handed a form source reach the form
+// through it.
+IFootnoteFormPtr requiredForm(const FootnoteFormSource& source, const QString& who);
 // Whether the library holds a reference form now (without making one).
 bool hasFootnoteForm();
 // Lets go of the form (the library's end).
