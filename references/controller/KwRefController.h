@@ -37,6 +37,7 @@
 #include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/ISearchControllerProxy.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "references/shareddb/IRevizeRodeziroAdapter.h"
 #include "references/shareddb/ISharedDbController.h"
 
@@ -191,7 +192,7 @@ private:
     qint32 mCurrentModelType = 0;
     qint32 mDocId = 0;
     KwRefModelPtr mCurrentModel;
-    std::array<KwRefModelPtr, 5> mModels;
+    std::array<KwRefModelPtr, kReferenceKindCount> mModels;
     std::shared_ptr<Dictionary> mDocuments;
     std::shared_ptr<QuilloXRayCallbackStub> mQuilloXRayCallbackStub;
     ObjectPtr mQuilloXRay;
@@ -206,7 +207,7 @@ private:
     bool suppressWarningOfLosingDatabase = false;  // checkDatabaseCompatibleFileExtension
     bool terminated_ = false;
     // Per kind: ChangeFormatTypeImpl is retrying with a fresh model.
-    std::array<bool, 5> retryingSettings_{};
+    std::array<bool, kReferenceKindCount> retryingSettings_{};
     // This controller as its database adapter holds it: the adapter is made
     // in the constructor, before a shared owner exists, so it is handed this
     // non-owning pointer. Declared last, it expires first as the controller
