@@ -259,7 +259,9 @@ void Main2::QuilloHunt()
 void Main2::UpdateCitations()
 {
     trap(context(), kModule, "UpdateCitations", {}, this, [&] {
-        if (wordx::NoDocumentsOpen(context()))
+        // A paper cited by number or in notes has no short titles: its
+        // works are not reloaded for them.
+        if (wordx::NoDocumentsOpen(context()) || !ShortTitles::citesByAuthor())
             return;
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();
