@@ -150,32 +150,6 @@ void FootnoteForm::InitializeHidingControls()
     });
 }
 
-void FootnoteForm::UpdateRevizeRodeziroOptionsCaption(const QString& str)
-{
-    Frame f(context(), kModule, "UpdateRevizeRodeziroOptionsCaption", {{"str", str}}, this);
-    f.run([&] {
-        forms::setCaption(mRevizeRodeziroOptions, str);
-        const int x1 = forms::leftTwips(mRevizeRodeziroOptions) + forms::widthTwips(mRevizeRodeziroOptions) +
-                       forms::pixelsToTwips(5);
-        mRevizeRodeziroLine->setEnds(x1, mRevizeRodeziroLine->Y1(), mRevizeRodeziroLine->X2(),
-                                     mRevizeRodeziroLine->Y2());
-    });
-}
-
-void FootnoteForm::initializeKwDbOptions()
-{
-    Frame f(context(), kModule, "initializeKwDbOptions", {}, this);
-    f.run([&] {
-        // While an earlier session's synchroniser still sends, the link says
-        // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database =
-            installedController() ? installedController()->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
-        UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
-                                               ? QString::fromLatin1(kSynchroniserStillRunningText)
-                                               : QStringLiteral("options"));
-    });
-}
-
 void FootnoteForm::FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
                                  qint16& keyIndex, Array<qint16>& controlIndicies,
                                  std::shared_ptr<Dictionary>& keyToInternalIndex)

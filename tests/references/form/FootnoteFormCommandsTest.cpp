@@ -250,7 +250,7 @@ TEST_F(FootnoteFormCommandsTest, InsertPassesTheNoteOrCitationOfTheOutputTypeAnd
         inserted.clear();
         RI::Terminate();
         document()->Content()->setText(QString());
-        f.NewButton_ClickImpl(true);
+        f.actions().clear(true);
         typeBook(QStringLiteral("Title %1").arg(++n));
         CommonPropertyFunctions::setOutputType(reference::context(), QString::fromLatin1(c.outputType));
         meta->setItem(QStringLiteral("defaultOutputType"),
@@ -324,7 +324,7 @@ TEST_F(FootnoteFormCommandsTest, AnUnfitCaretEndsInsertAfterTheStoreAndLeavesThe
     caretInANote();
     for (QPushButton* button : {f.InsertButton(), f.InsertAndCloseButton()}) {
         SCOPED_TRACE(button->text().toStdString());
-        f.NewButton_ClickImpl(true);
+        f.actions().clear(true);
         typeBook(button->text());
         boxes.clear();
         click(button);
@@ -338,7 +338,7 @@ TEST_F(FootnoteFormCommandsTest, AnUnfitCaretEndsInsertAfterTheStoreAndLeavesThe
     EXPECT_EQ(storedKeys().size(), 2);
 
     // Without a note no caret check is made: the entry goes in.
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     typeBook(QStringLiteral("No Note"));
     generate(0, false);
     boxes.clear();
@@ -436,7 +436,7 @@ TEST_F(FootnoteFormCommandsTest, ClickUpdateStoresOnlyWhenUpdateIsEnabled)
     EXPECT_EQ(storedKeys().size(), 1);
 
     // A refused store stops the dialog.
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     typeBook(QStringLiteral("Zebra Tales"));
     CommonPropertyFunctions::setFileFormatVersion(reference::context(), document(), QStringLiteral("2.0"));
     answers = {host::vbNo};
