@@ -197,6 +197,8 @@ IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, Q
     });
 }
 
+bool KwRefModel::inPaper(const QString& key) const { return mSerdes && mSerdes->exists(key); }
+
 bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
 {
     return trap(context(), kKwRefModelModule, "hasOtherTitlesByAuthor", {}, this, [&] {
@@ -211,8 +213,10 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
             // Exact text: other capitals are another author; two empty
-            // authors are the same one.
-            found = stored && stored->hasAuthor(author) && key != ownKey;
+            // authors are the same one. Only the paper's works count: a
+            // record kept in the reference database alone is no work of
+            // the paper's list.
+            found = stored && stored->hasAuthor(author) && key != ownKey && inPaper(key);
             return !found;
         });
         if (found)
@@ -231,7 +235,7 @@ QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
-            if (stored && mSerdes->exists(key))
+            if (stored && inPaper(key))
                 works.append({key, stored->author()});
             return true;
         });
@@ -250,7 +254,7 @@ QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& en
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
-            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
+            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author) && inPaper(key))
                 others.append(key);
             return true;
         });
