@@ -23,6 +23,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
 #include "references/controller/IFootnoteForm.h"
+#include "references/form/FootnoteFormFactory.h"
 
 #include <QIcon>
 #include <QList>
@@ -423,12 +424,5 @@ private:
     QStringList newWords;
     std::shared_ptr<ActionParts> mActionParts;
 };
-
-// A new reference form, hidden, as the library holds it: letting go of the
-// last reference unloads it when it is still loaded.
-IFootnoteFormPtr makeFootnoteForm();
-// Has the library's globals create the reference form on first use (unless
-// a form factory is installed already).
-void installFootnoteForm();
 
 }  // namespace quillo::reference
