@@ -22,6 +22,7 @@
 #include "references/inserters/ReferenceInserter.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 
 #include <QComboBox>
 #include <QTextDocumentFragment>

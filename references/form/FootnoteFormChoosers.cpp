@@ -17,6 +17,7 @@
 #include "references/frames/EntryFrames.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/KwRefFormatterSettings.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 

@@ -5,7 +5,6 @@
 // and clearing do is FootnoteActions'.
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
-#include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/Appearance.h"
@@ -20,7 +19,6 @@
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 
-#include <QCheckBox>
 #include <QHash>
 #include <QPushButton>
 

@@ -1,5 +1,6 @@
 // The reference form's two preview panes: rendering them, their "Generate
 // this" boxes, and text typed into a pane.
+#include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"

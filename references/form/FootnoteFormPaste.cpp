@@ -4,6 +4,7 @@
 // values of the search form or a field editor. Each flow changes the entry
 // first, then moves the list's selection and resets the model to its key,
 // and renders the panes last, once.
+#include "helpers/ui/ListViewColumnResizer.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
@@ -14,7 +15,6 @@
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/model/KwRefModel.h"
-#include "references/subforms/RTFBoxWrapper.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 
 #include <QComboBox>

@@ -2,21 +2,16 @@
 // the form, and the tooltips the search box and button show.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
-#include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
-#include "references/form/FootnoteActions.h"
 #include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "services/tooltip/Tooltip.h"
 
-#include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
