@@ -79,6 +79,7 @@ styles::PartTemplateOptions turabianPartTemplates()
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
                 .lowerEveryPreposition = true,
+                .capitalizeAfterEmDash = false,
             },
         .publisher =
             {
