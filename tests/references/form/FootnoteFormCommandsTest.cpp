@@ -8,6 +8,8 @@
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Line.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/word/om/Footnotes.h"
@@ -32,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace quillo::test {
 namespace {
@@ -461,6 +465,28 @@ TEST_F(FootnoteFormCommandsTest, HidingTheFormRunsEveryStepThoughOneFailsAndMake
     EXPECT_EQ(deferringAdapter->calls, QStringList{QStringLiteral("writeToPermanentStorage")});
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(controller()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")));
+}
+
+TEST_F(FootnoteFormCommandsTest, EachFoldButtonsClickFoldsItsPartAndASecondClickUnfoldsIt)
+{
+    FootnoteForm& f = shownForm();
+    struct Fold {
+        QPushButton* button;
+        std::function<bool()> folded;
+    };
+    const std::vector<Fold> folds = {
+        {f.HidePreviewFrameButton(), [&] { return !f.RichTextBox()(0)->Visible() && !f.RichTextBox()(1)->Visible(); }},
+        {f.HideReferenceListButton(), [&] { return f.ReferenceListView()->isHidden(); }},
+    };
+    for (const Fold& fold : folds) {
+        ASSERT_FALSE(fold.folded()) << fold.button->objectName().toStdString();
+        click(fold.button);
+        EXPECT_TRUE(fold.folded()) << fold.button->objectName().toStdString();
+        click(fold.button);
+        EXPECT_FALSE(fold.folded()) << fold.button->objectName().toStdString();
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(reportedErrors(), "");
 }
 
 TEST_F(FootnoteFormCommandsTest, HidingTheFormUnloadsAnOpenOptionsDialog)
