@@ -17,6 +17,11 @@
 //
 // The form is hidden, never unloaded, by the user: its Close button, Esc and
 // the title bar's close box all hide it.
+//
+// Outside references/form/ the form is held only as IFootnoteForm, made by
+// FootnoteFormFactory.h; the members below are the form's own, for its
+// sources (one job each, named in the groups below) and its tests. What its
+// buttons do to the entry is FootnoteActions', called where they are clicked.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
@@ -68,8 +73,9 @@ class RevizeRodeziroOptionsForm;
 
 class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
 public:
-    // What a click on a control of a tag runs; each group of controls has
-    // its table from tag to handler, and a tag of no entry runs nothing.
+    // What a control of a tag runs: the command buttons have one table of
+    // clicks and one of tooltips, the choosers one of changes; a tag of no
+    // entry runs nothing.
     using TagHandler = void (*)(FootnoteForm&);
 
     // The name the library's registry of loaded forms knows it by.
