@@ -193,9 +193,6 @@ public:
     // the kind and style lists and the groups the folds move. True when it
     // ran now, false when the form was set up already.
     bool ReInitialize();
-    // Moves a group of controls down by offset twips (up when not visible)
-    // and fits the form's height to end below the Close button.
-    void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
     // Places the form at the left edge of the work area of the screen that
     // shows the document window, centred vertically in it.
     void PositionWindow();
@@ -256,6 +253,9 @@ public:
     // Hides the reference list and moves the action buttons up, or shows it
     // again and moves them back down.
     void HideReferenceListButton_ClickImpl();
+    // Moves a group of controls down by offset twips (up when not visible)
+    // and fits the form's height to end below the Close button.
+    void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
 
     // ---- The shared database's link (FootnoteFormDatabase.cpp)
     void RevizeRodeziroOptions_Click();

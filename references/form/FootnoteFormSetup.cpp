@@ -1,6 +1,6 @@
 // The reference form's one-time set-up, what it does for the controller
-// (frame settings, filling the fields), the folds' moving of control groups
-// and the placement beside the document window.
+// (frame settings, filling the fields) and the placement beside the document
+// window.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
@@ -186,27 +186,6 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
             throw;
         }
         suppressUpdatePreviewPanes = wasSuppressing;
-    });
-}
-
-void FootnoteForm::ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls)
-{
-    Frame f(context(), kModule, "ShiftVisibleControls", {{"visible", visible}, {"offset", offset}}, this);
-    f.run([&] {
-        const int by = qRound(visible ? offset : -offset);
-        for (QWidget* control : theControls) {
-            if (auto* line = dynamic_cast<forms::Line*>(control))
-                line->setEnds(line->X1(), line->Y1() + by, line->X2(), line->Y2() + by);
-            else
-                forms::moveTwips(control, forms::leftTwips(control), forms::topTwips(control) + by);
-        }
-        QPushButton* close = CloseButton();
-        const int height = forms::topTwips(close) + forms::heightTwips(close) + 100 +
-                           qRound(CommonUIFunctions::getTitleBarHeight(context(), this));
-        // The client area is fixed: it takes what the frame leaves of the
-        // new outer height.
-        const int frame = forms::windowHeightTwips(this) - forms::scaleHeightTwips(this);
-        setFixedHeight(forms::twipsToPixels(height - frame));
     });
 }
 
