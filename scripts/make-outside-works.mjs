@@ -433,6 +433,15 @@ function manualItem(entry, byKey) {
     if (translator) item.translator = translator;
     const yearOnly = () => { item.issued = { "date-parts": [[parts[0]]] }; };
     const facts = () => {
+        // A town with its state or country code typed as the publisher of a
+        // work with no place ("publisher = {Bury, UK}", which the same
+        // package's notes-test.bib gives as the location) is the place: no
+        // publisher is named so, and the editions set a town and its state or
+        // country as the place (Chicago 16, 14.136; AMA 10, 3.13.3).
+        if (!f.address && /^[A-Z][A-Za-z .'-]+, [A-Z]{2}$/.test(delatex(f.publisher || "") || "")) {
+            f.address = f.publisher;
+            delete f.publisher;
+        }
         item.publisher = f.publisher ? delatex(f.publisher) : undefined;
         if (item.publisher === null || /[?]/.test(item.publisher || "") || (item.publisher || "").length > 50) return false;
         item["publisher-place"] = f.address ? firstPlace(f.address) : undefined;

@@ -11,6 +11,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
@@ -72,7 +73,7 @@ void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const 
             return;
         }
         resumeNext([&] {
-            auto whole = std::dynamic_pointer_cast<IOutputTemplateModel>(mFormatterSettings->outputTemplate());
+            auto whole = mFormatterSettings->outputTemplate();
             if (!whole || !mImplementor)
                 throw Error::objectNotSet(QStringLiteral("KwRefModel"));
             whole->ToFormattedString(*formattedStr, *mImplementor, *item, false, isFootnote);
@@ -84,27 +85,26 @@ void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const 
 
 qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType)
 {
-    return trap(
-        context(), kKwRefModelModule, "ToFormattedString", {{"isFootnote", isFootnote}, {"outputType", outputType}},
-        this, [&]() -> qint32 {
-            if (!mFormatterSettings || !formattedStr)
-                throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-            const qint32 result =
-                mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
-            if (result != 1)
-                return result;
-            if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
-                auto citation =
-                    std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
-                if (!citation)
-                    throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-                citation->ToFormattedString(*formattedStr, mCurrentItem.get(), hasOtherTitlesByAuthor(*mCurrentItem),
-                                            mReferenceType == kindNumber(ReferenceKind::WebPage));
-            } else {
-                ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
-            }
-            return result;
-        });
+    return trap(context(), kKwRefModelModule, "ToFormattedString",
+                {{"isFootnote", isFootnote}, {"outputType", outputType}}, this, [&]() -> qint32 {
+                    if (!mFormatterSettings || !formattedStr)
+                        throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                    const qint32 result =
+                        mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
+                    if (result != 1)
+                        return result;
+                    if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
+                        auto citation = mFormatterSettings->CitationOutputTemplate();
+                        if (!citation)
+                            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                        citation->ToFormattedString(*formattedStr, mCurrentItem.get(),
+                                                    hasOtherTitlesByAuthor(*mCurrentItem),
+                                                    mReferenceType == kindNumber(ReferenceKind::WebPage));
+                    } else {
+                        ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
+                    }
+                    return result;
+                });
 }
 
 void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, const QString& str)
@@ -145,9 +145,8 @@ QString KwRefModel::bibliographyStr(const QString& key)
             mImplementor->setDataSource(record);
             ToLongFormattedString(mBibliographyStr, record, false);
         }
-        auto html = std::dynamic_pointer_cast<FormattedString>(mBibliographyStr);
-        if (!html)
-            throw Error::typeMismatch(QStringLiteral("KwRefModel"));
+        auto html =
+            requiredAs<FormattedString>(mBibliographyStr, CastErrors::alike(CastError::TypeMismatch, "KwRefModel"));
         return html->toHTMLString();
     });
 }
@@ -268,8 +267,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
         QList<SameAuthorCitation> citations;
         if (!mReferenceItems || !mFormatterSettings || !mImplementor)
             return citations;
-        auto citation =
-            std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+        auto citation = mFormatterSettings->CitationOutputTemplate();
         if (!citation)
             return citations;
         // Each rendering reads the stored record; the current entry is the

@@ -403,8 +403,7 @@ public:
             if (isCitationForm(form)) {
                 citation()->ToFormattedString(s, record.get(), false, work.kind == kWebPage);
             } else {
-                auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-                    shortened ? settings()->ShortenedReferenceOutputTemplate() : settings()->outputTemplate());
+                auto templ = shortened ? settings()->ShortenedReferenceOutputTemplate() : settings()->outputTemplate();
                 templ->ToFormattedString(s, *builder, *record, shortened, isFootnote);
             }
             out.insert(form, markedPhrases(s));
@@ -519,7 +518,7 @@ private:
 
     std::shared_ptr<reference::IOutputTemplateCitation> citation() const
     {
-        auto c = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+        auto c = settings()->CitationOutputTemplate();
         EXPECT_TRUE(c);
         return c;
     }
