@@ -111,7 +111,7 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
             c.rangeHandler = [import] { return std::make_shared<DragDropHandler>(import); };
         InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>(import));
         installFootnoteEndnoteInserter();
-        installFootnoteForm();
+        installFootnoteForm(installedController);
     });
 }
 

@@ -110,7 +110,7 @@ struct Form {
         factory.registerClass(subclasser::kProgId, {}, [] { return std::make_shared<subclasser::Subclasser>(); });
         auto style = std::make_shared<KeystrokeStyle>();
         factory.registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(), [style] { return style; });
-        collaborators().footnoteForm = [] { return makeFootnoteForm(); };
+        collaborators().footnoteForm = [] { return makeFootnoteForm(installedController); };
         initializeLibrary(word.get(), store, std::make_shared<KeystrokeProduct>());
         word->Documents()->Add();
 

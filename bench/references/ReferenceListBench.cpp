@@ -53,7 +53,7 @@ struct ListPaper {
         auto style = std::make_shared<bench::BenchStyle>();
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [style] { return style; });
-        collaborators().footnoteForm = [] { return makeFootnoteForm(); };
+        collaborators().footnoteForm = [] { return makeFootnoteForm(installedController); };
         initializeLibrary(word.get(), store, nullptr);
         doc = word->Documents()->Add();
         auto c = installedController();

@@ -155,7 +155,8 @@ QIcon searchIcon(bool pressed)
 
 }  // namespace
 
-FootnoteForm::FootnoteForm(QWidget* parent) : forms::PopupForm(parent)
+FootnoteForm::FootnoteForm(FormControllerSource controller, QWidget* parent)
+    : forms::PopupForm(parent), mController(std::move(controller))
 {
     setObjectName(QString::fromLatin1(kFormName));
     // Fixed single border, no minimise or maximise button, no owner.
@@ -449,12 +450,12 @@ FootnoteFormSource FootnoteForm::asSource()
     };
 }
 
-IFootnoteFormPtr makeFootnoteForm()
+IFootnoteFormPtr makeFootnoteForm(FormControllerSource controller)
 {
     // The dialog unloads itself (and is deleted by Qt afterwards): the
     // library's last reference unloads a form still loaded and never
     // deletes it directly.
-    auto* form = new FootnoteForm;
+    auto* form = new FootnoteForm(std::move(controller));
     QPointer<FootnoteForm> guard(form);
     return IFootnoteFormPtr(form, [guard](IFootnoteForm*) {
         if (guard && guard->isLoaded())
@@ -462,10 +463,10 @@ IFootnoteFormPtr makeFootnoteForm()
     });
 }
 
-void installFootnoteForm()
+void installFootnoteForm(FormControllerSource controller)
 {
     if (!collaborators().footnoteForm)
-        collaborators().footnoteForm = [] { return makeFootnoteForm(); };
+        collaborators().footnoteForm = [controller = std::move(controller)] { return makeFootnoteForm(controller); };
 }
 
 }  // namespace quillo::reference

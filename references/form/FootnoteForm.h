@@ -11,7 +11,7 @@
 // CommandButton, RichTextBox and the line pairs) are reached by index or,
 // for the buttons and lists, by the named accessors below.
 //
-//     auto* form = new FootnoteForm;          // created hidden, list attached
+//     auto* form = new FootnoteForm(installedController); // created hidden, list attached
 //     form->UpdateButton()->isEnabled();      // false until an entry is typed
 //     form->ReferenceListView()->rowCount();
 //
@@ -29,6 +29,7 @@
 #include "platform/forms/PopupForm.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/form/FootnoteFormFactory.h"
+#include "references/form/FormController.h"
 
 #include <QIcon>
 #include <QList>
@@ -87,7 +88,9 @@ public:
     static constexpr int kClientWidth = 9465;
     static constexpr int kClientHeight = 9525;
 
-    explicit FootnoteForm(QWidget* parent = nullptr);
+    // `controller` is where the form finds the library's controller, asked
+    // at each use (FootnoteFormFactory.h).
+    explicit FootnoteForm(FormControllerSource controller, QWidget* parent = nullptr);
     ~FootnoteForm() override;
 
     // ---- Controls by role (read-only accessors named after their tags)
@@ -302,6 +305,11 @@ private:
     class Rows;
     struct ActionParts;
 
+    // The library's controller and its current model, through the source
+    // the form was handed: there, or error 91 naming the form.
+    std::shared_ptr<KwRefController> formController() const { return mController.controller(); }
+    KwRefModel& formModel() const { return mController.model(); }
+
     // This form as the parts it makes (the frame proxy, the database
     // options) find it: the form while it lives, none after.
     FootnoteFormSource asSource();
@@ -432,6 +440,7 @@ private:
     // The four cells of row 1, made on its first addition.
     QStringList newWords;
     std::shared_ptr<ActionParts> mActionParts;
+    FormController mController;
 };
 
 }  // namespace quillo::reference

@@ -34,46 +34,57 @@ namespace {
 
 const Module kModule("FootnoteForm");
 
-// The library's controller and its current model, read anew at each call.
+// The form's controller and its current model, read anew at each call.
 class LibraryEntryStore : public IEntryStore {
 public:
-    QString storeCurrentEntry(bool& isExistingEntry) override { return formController()->UpdateModel(isExistingEntry); }
-    void clearUnsavedEntry() override { formModel().clearUnsavedEntry(); }
-    void markDocumentChanged() override { formController()->setSaved(false); }
+    explicit LibraryEntryStore(const FormController& reach) : reach_(reach) {}
+
+    QString storeCurrentEntry(bool& isExistingEntry) override
+    {
+        return reach_.controller()->UpdateModel(isExistingEntry);
+    }
+    void clearUnsavedEntry() override { reach_.model().clearUnsavedEntry(); }
+    void markDocumentChanged() override { reach_.controller()->setSaved(false); }
     QStringList currentKeyTexts() override
     {
-        const StringArray current = formModel().sameEntryTexts(0, 2);
+        const StringArray current = reach_.model().sameEntryTexts(0, 2);
         return {current(0), current(1), current(2)};
     }
-    bool isCurrentEntry(const QStringList& keyValues) override { return formModel().isSameEntry(keyArray(keyValues)); }
+    bool isCurrentEntry(const QStringList& keyValues) override
+    {
+        return reach_.model().isSameEntry(keyArray(keyValues));
+    }
     bool isStoredInPaper(const QStringList& keyValues) override
     {
-        return formModel().isStoredInPaper(keyArray(keyValues));
+        return reach_.model().isStoredInPaper(keyArray(keyValues));
     }
     std::optional<QString> paperLocation() override
     {
-        const std::shared_ptr<KwRefController> controller = formController();
+        const std::shared_ptr<KwRefController> controller = reach_.controller();
         const word::DocumentPtr document = controller->CurrentDocument();
         if (!document)
             return std::nullopt;
         return controller->RemoveFileExtension(document->Name());
     }
-    int titleColumn() override { return formModel().referenceListitemIndex(); }
-    void takeFieldChange(qint16 index, const QString& value) override { formModel().widgetChangeHandler(index, value); }
-    void resetToKey(bool keepOldValues) override { formController()->ResetModel(false, keepOldValues); }
+    int titleColumn() override { return reach_.model().referenceListitemIndex(); }
+    void takeFieldChange(qint16 index, const QString& value) override
+    {
+        reach_.model().widgetChangeHandler(index, value);
+    }
+    void resetToKey(bool keepOldValues) override { reach_.controller()->ResetModel(false, keepOldValues); }
     void takeText(const QString& previousAuthor, QString& text, QString& title, QString& subTitle,
                   bool synchronizeGUI) override
     {
-        formModel().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
+        reach_.model().SynchronizeToText(previousAuthor, text, title, subTitle, synchronizeGUI);
     }
-    void takeValues(const StringArray& values) override { formModel().SynchronizeToValues(values); }
+    void takeValues(const StringArray& values) override { reach_.model().SynchronizeToValues(values); }
     // The reference leaves the paper, and its entry the paper's list: the
     // entry as the list writes it is read while the model still holds it.
     // A numbered list closes up, and so do the citation numbers in the text
     // that point into it.
     bool removeCurrentEntry() override
     {
-        KwRefModel& model = formModel();
+        KwRefModel& model = reach_.model();
         const word::DocumentPtr document = documentWithList();
         QString entry;
         QString names;
@@ -90,16 +101,16 @@ public:
             });
         // A work left alone with its author is cited without its title again.
         if (document)
-            resumeNext([&] { ShortTitles::refresh(*formController(), document); });
+            resumeNext([&] { ShortTitles::refresh(*reach_.controller(), document); });
         return kept;
     }
 
 private:
     // The paper, when it holds its list between the bookmarks "References"
     // and "ReferencesEnd"; null otherwise.
-    static word::DocumentPtr documentWithList()
+    word::DocumentPtr documentWithList() const
     {
-        const word::DocumentPtr document = formController()->CurrentDocument();
+        const word::DocumentPtr document = reach_.controller()->CurrentDocument();
         if (!document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
             !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
             return nullptr;
@@ -188,6 +199,8 @@ private:
             values(i) = keyValues.value(i);
         return values;
     }
+
+    const FormController& reach_;
 };
 
 // The active document, through the library's Word helpers.
@@ -305,7 +318,10 @@ private:
 };
 
 struct FootnoteForm::ActionParts {
-    explicit ActionParts(FootnoteForm& form) : steps(form), rows(form), actions(steps, store, document) {}
+    explicit ActionParts(FootnoteForm& form)
+        : steps(form), rows(form), store(form.mController), actions(steps, store, document)
+    {
+    }
     Steps steps;
     Rows rows;
     LibraryEntryStore store;

@@ -6,17 +6,17 @@
 
 namespace quillo::reference {
 
-std::shared_ptr<KwRefController> formController()
+std::shared_ptr<KwRefController> FormController::controller() const
 {
-    std::shared_ptr<KwRefController> c = installedController();
+    std::shared_ptr<KwRefController> c = mSource ? mSource() : nullptr;
     if (!c)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return c;
 }
 
-KwRefModel& formModel()
+KwRefModel& FormController::model() const
 {
-    const KwRefModelPtr& model = formController()->currentModel();
+    const KwRefModelPtr& model = controller()->currentModel();
     if (!model)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return *model;

@@ -1,10 +1,13 @@
 #pragma once
-// The reference library's controller and its current model, as the
-// reference form's code reaches them: there, or error 91 naming the form.
+// FormController: the reference library's controller and its current model
+// as the reference form reaches them, through the source the form was handed
+// when it was made: there, or error 91 naming the form.
 //
-//     formModel().currentItem()->setTitle(title);
-//     formController()->currentModelType();
+//     const FormController reach(installedController);
+//     reach.model().currentItem()->setTitle(title);
+//     reach.controller()->currentModelType();
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteFormFactory.h"
 
 #include <memory>
 
@@ -12,7 +15,17 @@ namespace quillo::reference {
 
 class KwRefModel;
 
-std::shared_ptr<KwRefController> formController();
-KwRefModel& formModel();
+class FormController {
+public:
+    explicit FormController(FormControllerSource source) : mSource(std::move(source)) {}
+
+    // The controller the source answers now; error 91 while it answers none.
+    std::shared_ptr<KwRefController> controller() const;
+    // That controller's current model; error 91 while there is none.
+    KwRefModel& model() const;
+
+private:
+    FormControllerSource mSource;
+};
 
 }  // namespace quillo::reference

@@ -28,6 +28,7 @@ using reference::FootnoteForm;
 
 class LowScreenFootnoteForm : public FootnoteForm {
 public:
+    using FootnoteForm::FootnoteForm;
     int screenHeight = 0;
 
 protected:
@@ -51,7 +52,7 @@ QList<QRect> placesOf(const FootnoteForm& form)
 
 TEST_F(FootnoteFormFoldsTest, PreviewFoldMovesTheLowerControlsBy1875TwipsAndUnfoldRestoresThem)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     form.ReInitialize();
     const QList<QRect> before = placesOf(form);
     const int listTop = forms::topTwips(form.ReferenceListView());
@@ -84,7 +85,7 @@ TEST_F(FootnoteFormFoldsTest, PreviewFoldMovesTheLowerControlsBy1875TwipsAndUnfo
 
 TEST_F(FootnoteFormFoldsTest, ListFoldMovesOnlyTheFiveButtonsBy1615Twips)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     form.ReInitialize();
     const QList<QRect> before = placesOf(form);
     const int searchTop = forms::topTwips(form.SearchBox());
@@ -119,7 +120,7 @@ TEST_F(FootnoteFormFoldsTest, CompactLayoutFoldsByTheExactScreenHeightOnTheFirst
         {8985, false, false, false},
     };
     for (const auto& c : cases) {
-        LowScreenFootnoteForm form;
+        LowScreenFootnoteForm form(controller);
         form.screenHeight = c.screenHeight;
         form.ReInitialize();
         form.move(40, 200);

@@ -50,7 +50,7 @@ QString captionOf(const QWidget* w)
 // and "Search" labels, and the output-type list moved beside its box).
 TEST_F(FootnoteFormLayoutTest, EveryControlSitsAtItsDesignPlaceWithItsTagCaptionAndTooltip)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     EXPECT_EQ(form.size(), forms::twipsSize(9465, 9525));
     EXPECT_EQ(form.font().pixelSize(), forms::tahoma().pixelSize());
     EXPECT_TRUE(form.acceptDrops());
@@ -128,7 +128,7 @@ TEST_F(FootnoteFormLayoutTest, EveryControlSitsAtItsDesignPlaceWithItsTagCaption
 
 TEST_F(FootnoteFormLayoutTest, ButtonsListsAndLinesCarryTheirDesignStates)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     // Only Close starts enabled; the review button is hidden; no button is a
     // default one (Enter and the automatic answer would press it).
     for (const int i : form.CommandButton().indexes()) {
@@ -192,7 +192,7 @@ TEST_F(FootnoteFormLayoutTest, ButtonsListsAndLinesCarryTheirDesignStates)
 
 TEST_F(FootnoteFormLayoutTest, NamedAccessorsFindTheirControlsByTagAndAnUnknownTagIsAnError)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     EXPECT_EQ(form.HidePreviewFrameButton(), form.CommandButton()(0));
     EXPECT_EQ(form.HideReferenceListButton(), form.CommandButton()(3));
     EXPECT_EQ(form.UpdateButton(), form.CommandButton()(4));
@@ -209,7 +209,7 @@ TEST_F(FootnoteFormLayoutTest, NamedAccessorsFindTheirControlsByTagAndAnUnknownT
 
 TEST_F(FootnoteFormLayoutTest, AutoSizeCaptionFitsTheLabelToItsCaptionFromItsLeftEdge)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     QLabel* label = form.ChooseFormatLabel();
     const int left = forms::leftTwips(label);
     FootnoteForm::setAutoSizeCaption(label, QStringLiteral("Your note will look like"));
@@ -225,7 +225,7 @@ TEST_F(FootnoteFormLayoutTest, AutoSizeCaptionFitsTheLabelToItsCaptionFromItsLef
 
 TEST_F(FootnoteFormLayoutTest, ShownFormKeepsEveryControlInsideAndApart)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QList<QWidget*> controls;

@@ -31,6 +31,7 @@ using reference::FootnoteForm;
 // A form whose screen and work area the test gives.
 class PlacedFootnoteForm : public FootnoteForm {
 public:
+    using FootnoteForm::FootnoteForm;
     int screenHeight = 0;
     bool hasWorkArea = false;
     QRect workArea;
@@ -59,7 +60,7 @@ const QStringList kKindNames{QStringLiteral("Book"), QStringLiteral("Periodical"
 
 TEST_F(FootnoteFormSetupTest, SetUpPlacesTheContainerFillsTheListsAndRunsOnce)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     EXPECT_FALSE(form.frameContainer());
     EXPECT_TRUE(form.ReInitialize());
 
@@ -113,7 +114,7 @@ TEST_F(FootnoteFormSetupTest, SetUpPlacesTheContainerFillsTheListsAndRunsOnce)
 
 TEST_F(FootnoteFormSetupTest, FrameSettingsSetsUpAHiddenFormAndAnswersTheKindsSettings)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     StringArray settings;
     Array<qint16> displayIndex;
     Array<qint16> controlIndicies;
@@ -134,7 +135,7 @@ TEST_F(FootnoteFormSetupTest, FrameSettingsSetsUpAHiddenFormAndAnswersTheKindsSe
 
 TEST_F(FootnoteFormSetupTest, DatabaseLinkCaptionMovesItsRuleFivePixelsBehindIt)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     for (const QString& caption :
          {QStringLiteral("options"), QStringLiteral("Synchronization complete: click to update 3 references")}) {
         form.UpdateRevizeRodeziroOptionsCaption(caption);
@@ -151,7 +152,7 @@ TEST_F(FootnoteFormSetupTest, DatabaseLinkCaptionMovesItsRuleFivePixelsBehindIt)
 
 TEST_F(FootnoteFormSetupTest, ShiftVisibleControlsMovesLinesByTheirEndsAndFitsTheHeightBelowClose)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     form.ReInitialize();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -185,7 +186,7 @@ TEST_F(FootnoteFormSetupTest, ShiftVisibleControlsMovesLinesByTheirEndsAndFitsTh
 
 TEST_F(FootnoteFormSetupTest, PositionWindowPutsTheFormAtTheWorkAreasLeftEdgeCentredVertically)
 {
-    PlacedFootnoteForm form;
+    PlacedFootnoteForm form(controller);
     // A second monitor right of the first, its work area below a top panel.
     form.hasWorkArea = true;
     form.workArea = QRect(1920, 30, 1280, 994);
@@ -205,7 +206,7 @@ TEST_F(FootnoteFormSetupTest, PositionWindowPutsTheFormAtTheWorkAreasLeftEdgeCen
 
 TEST_F(FootnoteFormSetupTest, EachKindsFrameLiesInsideTheFormApartFromTheOtherControls)
 {
-    FootnoteForm form;
+    FootnoteForm form(controller);
     form.ReInitialize();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -34,7 +34,9 @@ public:
 
     static void useLibraryForm()
     {
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
+        reference::collaborators().footnoteForm = [] {
+            return reference::makeFootnoteForm(&ControllerFixture::controller);
+        };
     }
 
     std::shared_ptr<RecordingTooltip> tooltip;

@@ -224,7 +224,9 @@ public:
         // The field-editor host watches the form and its popups.
         ObjectFactory::instance().registerClass(subclasser::kProgId, {},
                                                 [] { return std::make_shared<subclasser::Subclasser>(); });
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
+        reference::collaborators().footnoteForm = [] {
+            return reference::makeFootnoteForm(&ControllerFixture::controller);
+        };
         reference::collaborators().dragDropHandler = [this] { return import; };
         search.library->controller = librarySearchController;
         word->Documents()->Add();
