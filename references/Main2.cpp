@@ -102,7 +102,7 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         // share one for reading earlier notes back.
         // Each import is handed the live controller and the form (made on
         // its first use) through its own interfaces.
-        const ImportCollaborators import{makeLiveImportController(),
+        const ImportCollaborators import{makeLiveImportController(installedController),
                                          []() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); }};
         ControllerCollaborators& c = collaborators();
         if (!c.dragDropHandler)

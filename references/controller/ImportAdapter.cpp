@@ -33,6 +33,7 @@ private:
 
 class LiveImportController : public IImportController {
 public:
+    explicit LiveImportController(KwRefControllerSource controller) : controller_(std::move(controller)) {}
     std::shared_ptr<IImportModel> model() override
     {
         KwRefModelPtr current = live().currentModel();
@@ -57,17 +58,22 @@ public:
     void ResetModel(bool guiSync, bool keepOldValues) override { live().ResetModel(guiSync, keepOldValues); }
 
 private:
-    static KwRefController& live()
+    KwRefController& live() const
     {
-        const KwRefControllerPtr c = installedController();
+        const KwRefControllerPtr c = controller_ ? controller_() : nullptr;
         if (!c)
             throw Error::objectNotSet(kSource);
         return *c;
     }
+
+    KwRefControllerSource controller_;
 };
 
 }  // namespace
 
-std::shared_ptr<IImportController> makeLiveImportController() { return std::make_shared<LiveImportController>(); }
+std::shared_ptr<IImportController> makeLiveImportController(KwRefControllerSource controller)
+{
+    return std::make_shared<LiveImportController>(std::move(controller));
+}
 
 }  // namespace quillo::reference

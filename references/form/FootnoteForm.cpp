@@ -155,7 +155,7 @@ QIcon searchIcon(bool pressed)
 
 }  // namespace
 
-FootnoteForm::FootnoteForm(FormControllerSource controller, QWidget* parent)
+FootnoteForm::FootnoteForm(KwRefControllerSource controller, QWidget* parent)
     : forms::PopupForm(parent), mController(std::move(controller))
 {
     setObjectName(QString::fromLatin1(kFormName));
@@ -450,7 +450,7 @@ FootnoteFormSource FootnoteForm::asSource()
     };
 }
 
-IFootnoteFormPtr makeFootnoteForm(FormControllerSource controller)
+IFootnoteFormPtr makeFootnoteForm(KwRefControllerSource controller)
 {
     // The dialog unloads itself (and is deleted by Qt afterwards): the
     // library's last reference unloads a form still loaded and never
@@ -463,7 +463,7 @@ IFootnoteFormPtr makeFootnoteForm(FormControllerSource controller)
     });
 }
 
-void installFootnoteForm(FormControllerSource controller)
+void installFootnoteForm(KwRefControllerSource controller)
 {
     if (!collaborators().footnoteForm)
         collaborators().footnoteForm = [controller = std::move(controller)] { return makeFootnoteForm(controller); };

@@ -90,7 +90,7 @@ public:
 
     // `controller` is where the form finds the library's controller, asked
     // at each use (FootnoteFormFactory.h).
-    explicit FootnoteForm(FormControllerSource controller, QWidget* parent = nullptr);
+    explicit FootnoteForm(KwRefControllerSource controller, QWidget* parent = nullptr);
     ~FootnoteForm() override;
 
     // ---- Controls by role (read-only accessors named after their tags)

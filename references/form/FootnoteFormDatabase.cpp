@@ -145,8 +145,9 @@ void FootnoteForm::initializeKwDbOptions()
     f.run([&] {
         // While an earlier session's synchroniser still sends, the link says
         // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database =
-            installedController() ? installedController()->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
+        const std::shared_ptr<KwRefController> controller = mController.controllerOrNone();
+        const IRevizeRodeziroAdapterPtr database =
+            controller ? controller->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
         UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
                                                ? QString::fromLatin1(kSynchroniserStillRunningText)
                                                : QStringLiteral("options"));

@@ -17,15 +17,17 @@ class KwRefModel;
 
 class FormController {
 public:
-    explicit FormController(FormControllerSource source) : mSource(std::move(source)) {}
+    explicit FormController(KwRefControllerSource source) : mSource(std::move(source)) {}
 
     // The controller the source answers now; error 91 while it answers none.
     std::shared_ptr<KwRefController> controller() const;
+    // The controller the source answers now, or null.
+    std::shared_ptr<KwRefController> controllerOrNone() const { return mSource ? mSource() : nullptr; }
     // That controller's current model; error 91 while there is none.
     KwRefModel& model() const;
 
 private:
-    FormControllerSource mSource;
+    KwRefControllerSource mSource;
 };
 
 }  // namespace quillo::reference

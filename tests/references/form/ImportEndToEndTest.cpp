@@ -206,7 +206,7 @@ TEST_F(ImportEndToEnd, AnEarlierNoteReadsBackAsItsShortenedNoteAndItsHtml)
     title->Font()->setItalic(1);
 
     reference::DragDropHandler reader(reference::ImportCollaborators{
-        reference::makeLiveImportController(),
+        reference::makeLiveImportController(&ControllerFixture::controller),
         []() -> std::shared_ptr<reference::IImportForm> { return reference::footnoteForm(); }});
     const reference::IFormattedStringPtr shortened = reader.RangeToShortenedString(range);
     ASSERT_NE(shortened, nullptr);
