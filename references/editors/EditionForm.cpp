@@ -74,7 +74,7 @@ private:
     bool& flag_;
 };
 
-EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kModule, kFieldType)
+EditionForm::EditionForm() : TemplateFieldEditor(QStringLiteral("EditionForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Edition Information"), kWidthTwips, 6825);
 
@@ -266,13 +266,8 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
             }
         });
     };
-    const auto model = [&] {
-        return requiredAs<reference::IEditionTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
-    };
-    step([&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IEditionTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-    });
+    const auto model = [&] { return templateOf(modelOutputTemplate); };
+    step([&] { mDefaultOutputTemplate = templateOf(DefaultOutputTemplate); });
     step([&] {
         const reference::EditionFields& m = model()->fields();
         for (int i = 0; i <= 2; ++i)
@@ -301,28 +296,21 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
     });
 }
 
-reference::IEditionTemplate& EditionForm::fieldTemplate() const
-{
-    if (!mDefaultOutputTemplate)
-        throw Error::objectNotSet(kModule.name());
-    return *mDefaultOutputTemplate;
-}
-
 QString EditionForm::GetTag(const QString& key)
 {
-    return trap(context(), kModule, "GetTag", {{"key", key}}, this, [&] { return fieldTemplate().GetTag(key); });
+    return trap(context(), kModule, "GetTag", {{"key", key}}, this, [&] { return fieldTemplate()->GetTag(key); });
 }
 
 QString EditionForm::spinNumToStr(const QString& word)
 {
     return trap(context(), kModule, "spinNumToStr", {{"word", word}}, this,
-                [&] { return fieldTemplate().spinNumToStr(word); });
+                [&] { return fieldTemplate()->spinNumToStr(word); });
 }
 
 QString EditionForm::spinStrToNum(const QString& word)
 {
     return trap(context(), kModule, "spinStrToNum", {{"word", word}}, this,
-                [&] { return fieldTemplate().spinStrToNum(word); });
+                [&] { return fieldTemplate()->spinStrToNum(word); });
 }
 
 editionedits::EditionWords EditionForm::words()
@@ -393,7 +381,7 @@ void EditionForm::HandleWidgetChange()
         return;
     trap(context(), kModule, "HandleWidgetChange", {}, this, [&] {
         Suppress guard(mSuppressChanging);
-        reference::IEditionTemplate& t = fieldTemplate();
+        reference::IEditionTemplate& t = *fieldTemplate();
         reference::EditionFields& fields = t.fields();
         if (editionOption_(0)->isChecked()) {
             fields.NumberedOrNamedEdition = true;
@@ -423,7 +411,7 @@ void EditionForm::Output_Change()
     trap(context(), kModule, "Output_Change", {}, this, [&] {
         Suppress guard(mSuppressChanging);
         forms::setValue(editionOption_(0), true);
-        reference::IEditionTemplate& t = fieldTemplate();
+        reference::IEditionTemplate& t = *fieldTemplate();
         // Parse rewrites its text: the preview stays as typed.
         QString text = output_->text();
         t.Parse(text);
@@ -640,23 +628,14 @@ void EditionForm::TitlePageLabelHack_MouseMove(int index)
     });
 }
 
-void EditionForm::OkButton_Click()
+EditionForm::FieldText EditionForm::okFields()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        leaveOutput();
-        QString parentVal = output_->text();
-        if (withoutSpaces(parentVal) == kEd)
-            parentVal.clear();
-        acceptField(parentVal);
-    });
+    leaveOutput();
+    QString parentVal = output_->text();
+    if (withoutSpaces(parentVal) == kEd)
+        parentVal.clear();
+    return parentVal;
 }
-
-void EditionForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
-
-void EditionForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditionForm::dumpModuleVariables(DumpVariables& d) const
 {

@@ -49,7 +49,7 @@ constexpr int kRowHeight = 480;
 
 }  // namespace
 
-EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"), kModule, kFieldType)
+EditorForm::EditorForm() : TemplateFieldEditor(QStringLiteral("EditorForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Editor Information"), 4410, 4455);
 
@@ -105,7 +105,6 @@ EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"), kModule
 
     textBox_.onChange([this](int index) { TextBox_Change(index); });
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onMouseMove(separateSeriesVolumeEditor_, [this](int button, int shift, int x, int y) {
         SeparateSeriesVolumeEditor_MouseMove(button, shift, x, y);
     });
@@ -174,11 +173,9 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate =
-                 requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+             mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
              SetFormName(secondaryText);
-             const auto model =
-                 requiredAs<reference::IAuthorTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+             const auto model = templateOf(modelOutputTemplate);
              separateSeriesVolumeEditor_->setEnabled(model->supportsSeparateSeriesVolumeEditor());
              // Parse leaves the residue in its text: the field's own text stays as it came.
              QString text = parentText;
@@ -295,26 +292,16 @@ void EditorForm::Form_MouseMove(int button, int shift, int x, int y)
          });
 }
 
-void EditorForm::CommandButton_Click(int index)
+EditorForm::FieldText EditorForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
-        if (!t)
-            throw Error::objectNotSet(kModule.name());
-        // The template takes the names up to the first empty box, and those
-        // of a longer list no box shows.
-        t->setAllAuthors(names_.names());
-        t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
-        // Nothing changed: the field keeps the text it held.
-        acceptField(unchangedField().value_or(t->toString(false)));
-    });
+    const auto t = fieldTemplate();
+    // The template takes the names up to the first empty box, and those
+    // of a longer list no box shows.
+    t->setAllAuthors(names_.names());
+    t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
+    // Nothing changed: the field keeps the text it held.
+    return unchangedField().value_or(t->toString(false));
 }
-
-void EditorForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditorForm::dumpModuleVariables(DumpVariables& d) const
 {

@@ -46,6 +46,7 @@ void FieldEditorForm::addOkCancel(forms::ControlArray<QPushButton>& buttons, int
     setCancelButton(cancel);
     buttons.add(0, ok);
     buttons.add(1, cancel);
+    buttons.onClick([this, &buttons](int index) { CommandButton_Click(buttons, index); });
 }
 
 bool FieldEditorForm::isOkButton(const QPushButton* button)
@@ -135,11 +136,34 @@ bool FieldEditorForm::Unload() { return forms::PopupForm::Unload(); }
 
 Callback* FieldEditorForm::editorCallback() const { return callback_.get(); }
 
-void FieldEditorForm::acceptField(QString parentText, QString secondaryText)
+void FieldEditorForm::acceptField(FieldText text)
 {
     if (callback_)
-        callback_->setParentWidgetsValue(parentText, secondaryText);
+        callback_->setParentWidgetsValue(text.parentText, text.secondaryText);
     Unload();
+}
+
+void FieldEditorForm::CommandButton_Click(const forms::ControlArray<QPushButton>& buttons, int index)
+{
+    trap(context(), module_, "CommandButton_Click", {{"Index", index}}, dynamic_cast<const ModuleVariables*>(this),
+         [&] {
+             if (!isOkButton(buttons(index))) {
+                 Unload();
+                 return;
+             }
+             acceptField(okFields());
+         });
+}
+
+void FieldEditorForm::OkButton_Click()
+{
+    trap(context(), module_, "OkButton_Click", {}, dynamic_cast<const ModuleVariables*>(this),
+         [&] { acceptField(okFields()); });
+}
+
+void FieldEditorForm::CancelButton_Click()
+{
+    trap(context(), module_, "CancelButton_Click", {}, dynamic_cast<const ModuleVariables*>(this), [&] { Unload(); });
 }
 
 // The editor's own variables make the trap's module dump.

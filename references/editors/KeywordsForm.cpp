@@ -233,18 +233,11 @@ void KeywordsForm::AddKeywordButton_Click()
     });
 }
 
-void KeywordsForm::OkButton_Click()
+KeywordsForm::FieldText KeywordsForm::okFields()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        if (addKeywordButton_->isEnabled())
-            AddKeywordButton_Click();
-        acceptField(rows().join(QStringLiteral(", ")));
-    });
-}
-
-void KeywordsForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
+    if (addKeywordButton_->isEnabled())
+        AddKeywordButton_Click();
+    return rows().join(QStringLiteral(", "));
 }
 
 void KeywordsForm::releaseTemplates()

@@ -60,6 +60,7 @@ public:
 
 protected:
     void releaseTemplates() override;
+    FieldText okFields() override;
 
 private:
     void AddItem(const QString& str);
@@ -68,8 +69,6 @@ private:
     void setHighlight(QLabel* label, bool isHighlighted);
     void TextBox_Change();
     void AddKeywordButton_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
 
     std::shared_ptr<reference::IKeywordsTemplate> mOutputTemplateKeywords;
     std::shared_ptr<Dictionary> mWordSet;

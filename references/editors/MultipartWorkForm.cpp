@@ -64,7 +64,7 @@ constexpr PartRow kRows[] = {
 
 }  // namespace
 
-MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("MultipartWorkForm"), kModule, kFieldType)
+MultipartWorkForm::MultipartWorkForm() : TemplateFieldEditor(QStringLiteral("MultipartWorkForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Multi-part Work Information"), 5640, 5325);
 
@@ -186,7 +186,6 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
     checkBox_.onClick([this](int index) { CheckBox_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     for (int i = kWholeNumBox; i <= kAuthorBox; ++i) {
         forms::onChange(textBox_(i), [this, i] { TextBox_Change(i); });
         forms::onLostFocus(textBox_(i), [this, i] { TextBox_LostFocus(i); });
@@ -208,9 +207,8 @@ void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTempla
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate =
-                 requiredAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-             auto model = requiredAs<reference::IMultiVolTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+             mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+             auto model = templateOf(modelOutputTemplate);
              mSupportSeriesOptions = model->SupportSeriesOptions();
              mSupportMultiVolumeOptions = model->SupportMultiVolumeOptions();
              mSupportYear = mSupportMultiVolumeOptions(kYearFlag);
@@ -484,35 +482,25 @@ void MultipartWorkForm::UpDown_UpClick(int)
     });
 }
 
-void MultipartWorkForm::CommandButton_Click(int index)
+MultipartWorkForm::FieldText MultipartWorkForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IMultiVolTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        checkWaitingCount();
-        auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
-        outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
-        outputTemplate->setVolume(enabledText(Volume()));
-        outputTemplate->setNumber(enabledText(Number()));
-        outputTemplate->setTitle(enabledText(title()));
-        outputTemplate->setAuthor(enabledText(Author()));
-        // The whole work, when referenced, whether its boxes are enabled or not.
-        const bool whole = wholeWorkChecked();
-        outputTemplate->setVols(whole ? WholeNum()->text() : QString());
-        outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
-        outputTemplate->setIsCompiler(CompilerOption()->isChecked());
-        // The field's text first, then the second text, as the template makes them.
-        const QString parentVal = outputTemplate->toString(false);
-        acceptField(parentVal, outputTemplate->secondaryOutput());
-    });
+    const auto outputTemplate = fieldTemplate();
+    checkWaitingCount();
+    auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
+    outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
+    outputTemplate->setVolume(enabledText(Volume()));
+    outputTemplate->setNumber(enabledText(Number()));
+    outputTemplate->setTitle(enabledText(title()));
+    outputTemplate->setAuthor(enabledText(Author()));
+    // The whole work, when referenced, whether its boxes are enabled or not.
+    const bool whole = wholeWorkChecked();
+    outputTemplate->setVols(whole ? WholeNum()->text() : QString());
+    outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
+    outputTemplate->setIsCompiler(CompilerOption()->isChecked());
+    // The field's text first, then the second text, as the template makes them.
+    const QString parentVal = outputTemplate->toString(false);
+    return {parentVal, outputTemplate->secondaryOutput()};
 }
-
-void MultipartWorkForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const
 {

@@ -105,7 +105,6 @@ NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("Newsp
         setTabOrder(order[i - 1], order[i]);
     textBox_(1)->setFocus();
 
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     textBox_.onChange([this](int index) { TextBox_Change(index); });
     textBox_.onGotFocus([this](int index) { TextBox_GotFocus(index); });
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
@@ -173,17 +172,8 @@ void NewspaperTitleForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&,
 
 // ---- Handlers -------------------------------------------------------------------
 
-void NewspaperTitleForm::CommandButton_Click(int index)
-{
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        // The preview as it stands, even where a rebuild would differ.
-        acceptField(Output()->text());
-    });
-}
+// The preview as it stands, even where a rebuild would differ.
+NewspaperTitleForm::FieldText NewspaperTitleForm::okFields() { return Output()->text(); }
 
 void NewspaperTitleForm::TextBox_Change(int index)
 {

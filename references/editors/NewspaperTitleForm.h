@@ -80,9 +80,9 @@ public:
 
 protected:
     void silenceChanges() override;
+    FieldText okFields() override;
 
 private:
-    void CommandButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
     void TextBox_LostFocus(int index);

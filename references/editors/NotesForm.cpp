@@ -468,15 +468,7 @@ void NotesForm::UndoButton_Click()
     });
 }
 
-void NotesForm::OkButton_Click()
-{
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] { acceptField(notes_->text()); });
-}
-
-void NotesForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
+NotesForm::FieldText NotesForm::okFields() { return notes_->text(); }
 
 void NotesForm::dumpModuleVariables(DumpVariables& d) const
 {

@@ -99,6 +99,9 @@ public:
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
+protected:
+    FieldText okFields() override;
+
 private:
     enum class EditMessage { Cut, Copy, Paste };
     void Form_Load();
@@ -110,8 +113,6 @@ private:
     void CopyButton_Click();
     void PasteButton_Click();
     void UndoButton_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
 
     NotesTextBox* notes_;
     QPushButton* cutButton_;

@@ -49,7 +49,7 @@ static_assert(std::size(kOptions) == reference::MAX_PAGE_TYPE + 1);
 
 }  // namespace
 
-PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFieldType)
+PageForm::PageForm() : TemplateFieldEditor(QStringLiteral("PageForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Locator Information"), 3735, 3135);
 
@@ -101,7 +101,6 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFie
     page_->setFocus();
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onChange(page_, [this] { Page_Change(); });
     forms::onLostFocus(page_, [this] { Page_LostFocus(); });
     forms::onChange(note_, [this] { Note_Change(); });
@@ -124,9 +123,8 @@ void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IPageTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::IPageTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -240,27 +238,13 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
     return FieldEditorForm::eventFilter(watched, event);
 }
 
-void PageForm::CommandButton_Click(int index)
+PageForm::FieldText PageForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
-        outputTemplate->setPage(page_->text());
-        outputTemplate->setNote(note_->text());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void PageForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-    mOutputPreviewTemplate.reset();
+    const auto outputTemplate = fieldTemplate();
+    outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
+    outputTemplate->setPage(page_->text());
+    outputTemplate->setNote(note_->text());
+    return outputTemplate->toString();
 }
 
 void PageForm::dumpModuleVariables(DumpVariables& d) const

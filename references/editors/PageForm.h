@@ -21,7 +21,7 @@
 // and sent.
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IPageTemplate.h"
 
 #include <memory>
@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PageForm : public FieldEditorForm, public ModuleVariables {
+class PageForm : public TemplateFieldEditor<reference::IPageTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 6;
 
@@ -67,21 +67,17 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    FieldText okFields() override;
 
 private:
     void toggleEnabledWidgets(reference::IPageTemplate& model);
     void generateOutput();
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void Page_Change();
     void Page_LostFocus();
     void Note_Change();
     void Note_MouseMove();
-
-    reference::IPageTemplatePtr mDefaultOutputTemplate;
-    reference::IPageTemplatePtr mOutputPreviewTemplate;
 
     QLabel* pageLabel_;
     QLineEdit* page_;

@@ -21,7 +21,7 @@
 // focus selects "Publisher".
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IPublisherTemplate.h"
 
 #include <memory>
@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PublisherForm : public FieldEditorForm, public ModuleVariables {
+class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 4;
 
@@ -68,16 +68,13 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    FieldText okFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CommandButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
     void TextBox_LostFocus(int index);
-
-    std::shared_ptr<reference::IPublisherTemplate> mDefaultOutputTemplate;
 
     QGroupBox* publisherFrame_;
     forms::ControlArray<QRadioButton> optionButton_{QStringLiteral("OptionButton")};

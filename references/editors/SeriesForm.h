@@ -19,7 +19,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/UpDown.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/ISeriesTemplate.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ namespace quillo::template_ {
 
 class SpinTyping;
 
-class SeriesForm : public FieldEditorForm, public ModuleVariables {
+class SeriesForm : public TemplateFieldEditor<reference::ISeriesTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 10;
     // The lowest number of a numbered series.
@@ -68,11 +68,10 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    FieldText okFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
@@ -82,7 +81,6 @@ private:
     // Runs the number check on digits that wait in the box.
     void checkWaitingNumber();
 
-    std::shared_ptr<reference::ISeriesTemplate> mDefaultOutputTemplate;
     QString oldNumSeriesValue_;
 
     QGroupBox* frame1_;

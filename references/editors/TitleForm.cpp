@@ -47,7 +47,7 @@ qint32 twipsToWholePixels(double twips) { return qint32(std::nearbyint(twips)) /
 
 }  // namespace
 
-TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, kFieldType)
+TitleForm::TitleForm() : TemplateFieldEditor(QStringLiteral("TitleForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Title Information"), 5775, 5775);
 
@@ -174,9 +174,8 @@ void TitleForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, cons
                                     const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        auto defaultTemplate =
-            requiredAs<reference::ITitleTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::ITitleTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        auto defaultTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         ruleLabel_->setText(model->BookAndArticleRule());
         mDefaultOutputTemplate = defaultTemplate;
         mModelOutputTemplate = model;
@@ -430,30 +429,21 @@ void TitleForm::RichTextBox_DblClick(int Index)
     });
 }
 
-void TitleForm::OkButton_Click()
+TitleForm::FieldText TitleForm::okFields()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        const std::shared_ptr<reference::ITitleTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setTitle(richTextBox_(0)->Text());
-        outputTemplate->setSubTitle(richTextBox_(1)->Text());
-        if (richTextBox_(2)->Visible())
-            outputTemplate->setTranslation(richTextBox_(2)->Text());
-        else
-            outputTemplate->setTitleType(bracketCombo_->currentText());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void TitleForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
+    const auto outputTemplate = fieldTemplate();
+    outputTemplate->setTitle(richTextBox_(0)->Text());
+    outputTemplate->setSubTitle(richTextBox_(1)->Text());
+    if (richTextBox_(2)->Visible())
+        outputTemplate->setTranslation(richTextBox_(2)->Text());
+    else
+        outputTemplate->setTitleType(bracketCombo_->currentText());
+    return outputTemplate->toString();
 }
 
 void TitleForm::releaseTemplates()
 {
-    mDefaultOutputTemplate.reset();
+    TemplateFieldEditor::releaseTemplates();
     mModelOutputTemplate.reset();
 }
 

@@ -31,7 +31,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/RichTextBox.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/ITitleTemplate.h"
 
 #include <QStringList>
@@ -44,7 +44,7 @@ class QPushButton;
 
 namespace quillo::template_ {
 
-class TitleForm : public FieldEditorForm, public ModuleVariables {
+class TitleForm : public TemplateFieldEditor<reference::ITitleTemplate>, public ModuleVariables {
 public:
     // The code the form reports as it closes, also when it edits code 2.
     static constexpr qint16 kFieldType = 1;
@@ -97,6 +97,7 @@ public:
 
 protected:
     void releaseTemplates() override;
+    FieldText okFields() override;
 
 private:
     void initBracketComboList(reference::ITitleTemplate& DefaultOutputTemplate, bool supportBookTypes);
@@ -105,15 +106,12 @@ private:
     void highlightImpl(int Index, bool doHighlight);
 
     void BracketCombo_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
     void RichTextBox_Change(int Index);
     void RichTextBox_LostFocus(int Index);
     void RichTextBox_DblClick(int Index);
     void RichTextBox_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
-    std::shared_ptr<reference::ITitleTemplate> mDefaultOutputTemplate;
     std::shared_ptr<reference::ITitleTemplate> mModelOutputTemplate;
     bool mSuppressChanging = false;
     float mX = 0;

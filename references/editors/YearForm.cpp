@@ -27,7 +27,7 @@ const QString kPublisherOption = QStringLiteral("PublisherOption");
 
 }  // namespace
 
-YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFieldType)
+YearForm::YearForm() : TemplateFieldEditor(QStringLiteral("YearForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Year Information"), 4200, 3480);
 
@@ -106,7 +106,6 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFie
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
     yearNotKnownOption_.onClick([this](int index) { YearNotKnownOption_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onChange(year_, [this] { Year_Change(); });
     forms::onLostFocus(year_, [this] { Year_LostFocus(); });
 }
@@ -121,9 +120,8 @@ void YearForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IYearTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::IYearTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -266,26 +264,12 @@ void YearForm::Year_LostFocus()
          [&] { CommonUIFunctions::PreprocessTextField(context(), year_); });
 }
 
-void YearForm::CommandButton_Click(int index)
+YearForm::FieldText YearForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
-        outputTemplate->setYear(year_->text());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void YearForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-    mOutputPreviewTemplate.reset();
+    const auto outputTemplate = fieldTemplate();
+    outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
+    outputTemplate->setYear(year_->text());
+    return outputTemplate->toString();
 }
 
 void YearForm::dumpModuleVariables(DumpVariables& d) const

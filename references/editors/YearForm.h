@@ -21,7 +21,7 @@
 //   5 "Year is for a book not yet published"             OptionButton(2)
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IYearTemplate.h"
 
 #include <memory>
@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class YearForm : public FieldEditorForm, public ModuleVariables {
+class YearForm : public TemplateFieldEditor<reference::IYearTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 5;
 
@@ -68,21 +68,17 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    FieldText okFields() override;
 
 private:
     void toggleEnabledWidgets(reference::IYearTemplate& model);
     void generateOutput();
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void YearNotKnownOption_Click(int index);
     void YearNotKnownOption_MouseUp(int index);
     void Year_Change();
     void Year_LostFocus();
-
-    reference::IYearTemplatePtr mDefaultOutputTemplate;
-    reference::IYearTemplatePtr mOutputPreviewTemplate;
 
     QLabel* yearLabel_;
     QLineEdit* year_;

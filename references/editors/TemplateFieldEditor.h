@@ -1,0 +1,58 @@
+#pragma once
+// TemplateFieldEditor: a field editor over one kind of the host's output
+// templates. It holds the field's own template (mDefaultOutputTemplate) and,
+// for an editor with a preview, the clone the preview renders
+// (mOutputPreviewTemplate); it casts a template the host hands over to the
+// editor's interface, error 91 from the editor's module when the template is
+// missing or of another class; and it lets both templates go as the editor
+// unloads. The editor's one hook is okFields: it writes its controls into
+// the field's template and gives the text the field takes.
+//
+//     class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate>, ... {
+//         void ParentWidgetChanged(const ObjectPtr& given, ...) { mDefaultOutputTemplate = templateOf(given); ... }
+//         FieldText okFields() override
+//         {
+//             const auto t = fieldTemplate();       // error 91 once it was let go
+//             t->setPublisher(Publisher()->text());
+//             return t->toString();
+//         }
+//     };
+#include "platform/automation/Error.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/RequiredAs.h"
+#include "references/editors/FieldEditorForm.h"
+
+#include <memory>
+
+namespace quillo::template_ {
+
+template <class Template>
+class TemplateFieldEditor : public FieldEditorForm {
+public:
+    using FieldEditorForm::FieldEditorForm;
+
+protected:
+    // A template the host handed over, as the editor's interface.
+    std::shared_ptr<Template> templateOf(const ObjectPtr& handed) const
+    {
+        return requiredAs<Template>(handed, templateErrors(module().name()));
+    }
+    // The field's own template, kept alive for the caller; error 91 when it
+    // was never given or was let go.
+    std::shared_ptr<Template> fieldTemplate() const
+    {
+        if (!mDefaultOutputTemplate)
+            throw Error::objectNotSet(module().name());
+        return mDefaultOutputTemplate;
+    }
+    void releaseTemplates() override
+    {
+        mDefaultOutputTemplate.reset();
+        mOutputPreviewTemplate.reset();
+    }
+
+    std::shared_ptr<Template> mDefaultOutputTemplate;
+    std::shared_ptr<Template> mOutputPreviewTemplate;
+};
+
+}  // namespace quillo::template_
