@@ -371,8 +371,8 @@ void KwRefController::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mCurrentModelType"), mCurrentModelType);
     d(QStringLiteral("mDocId"), mDocId);
     d(QStringLiteral("mCurrentModel"), mCurrentModel);
-    VariantArray models(0, 4);
-    for (qint32 i = 0; i < 5; ++i)
+    VariantArray models(0, kReferenceKindCount - 1);
+    for (qint32 i = 0; i < kReferenceKindCount; ++i)
         models(i) = mModels[size_t(i)] ? Variant(ObjectPtr(mModels[size_t(i)])) : Variant::nothing();
     d(QStringLiteral("mModels"), models);
     d(QStringLiteral("mDocuments"), mDocuments);

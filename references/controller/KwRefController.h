@@ -36,6 +36,7 @@
 #include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/ISearchControllerProxy.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "references/shareddb/IRevizeRodeziroAdapter.h"
 #include "references/shareddb/ISharedDbController.h"
 
@@ -183,7 +184,7 @@ private:
     qint32 mCurrentModelType = 0;
     qint32 mDocId = 0;
     KwRefModelPtr mCurrentModel;
-    std::array<KwRefModelPtr, 5> mModels;
+    std::array<KwRefModelPtr, kReferenceKindCount> mModels;
     std::shared_ptr<Dictionary> mDocuments;
     std::shared_ptr<QuilloXRayCallbackStub> mQuilloXRayCallbackStub;
     ObjectPtr mQuilloXRay;
@@ -198,7 +199,7 @@ private:
     bool suppressWarningOfLosingDatabase = false;  // checkDatabaseCompatibleFileExtension
     bool terminated_ = false;
     // Per kind: ChangeFormatTypeImpl is retrying with a fresh model.
-    std::array<bool, 5> retryingSettings_{};
+    std::array<bool, kReferenceKindCount> retryingSettings_{};
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;

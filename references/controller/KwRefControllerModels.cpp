@@ -21,11 +21,11 @@ namespace {
 const Module& kModule = kKwRefControllerModule;
 
 // The first character of a stored reference's key, by kind.
-constexpr std::array<char16_t, 5> kKindLetters = {u'B', u'P', u'R', u'W', u'E'};
+constexpr std::array<char16_t, kReferenceKindCount> kKindLetters = {u'B', u'P', u'R', u'W', u'E'};
 
 void requireKind(qint32 whichType)
 {
-    if (whichType < 0 || whichType > 4)
+    if (!isReferenceKind(whichType))
         throw Error::subscriptOutOfRange(QStringLiteral("KwRefController"));
 }
 
@@ -68,7 +68,7 @@ qint32 KwRefController::ModelTypeForKey(const QString& key) const
         return -1;
     const qsizetype kind =
         std::find(kKindLetters.begin(), kKindLetters.end(), key.at(0).unicode()) - kKindLetters.begin();
-    return kind < 5 ? qint32(kind) : -1;
+    return isReferenceKind(qint32(kind)) ? qint32(kind) : -1;
 }
 
 KwRefModelPtr KwRefController::ModelForKey(const QString& key)

@@ -69,7 +69,7 @@ bool KwRefController::readsAuthorOrTitle(const QString& displayName, const QStri
     try {
         QString decorated;
         const qint32 kind = recognition(displayName)->GetReferenceType(str, decorated, mInternalTemplates);
-        if (kind < 0 || kind > 4)
+        if (!isReferenceKind(kind))
             return true;
         StringArray settings;
         Array<qint16> displayIndex;
@@ -139,7 +139,7 @@ void KwRefController::ChangeFormatType(qint32 specificIndex)
             return;
         }
         // Kinds without a model take the style when they are made.
-        for (qint32 kind = 0; kind < 5; ++kind)
+        for (qint32 kind = 0; kind < kReferenceKindCount; ++kind)
             if (mModels[size_t(kind)])
                 ChangeFormatTypeImpl(kind);
     });

@@ -41,7 +41,7 @@ QString keyFieldName(qint32 kind)
 {
     static const QStringList names = {QStringLiteral("Title"), QStringLiteral("Title"), QStringLiteral("Title"),
                                       QStringLiteral("Website"), QStringLiteral("sender")};
-    return kind >= 0 && kind < names.size() ? names.at(kind) : names.at(0);
+    return isReferenceKind(kind) ? names.at(kind) : names.at(0);
 }
 
 // Why Add, Insert and "Insert and Close" are off; "" while they are on.

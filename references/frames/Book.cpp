@@ -130,16 +130,19 @@ QLineEdit* Book::TextBox(int index) const { return arrayMember(boxes_, index, "T
 QComboBox* Book::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
 QCheckBox* Book::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
 
-void Book::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kBookKind, words); }
+void Book::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kindNumber(ReferenceKind::Book), words); }
 
 void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kBookModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime(); }) &&
-        f.run([&] { fillSettings(kBookKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+        f.run([&] { fillSettings(kindNumber(ReferenceKind::Book), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void Book::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kBookKind, columnNames); }
+void Book::setReferenceListColumnNames(QStringList& columnNames)
+{
+    kindColumnNames(kindNumber(ReferenceKind::Book), columnNames);
+}
 
 void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
 {

@@ -166,16 +166,22 @@ forms::UpDown* Email::UpDown(int index) const { return arrayMember(spins_, index
 
 QWidget* Email::control(const char* name) const { return namedControl(name); }
 
-void Email::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kEmailKind, words); }
+void Email::getSynchronizableKeys(QStringList& words)
+{
+    kindSynchronizableKeys(kindNumber(ReferenceKind::Email), words);
+}
 
 void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kEmailModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { initEmailControls(); });
-    f.run([&] { fillSettings(kEmailKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+    f.run([&] { fillSettings(kindNumber(ReferenceKind::Email), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void Email::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kEmailKind, columnNames); }
+void Email::setReferenceListColumnNames(QStringList& columnNames)
+{
+    kindColumnNames(kindNumber(ReferenceKind::Email), columnNames);
+}
 
 void Email::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {

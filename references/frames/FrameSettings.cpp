@@ -9,7 +9,7 @@ namespace {
 const QString kEmpty;
 
 // Elements 2, 3 and 9 of every key list are the container's.
-const KindSettings kKinds[5] = {
+const KindSettings kKinds[reference::kReferenceKindCount] = {
     {20,
      {"Title",
       "Author",
@@ -102,7 +102,7 @@ const KindSettings kKinds[5] = {
 
 const KindSettings& kindSettings(int kind)
 {
-    if (kind < 0 || kind > kEmailKind)
+    if (!reference::isReferenceKind(kind))
         throw Error(9, QStringLiteral("Subscript out of range"), QStringLiteral("QuilloReferenceFrame"));
     return kKinds[kind];
 }

@@ -16,10 +16,12 @@
 // "15,Chapter title,16,Multi-vol.,12,Editor,7,False".
 //
 //     QStringList words{"old"};
-//     frames::fillSynchronizableKeys(frames::kPeriodicalKind, words);   // 20 keys, 2, 3 and 9 empty
-//     frames::fillSettings(frames::kBookKind, settings, displayIndex, keyIndex);
+//     frames::fillSynchronizableKeys(kindNumber(ReferenceKind::Periodical), words);   // 20 keys, 2, 3 and 9 empty
+//     frames::fillSettings(kindNumber(ReferenceKind::Book), settings, displayIndex, keyIndex);
 //
 // A kind outside 0 to 4 is error 9 (subscript out of range).
+#include "references/interfaces/ReferenceKind.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,8 @@
 
 namespace quillo::frames {
 
-enum FrameKind : qint16 { kBookKind = 0, kPeriodicalKind = 1, kReferenceKind = 2, kWebsiteKind = 3, kEmailKind = 4 };
+using reference::kindNumber;
+using reference::ReferenceKind;
 
 struct KindSettings {
     // The record slots of the kind run from 0 to this bound.

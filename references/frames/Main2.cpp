@@ -35,7 +35,7 @@ void registerQuilloReferenceFrame(ObjectFactory& factory)
                           [] { return frames::makeControlObject<frames::Website>(); });
     factory.registerClass(QStringLiteral("QuilloReferenceFrame.Email"), QString::fromLatin1(frames::kEmailClassId),
                           [] { return frames::makeControlObject<frames::Email>(); });
-    for (int kind = 0; kind < frames::kKindCount; ++kind) {
+    for (int kind = 0; kind < reference::kReferenceKindCount; ++kind) {
         const QString progId = QString::fromLatin1(frames::kFrameProgIdPrefix) + frames::Main2::modelName(kind);
         if (!factory.isRegistered(progId))
             factory.registerClass(progId, QString(), [] { return ObjectPtr(); });
@@ -54,8 +54,8 @@ const Module kModule("Main2");
 constexpr int kWidthTwips = 9285;
 constexpr int kHeightTwips = 3705;
 
-const char* const kDisplayNames[kKindCount] = {"Book", "Periodical", "Encyclopedia, Dictionary, or Atlas", "Website",
-                                               "E-mail, or Electronic message"};
+const char* const kDisplayNames[reference::kReferenceKindCount] = {
+    "Book", "Periodical", "Encyclopedia, Dictionary, or Atlas", "Website", "E-mail, or Electronic message"};
 
 Error subscriptOutOfRange()
 {
@@ -99,7 +99,7 @@ Main2::~Main2() { UserControl_Terminate(); }
 QString Main2::modelName(int i)
 {
     static const QStringList sModelNames{"Book", "Periodical", "Reference", "Website", "Email"};
-    if (i < 0 || i >= kKindCount)
+    if (!reference::isReferenceKind(i))
         throw subscriptOutOfRange();
     return sModelNames.at(i);
 }
@@ -108,13 +108,13 @@ QString Main2::frameName(int i) { return modelName(i) + QStringLiteral("Frame");
 
 FrameProxy* Main2::existingProxy(int whichType) const
 {
-    return whichType >= 0 && whichType < kKindCount ? mFrames[whichType].get() : nullptr;
+    return reference::isReferenceKind(whichType) ? mFrames[whichType].get() : nullptr;
 }
 
 qint16 Main2::kindHolding(const QWidget* theControl) const
 {
     const QWidget* frame = forms::controlParent(theControl);
-    for (int kind = 0; frame && kind < kKindCount; ++kind)
+    for (int kind = 0; frame && kind < reference::kReferenceKindCount; ++kind)
         if (frameObjects_[kind] && frameObjects_[kind]->widget() == frame)
             return qint16(kind);
     return mCurrentFrame;
@@ -122,7 +122,7 @@ qint16 Main2::kindHolding(const QWidget* theControl) const
 
 FrameProxy& Main2::frameControls(qint16 whichType)
 {
-    if (whichType < 0 || whichType >= kKindCount)
+    if (!reference::isReferenceKind(whichType))
         throw subscriptOutOfRange();
     if (!mFrames[whichType]) {
         const QString progId = QString::fromLatin1(kFrameProgIdPrefix) + modelName(whichType);
@@ -332,7 +332,7 @@ void Main2::ProcessTextField(QWidget* field, const QString& secondaryText)
 void Main2::UserControl_Terminate()
 {
     Frame f(context(), kModule, "UserControl_Terminate", {}, this);
-    for (int i = 0; i < kKindCount; ++i) {
+    for (int i = 0; i < reference::kReferenceKindCount; ++i) {
         if (!mFrames[i])
             continue;
         f.run([&] { frameObjects_[i].reset(); });

@@ -14,6 +14,7 @@
 #include "platform/automation/Object.h"
 #include "references/frames/EntryFrames.h"
 #include "references/frames/FrameProxy.h"
+#include "references/interfaces/ReferenceKind.h"
 
 #include <QWidget>
 
@@ -30,7 +31,6 @@ void registerQuilloReferenceFrame(ObjectFactory& factory);
 namespace quillo::frames {
 
 inline constexpr const char* kClassId = "{2F6B1C8E-7D4A-4E39-9A51-C0B8E3D2F714}";
-inline constexpr int kKindCount = 5;
 
 class Main2 : public QWidget, public Object, public IEntryFrameContainer, public IFrameParent, public ModuleVariables {
     Q_OBJECT
@@ -88,11 +88,11 @@ private:
     void UserControl_Terminate();
 
     std::shared_ptr<IReferenceFrameHost> mCallback;
-    std::array<std::unique_ptr<FrameProxy>, kKindCount> mFrames;
+    std::array<std::unique_ptr<FrameProxy>, reference::kReferenceKindCount> mFrames;
     qint16 mCurrentFrame = 0;
     qint32 mLastActiveCtrlPtr = 0;
     // The frame objects the factory made, released with their proxies.
-    std::array<std::shared_ptr<IEntryFrame>, kKindCount> frameObjects_;
+    std::array<std::shared_ptr<IEntryFrame>, reference::kReferenceKindCount> frameObjects_;
 };
 
 }  // namespace quillo::frames

@@ -140,16 +140,19 @@ QRadioButton* Periodical::OptionButton(int index) const { return arrayMember(opt
 
 QLabel* Periodical::label(const char* name) const { return namedControl<QLabel>(name, Qt::FindDirectChildrenOnly); }
 
-void Periodical::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kPeriodicalKind, words); }
+void Periodical::getSynchronizableKeys(QStringList& words)
+{
+    kindSynchronizableKeys(kindNumber(ReferenceKind::Periodical), words);
+}
 
 void Periodical::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    kindSettings(kPeriodicalKind, settings, ReferenceFormDisplayIndex, keyIndex);
+    kindSettings(kindNumber(ReferenceKind::Periodical), settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
 void Periodical::setReferenceListColumnNames(QStringList& columnNames)
 {
-    kindColumnNames(kPeriodicalKind, columnNames);
+    kindColumnNames(kindNumber(ReferenceKind::Periodical), columnNames);
 }
 
 void Periodical::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)

@@ -167,14 +167,20 @@ forms::UpDown* Reference::UpDown(int index) const { return arrayMember(spins_, i
 
 QWidget* Reference::control(const char* name) const { return namedControl(name); }
 
-void Reference::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kReferenceKind, words); }
+void Reference::getSynchronizableKeys(QStringList& words)
+{
+    kindSynchronizableKeys(kindNumber(ReferenceKind::ReferenceWork), words);
+}
 
 void Reference::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    kindSettings(kReferenceKind, settings, ReferenceFormDisplayIndex, keyIndex);
+    kindSettings(kindNumber(ReferenceKind::ReferenceWork), settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
-void Reference::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kReferenceKind, columnNames); }
+void Reference::setReferenceListColumnNames(QStringList& columnNames)
+{
+    kindColumnNames(kindNumber(ReferenceKind::ReferenceWork), columnNames);
+}
 
 void Reference::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                                  Dictionary& keyToOverallIndex)

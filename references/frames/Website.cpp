@@ -144,14 +144,20 @@ QRadioButton* Website::OptionButton(int index) const { return arrayMember(option
 
 QWidget* Website::control(const char* name) const { return namedControl(name); }
 
-void Website::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kWebsiteKind, words); }
+void Website::getSynchronizableKeys(QStringList& words)
+{
+    kindSynchronizableKeys(kindNumber(ReferenceKind::WebPage), words);
+}
 
 void Website::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    kindSettings(kWebsiteKind, settings, ReferenceFormDisplayIndex, keyIndex);
+    kindSettings(kindNumber(ReferenceKind::WebPage), settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
-void Website::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kWebsiteKind, columnNames); }
+void Website::setReferenceListColumnNames(QStringList& columnNames)
+{
+    kindColumnNames(kindNumber(ReferenceKind::WebPage), columnNames);
+}
 
 void Website::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {

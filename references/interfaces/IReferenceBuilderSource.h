@@ -7,6 +7,7 @@
 //     ObjectPtr book = style->ReferenceBuilder(0, settings);   // an IReferenceBuilder
 //     if (!style->buildsReferenceKind(3)) { /* no websites in this style yet */ }
 #include "platform/automation/Object.h"
+#include "references/interfaces/ReferenceKind.h"
 
 namespace quillo::reference {
 
@@ -19,7 +20,7 @@ public:
     // Whether ReferenceBuilder makes the kind; asking raises no error and
     // builds nothing. A style that has only some kinds yet answers false
     // for the others; by default a source makes all five.
-    virtual bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType <= 4; }
+    virtual bool buildsReferenceKind(qint16 whichType) { return isReferenceKind(whichType); }
 };
 
 }  // namespace quillo::reference

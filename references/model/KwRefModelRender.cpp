@@ -22,14 +22,12 @@
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/record/ModelWrapper.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 
 namespace quillo::reference {
 
 namespace {
-
-// The web page kind, whose citations render differently.
-constexpr qint32 kRenderWebPageKind = 3;
 
 // A kept rendering: created on first use, reset before each use.
 IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
@@ -101,7 +99,7 @@ qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isF
                 if (!citation)
                     throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                 citation->ToFormattedString(*formattedStr, mCurrentItem.get(), hasOtherTitlesByAuthor(*mCurrentItem),
-                                            mReferenceType == kRenderWebPageKind);
+                                            mReferenceType == kindNumber(ReferenceKind::WebPage));
             } else {
                 ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
             }
@@ -114,9 +112,9 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
     trap(context(), kKwRefModelModule, "ToMinimalFormattedString", {{"str", str}}, this, [&] {
         if (!mFormatterSettings || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-        const bool rendered = mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, mCurrentItem,
-                                                                           hasOtherTitlesByAuthor(*mCurrentItem),
-                                                                           mReferenceType == kRenderWebPageKind);
+        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
+            *formattedStr, str, mCurrentItem, hasOtherTitlesByAuthor(*mCurrentItem),
+            mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
             ToLongFormattedString(formattedStr, mCurrentItem, false);
@@ -282,7 +280,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
             mImplementor->setDataSource(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
-            const bool isWebsite = mReferenceType == kRenderWebPageKind;
+            const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
             citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
             citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
             citations.append(one);

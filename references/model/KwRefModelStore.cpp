@@ -8,12 +8,12 @@
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
+#include "references/interfaces/ReferenceKind.h"
 
 namespace quillo::reference {
 
 namespace {
 
-constexpr qint32 kEmailKind = 4;
 constexpr qsizetype kMaxSearchKeywordsLength = 256;
 const QString kStoreSeparator = QStringLiteral("@|");
 
@@ -58,7 +58,8 @@ QString KwRefModel::UpdateModel(const QString& documentName, bool firstLoad, boo
             // 3. A reference new to the local database gets the search's votes and one more.
             bool votesRaised = false;
             qint16 votesBefore = 0;
-            if (mReferenceType != kEmailKind && !modelController().revizeRodeziroExists(KeyStr(*mCurrentItem, 2))) {
+            if (mReferenceType != kindNumber(ReferenceKind::Email) &&
+                !modelController().revizeRodeziroExists(KeyStr(*mCurrentItem, 2))) {
                 votesBefore = mCurrentItem->Votes();
                 mCurrentItem->setVotes(qint16(
                     modelController().getVotesFromSearchResults(mCurrentItem->author(), mCurrentItem->title()) + 1));
@@ -92,7 +93,7 @@ QString KwRefModel::UpdateModel(const QString& documentName, bool firstLoad, boo
             else
                 addImpl(key, cloneOf(*mCurrentItem));
             // 9. A move to another document is reported to the search side.
-            if (documentName != kUseOldLocation && mReferenceType != kEmailKind) {
+            if (documentName != kUseOldLocation && mReferenceType != kindNumber(ReferenceKind::Email)) {
                 StringArray Data;
                 getPayload(*mCurrentItem, searchKeyWords, documentName, Data);
                 modelController().UpdateLocation(Data, isExistingEntry, oldLocation, values(kModelLocationSlot));

@@ -9,6 +9,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
 #include "references/Product.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/Controller.h"
@@ -271,7 +272,7 @@ void SerializerRevizeRodeziro::needToDeferUpdate(QString& referenceType, bool& r
         // kinds reaches no model, and nothing of its entry is deferred.
         bool isKind = false;
         const qint32 kind = referenceType.trimmed().toInt(&isKind);
-        if (!isKind || kind < 0 || kind > 4) {
+        if (!isKind || !isReferenceKind(kind)) {
             Log(context(),
                 QStringLiteral("mCallbackToMe_needToDeferUpdate: no model of the kind \"%1\"").arg(referenceType));
             mModel.reset();

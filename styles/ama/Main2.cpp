@@ -1,5 +1,6 @@
 #include "styles/ama/Main2.h"
 
+#include "references/interfaces/ReferenceKind.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/Metadata.h"
 #include "styles/ama/ReferenceType.h"
@@ -8,6 +9,9 @@
 #include "styles/ama/Sequence.h"
 
 namespace quillo::ama {
+
+using reference::kindNumber;
+using reference::ReferenceKind;
 
 Main2::Main2() : styles::Main2(ama::context(), std::make_unique<AmaModules>()) {}
 
@@ -18,7 +22,7 @@ ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSe
         return built;
     FormatterImplementation::reverseEditorNames(formatterSettings);
     FormatterImplementation::sentenceArticleTitles(formatterSettings);
-    if (whichType == kBookClassKind)
+    if (whichType == kindNumber(ReferenceKind::Book))
         FormatterImplementation::headlineBookTitles(formatterSettings);
     return built;
 }

@@ -3,6 +3,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/RegExp.h"
 #include "platform/automation/VbText.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Book.h"
@@ -13,38 +14,28 @@
 #include "styles/ama/Periodical.h"
 #include "styles/ama/Reference.h"
 #include "styles/ama/WebReference.h"
+#include "styles/interface/ReferenceKindTable.h"
 
 #include <QRegularExpression>
 
 namespace quillo::ama {
 
+using reference::kindNumber;
+using reference::ReferenceKind;
+
 namespace {
 
-// The other reference kinds, by number (2 reference work, 3 web page,
-// 4 e-mail message).
-constexpr qint16 kPeriodicalClassKind = 1;
-constexpr qint16 kReferenceWorkClassKind = 2;
-constexpr qint16 kWebClassKind = 3;
-constexpr qint16 kEmailClassKind = 4;
+// The style's classes of the five kinds, in kind order.
+const styles::ReferenceKindTable& referenceKinds()
+{
+    return styles::referenceKindTable<Book, Periodical, Reference, WebReference, Email>();
+}
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType >= kBookClassKind && whichType <= kEmailClassKind; }
+bool buildsReferenceKind(qint16 whichType) { return referenceKinds().builds(whichType); }
 
-ObjectPtr createReferenceKind(qint16 whichType)
-{
-    if (whichType == kBookClassKind)
-        return std::make_shared<Book>();
-    if (whichType == kPeriodicalClassKind)
-        return std::make_shared<Periodical>();
-    if (whichType == kReferenceWorkClassKind)
-        return std::make_shared<Reference>();
-    if (whichType == kWebClassKind)
-        return std::make_shared<WebReference>();
-    if (whichType == kEmailClassKind)
-        return std::make_shared<Email>();
-    return nullptr;
-}
+ObjectPtr createReferenceKind(qint16 whichType) { return referenceKinds().create(whichType); }
 
 }  // namespace quillo::ama
 
@@ -54,10 +45,6 @@ namespace {
 
 const Module kModule("FormatterImplementation");
 
-constexpr qint16 kBookKind = 0;
-constexpr qint16 kPeriodicalKind = 1;
-constexpr qint16 kWebPageKind = 3;
-constexpr qint16 kEmailKind = 4;
 constexpr qint16 kUndecidedKind = -1;
 
 constexpr qint32 kUnderlined = 2;
@@ -143,34 +130,34 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         re.MultiLine = false;
         re.Pattern = QStringLiteral("@");
         if (re.Test(entry))
-            return kEmailKind;
+            return kindNumber(ReferenceKind::Email);
         // "In:" as a word: "Before Darwin: Transformist Concepts" holds none.
         re.Pattern = QStringLiteral("\\bin: ");
         if (re.Test(entry))
-            return kBookKind;
+            return kindNumber(ReferenceKind::Book);
 
         // A journal's year, volume and pages ("2005;24(2):225-229",
         // "1974;185:1124-1131"), whatever colon its article title holds.
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?:\\s*\\w");
         if (re.Test(entry))
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
         // A journal's year, volume and issue without pages ("2012;34(3).");
         // a newspaper's or magazine's date and page ("April 9, 2003:B1.").
         re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*[A-Z]?\\d");
         if (re.Test(entry))
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
         // An accepted article not yet out closes with "In press." after its
         // journal's name (AMA 10, 3.11.9); a book's "Place: Publisher"
         // comes before it.
         static const QRegularExpression inPress(QStringLiteral(R"(\.\s+([^.:;]+)\.\s+In press\.?\s*$)"),
                                                 QRegularExpression::CaseInsensitiveOption);
         if (inPress.match(entry).hasMatch())
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
 
         // The publisher followed by the year.
         re.Pattern = QStringLiteral("; *\\d{4}[.:]");
         if (re.Test(entry))
-            return kBookKind;
+            return kindNumber(ReferenceKind::Book);
         // A page's address as AMA 10 writes it, bare and dated after it
         // ("http://x. Published 2008. Accessed March 3, 2009."): a colon in
         // its title ("Trolling faith-heads: Your efforts are futile") is no
@@ -186,7 +173,7 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         if (const qsizetype at = title.isEmpty() ? -1 : entry.indexOf(QStringLiteral(". ") + title);
             at > 0 && entry.left(at).count(QStringLiteral(". ")) >= 1 &&
             (datedAddress || fullDate.match(entry, at).hasMatch()))
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
         // A magazine's or newspaper's date is a sentence of its own after
         // its name (AMA 10, 3.11.1): one that closes the entry ("New York
         // Times. September 1, 1996.") or stands before the address ("Time.
@@ -196,7 +183,7 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             QStringLiteral("\\.\\s+(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*\\.?\\s+(?:\\d{1,2},\\s+)?"
                            "\\d{4}\\.(?:\\s*$|\\s+https?://)"));
         if (issueDate.match(entry).hasMatch())
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
         // An article of a paper or magazine read online gives the paper's
         // home address and the day it came out, after the paper's name
         // ("Lind S. Harbour lights. Coast Weekly. http://cw.example.
@@ -207,15 +194,15 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             QStringLiteral(R"(\.\s+https?://[^/\s]+/?\.\s+Published\s)"), QRegularExpression::CaseInsensitiveOption);
         if (const QRegularExpressionMatch home = homeAddressPublished.match(entry);
             datedAddress && home.hasMatch() && entry.left(home.capturedStart()).count(QStringLiteral(". ")) >= 2)
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
         if (datedAddress)
-            return kWebPageKind;
+            return kindNumber(ReferenceKind::WebPage);
         // An address that closes the entry, with no publisher's year before
         // it, is a page's (AMA 10, 3.15.1): a colon in its title
         // ("Recordings: 1918-1920") is no place's.
         static const QRegularExpression closingAddress(QStringLiteral("\\.\\s+https?://\\S+$"));
         if (closingAddress.match(entry).hasMatch())
-            return kWebPageKind;
+            return kindNumber(ReferenceKind::WebPage);
 
         // Place and publisher after the title: a ": " that no digit follows.
         // The online part's "Available at:" is none after a page's date or
@@ -235,7 +222,7 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             const qsizetype after = index + 2;  // 1-based position of the character after ": "
             const bool digitFollows = after <= temp.size() && isAsciiDigit(temp.at(after - 1));
             if (!digitFollows && index > vb::InStr(temp, title))
-                return kBookKind;
+                return kindNumber(ReferenceKind::Book);
         }
 
         // The dates before the access date.
@@ -243,14 +230,14 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
         recognitionStrings().removeAfter(entryWithoutAccessed, QStringLiteral("Accessed"), true);
         re.Pattern = QStringLiteral("\\d, *\\d{4}");
         if (re.Test(entryWithoutAccessed))
-            return kWebPageKind;
+            return kindNumber(ReferenceKind::WebPage);
         re.Pattern = QStringLiteral(" *\\d{4}");
         if (re.Test(entryWithoutAccessed))
-            return kPeriodicalKind;
+            return kindNumber(ReferenceKind::Periodical);
 
         re.Pattern = QStringLiteral("https?://");
         if (re.Test(entry))
-            return kWebPageKind;
+            return kindNumber(ReferenceKind::WebPage);
         return kUndecidedKind;
     });
 }

@@ -17,9 +17,6 @@
 
 namespace quillo::ama {
 
-// The book, reference kind 0.
-constexpr qint16 kBookClassKind = 0;
-
 // A new reference class of the kind: the book (0), the periodical (1), the
 // reference work (2), the web document (3) or the e-mail message (4);
 // nothing for any other number.

@@ -6,6 +6,7 @@
 #include "platform/automation/VbDate.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
@@ -14,16 +15,16 @@
 
 #include <QRegularExpression>
 
+namespace quillo::apa {
+using reference::kindNumber;
+using reference::ReferenceKind;
+}  // namespace quillo::apa
+
 namespace quillo::apa::FormatterImplementation {
 
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-constexpr qint16 kApaBook = 0;
-constexpr qint16 kApaPeriodical = 1;
-constexpr qint16 kApaWebPage = 3;
-constexpr qint16 kApaEmail = 4;
 
 constexpr qint16 kApaYearTemplate = 5;
 constexpr qint16 kApaPageTemplate = 6;
@@ -42,11 +43,11 @@ const QList<ApaFeature>& apaFeatures()
         // (C. Johnson, Ed.).").
         // " ed.)" closes a book's edition statement ("Title (2nd ed.).").
         {{"Trans.", "(Ed.),", ", Ed.)", ", Eds.)", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", " ed.)", "Enl."},
-         kApaBook},
-        {{"Suppl."}, kApaPeriodical},
+         kindNumber(ReferenceKind::Book)},
+        {{"Suppl."}, kindNumber(ReferenceKind::Periodical)},
         // "website:" as newer renderings spell the owner's statement.
-        {{"Web site:", "website:"}, kApaWebPage},
-        {{"Message posted to"}, kApaEmail},
+        {{"Web site:", "website:"}, kindNumber(ReferenceKind::WebPage)},
+        {{"Message posted to"}, kindNumber(ReferenceKind::Email)},
     };
     return features;
 }
@@ -184,7 +185,7 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             s.removePostfix2(text, QStringLiteral("."));
         }
 
-        qint16 kind = kApaWebPage;
+        qint16 kind = kindNumber(ReferenceKind::WebPage);
         if (ReferenceTypeHasDistinguisingFeature(text, kind) || DistinguishedByPage(text, kind) ||
             EndsWithAPage(outputTemplates, text, kind) || DistinguishedByPublisher(text, kind))
             return kind;
@@ -236,18 +237,18 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             if (!facts.contains(digit) &&
                 (styles::isPlaceOfPublication(facts) || styles::isLonePlaceOfPublication(facts, inParentheses) ||
                  italicTitleFirst || facts.contains(house)))
-                return kApaBook;
+                return kindNumber(ReferenceKind::Book);
         }
         if (after.contains(QLatin1Char('.')))
-            return kApaPeriodical;
+            return kindNumber(ReferenceKind::Periodical);
         if (retrieved)
-            return kApaWebPage;
+            return kindNumber(ReferenceKind::WebPage);
         // An undated work found at an address is a page ("(n.d.). Title. https://").
         if (online && inParentheses == QLatin1String("n.d."))
-            return kApaWebPage;
+            return kindNumber(ReferenceKind::WebPage);
         if (isYearText(outputTemplates, inParentheses))
-            return kApaBook;
-        return kApaWebPage;
+            return kindNumber(ReferenceKind::Book);
+        return kindNumber(ReferenceKind::WebPage);
     });
 }
 
@@ -287,7 +288,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         static const QRegularExpression journalClose(QStringLiteral(
             "[.?!]\\s+[^.()]+,\\s*\\d+(?:\\([^)]*\\))?,\\s*[A-Za-z]?\\d+(?:\\s*[-\u2013]\\s*[A-Za-z]?\\d+)?\\.?\\s*$"));
         if (journalClose.match(entry).hasMatch()) {
-            theModelType = kApaPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
             return true;
         }
         for (const ApaFeature& feature : apaFeatures()) {
@@ -295,7 +296,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
             for (const QString& marker : feature.markers)
                 found = found || (s.hasString(entry, marker) && (marker != kIn || inLeadsToABook(entry)));
             // A periodical's volume and issue count as its marker too.
-            if (!found && feature.kind == kApaPeriodical)
+            if (!found && feature.kind == kindNumber(ReferenceKind::Periodical))
                 found = hasPeriodicalNumber(entry);
             if (found) {
                 theModelType = feature.kind;
@@ -303,7 +304,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
             }
         }
         if (s.startsWith(entry, kEditorial)) {
-            theModelType = kApaPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
             return true;
         }
         return false;
@@ -326,11 +327,11 @@ bool DistinguishedByPage(QString str, qint16& theModelType)
         if (index == 0)
             return false;
         if (index == 1)
-            theModelType = kApaPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
         else if (str.at(index - 2) == QLatin1Char('('))
-            theModelType = kApaBook;
+            theModelType = kindNumber(ReferenceKind::Book);
         else
-            theModelType = kApaPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
         return true;
     });
 }
@@ -345,7 +346,7 @@ bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, 
             looksLikePage(last) &&
             apaPartTemplate<reference::IPageTemplate>(outputTemplates, kApaPageTemplate, "isPage")->isPage(last);
         if (page)
-            theModelType = kApaPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
         return page;
     });
 }
@@ -359,8 +360,9 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
         if (str.contains(QStringLiteral("(in press)"))) {
             static const QRegularExpression digit(QStringLiteral("\\d"));
             const QString facts = lastSentence(str);
-            theModelType =
-                publisher && !facts.mid(facts.indexOf(QLatin1Char(':'))).contains(digit) ? kApaBook : kApaPeriodical;
+            theModelType = publisher && !facts.mid(facts.indexOf(QLatin1Char(':'))).contains(digit)
+                               ? kindNumber(ReferenceKind::Book)
+                               : kindNumber(ReferenceKind::Periodical);
             return true;
         }
         // The facts after the title (APA 6, 6.30: "(1990). Title. Place:
@@ -381,7 +383,7 @@ bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
             publisher = titleEnd > 0 && colon > titleEnd && !afterDate.mid(colon).contains(digit);
         }
         if (publisher)
-            theModelType = kApaBook;
+            theModelType = kindNumber(ReferenceKind::Book);
         return publisher;
     });
 }

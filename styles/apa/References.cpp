@@ -4,13 +4,14 @@
 #include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
-#include "styles/apa/Library.h"
 #include "styles/apa/Book.h"
 #include "styles/apa/Email.h"
+#include "styles/apa/Library.h"
 #include "styles/apa/Periodical.h"
 #include "styles/apa/Reference.h"
 #include "styles/apa/WebReference.h"
 #include "styles/interface/PartTemplateSettings.h"
+#include "styles/interface/ReferenceKindTable.h"
 #include "styles/interface/TemplateRows.h"
 
 namespace quillo::apa {
@@ -18,12 +19,6 @@ namespace quillo::apa {
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-constexpr qint16 kBookKind = 0;
-constexpr qint16 kPeriodicalKind = 1;
-constexpr qint16 kReferenceWorkKind = 2;
-constexpr qint16 kWebPageKind = 3;
-constexpr qint16 kEmailKind = 4;
 
 // A template or settings object that is missing is error 91, one of another
 // class the type mismatch 13, from the APA library.
@@ -134,24 +129,17 @@ styles::PartTemplateOptions apaPartTemplates()
     };
 }
 
-}  // namespace
-
-ObjectPtr createReferenceKind(qint16 whichType)
+// The style's classes of the five kinds, in kind order.
+const styles::ReferenceKindTable& referenceKinds()
 {
-    if (whichType == kBookKind)
-        return std::make_shared<Book>();
-    if (whichType == kPeriodicalKind)
-        return std::make_shared<Periodical>();
-    if (whichType == kReferenceWorkKind)
-        return std::make_shared<Reference>();
-    if (whichType == kWebPageKind)
-        return std::make_shared<WebReference>();
-    if (whichType == kEmailKind)
-        return std::make_shared<Email>();
-    return nullptr;
+    return styles::referenceKindTable<Book, Periodical, Reference, WebReference, Email>();
 }
 
-bool buildsReferenceKind(qint16 whichType) { return whichType >= kBookKind && whichType <= kEmailKind; }
+}  // namespace
+
+bool buildsReferenceKind(qint16 whichType) { return referenceKinds().builds(whichType); }
+
+ObjectPtr createReferenceKind(qint16 whichType) { return referenceKinds().create(whichType); }
 
 namespace FormatterImplementation {
 

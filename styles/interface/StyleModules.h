@@ -11,6 +11,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "platform/automation/RequiredAs.h"
 #include "platform/automation/Variant.h"
 #include "styles/interface/PaperSkeleton.h"
@@ -106,7 +107,7 @@ public:
     virtual ObjectPtr createReferenceKind(qint16 whichType) = 0;
     // Whether createReferenceKind makes the kind, asked without making it;
     // a style that has only some kinds yet answers false for the others.
-    virtual bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType <= 4; }
+    virtual bool buildsReferenceKind(qint16 whichType) { return reference::isReferenceKind(whichType); }
     // The style-wide reference switches and part-template options.
     virtual void getKwRefMetaData(const ObjectPtr& formatterSettings) = 0;
     virtual bool firstItalicizedInBookIsTitle(const QString& str) = 0;

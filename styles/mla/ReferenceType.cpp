@@ -5,8 +5,10 @@
 #include "platform/automation/VbText.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IPageTemplate.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/ReferenceKindTable.h"
 #include "styles/mla/Book.h"
 #include "styles/mla/Email.h"
 #include "styles/mla/Library.h"
@@ -20,27 +22,22 @@
 
 namespace quillo::mla {
 
+using reference::kindNumber;
+using reference::ReferenceKind;
+
 namespace {
 
-// The kinds the style makes, by number (0 book, 1 periodical, 2 reference
-// work, 3 web page, 4 e-mail message).
-using KindMaker = ObjectPtr (*)();
-const KindMaker kKindMakers[] = {
-    [] { return ObjectPtr(std::make_shared<Book>()); },      [] { return ObjectPtr(std::make_shared<Periodical>()); },
-    [] { return ObjectPtr(std::make_shared<Reference>()); }, [] { return ObjectPtr(std::make_shared<WebReference>()); },
-    [] { return ObjectPtr(std::make_shared<Email>()); },
-};
+// The style's classes of the five kinds, in kind order.
+const styles::ReferenceKindTable& referenceKinds()
+{
+    return styles::referenceKindTable<Book, Periodical, Reference, WebReference, Email>();
+}
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
+bool buildsReferenceKind(qint16 whichType) { return referenceKinds().builds(whichType); }
 
-ObjectPtr createReferenceKind(qint16 whichType)
-{
-    if (!buildsReferenceKind(whichType))
-        return nullptr;
-    return kKindMakers[whichType]();
-}
+ObjectPtr createReferenceKind(qint16 whichType) { return referenceKinds().create(whichType); }
 
 }  // namespace quillo::mla
 
@@ -50,11 +47,6 @@ namespace {
 
 const Module kModule("FormatterImplementation");
 
-constexpr qint16 kBook = 0;
-constexpr qint16 kPeriodical = 1;
-constexpr qint16 kReferenceWork = 2;
-constexpr qint16 kWebPage = 3;
-constexpr qint16 kEmail = 4;
 constexpr qint16 kUndecided = -1;
 
 constexpr qint16 kPageTemplate = 6;
@@ -216,11 +208,11 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     // Tried in this order; any marker of a group decides, found in any case,
     // also inside words.
     static const QList<MarkerGroup> groups = {
-        {{"trans.", "comp.", "n.p.", "n.d.", ". Ed.", ", ed.", "vol."}, kBook},
-        {{"+", "Journal", "Magazine"}, kPeriodical},
-        {{"vers."}, kWebPage},
-        {{"online posting", "e-mail to"}, kEmail},
-        {{"Encyclop", "Dictionary", "Atlas"}, kReferenceWork},
+        {{"trans.", "comp.", "n.p.", "n.d.", ". Ed.", ", ed.", "vol."}, kindNumber(ReferenceKind::Book)},
+        {{"+", "Journal", "Magazine"}, kindNumber(ReferenceKind::Periodical)},
+        {{"vers."}, kindNumber(ReferenceKind::WebPage)},
+        {{"online posting", "e-mail to"}, kindNumber(ReferenceKind::Email)},
+        {{"Encyclop", "Dictionary", "Atlas"}, kindNumber(ReferenceKind::ReferenceWork)},
     };
     // A journal's year in parentheses after its volume ("28.1 (1984)", "12
     // (n.d.)"); any other parenthesis (a publisher's "URW (Rubow Weber)
@@ -235,7 +227,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         if (close > 0) {
             const QString rest = entry.mid(close + 1).trimmed();
             if (rest.startsWith(QStringLiteral("Trans. ")) && journalYear.match(rest).hasMatch()) {
-                theModelType = kPeriodical;
+                theModelType = kindNumber(ReferenceKind::Periodical);
                 return true;
             }
         }
@@ -244,7 +236,7 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         // the article's ("Moor, Ann, ed. "Salt Marshes." *Journal* 29.3
         // (n.d.): 12-19.").
         if (close > 0 && journalYear.match(entry, close).hasMatch()) {
-            theModelType = kPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
             return true;
         }
         // A newspaper's edition after its date (MLA 7, 5.4.5: "3 May 2011,
@@ -252,36 +244,37 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         static const QRegularExpression newspaperEdition(QStringLiteral(
             R"(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4},\s+(?:\p{L}+\.?\s+)+ed\.(?:\s*[,:]|\s+(?:Print|Web)\.))"));
         if (close > 0 && newspaperEdition.match(entry, close).hasMatch()) {
-            theModelType = kPeriodical;
+            theModelType = kindNumber(ReferenceKind::Periodical);
             return true;
         }
         if (readsAsReferenceEntry(entry)) {
-            theModelType = kReferenceWork;
+            theModelType = kindNumber(ReferenceKind::ReferenceWork);
             return true;
         }
         // "Diss." or "MA thesis." names a thesis (MLA 7, 5.5.26, 5.5.27),
         // read as a book.
         static const QRegularExpression thesis(QStringLiteral(R"(\b(?:Diss|[Tt]hesis)\.\s)"));
         if (thesis.match(entry).hasMatch()) {
-            theModelType = kBook;
+            theModelType = kindNumber(ReferenceKind::Book);
             return true;
         }
         for (const MarkerGroup& group : groups) {
-            if (group.kind == kPeriodical && journalYear.match(entry).hasMatch()) {
-                theModelType = kPeriodical;
+            if (group.kind == kindNumber(ReferenceKind::Periodical) && journalYear.match(entry).hasMatch()) {
+                theModelType = kindNumber(ReferenceKind::Periodical);
                 return true;
             }
             // "vers." marks a web page's version only as a word of its own:
             // "Slow Rivers." holds none.
-            if (group.kind == kWebPage) {
+            if (group.kind == kindNumber(ReferenceKind::WebPage)) {
                 if (firstMarkAt(entry.toLower(), QStringLiteral("vers.")) < 0)
                     continue;
-                theModelType = kWebPage;
+                theModelType = kindNumber(ReferenceKind::WebPage);
                 return true;
             }
             // A reference work's entry is quoted ("Tides." Encyclopedia of
             // the Sea); a book named a dictionary or an atlas is not.
-            if (group.kind == kReferenceWork && !entry.contains(QChar(0x201C)) && entry.count(QLatin1Char('"')) < 2)
+            if (group.kind == kindNumber(ReferenceKind::ReferenceWork) && !entry.contains(QChar(0x201C)) &&
+                entry.count(QLatin1Char('"')) < 2)
                 continue;
             for (const QString& marker : group.markers) {
                 if (kindStrings().hasString(entry, marker)) {
@@ -311,7 +304,8 @@ bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, 
         else if (index < 2)
             return false;
         const QString field = vb::Left(str, index - 1);
-        theModelType = pageTemplate(outputTemplates)->isPage(field) ? kPeriodical : kBook;
+        theModelType = pageTemplate(outputTemplates)->isPage(field) ? kindNumber(ReferenceKind::Periodical)
+                                                                    : kindNumber(ReferenceKind::Book);
         return true;
     });
 }
@@ -356,7 +350,8 @@ bool distinguishedByPeriodAfterTitle(const QString& str, const QString& decorate
                     // A book's title ends with a period, a periodical's is
                     // followed by its volume.
                     const qsizetype after = vb::InStr(str, decoratedStr) + decoratedStr.size();
-                    theModelType = vb::Mid(str, after, 1) == QLatin1String(".") ? kBook : kPeriodical;
+                    theModelType = vb::Mid(str, after, 1) == QLatin1String(".") ? kindNumber(ReferenceKind::Book)
+                                                                                : kindNumber(ReferenceKind::Periodical);
                     return true;
                 });
 }
@@ -387,30 +382,30 @@ qint16 MlaModules::GetReferenceType(QString entry, QString& title, const QList<O
 {
     using namespace FormatterImplementation;
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
-        qint16 kind = kBook;
+        qint16 kind = kindNumber(ReferenceKind::Book);
         // A web page's "Ed." names its editor: the page's own close decides
         // before the book's markers.
         if (readsAsWebPage(entry))
-            return kWebPage;
+            return kindNumber(ReferenceKind::WebPage);
         // A message in the edition's form: "Message to ...", its date and
         // the medium "E-mail.".
         static const QRegularExpression message(QStringLiteral(R"(\bMessage to .+\.\s+E-mail\.?\s*$)"));
         if (message.match(entry).hasMatch())
-            return kEmail;
+            return kindNumber(ReferenceKind::Email);
         if (ReferenceTypeHasDistinguisingFeature(entry, kind))
             return kind;
         if (distinguishedByColon(outputTemplates, entry, kind))
             return kind;
         // An article pasted as plain text, its periodical's name not known.
         if (title.isEmpty() && carriesPeriodicalPattern(entry))
-            return kPeriodical;
+            return kindNumber(ReferenceKind::Periodical);
         // The newer book form without place or medium, its last sentence
         // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
         static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
         if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
-            return kBook;
+            return kindNumber(ReferenceKind::Book);
         if (isWebsite(entry))
-            return kWebPage;
+            return kindNumber(ReferenceKind::WebPage);
         if (distinguishedByPeriodAfterTitle(entry, title, kind))
             return kind;
         return kUndecided;

@@ -4,6 +4,7 @@
 #include "helpers/word/CommonConstants.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "services/string/FastInstr.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -15,17 +16,16 @@
 
 #include <array>
 
+namespace quillo::turabian {
+using reference::kindNumber;
+using reference::ReferenceKind;
+}  // namespace quillo::turabian
+
 namespace quillo::turabian::FormatterImplementation {
 
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-constexpr qint16 kBook = 0;
-constexpr qint16 kPeriodical = 1;
-constexpr qint16 kReferenceWork = 2;
-constexpr qint16 kWebPage = 3;
-constexpr qint16 kEmail = 4;
 
 constexpr qint16 kYearTemplate = 5;
 constexpr qint16 kPageTemplate = 6;
@@ -373,17 +373,17 @@ bool isUndatedArticle(const QString& entry)
 bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
     if (isUndatedArticle(entry.text())) {
-        theModelType = kPeriodical;
+        theModelType = kindNumber(ReferenceKind::Periodical);
         return true;
     }
     // The groups in the order they are tested; the editor test comes fifth.
     static const std::pair<quint32, qint16> groups[] = {
-        {kReferenceWorkMarkers, kReferenceWork},
-        {kWebPageMarkers, kWebPage},
-        {kBookMarkers, kBook},
-        {kPeriodicalMarkers, kPeriodical},
-        {0, kBook},
-        {kEmailMarkers, kEmail},
+        {kReferenceWorkMarkers, kindNumber(ReferenceKind::ReferenceWork)},
+        {kWebPageMarkers, kindNumber(ReferenceKind::WebPage)},
+        {kBookMarkers, kindNumber(ReferenceKind::Book)},
+        {kPeriodicalMarkers, kindNumber(ReferenceKind::Periodical)},
+        {0, kindNumber(ReferenceKind::Book)},
+        {kEmailMarkers, kindNumber(ReferenceKind::Email)},
     };
     for (const auto& [markers, kind] : groups) {
         const bool found =
@@ -554,18 +554,19 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
         static const QRegularExpression volumeAndPage(QStringLiteral(R"(\),\s*\d+:\s*\d+\S*\s*$)"));
         const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
         if (close >= 0 && entry.indexOf(QLatin1Char(':'), close) > 0 && volumeAndPage.match(entry).hasMatch()) {
-            entryType = kBook;
+            entryType = kindNumber(ReferenceKind::Book);
             return true;
         }
         PartTemplates templates{outputTemplates};
         if (lastTokenIsPage(templates, entry, colon, nullptr)) {
-            entryType = kPeriodical;
+            entryType = kindNumber(ReferenceKind::Periodical);
             return true;
         }
         bool isPossibleYear = false;
         if (lastTokenIsPage(templates, entry, comma, &isPossibleYear)) {
-            entryType =
-                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
+            entryType = containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear
+                            ? kindNumber(ReferenceKind::Book)
+                            : kindNumber(ReferenceKind::ReferenceWork);
             return true;
         }
         return false;
@@ -679,7 +680,7 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
         // One reading of the entry serves every marker test of the chain.
         const EntryReading reading(entry);
-        qint16 answer = kBook;
+        qint16 answer = kindNumber(ReferenceKind::Book);
         if (hasDistinguishingFeature(reading, answer))
             return answer;
         if (mayBeDistinguishedByTitle(reading) && DistinguishedByTitle(entry, title, answer))
@@ -689,9 +690,9 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         if (DistinguishedByPublisher(entry, title, answer))
             return answer;
         if (reading.holds(kEditedMarker | kByMarker))
-            return kReferenceWork;
+            return kindNumber(ReferenceKind::ReferenceWork);
         if (reading.holds(kNumberMarker | kCommaSpaceMarker))
-            return kPeriodical;
+            return kindNumber(ReferenceKind::Periodical);
         return -1;
     });
 }
@@ -715,30 +716,35 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
             static const QString curlyIn = QStringLiteral(",") + QChar(0x201D) + QStringLiteral(" in ");
             const QString& inMarker = contains(entry, straightIn) ? straightIn : curlyIn;
             if (hasUnder) {
-                entryType = kPeriodical;
+                entryType = kindNumber(ReferenceKind::Periodical);
             } else if (contains(entry, inMarker)) {
                 // Found in any case, cut exactly: a differently cased marker
                 // leaves the whole entry.
                 QString after = entry;
                 strings().removeBefore(after, inMarker);
                 strings().removeAfter(after, QStringLiteral("http"), true);
-                entryType = containsMark(after, {QLatin1Char('('), QLatin1Char(')')}) ? kBook : kReferenceWork;
+                entryType = containsMark(after, {QLatin1Char('('), QLatin1Char(')')})
+                                ? kindNumber(ReferenceKind::Book)
+                                : kindNumber(ReferenceKind::ReferenceWork);
             } else if (title.isEmpty()) {
                 // A plain-text paste knows no title: a periodical's own
                 // pattern after the quoted title still tells an article.
-                entryType = carriesPeriodicalPattern(afterQuotedTitle(entry)) ? kPeriodical : kWebPage;
+                entryType = carriesPeriodicalPattern(afterQuotedTitle(entry)) ? kindNumber(ReferenceKind::Periodical)
+                                                                              : kindNumber(ReferenceKind::WebPage);
             } else {
                 // An italic name after the quoted title is a periodical's,
                 // unless it goes on as a web page does (Chicago 16, 14.245:
                 // the site's name, "last modified" or "accessed" and the
                 // address, with neither a volume nor an article's date).
                 const QStringView after = afterQuotedTitle(entry);
-                entryType = carriesPeriodicalPattern(after) || !goesOnAsAWebPage(after) ? kPeriodical : kWebPage;
+                entryType = carriesPeriodicalPattern(after) || !goesOnAsAWebPage(after)
+                                ? kindNumber(ReferenceKind::Periodical)
+                                : kindNumber(ReferenceKind::WebPage);
             }
             return true;
         }
         if (hasUnder) {
-            entryType = kBook;
+            entryType = kindNumber(ReferenceKind::Book);
             return true;
         }
         return false;
@@ -774,7 +780,8 @@ bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType
         }
         QString inParentheses = str.mid(open + 1);
         strings().removeAfter(inParentheses, QStringLiteral(")"), true);
-        strType = contains(inParentheses, QStringLiteral(":")) ? kBook : kPeriodical;
+        strType = contains(inParentheses, QStringLiteral(":")) ? kindNumber(ReferenceKind::Book)
+                                                               : kindNumber(ReferenceKind::Periodical);
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/interface/PartTemplateSettings.h"
+#include "styles/interface/ReferenceKindTable.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Email.h"
@@ -27,14 +28,11 @@ const Module kModule("FormatterImplementation");
 // another kind 438 naming Reset.
 const CastErrors kObjectErrors{.source = kLibraryName, .member = "Reset"};
 
-// The kinds the style makes, by number (0 book, 1 periodical, 2 reference
-// work, 3 web page, 4 e-mail message).
-using KindMaker = ObjectPtr (*)();
-const KindMaker kKindMakers[] = {
-    [] { return ObjectPtr(std::make_shared<Book>()); },      [] { return ObjectPtr(std::make_shared<Periodical>()); },
-    [] { return ObjectPtr(std::make_shared<Reference>()); }, [] { return ObjectPtr(std::make_shared<WebReference>()); },
-    [] { return ObjectPtr(std::make_shared<Email>()); },
-};
+// The style's classes of the five kinds, in kind order.
+const styles::ReferenceKindTable& referenceKinds()
+{
+    return styles::referenceKindTable<Book, Periodical, Reference, WebReference, Email>();
+}
 
 // Four or more authors shorten to the first and et al. in notes; the
 // bibliography names up to ten, and the first seven and et al. beyond; the
@@ -145,14 +143,9 @@ styles::PartTemplateOptions turabianPartTemplates()
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
+bool buildsReferenceKind(qint16 whichType) { return referenceKinds().builds(whichType); }
 
-ObjectPtr createReferenceKind(qint16 whichType)
-{
-    if (!buildsReferenceKind(whichType))
-        return nullptr;
-    return kKindMakers[whichType]();
-}
+ObjectPtr createReferenceKind(qint16 whichType) { return referenceKinds().create(whichType); }
 
 namespace FormatterImplementation {
 

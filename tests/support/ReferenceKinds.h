@@ -6,6 +6,7 @@
 //     auto keys = test::keyToInternalIndex(test::kBook);
 //     keys->Item(QStringLiteral("Publisher"));       // 19
 #include "platform/automation/Dictionary.h"
+#include "references/interfaces/ReferenceKind.h"
 
 #include <QStringList>
 
@@ -13,11 +14,19 @@
 
 namespace quillo::test {
 
-enum ReferenceKind { kBook = 0, kPeriodical = 1, kReferenceWork = 2, kWebPage = 3, kEmail = 4 };
+// The kinds under short names for tests, numbered as the system numbers them
+// (references/interfaces/ReferenceKind.h), usable as plain numbers.
+enum ReferenceKind {
+    kBook = reference::kindNumber(reference::ReferenceKind::Book),
+    kPeriodical = reference::kindNumber(reference::ReferenceKind::Periodical),
+    kReferenceWork = reference::kindNumber(reference::ReferenceKind::ReferenceWork),
+    kWebPage = reference::kindNumber(reference::ReferenceKind::WebPage),
+    kEmail = reference::kindNumber(reference::ReferenceKind::Email),
+};
 
 inline const QStringList& entryFrameKeys(ReferenceKind kind)
 {
-    static const QStringList keys[5] = {
+    static const QStringList keys[reference::kReferenceKindCount] = {
         {"Title",
          "Author",
          "v4_keywords",

@@ -41,9 +41,9 @@ TEST(KindSettingsTables, EveryKindMatchesTheSharedTables)
         QStringList expected = test::frameSettings(shared);
         // The frames name the string-match field by key; the container
         // turns it into the slot the shared table holds.
-        if (kind == kReferenceKind)
+        if (kind == kindNumber(ReferenceKind::ReferenceWork))
             expected[5] = QStringLiteral("ReferenceWork");
-        if (kind == kWebsiteKind)
+        if (kind == kindNumber(ReferenceKind::WebPage))
             expected[5] = QStringLiteral("WebTitle");
         EXPECT_EQ(settings, expected);
         EXPECT_EQ(display, test::referenceFormDisplayIndex(shared));
@@ -53,7 +53,8 @@ TEST(KindSettingsTables, EveryKindMatchesTheSharedTables)
         fillColumnNames(kind, columns);
         EXPECT_EQ(columns, captions[kind]);
     }
-    EXPECT_EQ(newEntryTemplate(kBookKind), QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"));
+    EXPECT_EQ(newEntryTemplate(kindNumber(ReferenceKind::Book)),
+              QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"));
     EXPECT_THROW(kindSettings(5), Error);
 }
 
