@@ -83,7 +83,7 @@ const std::pair<char, int> kBookStoredOrder[] = {
 
 }  // namespace
 
-Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
+Book::Book() : EntryFrame("Book", ReferenceKind::Book, kBookWidthTwips, kBookHeightTwips)
 {
     QList<QLabel*> labels;
     for (const BookLabel& l : kBookLabels)
@@ -126,22 +126,11 @@ Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
 
 Book::~Book() { releaseControls(); }
 
-QLineEdit* Book::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QComboBox* Book::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
-QCheckBox* Book::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-
-void Book::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kindNumber(ReferenceKind::Book), words); }
-
 void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kBookModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime(); }) &&
-        f.run([&] { fillSettings(kindNumber(ReferenceKind::Book), settings, ReferenceFormDisplayIndex, keyIndex); });
-}
-
-void Book::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Book), columnNames);
+        f.run([&] { fillSettings(kindNumber(kind()), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
 void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
@@ -308,12 +297,6 @@ void Book::ComboBox_LostFocus(qint16 index)
 {
     Frame f(context(), kBookModule, "ComboBox_LostFocus", {{"index", index}}, this);
     f.run([&] { mSimulateMultiPartWorkFocusLost = false; });
-}
-
-void Book::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kBookModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Book::dumpModuleVariables(DumpVariables& d) const

@@ -88,7 +88,7 @@ const std::pair<char, int> kEmailStoredOrder[] = {
 
 }  // namespace
 
-Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
+Email::Email() : EntryFrame("Email", ReferenceKind::Email, kEmailWidthTwips, kEmailHeightTwips)
 {
     recipientFrame_ = layoutGroup(this, "RecipientFrame", QStringLiteral("Recipient Type"), 0, 900, 9225, 1880);
     QList<QLabel*> labels;
@@ -158,29 +158,11 @@ Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
 
 Email::~Email() { releaseControls(); }
 
-QLineEdit* Email::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Email::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Email::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-QComboBox* Email::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
-forms::UpDown* Email::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
-
-QWidget* Email::control(const char* name) const { return namedControl(name); }
-
-void Email::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::Email), words);
-}
-
 void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kEmailModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { initEmailControls(); });
-    f.run([&] { fillSettings(kindNumber(ReferenceKind::Email), settings, ReferenceFormDisplayIndex, keyIndex); });
-}
-
-void Email::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Email), columnNames);
+    f.run([&] { fillSettings(kindNumber(kind()), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
 void Email::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)

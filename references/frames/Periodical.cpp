@@ -87,7 +87,8 @@ const std::pair<char, int> kPeriodicalStoredOrder[] = {
 
 }  // namespace
 
-Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeriodicalHeightTwips)
+Periodical::Periodical()
+    : EntryFrame("Periodical", ReferenceKind::Periodical, kPeriodicalWidthTwips, kPeriodicalHeightTwips)
 {
     QList<QLabel*> labels;
     for (const PeriodicalLabel& l : kPeriodicalLabels)
@@ -134,26 +135,7 @@ Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeri
 
 Periodical::~Periodical() { releaseControls(); }
 
-QLineEdit* Periodical::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Periodical::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Periodical::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-
 QLabel* Periodical::label(const char* name) const { return namedControl<QLabel>(name, Qt::FindDirectChildrenOnly); }
-
-void Periodical::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::Periodical), words);
-}
-
-void Periodical::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::Periodical), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Periodical::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Periodical), columnNames);
-}
 
 void Periodical::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
 {
@@ -320,12 +302,6 @@ void Periodical::TextBox_LostFocus(qint16 index)
             container().ProcessTextField(TextBox(index));
         }
     });
-}
-
-void Periodical::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kPeriodicalModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Periodical::OptionButton_Click(qint16 index)

@@ -92,7 +92,8 @@ const std::pair<char, int> kReferenceStoredOrder[] = {
 
 }  // namespace
 
-Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenceHeightTwips)
+Reference::Reference()
+    : EntryFrame("Reference", ReferenceKind::ReferenceWork, kReferenceWidthTwips, kReferenceHeightTwips)
 {
     QGroupBox* edition = layoutGroup(this, "ReferenceEditionFrame", QStringLiteral("Edition"), 4680, -30, 4550, 1170);
     QGroupBox* page =
@@ -159,28 +160,6 @@ Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenc
 }
 
 Reference::~Reference() { releaseControls(); }
-
-QLineEdit* Reference::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Reference::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Reference::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-forms::UpDown* Reference::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
-
-QWidget* Reference::control(const char* name) const { return namedControl(name); }
-
-void Reference::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::ReferenceWork), words);
-}
-
-void Reference::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::ReferenceWork), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Reference::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::ReferenceWork), columnNames);
-}
 
 void Reference::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                                  Dictionary& keyToOverallIndex)
@@ -404,12 +383,6 @@ void Reference::OptionButton_Click(qint16 index)
     for (i = Lower; i <= Upper; ++i)
         if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
             return;
-}
-
-void Reference::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kReferenceModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Reference::ToggleReferenceEditionOptions()

@@ -78,7 +78,7 @@ const std::pair<char, int> kWebsiteStoredOrder[] = {
 
 }  // namespace
 
-Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwips)
+Website::Website() : EntryFrame("Website", ReferenceKind::WebPage, kWebsiteWidthTwips, kWebsiteHeightTwips)
 {
     QGroupBox* group = layoutGroup(this, "WebsiteArticleFrame", QStringLiteral("Website article title or description"),
                                    0, 390, 4530, 1700);
@@ -138,27 +138,6 @@ Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwi
 
 Website::~Website() { releaseControls(); }
 
-QLineEdit* Website::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Website::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Website::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-
-QWidget* Website::control(const char* name) const { return namedControl(name); }
-
-void Website::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::WebPage), words);
-}
-
-void Website::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::WebPage), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Website::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::WebPage), columnNames);
-}
-
 void Website::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {
     Frame f(context(), kWebsiteModule, "InitializeDependentWidgetToggler", {}, this);
@@ -198,37 +177,6 @@ void Website::initializeFormatDependentWidgetToggler(
     });
     f.run([&] { always(settings().enableWebPageDiscontinued(), "WebOnline", "WebPageDiscontinued"); });
     f.run([&] { always(settings().enableVersion(), "WebOnline", "WebVersion,WebVersionLabel"); });
-}
-
-void Website::TextBox_Change(qint16 index)
-{
-    // A change the container cannot take is reported, not lost in silence.
-    Frame f(context(), kWebsiteModule, "TextBox_Change", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(TextBox(index)); });
-}
-
-void Website::TextBox_LostFocus(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "TextBox_LostFocus", {{"index", index}}, this);
-    f.run([&] { container().ProcessTextField(TextBox(index)); });
-}
-
-void Website::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
-}
-
-void Website::OptionButton_Click(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "OptionButton_Click", {{"index", index}}, this);
-    qint16 i = 0;
-    f.locals({{"i", i}});
-    // Both options, in index order, whichever was chosen: the record gets
-    // the selected one's True and the other's False.
-    for (i = 0; i < qint16(options_.size()); ++i)
-        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
-            return;
 }
 
 }  // namespace quillo::frames
