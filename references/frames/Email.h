@@ -60,11 +60,11 @@ private:
     void setEmailRecipientOption(bool value);
     bool EmailRecipientGotFocus(QWidget* obj);
 
+    // The frame's handlers name their index "Index".
+    const char* indexParameter() const override { return "Index"; }
     void TextBox_Change(qint16 Index);
-    void TextBox_LostFocus(qint16 Index);
     void recipientGotFocus(const char* handler, qint16 Index, QWidget* control);
     void CheckBox_Click(qint16 Index);
-    void OptionButton_Click(qint16 Index);
     void ComboBox_Click(qint16 Index);
     void UpDown_UpClick(qint16 Index);
     void UpDown_DownClick(qint16 Index);

@@ -112,25 +112,25 @@ QWidget* EntryFrame::control(const char* name) const { return namedControl(name)
 void EntryFrame::TextBox_Change(qint16 index)
 {
     // A change the container cannot take is reported, not lost in silence.
-    Frame f(context(), module_, "TextBox_Change", {{"index", index}}, this);
+    Frame f(context(), module_, "TextBox_Change", {{indexParameter(), index}}, this);
     f.run([&] { container().widgetChangeHandler(TextBox(index)); });
 }
 
 void EntryFrame::TextBox_LostFocus(qint16 index)
 {
-    Frame f(context(), module_, "TextBox_LostFocus", {{"index", index}}, this);
+    Frame f(context(), module_, "TextBox_LostFocus", {{indexParameter(), index}}, this);
     f.run([&] { container().ProcessTextField(TextBox(index)); });
 }
 
 void EntryFrame::CheckBox_Click(qint16 index)
 {
-    Frame f(context(), module_, "CheckBox_Click", {{"index", index}}, this);
+    Frame f(context(), module_, "CheckBox_Click", {{indexParameter(), index}}, this);
     f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void EntryFrame::OptionButton_Click(qint16 index)
 {
-    Frame f(context(), module_, "OptionButton_Click", {{"index", index}}, this);
+    Frame f(context(), module_, "OptionButton_Click", {{indexParameter(), index}}, this);
     qint16 i = 0;
     f.locals({{"i", i}});
     for (i = 0; i < qint16(options_.size()); ++i)

@@ -210,6 +210,8 @@ protected:
     void TextBox_LostFocus(qint16 index);
     void CheckBox_Click(qint16 index);
     void OptionButton_Click(qint16 index);
+    // The name those handlers give the index in their trace.
+    virtual const char* indexParameter() const { return "index"; }
 
     // The control arrays, by the index each member has on the frame.
     QMap<int, QLineEdit*> boxes_;
