@@ -367,9 +367,7 @@ AuthorForm::FieldText AuthorForm::okFields()
 
 void AuthorForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateAuthor") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateAuthor"));
     d(QStringLiteral("mSecondaryAuthors"),
       Array<qint16>::fromList(QList<qint16>(mSecondaryAuthors.begin(), mSecondaryAuthors.end())));
     d(QStringLiteral("mAuthorLabels"),

@@ -643,9 +643,7 @@ void EditionForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("tokens"), Variant(tokens_));
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
     d(QStringLiteral("mOldNumEditionStrRep"), mOldNumEditionStrRep);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateEdition") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateEdition"));
 }
 
 }  // namespace quillo::template_

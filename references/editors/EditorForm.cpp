@@ -310,9 +310,7 @@ void EditorForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSecondaryEditors"), indexes(mSecondaryEditors));
     d(QStringLiteral("mEditorLabels"), indexes(mEditorLabels));
     d(QStringLiteral("mOldText"), mOldText);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateAuthor") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateAuthor"));
 }
 
 }  // namespace quillo::template_

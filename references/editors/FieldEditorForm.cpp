@@ -136,6 +136,11 @@ bool FieldEditorForm::Unload() { return forms::PopupForm::Unload(); }
 
 Callback* FieldEditorForm::editorCallback() const { return callback_.get(); }
 
+void FieldEditorForm::dumpCallback(DumpVariables& d) const
+{
+    d(QStringLiteral("mCallback"), callback_ ? QStringLiteral("Callback") : QString());
+}
+
 void FieldEditorForm::acceptField(FieldText text)
 {
     if (callback_)

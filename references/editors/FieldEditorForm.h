@@ -91,6 +91,8 @@ protected:
     Callback* editorCallback() const;
     const QString& productName() const { return productName_; }
     const Module& module() const { return module_; }
+    // The callback as a module dump shows it: "Callback" while one is kept.
+    void dumpCallback(DumpVariables& d) const;
 
     // What OK sends to the callback: the field's text and its second text (a
     // multipart work's "Multi Vol", empty for most fields).

@@ -249,7 +249,7 @@ void KeywordsForm::releaseTemplates()
 
 void KeywordsForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mOutputTemplateKeywords"),
       mOutputTemplateKeywords ? QStringLiteral("OutputTemplateKeywords") : QString());
     d(QStringLiteral("mWordSet"), mWordSet);

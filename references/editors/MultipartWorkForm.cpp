@@ -510,9 +510,7 @@ void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSupportYear"), mSupportYear);
     d(QStringLiteral("mSupportConcurrentVolsAndTextBoxes"), mSupportConcurrentVolsAndTextBoxes);
     d(QStringLiteral("mMultiVolSupported"), mMultiVolSupported);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateMultiVol") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateMultiVol"));
 }
 
 }  // namespace quillo::template_

@@ -380,7 +380,7 @@ void NewspaperTitleForm::ToggleStateOptionWidgets()
 
 void NewspaperTitleForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
 }
 

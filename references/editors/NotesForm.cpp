@@ -470,9 +470,6 @@ void NotesForm::UndoButton_Click()
 
 NotesForm::FieldText NotesForm::okFields() { return notes_->text(); }
 
-void NotesForm::dumpModuleVariables(DumpVariables& d) const
-{
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-}
+void NotesForm::dumpModuleVariables(DumpVariables& d) const { dumpCallback(d); }
 
 }  // namespace quillo::template_

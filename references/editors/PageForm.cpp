@@ -249,9 +249,7 @@ PageForm::FieldText PageForm::okFields()
 
 void PageForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplatePage") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplatePage"));
     d(QStringLiteral("mOutputPreviewTemplate"),
       mOutputPreviewTemplate ? QStringLiteral("OutputTemplatePage") : QString());
 }

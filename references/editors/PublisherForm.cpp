@@ -224,9 +224,7 @@ PublisherForm::FieldText PublisherForm::okFields()
 
 void PublisherForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplatePublisher") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplatePublisher"));
 }
 
 }  // namespace quillo::template_

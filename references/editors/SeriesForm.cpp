@@ -251,9 +251,7 @@ SeriesForm::FieldText SeriesForm::okFields()
 void SeriesForm::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("oldNumSeriesValue"), oldNumSeriesValue_);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateSeries") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateSeries"));
 }
 
 }  // namespace quillo::template_

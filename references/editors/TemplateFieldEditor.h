@@ -45,6 +45,13 @@ protected:
             throw Error::objectNotSet(module().name());
         return mDefaultOutputTemplate;
     }
+    // The callback, then the field's template under its class name
+    // (`templateClass`, "OutputTemplatePage"), as a module dump shows them.
+    void dumpCallbackAndTemplate(DumpVariables& d, const QString& templateClass) const
+    {
+        dumpCallback(d);
+        d(QStringLiteral("mDefaultOutputTemplate"), mDefaultOutputTemplate ? templateClass : QString());
+    }
     void releaseTemplates() override
     {
         mDefaultOutputTemplate.reset();

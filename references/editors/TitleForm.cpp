@@ -245,14 +245,19 @@ void TitleForm::updateCorrectedTitle()
         const std::shared_ptr<reference::ITitleTemplate> model = mModelOutputTemplate;
         if (!model)
             throw Error::objectNotSet(kModule.name());
-        model->setTitle(richTextBox_(0)->Text());
-        model->setSubTitle(richTextBox_(1)->Text());
-        if (richTextBox_(2)->Visible())
-            model->setTranslation(richTextBox_(2)->Text());
-        else
-            model->setTitleType(bracketCombo_->currentText());
+        writeTitle(*model);
         correctedTitle_->setText(model->toString());
     });
+}
+
+void TitleForm::writeTitle(reference::ITitleTemplate& t)
+{
+    t.setTitle(richTextBox_(0)->Text());
+    t.setSubTitle(richTextBox_(1)->Text());
+    if (richTextBox_(2)->Visible())
+        t.setTranslation(richTextBox_(2)->Text());
+    else
+        t.setTitleType(bracketCombo_->currentText());
 }
 
 void TitleForm::RichTextBox_Change(int Index)
@@ -432,12 +437,7 @@ void TitleForm::RichTextBox_DblClick(int Index)
 TitleForm::FieldText TitleForm::okFields()
 {
     const auto outputTemplate = fieldTemplate();
-    outputTemplate->setTitle(richTextBox_(0)->Text());
-    outputTemplate->setSubTitle(richTextBox_(1)->Text());
-    if (richTextBox_(2)->Visible())
-        outputTemplate->setTranslation(richTextBox_(2)->Text());
-    else
-        outputTemplate->setTitleType(bracketCombo_->currentText());
+    writeTitle(*outputTemplate);
     return outputTemplate->toString();
 }
 
@@ -452,7 +452,7 @@ void TitleForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
     d(QStringLiteral("mX"), mX);
     d(QStringLiteral("mY"), mY);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mDefaultOutputTemplate"), mDefaultOutputTemplate);
     d(QStringLiteral("mModelOutputTemplate"), mModelOutputTemplate);
 }

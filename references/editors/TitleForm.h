@@ -102,6 +102,9 @@ protected:
 private:
     void initBracketComboList(reference::ITitleTemplate& DefaultOutputTemplate, bool supportBookTypes);
     void updateCorrectedTitle();
+    // The title, subtitle and translation boxes (the bracket list where no
+    // translation shows) written into a template.
+    void writeTitle(reference::ITitleTemplate& t);
     QString capitalize(QString& str, bool doCapitalization);
     void highlightImpl(int Index, bool doHighlight);
 

@@ -274,9 +274,7 @@ YearForm::FieldText YearForm::okFields()
 
 void YearForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateYear") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateYear"));
     d(QStringLiteral("mOutputPreviewTemplate"),
       mOutputPreviewTemplate ? QStringLiteral("OutputTemplateYear") : QString());
 }
