@@ -140,8 +140,7 @@ struct StyleSession {
     // short-note template).
     QString render(bool isFootnote, bool shortenedVersion)
     {
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-            shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+        auto templ = shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate();
         if (!templ)
             return {};
         reference::FormattedString out;

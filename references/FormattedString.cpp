@@ -2,6 +2,7 @@
 
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
@@ -117,9 +118,8 @@ void FormattedString::addFormattedString(const ObjectPtr& objValue)
 {
     Frame f(context(), kModule, "addFormattedString", {}, this);
     f.run([&] {
-        auto other = std::dynamic_pointer_cast<FormattedString>(objValue);
-        if (!other)
-            throw Error::typeMismatch(QStringLiteral("FormattedString"));
+        auto other =
+            requiredAs<FormattedString>(objValue, CastErrors::alike(CastError::TypeMismatch, "FormattedString"));
         other->addMeToTargetString(*this);
     });
 }

@@ -433,6 +433,15 @@ function manualItem(entry, byKey) {
     if (translator) item.translator = translator;
     const yearOnly = () => { item.issued = { "date-parts": [[parts[0]]] }; };
     const facts = () => {
+        // A town with its state or country code typed as the publisher of a
+        // work with no place ("publisher = {Bury, UK}", which the same
+        // package's notes-test.bib gives as the location) is the place: no
+        // publisher is named so, and the editions set a town and its state or
+        // country as the place (Chicago 16, 14.136; AMA 10, 3.13.3).
+        if (!f.address && /^[A-Z][A-Za-z .'-]+, [A-Z]{2}$/.test(delatex(f.publisher || "") || "")) {
+            f.address = f.publisher;
+            delete f.publisher;
+        }
         item.publisher = f.publisher ? delatex(f.publisher) : undefined;
         if (item.publisher === null || /[?]/.test(item.publisher || "") || (item.publisher || "").length > 50) return false;
         item["publisher-place"] = f.address ? firstPlace(f.address) : undefined;
@@ -944,6 +953,40 @@ function written(fields, text) {
                  .map(([name]) => name);
 }
 
+// ---- A kind the text cannot tell ----------------------------------------------
+
+// Where an edition writes a magazine article and a newspaper article alike,
+// the text does not say which kind the work is, and the table expects either
+// for the periodical's kind: the field's value is then "{one of} Magazine |
+// NewsPaper", which OutsideWorksTest reads as alternatives.
+//
+// Turabian 8 (Chicago 16) writes both in a bibliography as "Author. "Title."
+// *Name*, Month Day, Year." (17.4.1 for magazines, cited by date even where
+// they are numbered, pages left out; 17.5.1 for newspapers, pages left out;
+// Chicago 16, 14.199 and 14.203), each followed by the date of access and the
+// address when read online (17.1.10). A magazine dated by its month alone, a
+// season or a volume and issue, and a newspaper with a section, an edition or
+// a city after its name, are told apart by the text.
+//
+// MLA 7 writes both as "Author. "Title." *Name* Day Mon. Year: page. Medium."
+// (5.4.5 for newspapers, 5.4.6 for magazines): alike where the date has its
+// day and the page is a plain number or range, "n. pag." or left out (a work
+// read on the Web, 5.6.2); a lettered page ("A1"), a section, an edition, a
+// "+" after the page or a month-only date tells them apart.
+const oneOf = values => `{one of} ${values.join(" | ")}`;
+const longMonth = `(?:${Object.values(months).join("|")})`;
+const mlaMonth = `(?:${mlaMonths.map(m => m.replace(".", "\\.")).join("|")})`;
+const sharedPeriodicalForms = {
+    turabian: new RegExp(`\\*[^*]+\\*, ${longMonth} \\d{1,2}, \\d{4}\\.` +
+                         `(?: Accessed ${longMonth} \\d{1,2}, \\d{4}\\.)?(?: (?:https?://|doi:)\\S+)?$`),
+    mla: new RegExp(`\\*[^*]+\\* \\d{1,2} ${mlaMonth} \\d{4}(?:: \\d+(?:[–-]\\d+)?\\.|: n\\. pag\\.|\\.) ` +
+                    `(?:Print\\.|Web\\.(?: \\d{1,2} ${mlaMonth} \\d{4}\\.)?)$`),
+};
+function kindUntold(style, form, item, text) {
+    return form === "bibliography" && ["article-magazine", "article-newspaper"].includes(item.type) &&
+           sharedPeriodicalForms[style] !== undefined && sharedPeriodicalForms[style].test(text);
+}
+
 // ---- Writing ------------------------------------------------------------------
 
 const styles = [
@@ -964,6 +1007,8 @@ for (const style of styles) {
     out.push("# tests/styles/outside/hand-written.json; do not edit by hand: mend the script and rerun it.");
     out.push("# OutsideWorksTest pastes each text as plain text with straight quotes, as plain text with");
     out.push("# curly quotes and as HTML (italic runs between asterisks), and scores every field.");
+    if (sharedPeriodicalForms[style.name])
+        out.push("# A value \"{one of} A | B\" is right read as any of the values it lists: the text writes them alike.");
     let count = 0;
     for (const w of works) {
         const { kind, fields } = expected(style.name, w.item, "bibliography");
@@ -1004,7 +1049,9 @@ for (const style of styles) {
                 out.push(`  ${form}: ${text}`);
                 continue;
             }
-            const own = form === "bibliography" ? fields : expected(style.name, w.item, form).fields;
+            let own = form === "bibliography" ? fields : expected(style.name, w.item, form).fields;
+            if (kindUntold(style.name, form, w.item, text))
+                own = own.map(([name, value]) => [name, name === "PeriodicalType" ? oneOf(["Magazine", "NewsPaper"]) : value]);
             for (const [name, value] of own)
                 if (fields.find(([n]) => n === name)?.[1] !== value) out.push(`  ${form}.${name}:${value ? " " + value : ""}`);
             for (const name of written(own, text)) out.push(`  ${form}.${name}:`);

@@ -106,7 +106,7 @@ struct BookKind {
     }
     QString render(const reference::IReferenceRecord& record)
     {
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings->outputTemplate());
+        auto templ = settings->outputTemplate();
         reference::FormattedString out;
         out.Reset();
         templ->ToFormattedString(out, *builder, record, false, false);

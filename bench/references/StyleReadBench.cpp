@@ -122,8 +122,7 @@ void readWorks(benchmark::State& state, int styleIndex)
         qsizetype written = 0;
         for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
             KindReader reader(*style, test::ReferenceKind(it.key()));
-            auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-                reader.installed.controller->currentModel->settings->outputTemplate());
+            auto templ = reader.installed.controller->currentModel->settings->outputTemplate();
             for (const QString& entry : it.value()) {
                 auto record = test::kindRecord(test::ReferenceKind(it.key()));
                 reader.builder->setDataSource(record);

@@ -202,8 +202,7 @@ struct Kind {
     }
     QString cite(reference::IReferenceRecord& record)
     {
-        auto citation =
-            std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
+        auto citation = settings->CitationOutputTemplate();
         reference::FormattedString out;
         out.Reset();
         citation->ToFormattedString(out, &record, false, false);
@@ -211,8 +210,7 @@ struct Kind {
     }
     QString render(const reference::IReferenceRecord& record, bool isFootnote, bool shortened)
     {
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-            shortened ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+        auto templ = shortened ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate();
         reference::FormattedString out;
         out.Reset();
         templ->ToFormattedString(out, *builder, record, shortened, isFootnote);

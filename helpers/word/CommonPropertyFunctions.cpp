@@ -182,7 +182,10 @@ void Terminate(LibraryContext& ctx)
     st.properties.reset();
 }
 
-ObjectPtr tooltip(LibraryContext& ctx) { return store(ctx).tooltip(); }
+std::shared_ptr<tooltip::IMain2> tooltip(LibraryContext& ctx)
+{
+    return std::dynamic_pointer_cast<tooltip::IMain2>(store(ctx).tooltip());
+}
 ObjectPtr http(LibraryContext& ctx) { return store(ctx).HTTP(); }
 QString InstallPath(LibraryContext& ctx) { return store(ctx).InstallPath(); }
 QString CommonAppPath(LibraryContext& ctx) { return store(ctx).CommonAppPath(); }

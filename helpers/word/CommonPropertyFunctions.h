@@ -17,6 +17,7 @@
 #include "platform/automation/Object.h"
 #include "platform/word/om/Word.h"
 #include "services/properties/Properties.h"
+#include "services/tooltip/Tooltip.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,9 @@ void ReInitialize(LibraryContext& ctx);
 void Terminate(LibraryContext& ctx);
 
 // The settings store's shared objects and folders, read on every call.
-// Error 91 when no settings store is kept.
-ObjectPtr tooltip(LibraryContext& ctx);
+// Error 91 when no settings store is kept. The tooltip is nullptr when the
+// store holds none (or an object that is no tooltip).
+std::shared_ptr<tooltip::IMain2> tooltip(LibraryContext& ctx);
 ObjectPtr http(LibraryContext& ctx);
 QString InstallPath(LibraryContext& ctx);
 QString CommonAppPath(LibraryContext& ctx);

@@ -5,6 +5,7 @@
 #include "paper/params/PaperParams.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/StyleSource.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/DocumentProperty.h"
 #include "platform/word/om/Fields.h"
@@ -84,9 +85,8 @@ word::StylePtr paperStyle(const ObjectPtr& paperParams, const QString& styleName
         throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     if (auto params = std::dynamic_pointer_cast<paper::PaperParams>(paperParams))
         return params->Style(styleName);
-    auto source = std::dynamic_pointer_cast<IStyleSource>(paperParams);
-    if (!source)
-        throw Error::notSupported(QStringLiteral("Style"), QString::fromLatin1(kLibraryName));
+    auto source =
+        requiredAs<IStyleSource>(paperParams, CastErrors::alike(CastError::NotSupported, kLibraryName, "Style"));
     return source->Style(styleName);
 }
 

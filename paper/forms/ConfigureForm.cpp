@@ -569,14 +569,14 @@ void ConfigureForm::hideTooltip()
 {
     Frame f(paper::context(), kModule, "hideTooltip");
     f.run([&] {
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+        if (auto tip = props::tooltip(paper::context()))
             tip->Hide();
     });
 }
 
 void ConfigureForm::showTip(const QString& text)
 {
-    if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+    if (auto tip = props::tooltip(paper::context()))
         tip->Show(forms::handleOf(this), text);
 }
 

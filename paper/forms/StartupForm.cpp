@@ -16,6 +16,7 @@
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
 #include "paper/tables/TableGenerator.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -367,9 +368,8 @@ void StartupForm::changeOfStyle()
         const QString key = formatText();
         const bool folded = sectionsFolded();
         ReInitialize();
-        auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(paper::context(), key));
-        if (!style)
-            throw Error::objectNotSet();
+        auto style = requiredAs<styles::Main2>(props::formatter(paper::context(), key),
+                                               CastErrors::alike(CastError::ObjectNotSet));
         StringArray sectionInstructions;
         qint16 defaultPaperType = 0;
         style->getStartupFormSettings(sectionInstructions, mTitleInstructions, postGradIndices, proIndices,
@@ -562,7 +562,7 @@ bool StartupForm::doUnload()
     if (mIsInOk)
         return false;
     f.run([&] {
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+        if (auto tip = props::tooltip(paper::context()))
             tip->Hide();
     });
     mTitleInstructions = StringArray();

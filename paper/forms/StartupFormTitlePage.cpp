@@ -17,6 +17,7 @@
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/Captions.h"
@@ -97,7 +98,7 @@ QFrame* plainFrame(QWidget* parent)
 
 std::shared_ptr<tooltip::IMain2> sharedTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context()));
+    auto tip = props::tooltip(paper::context());
     if (!tip)
         throw Error::objectNotSet();
     return tip;
@@ -487,9 +488,8 @@ std::shared_ptr<Dictionary> StartupForm::writeUserConfigurationValues()
             break;
         QString value;
         const bool added = f.run([&] {
-            auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(ctx, formatText()));
-            if (!style)
-                throw Error::objectNotSet();
+            auto style = requiredAs<styles::Main2>(props::formatter(ctx, formatText()),
+                                                   CastErrors::alike(CastError::ObjectNotSet));
             value = style->titlePageEntryPostProcessing(key, mText[i]->text());
         }) && f.run([&] { dict->Add(Variant(key), Variant(value)); });
         if (!added)

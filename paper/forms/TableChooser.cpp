@@ -169,7 +169,7 @@ qint16 TableChooser::run(StringArray& buttonNames, StringArray& buttonTooltips, 
         mButtons.front()->setFocus();
         exec();
         // A tip shown over the dialog goes with it.
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(ctx)))
+        if (auto tip = props::tooltip(ctx))
             tip->Hide();
         loadedForms(ctx).unload(this);
     });
@@ -323,7 +323,7 @@ void TableChooser::CancelButton_Click()
 void TableChooser::showTooltip(const QString& text)
 {
     LibraryContext& ctx = paper::context();
-    if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(ctx)))
+    if (auto tip = props::tooltip(ctx))
         tip->Show(forms::handleOf(this), kwstring::instanceFor(ctx).htmlWordWrap(text));
 }
 
@@ -349,7 +349,7 @@ void TableChooser::Form_MouseMove()
 {
     Frame f(paper::context(), kModule, "Form_MouseMove");
     f.run([&] {
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+        if (auto tip = props::tooltip(paper::context()))
             tip->Hide();
     });
 }

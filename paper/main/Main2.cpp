@@ -10,6 +10,7 @@
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/host/AppState.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/CommandIds.h"
@@ -279,9 +280,8 @@ void Main2::FormatterFunction(const QString& funcName, const ObjectPtr& paramete
 {
     Frame f(context(), kModule, "FormatterFunction", {{"funcName", funcName}});
     f.run([&] {
-        auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context(), QString()));
-        if (!style)
-            throw Error::objectNotSet();
+        auto style = requiredAs<styles::Main2>(props::formatter(context(), QString()),
+                                               CastErrors::alike(CastError::ObjectNotSet));
         style->Execute(funcName, Variant(parameter));
     });
 }
@@ -710,9 +710,8 @@ QString Main2::InsertTable()
             return;
         }
         props::ResetFormatter(context());
-        auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context(), QString()));
-        if (!style)
-            throw Error::objectNotSet();
+        auto style = requiredAs<styles::Main2>(props::formatter(context(), QString()),
+                                               CastErrors::alike(CastError::ObjectNotSet));
         StringArray buttonNames;
         StringArray buttonTooltips;
         qint16 numNoncanonical = style->TableFormMetaData(buttonNames, buttonTooltips);

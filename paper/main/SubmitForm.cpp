@@ -468,7 +468,7 @@ void SubmitForGradingOrEditingForm::ServicesOption_MouseMove(int index)
 {
     Frame f(context(), kModule, "ServicesOption_MouseMove", {{"Index", index}});
     f.run([&] {
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context())))
+        if (auto tip = props::tooltip(context()))
             tip->Show(forms::handleOf(this), tooltipText(index));
     });
 }
@@ -483,7 +483,7 @@ void SubmitForGradingOrEditingForm::Form_MouseMove(int x, int y)
         QWidget* under = childAt(forms::twipsToPixels(x), forms::twipsToPixels(y));
         if (under && !(qobject_cast<QFrame*>(under) && !qobject_cast<QLabel*>(under)))
             return;
-        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context())))
+        if (auto tip = props::tooltip(context()))
             tip->Hide();
     });
 }

@@ -6,6 +6,7 @@
 #include "paper/params/Constants.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Constants.h"
@@ -78,9 +79,8 @@ std::shared_ptr<styles::ITableTemplate> templateOf(const ObjectPtr& implementor)
 {
     if (!implementor)
         throw Error::objectNotSet();
-    auto t = std::dynamic_pointer_cast<styles::ITableTemplate>(implementor);
-    if (!t)
-        throw Error::notSupported(QStringLiteral("initTableSpecificMetadata"));
+    auto t = requiredAs<styles::ITableTemplate>(
+        implementor, CastErrors::alike(CastError::NotSupported, {}, "initTableSpecificMetadata"));
     return t;
 }
 

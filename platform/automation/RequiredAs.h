@@ -35,6 +35,12 @@ struct CastErrors {
     CastError missing = CastError::ObjectNotSet;
     CastError otherKind = CastError::NotSupported;
 
+    // One error for both failures, as a caller throws that tells a missing
+    // object and one of another class alike.
+    static constexpr CastErrors alike(CastError kind, QAnyStringView source = {}, QAnyStringView member = {})
+    {
+        return {.source = source, .member = member, .missing = kind, .otherKind = kind};
+    }
     // The same errors with 438 naming `name`.
     constexpr CastErrors naming(QAnyStringView name) const
     {
@@ -55,6 +61,18 @@ std::shared_ptr<T> requiredAs(const ObjectPtr& object, const CastErrors& errors)
     if (!typed)
         throw errors.make(errors.otherKind);
     return typed;
+}
+
+// The object a typed seam hands over, which must be there: the error for a
+// missing object when it is not.
+//
+//     required(CommonPropertyFunctions::tooltip(ctx), kObjectErrors)->Hide();
+template <class T>
+std::shared_ptr<T> required(std::shared_ptr<T> object, const CastErrors& errors)
+{
+    if (!object)
+        throw errors.make(errors.missing);
+    return object;
 }
 
 }  // namespace quillo

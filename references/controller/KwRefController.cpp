@@ -9,6 +9,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
@@ -285,9 +286,8 @@ void KwRefController::QuilloXRayToggled()
             // Kept only once created and initialised: a failure leaves none,
             // so the next switch-on tries again.
             ObjectPtr created = ObjectFactory::instance().create(QStringLiteral("QuilloXRay.Main2"));
-            auto xray = std::dynamic_pointer_cast<IQuilloXRay>(created);
-            if (!xray)
-                throw Error::notSupported(QStringLiteral("Initialize"), QStringLiteral("QuilloXRay.Main2"));
+            auto xray = requiredAs<IQuilloXRay>(
+                created, CastErrors::alike(CastError::NotSupported, "QuilloXRay.Main2", "Initialize"));
             xray->Initialize(CommonWordInteractionFunctions::Application(context()), mQuilloXRayCallbackStub,
                              CommonPropertyFunctions::tooltip(context()));
             mQuilloXRay = created;

@@ -29,7 +29,7 @@ const Module kModule("FootnoteForm");
 
 std::shared_ptr<tooltip::IMain2> buttonTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return tip;

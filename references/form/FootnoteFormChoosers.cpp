@@ -365,7 +365,7 @@ void FootnoteForm::ChooseOutputComboBoxMouseMoveHack_MouseMove()
             CommonPropertyFunctions::defaultOutputType(context(), ChooseFormatComboBox()->currentText()) +
             QLatin1Char('"') + QStringLiteral(" is the default") + QStringLiteral(" for the <b>") + style +
             QStringLiteral("</b> format.");
-        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+        auto tip = CommonPropertyFunctions::tooltip(context());
         if (!tip)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         tip->Show(forms::handleOf(this), text, true);

@@ -26,7 +26,7 @@ constexpr int kScreen480 = 7200;
 
 std::shared_ptr<tooltip::IMain2> formTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return tip;

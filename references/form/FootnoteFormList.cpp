@@ -313,7 +313,7 @@ QString FootnoteForm::getTooltipStr(bool insertAndClose)
         lines << line;
     };
     addLine([&] {
-        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+        auto tip = CommonPropertyFunctions::tooltip(context());
         if (!tip)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         return tip->TooltipBackground(QStringLiteral("Clicking ") + buttonName + QStringLiteral(" will:"));

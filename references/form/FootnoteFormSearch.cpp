@@ -38,7 +38,7 @@ const QString kNewButtonTip = QStringLiteral("Click to start a new reference ent
 
 void showTip(QWidget* form, const QString& text)
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     tip->Show(forms::handleOf(form), text, true);

@@ -97,7 +97,7 @@ void FootnoteForm::HideForm(qint16 command)
     Frame f(context(), kModule, "HideForm", {{"command", command}}, this);
     // Each step runs even when an earlier one failed.
     resumeNext([&] {
-        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+        auto tip = CommonPropertyFunctions::tooltip(context());
         if (tip)
             tip->Hide();
     });

@@ -5,6 +5,7 @@
 
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
@@ -66,9 +67,8 @@ private:
     // model also parses and renders author fields with.
     static IAuthorTemplate& authorTemplate()
     {
-        auto t = std::dynamic_pointer_cast<IAuthorTemplate>(model().outputTemplate(0));
-        if (!t)
-            throw Error::objectNotSet(QStringLiteral("mAuthorTemplate"));
+        auto t = requiredAs<IAuthorTemplate>(model().outputTemplate(0),
+                                             CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
         return *t;
     }
 };
@@ -205,9 +205,8 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         IFormattedStringPtr rendered = formattedStr;
         model->ToMinimalFormattedString(rendered, lastTextBlock->Text());
-        auto concrete = std::dynamic_pointer_cast<FormattedString>(rendered);
-        if (!concrete)
-            throw Error::typeMismatch(QStringLiteral("InserterCitation.InsertReference"));
+        auto concrete = requiredAs<FormattedString>(
+            rendered, CastErrors::alike(CastError::TypeMismatch, "InserterCitation.InsertReference"));
         formattedStr = concrete;
     });
     f.run([&] {

@@ -8,11 +8,14 @@
 //
 //     settings->setUsesIbid(true);
 //     auto title = std::dynamic_pointer_cast<ITitleTemplate>(settings->OutputTemplates(1));
+//     settings->CitationOutputTemplate()->setMultipleAuthorReferences(...);
 //     settings->DisableKey(1, QStringLiteral("PeriodicalNewspaperOption=True"));
 //     settings->DisableReason(1, QStringLiteral("You generally need not include [newspaper articles] in your
 //     bibliography."));
 #include "platform/automation/Object.h"
 #include "references/interfaces/IFormattedString.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
+#include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "references/interfaces/PartTemplates.h"
 #include "references/interfaces/ReferenceSettings.h"
@@ -80,15 +83,15 @@ public:
     virtual void DisableKey(qint16 index, const QString& str) = 0;
     virtual void DisableReason(qint16 i, const QString& str) = 0;
     virtual void DisableReference(qint16 i, const QString& str) = 0;
-    // The whole-reference and shortened-note templates (IOutputTemplateModel).
-    virtual ObjectPtr outputTemplate() const = 0;
-    virtual ObjectPtr ShortenedReferenceOutputTemplate() const = 0;
+    // The whole-reference and shortened-note templates.
+    virtual std::shared_ptr<IOutputTemplateModel> outputTemplate() const = 0;
+    virtual std::shared_ptr<IOutputTemplateModel> ShortenedReferenceOutputTemplate() const = 0;
     // True or false only when a note is parsed without override and the
     // kind uses the citation template: whether the document's output type
     // is "citation". No value otherwise, which callers read as false.
     virtual std::optional<bool> parseAsCitation(bool overrideCitationChecking, bool isFootnote) = 0;
     // The in-text citation template, made on first read.
-    virtual ObjectPtr CitationOutputTemplate() = 0;
+    virtual std::shared_ptr<IOutputTemplateCitation> CitationOutputTemplate() = 0;
     virtual bool ToMinimalFormattedString(IFormattedString& formattedStr, const QString& str,
                                           const std::shared_ptr<IReferenceRecord>& currentItem,
                                           bool hasOtherTitlesByAuthor, bool isWebsite) = 0;

@@ -6,7 +6,7 @@
 // style resets it with its options, and the reference model renders records
 // with it or takes typed citations apart with it.
 //
-//     auto c = std::dynamic_pointer_cast<IOutputTemplateCitation>(settings->CitationOutputTemplate());
+//     auto c = settings->CitationOutputTemplate();
 //     c->Reset({.SEPAR = " ", .useNoDate = true, .volPrefix = "vol.", .useAuthorOrPeriodicalTitle = true,
 //               .PSEPR = ", "});
 //     c->ToFormattedString(*out, record.get(), false, false);   // (Smith 1999, 23)

@@ -7,7 +7,7 @@
 // formatter settings hold one for full references and one for shortened
 // notes.
 //
-//     auto t = std::dynamic_pointer_cast<IOutputTemplateModel>(settings->outputTemplate());
+//     auto t = settings->outputTemplate();
 //     t->Reset({.maxElementIndex = 9, .blankFootnote = QStringLiteral("N.p., n.d."), .pageKey = 8});
 //     t->Add(0, false, QString(), {"", ". ", ...});
 //     t->ToFormattedString(*out, builder, record, false, true);

@@ -15,6 +15,8 @@
 // its code, and the field-editor host chooses the editor by code.
 #include "platform/automation/Object.h"
 #include "references/interfaces/IFormattedString.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
+#include "references/interfaces/IOutputTemplateModel.h"
 
 #include <QtGlobal>
 
@@ -60,10 +62,10 @@ public:
     virtual ~IPartTemplateFactory() = default;
     // The field-editor host (ISubFormProxy), not initialised.
     virtual ObjectPtr buildSubformProxy() = 0;
-    // A whole-reference template (IOutputTemplateModel), not initialised.
-    virtual ObjectPtr buildModelTemplate() = 0;
+    // A whole-reference template, not initialised.
+    virtual std::shared_ptr<IOutputTemplateModel> buildModelTemplate() = 0;
     // An in-text citation template, not initialised.
-    virtual ObjectPtr buildCitationTemplate() = 0;
+    virtual std::shared_ptr<IOutputTemplateCitation> buildCitationTemplate() = 0;
     // The part template of a field type code (0 to 11), initialised with
     // formattedString, which may be null. Another code gives nothing and
     // raises an error through the layer.

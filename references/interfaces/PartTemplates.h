@@ -70,6 +70,11 @@ struct TitleTemplateOptions {
     // Effect", APA); else, in sentence style, it keeps the letter case typed
     // ("Judgment under uncertainty: heuristics and biases", AMA).
     bool capitalizeSubtitle = true;
+    // A word after an em dash inside a title opens a part and takes a
+    // capital, a minor word too ("Now—The Next Wave", AMA); else it is
+    // headline-cased as any word inside the title ("House of Windsor—the
+    // Truth", Chicago and MLA).
+    bool capitalizeAfterEmDash = true;
 };
 
 struct PublisherTemplateOptions {

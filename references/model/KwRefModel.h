@@ -221,13 +221,16 @@ public:
     // bibliography is sorted by; the same object at every call.
     IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase, QString& yearPhrase,
                                                 QString& sameAuthorStr);
-    // Whether another stored reference has exactly entry's author text, of
-    // this kind or of another kind the paper cites (a book and an article of
-    // one author).
+    // Whether another work the paper stores has exactly entry's author
+    // text, of this kind or of another kind (a book and an article of one
+    // author); records the form lists from the reference database alone do
+    // not count.
     bool hasOtherTitlesByAuthor(const ModelWrapper& entry);
-    // The citations of the other stored references of the kind that have
+    // The citations of the kind's other works the paper stores that have
     // exactly entry's author text, in the current style's citation form.
     QList<SameAuthorCitation> sameAuthorCitations(const ModelWrapper& entry);
+    // Whether the paper stores the work of this internal key.
+    bool inPaper(const QString& key) const;
     // The kind's works the paper stores, each as its internal key and its
     // author text as stored ("B_-844731093", "Shelley, Mary").
     QList<std::pair<QString, QString>> paperAuthors();

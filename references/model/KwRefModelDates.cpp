@@ -111,8 +111,7 @@ QString KwRefModel::DefaultPublishDateFormatStr(bool isJournal)
 void KwRefModel::setYear(const QString& value)
 {
     trap(context(), kKwRefModelModule, "Year[Let]", {{"value", value}}, this, [&] {
-        auto citation =
-            std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+        auto citation = mFormatterSettings->CitationOutputTemplate();
         if (!citation)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         citation->setYear(value);

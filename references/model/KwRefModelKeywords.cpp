@@ -6,6 +6,7 @@
 #include "common/runtime/LanguageExtensions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/Library.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IKeywordsTemplate.h"
@@ -48,9 +49,8 @@ QString KwRefModel::generateRevizeRodeziroSearchKeywords(const StringArray& word
         // The author's names.
         QString a = withoutSemicolons(words(kModelAuthorSlot));
         if (!a.isEmpty()) {
-            auto author = std::dynamic_pointer_cast<IAuthorTemplate>(c.DefaultOutputTemplate(kAuthorTemplateCode));
-            if (!author)
-                throw Error::objectNotSet(QStringLiteral("KwRefController"));
+            auto author = requiredAs<IAuthorTemplate>(c.DefaultOutputTemplate(kAuthorTemplateCode),
+                                                      CastErrors::alike(CastError::ObjectNotSet, "KwRefController"));
             author->Parse(a);
             // An empty list has no pieces (not one empty piece).
             const QString list = author->toKeywordList();

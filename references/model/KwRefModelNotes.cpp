@@ -88,8 +88,7 @@ bool KwRefModel::toShortenedReferenceString(IFormattedStringPtr& str, const word
                         return true;
                     }
                     // A style without ibid notes gets the shortened note.
-                    auto shortened = std::dynamic_pointer_cast<IOutputTemplateModel>(
-                        mFormatterSettings->ShortenedReferenceOutputTemplate());
+                    auto shortened = mFormatterSettings->ShortenedReferenceOutputTemplate();
                     if (!shortened || !mImplementor)
                         throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                     shortened->ToFormattedString(*str, *mImplementor, *mCurrentItem, true, true);
@@ -199,8 +198,7 @@ bool KwRefModel::isShortNoteOfCurrentEntry(const QString& noteText)
     return trap(context(), kKwRefModelModule, "isShortNoteOfCurrentEntry", {{"noteText", noteText}}, this, [&] {
         if (!mFormatterSettings || !mImplementor || !mCurrentItem)
             return false;
-        auto shortened =
-            std::dynamic_pointer_cast<IOutputTemplateModel>(mFormatterSettings->ShortenedReferenceOutputTemplate());
+        auto shortened = mFormatterSettings->ShortenedReferenceOutputTemplate();
         if (!shortened)
             return false;
         auto rendered = std::make_shared<FormattedString>();

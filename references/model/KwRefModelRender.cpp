@@ -11,6 +11,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"
@@ -72,7 +73,7 @@ void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const 
             return;
         }
         resumeNext([&] {
-            auto whole = std::dynamic_pointer_cast<IOutputTemplateModel>(mFormatterSettings->outputTemplate());
+            auto whole = mFormatterSettings->outputTemplate();
             if (!whole || !mImplementor)
                 throw Error::objectNotSet(QStringLiteral("KwRefModel"));
             whole->ToFormattedString(*formattedStr, *mImplementor, *item, false, isFootnote);
@@ -84,27 +85,26 @@ void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const 
 
 qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType)
 {
-    return trap(
-        context(), kKwRefModelModule, "ToFormattedString", {{"isFootnote", isFootnote}, {"outputType", outputType}},
-        this, [&]() -> qint32 {
-            if (!mFormatterSettings || !formattedStr)
-                throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-            const qint32 result =
-                mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
-            if (result != 1)
-                return result;
-            if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
-                auto citation =
-                    std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
-                if (!citation)
-                    throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-                citation->ToFormattedString(*formattedStr, mCurrentItem.get(), hasOtherTitlesByAuthor(*mCurrentItem),
-                                            mReferenceType == kindNumber(ReferenceKind::WebPage));
-            } else {
-                ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
-            }
-            return result;
-        });
+    return trap(context(), kKwRefModelModule, "ToFormattedString",
+                {{"isFootnote", isFootnote}, {"outputType", outputType}}, this, [&]() -> qint32 {
+                    if (!mFormatterSettings || !formattedStr)
+                        throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                    const qint32 result =
+                        mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
+                    if (result != 1)
+                        return result;
+                    if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
+                        auto citation = mFormatterSettings->CitationOutputTemplate();
+                        if (!citation)
+                            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                        citation->ToFormattedString(*formattedStr, mCurrentItem.get(),
+                                                    hasOtherTitlesByAuthor(*mCurrentItem),
+                                                    mReferenceType == kindNumber(ReferenceKind::WebPage));
+                    } else {
+                        ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
+                    }
+                    return result;
+                });
 }
 
 void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, const QString& str)
@@ -145,9 +145,8 @@ QString KwRefModel::bibliographyStr(const QString& key)
             mImplementor->setDataSource(record);
             ToLongFormattedString(mBibliographyStr, record, false);
         }
-        auto html = std::dynamic_pointer_cast<FormattedString>(mBibliographyStr);
-        if (!html)
-            throw Error::typeMismatch(QStringLiteral("KwRefModel"));
+        auto html =
+            requiredAs<FormattedString>(mBibliographyStr, CastErrors::alike(CastError::TypeMismatch, "KwRefModel"));
         return html->toHTMLString();
     });
 }
@@ -197,6 +196,8 @@ IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, Q
     });
 }
 
+bool KwRefModel::inPaper(const QString& key) const { return mSerdes && mSerdes->exists(key); }
+
 bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
 {
     return trap(context(), kKwRefModelModule, "hasOtherTitlesByAuthor", {}, this, [&] {
@@ -211,8 +212,10 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
             // Exact text: other capitals are another author; two empty
-            // authors are the same one.
-            found = stored && stored->hasAuthor(author) && key != ownKey;
+            // authors are the same one. Only the paper's works count: a
+            // record kept in the reference database alone is no work of
+            // the paper's list.
+            found = stored && stored->hasAuthor(author) && key != ownKey && inPaper(key);
             return !found;
         });
         if (found)
@@ -231,7 +234,7 @@ QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
-            if (stored && mSerdes->exists(key))
+            if (stored && inPaper(key))
                 works.append({key, stored->author()});
             return true;
         });
@@ -250,7 +253,7 @@ QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& en
         mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
             const QString key = keyValue.toString();
             auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
-            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author))
+            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author) && inPaper(key))
                 others.append(key);
             return true;
         });
@@ -264,8 +267,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
         QList<SameAuthorCitation> citations;
         if (!mReferenceItems || !mFormatterSettings || !mImplementor)
             return citations;
-        auto citation =
-            std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+        auto citation = mFormatterSettings->CitationOutputTemplate();
         if (!citation)
             return citations;
         // Each rendering reads the stored record; the current entry is the

@@ -165,8 +165,7 @@ void KwRefModel::parseEntry(QString& Text, QString& titleStr, bool isFootnote, b
                  // 3. An in-text citation: the style's citation template reads
                  // it and merges its parts into the current entry.
                  IKwRefModelController& c = modelController();
-                 auto citation =
-                     std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+                 auto citation = mFormatterSettings->CitationOutputTemplate();
                  if (!citation)
                      throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                  citation->Parse(str);

@@ -5,6 +5,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
@@ -35,14 +36,14 @@ std::shared_ptr<IPartTemplateFactory> templateFactory()
                                                                    QStringLiteral("KwRefFormatterSettings"));
 }
 
-ObjectPtr initialisedModelTemplate(IPartTemplateFactory& factory, const std::shared_ptr<Dictionary>& keys)
+std::shared_ptr<IOutputTemplateModel> initialisedModelTemplate(IPartTemplateFactory& factory,
+                                                               const std::shared_ptr<Dictionary>& keys)
 {
-    ObjectPtr object = factory.buildModelTemplate();
-    auto model = std::dynamic_pointer_cast<IOutputTemplateModel>(object);
+    auto model = factory.buildModelTemplate();
     if (!model)
         throw Error::cannotCreateObject(QStringLiteral("KwRefFormatterSettings"));
     model->Initialize(std::make_shared<FormattedString>(), keys);
-    return object;
+    return model;
 }
 
 }  // namespace
@@ -95,21 +96,20 @@ ObjectPtr KwRefFormatterSettings::OutputTemplates(qint16 index)
     });
 }
 
-ObjectPtr KwRefFormatterSettings::CitationOutputTemplate()
+std::shared_ptr<IOutputTemplateCitation> KwRefFormatterSettings::CitationOutputTemplate()
 {
     return trap(context(), kModule, "CitationOutputTemplate", {}, this, [&] {
         // Made once, on first read, and initialised with this kind's author,
         // title and multi-volume templates and key map, which it shares.
         if (!mCitationOutputTemplate) {
-            ObjectPtr object = templateFactory()->buildCitationTemplate();
-            auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(object);
+            auto citation = templateFactory()->buildCitationTemplate();
             if (!citation || mOutputTemplates.size() < 10)
                 throw Error::cannotCreateObject(QStringLiteral("KwRefFormatterSettings"));
             citation->Initialize(std::make_shared<FormattedString>(), mUseMultiPartWork, mKeyToInternalIndex,
                                  std::dynamic_pointer_cast<IAuthorTemplate>(mOutputTemplates[0]),
                                  std::dynamic_pointer_cast<ITitleTemplate>(mOutputTemplates[1]),
                                  std::dynamic_pointer_cast<IMultiVolTemplate>(mOutputTemplates[9]));
-            mCitationOutputTemplate = object;
+            mCitationOutputTemplate = citation;
         }
         return mCitationOutputTemplate;
     });
@@ -136,7 +136,7 @@ bool KwRefFormatterSettings::ToMinimalFormattedString(IFormattedString& formatte
         return false;
     // A failure reaches the layer once, and the answer is true all the same.
     f.run([&] {
-        auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(CitationOutputTemplate());
+        auto citation = CitationOutputTemplate();
         if (!citation)
             throw Error::objectNotSet(QStringLiteral("KwRefFormatterSettings"));
         citation->ToMinimalFormattedString(formattedStr, currentItem.get(), hasOtherTitlesByAuthor, str, isWebsite);
@@ -189,9 +189,8 @@ QString KwRefFormatterSettings::formatAuthorField(QString& str, bool isFootnote,
 QString KwRefFormatterSettings::spinNumToStr(const QString& spin)
 {
     return trap(context(), kModule, "spinNumToStr", {{"spin", spin}}, this, [&] {
-        auto edition = std::dynamic_pointer_cast<IEditionTemplate>(OutputTemplates(7));
-        if (!edition)
-            throw Error::objectNotSet(QStringLiteral("KwRefFormatterSettings"));
+        auto edition = requiredAs<IEditionTemplate>(
+            OutputTemplates(7), CastErrors::alike(CastError::ObjectNotSet, "KwRefFormatterSettings"));
         return edition->spinNumToStr(spin);
     });
 }

@@ -37,10 +37,13 @@ public:
     void DisableKey(qint16 index, const QString& str) override;
     void DisableReason(qint16 i, const QString& str) override;
     void DisableReference(qint16 i, const QString& str) override;
-    ObjectPtr outputTemplate() const override { return mOutputTemplate; }
-    ObjectPtr ShortenedReferenceOutputTemplate() const override { return mShortenedReferenceOutputTemplate; }
+    std::shared_ptr<IOutputTemplateModel> outputTemplate() const override { return mOutputTemplate; }
+    std::shared_ptr<IOutputTemplateModel> ShortenedReferenceOutputTemplate() const override
+    {
+        return mShortenedReferenceOutputTemplate;
+    }
     std::optional<bool> parseAsCitation(bool overrideCitationChecking, bool isFootnote) override;
-    ObjectPtr CitationOutputTemplate() override;
+    std::shared_ptr<IOutputTemplateCitation> CitationOutputTemplate() override;
     bool ToMinimalFormattedString(IFormattedString& formattedStr, const QString& str,
                                   const std::shared_ptr<IReferenceRecord>& currentItem, bool hasOtherTitlesByAuthor,
                                   bool isWebsite) override;
@@ -83,9 +86,9 @@ private:
 
     bool mUseMultiPartWork = false;
     std::shared_ptr<Dictionary> mKeyToInternalIndex;
-    ObjectPtr mOutputTemplate;
-    ObjectPtr mShortenedReferenceOutputTemplate;
-    ObjectPtr mCitationOutputTemplate;
+    std::shared_ptr<IOutputTemplateModel> mOutputTemplate;
+    std::shared_ptr<IOutputTemplateModel> mShortenedReferenceOutputTemplate;
+    std::shared_ptr<IOutputTemplateCitation> mCitationOutputTemplate;
     QList<ObjectPtr> mOutputTemplates;
     std::array<QString, 2> mDisableKey;
     std::array<QString, 2> mDisableReason;

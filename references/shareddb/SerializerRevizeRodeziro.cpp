@@ -7,6 +7,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonConstants.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/interfaces/ReferenceKind.h"
@@ -363,9 +364,8 @@ void SerializerRevizeRodeziro::parseKeywords(QString& str, QString& retValue)
         const auto c = sharedDbController();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
-        auto keywords = std::dynamic_pointer_cast<IKeywordsTemplate>(c->DefaultOutputTemplate(11));
-        if (!keywords)
-            throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
+        auto keywords = requiredAs<IKeywordsTemplate>(
+            c->DefaultOutputTemplate(11), CastErrors::alike(CastError::ObjectNotSet, "SerializerRevizeRodeziro"));
         QString lower = str.toLower();
         keywords->Parse(lower, QStringLiteral("KEEP_ORDER"));
         retValue = keywords->toString();

@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "references/Library.h"
@@ -34,7 +35,7 @@ const QString kNewspaperSectionHint =
 
 std::shared_ptr<tooltip::IMain2> sharedTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(kModule.name());
     return tip;
@@ -44,9 +45,8 @@ std::shared_ptr<tooltip::IMain2> sharedTooltip()
 // style's title rule.
 QString titleHint()
 {
-    const auto title = std::dynamic_pointer_cast<ITitleTemplate>(currentModel()->outputTemplate(kTitleTemplate));
-    if (!title)
-        throw Error::objectNotSet(kModule.name());
+    const auto title = requiredAs<ITitleTemplate>(currentModel()->outputTemplate(kTitleTemplate),
+                                                  CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
     return QStringLiteral("Capitalize only the first word and proper nouns of your title. Uncapitalize the rest. ") +
            productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
            QStringLiteral("<br><br>") + title->BookAndArticleRule();

@@ -41,7 +41,7 @@ qint16 shiftKeys(Qt::KeyboardModifiers modifiers)
 
 std::shared_ptr<tooltip::IMain2> optionsTooltip()
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
     return tip;

@@ -410,15 +410,14 @@ void SubformUtilities::TooltipShow(QString& str)
     trap(context(), kModule, "mCallbackToMe_TooltipShow", {{"str", str}}, this, [&] {
         if (kwstring::instanceFor(context()).startsWith(str, QStringLiteral("<!--")))
             return;
-        requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)
-            ->Show(host().hwnd(), str, true);
+        required(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Show(host().hwnd(), str, true);
     });
 }
 
 void SubformUtilities::TooltipHide()
 {
     trap(context(), kModule, "mCallbackToMe_TooltipHide", {}, this,
-         [&] { requiredAs<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Hide(); });
+         [&] { required(CommonPropertyFunctions::tooltip(context()), kObjectErrors)->Hide(); });
 }
 
 void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
@@ -459,9 +458,8 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
         const auto c = installedController();
         if (!c)
             throw Error::objectNotSet(kModule.name());
-        const auto adapter = std::dynamic_pointer_cast<SerializerRevizeRodeziro>(c->revizeRodeziroSerializer());
-        if (!adapter)
-            throw Error::objectNotSet(kModule.name());
+        const auto adapter = requiredAs<SerializerRevizeRodeziro>(
+            c->revizeRodeziroSerializer(), CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
         retValue = adapter->callbackStub();
     });
 }

@@ -84,16 +84,19 @@ ObjectPtr Main2::buildSubformProxy()
                 [&]() -> ObjectPtr { return std::make_shared<SubFormProxy>(); });
 }
 
-ObjectPtr Main2::buildModelTemplate()
+std::shared_ptr<reference::IOutputTemplateModel> Main2::buildModelTemplate()
 {
-    return trap(context(), kModule, "buildModelTemplate", {}, this,
-                [&]() -> ObjectPtr { return std::make_shared<OutputTemplateModel>(); });
+    return trap(
+        context(), kModule, "buildModelTemplate", {}, this,
+        [&]() -> std::shared_ptr<reference::IOutputTemplateModel> { return std::make_shared<OutputTemplateModel>(); });
 }
 
-ObjectPtr Main2::buildCitationTemplate()
+std::shared_ptr<reference::IOutputTemplateCitation> Main2::buildCitationTemplate()
 {
     return trap(context(), kModule, "buildCitationTemplate", {}, this,
-                [&]() -> ObjectPtr { return std::make_shared<OutputTemplateCitation>(); });
+                [&]() -> std::shared_ptr<reference::IOutputTemplateCitation> {
+                    return std::make_shared<OutputTemplateCitation>();
+                });
 }
 
 ObjectPtr Main2::build(qint16 whichType, const reference::IFormattedStringPtr& formattedString)

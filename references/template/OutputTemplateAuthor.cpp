@@ -5,6 +5,7 @@
 
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/template/Library.h"
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
@@ -180,9 +181,8 @@ void OutputTemplateAuthor::CloneForEditorsNotReversed(const ObjectPtr& target, b
     f.run([&] {
         if (!target)
             throw Error::objectNotSet(kSource);
-        auto editors = std::dynamic_pointer_cast<reference::IOutputTemplateAuthor>(target);
-        if (!editors)
-            throw Error::notSupported(QStringLiteral("Reset"), kSource);
+        auto editors = requiredAs<reference::IOutputTemplateAuthor>(
+            target, CastErrors::alike(CastError::NotSupported, kSource, "Reset"));
         editors->Reset({
             .supportAnonAndPseudoAuthors = mSupportAnonAndPseudoAuthors,
             .editorTags = getEditorTags(),

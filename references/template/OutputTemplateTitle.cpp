@@ -124,6 +124,7 @@ void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
         mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
         mLowerEveryPreposition = options.lowerEveryPreposition;
         mCapitalizeSubtitle = options.capitalizeSubtitle;
+        mCapitalizeAfterEmDash = options.capitalizeAfterEmDash;
         mBookAndArticleRule = options.BookAndArticleRule;
         mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
         mSupportBookTypes = options.supportBookTypes;
@@ -494,7 +495,9 @@ void OutputTemplateTitle::hyphenate(QString& str)
         if (parts.size() < 2 || parts[0].isEmpty() || (mSentenceCapitalization && parts.size() != 2))
             return;
         for (qsizetype i = 1; i < parts.size(); ++i) {
-            if (parts[i].isEmpty() || isAcronym(parts[i]))
+            // A hyphen right after an em dash ("Now—-the") is a dash typed
+            // twice, no compound: the word after it is cased with the dash.
+            if (parts[i].isEmpty() || isAcronym(parts[i]) || parts[i - 1].endsWith(QChar(0x2014)))
                 continue;
             capitalize(parts[i],
                        mCapitalizeHyphenatedWord && (i == parts.size() - 1 || !isMinorWord(parts[i].toLower())));
@@ -521,6 +524,15 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
             return;
         const qsizetype last = list.size() - 1;
         const QStringList typed = list;
+        // A word joined to the next by an em dash ("of—the") is headline-cased
+        // by the part before the dash, a word of its own; the dash loop below
+        // cases the parts after it.
+        auto beforeEmDash = [&](const QString& word) {
+            const qsizetype dash = word.indexOf(QChar(0x2014));
+            if (dash <= 0)
+                return headingCapitalization(word);
+            return headingCapitalization(word.left(dash)) + word.mid(dash);
+        };
         if ((!isSubtitle || mCapitalizeSubtitle || !mSentenceCapitalization) && !keepsOwnCapitals(list[0]))
             capitalize(list[0], true);
         if (isEnglishTitle && !mSentenceCapitalization) {
@@ -556,23 +568,42 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
                     capitalize(list[i], true);
                     continue;
                 }
-                list[i] = headingCapitalization(list[i]);
+                list[i] = beforeEmDash(list[i]);
             }
-            if (!keepsOwnCapitals(list[last]))
-                capitalize(list[last], true);
+            // The last word takes a capital; one joined to the word before
+            // it by an em dash ("of—the") leaves that word cased as it is.
+            if (!keepsOwnCapitals(list[last])) {
+                if (list[last].contains(QChar(0x2014)) && last > 0)
+                    list[last] = beforeEmDash(list[last]);
+                else
+                    capitalize(list[last], true);
+            }
             // An em dash or a slash closes a word: the word after it is
             // headline-cased as any other ("Buzz—When", "Edit/Insert").
             for (const QChar mark : {QChar(0x2014), QChar(u'/')}) {
-                for (QString& word : list) {
+                for (qsizetype i = 0; i < list.size(); ++i) {
+                    QString& word = list[i];
                     if (!word.contains(mark))
                         continue;
                     QStringList pieces = word.split(mark);
-                    // After an em dash a part opens, a minor word included
-                    // ("Now—The Next Wave").
-                    for (qsizetype k = 1; k < pieces.size(); ++k)
-                        if (!pieces[k].isEmpty() && !isAcronym(pieces[k]))
-                            pieces[k] =
-                                mark == QChar(0x2014) ? capitalize(pieces[k], true) : headingCapitalization(pieces[k]);
+                    for (qsizetype k = 1; k < pieces.size(); ++k) {
+                        // A hyphen typed after the dash ("Now—-the") is part
+                        // of the dash: the word after it is cased.
+                        const qsizetype lead = mark == QChar(0x2014) && pieces[k].startsWith(QLatin1Char('-')) ? 1 : 0;
+                        QString piece = pieces[k].mid(lead);
+                        if (piece.isEmpty() || isAcronym(piece))
+                            continue;
+                        // After an em dash a part opens where the style says
+                        // so, a minor word included ("Now—The Next Wave");
+                        // the title's last word always takes a capital.
+                        const bool opensPart = mark == QChar(0x2014) && mCapitalizeAfterEmDash;
+                        const bool lastWord = i == last && k == pieces.size() - 1;
+                        if (opensPart || lastWord)
+                            capitalize(piece, true);
+                        else
+                            piece = headingCapitalization(piece);
+                        pieces[k] = pieces[k].left(lead) + piece;
+                    }
                     word = pieces.join(mark);
                 }
             }
@@ -673,7 +704,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
                        .SupportPeriodicalTypes = mSupportPeriodicalTypes,
                        .supportBookTypes = mSupportBookTypes,
                        .lowerEveryPreposition = mLowerEveryPreposition,
-                       .capitalizeSubtitle = mCapitalizeSubtitle});
+                       .capitalizeSubtitle = mCapitalizeSubtitle,
+                       .capitalizeAfterEmDash = mCapitalizeAfterEmDash});
     });
 }
 

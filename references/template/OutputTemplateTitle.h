@@ -13,7 +13,9 @@
 // the letters after a hyphen follow capitalizeHyphenatedWord (in headline
 // style every element after the first but a minor word that is not the
 // last: "Flu-Related", "Nuts-and-Bolts"), and a word after an em dash is
-// headline-cased as any other ("Buzz—When"). In sentence style a compound
+// headline-cased as any other ("Buzz—When"; with capitalizeAfterEmDash a
+// minor word there takes a capital too, "Now—The Next Wave"); a hyphen
+// typed after an em dash ("Now—-the") joins no compound. In sentence style a compound
 // whose first part was typed with a capital inside the title keeps its
 // second part as typed ("The Churchill-Eisenhower Correspondence"), and a
 // title in another language keeps its hyphenated words as typed. Headline
@@ -134,6 +136,7 @@ private:
     bool mSentenceCapitalization = false;
     bool mCapitalizeHyphenatedWord = false;
     bool mLowerEveryPreposition = false;
+    bool mCapitalizeAfterEmDash = true;
     bool mCapitalizeSubtitle = true;
     QString mBookAndArticleRule;
     int mFontType = 0;

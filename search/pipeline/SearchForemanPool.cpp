@@ -1,6 +1,7 @@
 #include "search/pipeline/SearchForemanPool.h"
 
 #include "platform/automation/ObjectIdentity.h"
+#include "platform/automation/RequiredAs.h"
 #include "search/Library.h"
 #include "search/pipeline/InternalCallback.h"
 #include "search/pipeline/RetirementList.h"
@@ -267,9 +268,7 @@ std::shared_ptr<SearchResults> SearchForemanPool::destinationResults(qint32 dest
     const ObjectPtr answer = mCallbackToController->SearchResults(dest, term);
     if (!answer)
         return {};
-    auto results = std::dynamic_pointer_cast<search::SearchResults>(answer);
-    if (!results)
-        throw Error::typeMismatch();
+    auto results = requiredAs<search::SearchResults>(answer, CastErrors::alike(CastError::TypeMismatch));
     return results;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "search/interfaces/IOwnDatabaseSearch.h"
 #include "search/worker/Library.h"
@@ -21,9 +22,8 @@ QString SearcherMyDatabase::startBlockingSearch(const Dictionary& searchParamete
 {
     const Variant termValue = searchParameters.Item(kOwnTerm);
     const QString term = termValue.isEmpty() ? QString() : vb::CStr(termValue);
-    auto own = std::dynamic_pointer_cast<search::IOwnDatabaseSearch>(searchParameters.Item(kOwnSearchObject).object());
-    if (!own)
-        throw Error::typeMismatch(QString::fromLatin1(kLibraryName));
+    auto own = requiredAs<search::IOwnDatabaseSearch>(searchParameters.Item(kOwnSearchObject).object(),
+                                                      CastErrors::alike(CastError::TypeMismatch, kLibraryName));
     own->search(term, mRecords);
     if (!mRecords.hasStorage() || mRecords.isEmpty())
         return QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/threads/AsyncCall.h"
 #include "search/worker/SearchTotals.h"
@@ -103,9 +104,8 @@ void ThreadFactoryWorker::registerClass(ObjectFactory& factory)
     threads::registerJobs(kThreadFactoryWorkerProgId,
                           {{kSearchJob, [](Object& object, QList<Variant>& args) {
                                 auto& worker = dynamic_cast<ThreadFactoryWorker&>(object);
-                                auto parameters = std::dynamic_pointer_cast<Dictionary>(args.value(0).object());
-                                if (!parameters)
-                                    throw Error::typeMismatch(QString::fromLatin1(kLibraryName));
+                                auto parameters = requiredAs<Dictionary>(
+                                    args.value(0).object(), CastErrors::alike(CastError::TypeMismatch, kLibraryName));
                                 QString message = args.value(3).isEmpty() ? QString() : vb::CStr(args.value(3));
                                 StringArray records = worker.SearchInBackgroundThread(
                                     *parameters, vb::CInt(args.value(1)), vb::CInt(args.value(2)), message,

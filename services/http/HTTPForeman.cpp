@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "services/http/Main2.h"
 #include "services/http/HttpLog.h"
 #include "services/http/IHttp.h"
@@ -139,9 +140,8 @@ void HTTPForeman::handleReport(QString& str)
     const QList<ObjectPtr> callers = mCallbacks;
     for (const ObjectPtr& caller : callers) {
         try {
-            const auto target = std::dynamic_pointer_cast<IPostComplete>(caller);
-            if (!target)
-                throw Error::notSupported(QStringLiteral("PostComplete"), QStringLiteral("HTTP.HTTPForeman"));
+            const auto target = requiredAs<IPostComplete>(
+                caller, CastErrors::alike(CastError::NotSupported, "HTTP.HTTPForeman", "PostComplete"));
             QString reply = mResult;
             target->PostComplete(reply);
         } catch (...) {

@@ -3,6 +3,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
@@ -79,9 +80,7 @@ std::optional<FormFields> Main2::formFieldsOf(const ObjectPtr& keyValuesObj)
 {
     if (!keyValuesObj)
         return std::nullopt;
-    const auto dictionary = std::dynamic_pointer_cast<Dictionary>(keyValuesObj);
-    if (!dictionary)
-        throw Error::typeMismatch(kSource);
+    const auto dictionary = requiredAs<Dictionary>(keyValuesObj, CastErrors::alike(CastError::TypeMismatch, kSource));
     const VariantArray keys = dictionary->Keys();
     const VariantArray items = dictionary->Items();
     FormFields fields;

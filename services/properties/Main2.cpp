@@ -4,6 +4,7 @@
 #include "common/runtime/GetSpecialFolder.h"
 #include "common/runtime/RegistryFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
@@ -413,9 +414,8 @@ ObjectPtr Main2::ExecuteKwPCommand(const QString& command, const std::optional<Q
     f.run([&] {
         if (!mTemplateSignaller)
             throw notInitialized();
-        auto signaller = std::dynamic_pointer_cast<ITemplateSignaller>(mTemplateSignaller);
-        if (!signaller)
-            throw Error::notSupported(QStringLiteral("ExecuteKwPCommand"), QStringLiteral("Properties.Main2"));
+        auto signaller = requiredAs<ITemplateSignaller>(
+            mTemplateSignaller, CastErrors::alike(CastError::NotSupported, "Properties.Main2", "ExecuteKwPCommand"));
         result = signaller->ExecuteKwPCommand(command, param);
     });
     return result;

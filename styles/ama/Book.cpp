@@ -151,7 +151,7 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
         options.blankFootnote = QString();
         options.blankBibliography = QStringLiteral("(n.d.).");
         options.pageKey = -1;
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
+        auto model = required(settings->outputTemplate(), kObjectErrors);
         model->Reset(options);
         styles::addRows(*model, bookRows());
     });

@@ -97,7 +97,7 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
         settings->setEnableAccessDate(false);
         settings->setOutputTypeOverride(QStringLiteral("citation"));
         settings->setUseDefaultTemplate(true);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
+        auto model = required(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(kMailDateItem));
         styles::addRows(*model, mailRows());
         // Names with initials and periods, never reversed.

@@ -107,12 +107,11 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setAlwaysEnableVolume(true);
         settings->setAlwaysEnableNumber(true);
         settings->setHasPeriodicalPageNumbers(false);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
+        auto model = required(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(kArticleOnlineItem));
         styles::addRows(*model, articleRows());
         // "(Journal. Year:Page)": the journal in italics, no volume.
-        auto citation =
-            requiredAs<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate(), kObjectErrors);
+        auto citation = required(settings->CitationOutputTemplate(), kObjectErrors);
         citation->Reset({.SEPAR = QString(),
                          .useNoDate = false,
                          .volPrefix = QString(),

@@ -35,7 +35,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
         }
         settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
         settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
+        auto model = required(settings->outputTemplate(), kObjectErrors);
         model->Reset(styles::lastItem(0));
         // No citation template of its own: never the previous style's.
         settings->setUseDefaultTemplate(true);

@@ -1,5 +1,6 @@
 #include "styles/ama/TableComprehensive.h"
 
+#include "platform/automation/RequiredAs.h"
 #include "styles/ama/Library.h"
 
 namespace quillo::ama {
@@ -13,9 +14,8 @@ std::shared_ptr<styles::ITableGenerator> amaTableGenerator(const ObjectPtr& Tabl
 {
     if (!Table)
         throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto g = std::dynamic_pointer_cast<styles::ITableGenerator>(Table);
-    if (!g)
-        throw Error::notSupported(QStringLiteral("TypeIntoSelectedCell"), QString::fromLatin1(kLibraryName));
+    auto g = requiredAs<styles::ITableGenerator>(
+        Table, CastErrors::alike(CastError::NotSupported, kLibraryName, "TypeIntoSelectedCell"));
     return g;
 }
 

@@ -161,7 +161,7 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         // The site is named with or without an author ("Privacy Policy.
         // Google. http://...").
         settings->setOwnerTiedToAuthor(false);
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), kObjectErrors);
+        auto model = required(settings->outputTemplate(), kObjectErrors);
         reference::ModelResetOptions options = styles::lastItem(kWebAccessItem);
         options.blankFootnote = QString();
         options.blankBibliography = QString();

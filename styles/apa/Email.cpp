@@ -122,12 +122,11 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
         settings()->setEnableAccessDate(false);
     });
     f.run([&] {
-        requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(), styles::typedErrors(emailSource()))
+        required(settings()->outputTemplate(), styles::typedErrors(emailSource()))
             ->Reset({.maxElementIndex = kEmailArchiveItem});
     });
     f.run([&] {
-        auto model = requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(),
-                                                                 styles::typedErrors(emailSource()));
+        auto model = required(settings()->outputTemplate(), styles::typedErrors(emailSource()));
         styles::addRows(*model, emailRows());
     });
     f.run([&] {

@@ -41,8 +41,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
     }
     f.run([&] { settings()->setAccessDateFormat(QStringLiteral("mmmm d, yyyy")); });
     f.run([&] {
-        requiredAs<reference::IOutputTemplateModel>(settings()->outputTemplate(),
-                                                    styles::typedErrors(QString::fromLatin1(kLibraryName)))
+        required(settings()->outputTemplate(), styles::typedErrors(QString::fromLatin1(kLibraryName)))
             ->Reset({.maxElementIndex = 0});
     });
     f.run([&] {

@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
 #include "references/interfaces/IPageTemplate.h"
@@ -75,13 +76,7 @@ std::shared_ptr<T> apaPartTemplate(const QList<ObjectPtr>& outputTemplates, qint
 {
     if (index >= outputTemplates.size())
         throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    const ObjectPtr& object = outputTemplates.at(index);
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
-    return typed;
+    return requiredAs<T>(outputTemplates.at(index), {.source = kLibraryName, .member = member});
 }
 
 bool isYearText(const QList<ObjectPtr>& outputTemplates, const QString& str)

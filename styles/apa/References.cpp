@@ -163,14 +163,14 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                                {QString::fromLatin1(kLibraryName), styles::OtherKindError::TypeMismatch});
 }
 
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, const QString& emailKey,
-                                bool useWebsiteWhenNoAuthorAndDateFlag)
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate,
+                                const QString& emailKey, bool useWebsiteWhenNoAuthorAndDateFlag)
 {
     trap(context(), kModule, "InitializeCitationTemplate",
          {{"emailKey", emailKey}, {"useWebsiteWhenNoAuthorAndDateFlag", useWebsiteWhenNoAuthorAndDateFlag}}, [&] {
              // journalCentric and PSEPR keep their defaults: an empty PSEPR
              // falls back to the separator.
-             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kTemplateErrors)
+             required(theCitationOutputTemplate, kTemplateErrors)
                  ->Reset({
                      .SEPAR = QStringLiteral(", "),
                      // A work without a date is cited "(Collins, n.d.)".

@@ -9,6 +9,7 @@
 //     FormatterImplementation::getKwRefMetaData(settings);   // after the kind's own getMetaData
 //     FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), "", false);
 #include "platform/automation/Object.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 
 #include <QString>
 
@@ -31,8 +32,8 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings);
 // or periodical title and never the title, no "n.d." of its own. The
 // e-mail kind passes its key, the web-page kind true for using the site
 // when author and date are missing; the others "" and false.
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, const QString& emailKey,
-                                bool useWebsiteWhenNoAuthorAndDateFlag);
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate,
+                                const QString& emailKey, bool useWebsiteWhenNoAuthorAndDateFlag);
 
 }  // namespace FormatterImplementation
 

@@ -71,10 +71,11 @@ inline void addRows(reference::IOutputTemplateModel& model, const std::vector<It
 }
 
 // Resets the template and adds the items in the table's order.
-inline void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options,
-                    const std::vector<ItemRows>& items, const QString& source)
+inline void declare(const std::shared_ptr<reference::IOutputTemplateModel>& templ,
+                    const reference::ModelResetOptions& options, const std::vector<ItemRows>& items,
+                    const QString& source)
 {
-    auto model = requiredAs<reference::IOutputTemplateModel>(templ, typedErrors(source));
+    auto model = required(templ, typedErrors(source));
     model->Reset(options);
     addRows(*model, items);
 }

@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
@@ -421,9 +422,8 @@ QString Book::leadingEditorsString(bool isFootnote)
         const QString role = super().CompilerOrEditorComboBox();
         if (role != kEditor && role != kCompiler)
             return QString();
-        auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(mAuthorTemplate);
-        if (!authors)
-            throw Error::objectNotSet(source());
+        auto authors = requiredAs<reference::IAuthorTemplate>(mAuthorTemplate,
+                                                              CastErrors::alike(CastError::ObjectNotSet, source()));
         // The editors' field holds the names in their own order ("Ron Eason
         // et al."): read without the closing "et al.", which the entry then
         // writes after the inverted first name.

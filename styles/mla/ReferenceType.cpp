@@ -166,14 +166,14 @@ bool readsAsWebPage(const QString& entry)
 
 }  // namespace
 
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted,
-                                bool titleInItsOwnPlace)
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate,
+                                bool useAuthor, bool titleIsQuoted, bool titleInItsOwnPlace)
 {
     trap(context(), kModule, "InitializeCitationTemplate",
          {{"useAuthor", useAuthor}, {"titleIsQuoted", titleIsQuoted}, {"titleInItsOwnPlace", titleInItsOwnPlace}}, [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
-             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kObjectErrors)
+             required(theCitationOutputTemplate, kObjectErrors)
                  ->Reset({
                      .SEPAR = QStringLiteral(" "),
                      .useNoDate = false,

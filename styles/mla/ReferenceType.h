@@ -8,6 +8,7 @@
 //
 //     style->GetReferenceType("Doe, Jane. A Title. New York: Norton, 2001.", title, templates);   // 0, by the colon
 #include "platform/automation/Object.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,8 @@ namespace quillo::mla::FormatterImplementation {
 // between the parts, no "n.d.", "vol." before a volume, the author (or the
 // periodical's title) when `useAuthor`, the title, quoted when
 // `titleIsQuoted`.
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted,
-                                bool titleInItsOwnPlace = false);
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate,
+                                bool useAuthor, bool titleIsQuoted, bool titleInItsOwnPlace = false);
 // The steps of MlaModules::GetReferenceType, each deciding or not.
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType);
 bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, qint16& theModelType);

@@ -54,6 +54,7 @@ styles::PartTemplateOptions mlaPartTemplates()
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
                 .lowerEveryPreposition = true,
+                .capitalizeAfterEmDash = false,
             },
         .publisher =
             {

@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -369,9 +370,8 @@ QString BookEntryParser::parseAuthorLikeField(QString& str)
             return read;
         }
         const QString copy = str;
-        auto author = std::dynamic_pointer_cast<reference::IAuthorTemplate>(super->outputTemplate(0));
-        if (!author)
-            throw Error::notSupported(QStringLiteral("Parse"), QString::fromLatin1(kLibraryName));
+        auto author = requiredAs<reference::IAuthorTemplate>(
+            super->outputTemplate(0), CastErrors::alike(CastError::NotSupported, kLibraryName, "Parse"));
         author->Parse(str, QString());
         if (str.isEmpty())
             return copy.endsWith(kEtAl) ? copy : tailClean(copy);

@@ -116,7 +116,7 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
     });
 }
 
-void Email::InitializeOutputTemplate(const ObjectPtr& outputTemplate)
+void Email::InitializeOutputTemplate(const std::shared_ptr<reference::IOutputTemplateModel>& outputTemplate)
 {
     trap(context(), kModule, "InitializeOutputTemplate", {}, this,
          [&] { declare(outputTemplate, lastItem(kWebItem), emailRows()); });

@@ -21,6 +21,7 @@
 // "ftp://" one keeps its scheme in the record's Protocol.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceBuilder.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
-    void InitializeOutputTemplate(const ObjectPtr& outputTemplate);
+    void InitializeOutputTemplate(const std::shared_ptr<reference::IOutputTemplateModel>& outputTemplate);
     QString getTitleString();
     QString getWebString();
     void parseAndRemoveFromAndTo(QString& str, const QString& titleStr);

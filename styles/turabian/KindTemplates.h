@@ -47,8 +47,8 @@ inline std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr
     return requiredAs<reference::IFormatterSettings>(formatterSettings, kTemplateErrors);
 }
 
-inline void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options,
-                    const std::vector<ItemRows>& items)
+inline void declare(const std::shared_ptr<reference::IOutputTemplateModel>& templ,
+                    const reference::ModelResetOptions& options, const std::vector<ItemRows>& items)
 {
     styles::declare(templ, options, items, QString::fromLatin1(kLibraryName));
 }

@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
 #include "references/interfaces/IAuthorTemplate.h"
@@ -96,24 +97,13 @@ void cutTrailing(QString& str, const QString& postFix)
         str = strings().removePostfix(str, postFix);
 }
 
+// A missing settings object or template is error 91; settings of another
+// class 438 naming DisableKey, the first member the kind asks of them.
+const CastErrors kSettingsErrors{.source = kLibraryName, .member = "DisableKey"};
+
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings)
 {
-    if (!formatterSettings)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto settings = std::dynamic_pointer_cast<reference::IFormatterSettings>(formatterSettings);
-    if (!settings)
-        throw Error::notSupported(QStringLiteral("DisableKey"), QString::fromLatin1(kLibraryName));
-    return settings;
-}
-
-std::shared_ptr<reference::IOutputTemplateModel> modelTemplate(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(object);
-    if (!templ)
-        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
-    return templ;
+    return requiredAs<reference::IFormatterSettings>(formatterSettings, kSettingsErrors);
 }
 
 // The rows of the whole-reference template, item by item, back to back:
@@ -256,7 +246,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setUseNewspaperPage(false);
         settings->setUnderForOnline(true);
 
-        auto whole = modelTemplate(settings->outputTemplate());
+        auto whole = required(settings->outputTemplate(), kSettingsErrors);
         whole->Reset({.maxElementIndex = 9, .blankFootnote = {}, .blankBibliography = {}, .pageKey = -1});
         const QList<QStringList> rows = wholeReferenceRows();
         const QString journalKey = QStringLiteral("PeriodicalJournalOption=True");
@@ -269,7 +259,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
             whole->Add(index, index == 2, key, rows[index]);
         }
 
-        auto shortened = modelTemplate(settings->ShortenedReferenceOutputTemplate());
+        auto shortened = required(settings->ShortenedReferenceOutputTemplate(), kSettingsErrors);
         shortened->Reset({.maxElementIndex = 2, .blankFootnote = {}, .blankBibliography = {}, .pageKey = 2});
         shortened->Add(0, false, QString(),
                        {QString(), CommonConstants::CO_LQ(), QStringLiteral(", "), QStringLiteral(".")});
@@ -445,9 +435,8 @@ bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
 bool Periodical::firstAuthorIsInverted(const QString& names)
 {
     return trap(context(), kModule, "firstAuthorIsInverted", {{"names", names}}, this, [&] {
-        auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(record().outputTemplate(0));
-        if (!authors)
-            throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("Periodical"));
+        auto authors = requiredAs<reference::IAuthorTemplate>(
+            record().outputTemplate(0), CastErrors::alike(CastError::NotSupported, "Periodical", "Parse"));
         QString text = names;
         authors->Parse(text, QString(), false);
         return authors->LastNameFirstForAuthor1();

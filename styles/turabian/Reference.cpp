@@ -156,8 +156,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
         if (mCallbackToMe)
             mCallbackToMe->detach();
         mCallbackToMe = std::make_shared<Callback>(this);
-        auto citation =
-            requiredAs<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate(), kTemplateErrors);
+        auto citation = required(settings->CitationOutputTemplate(), kTemplateErrors);
         auto inner = citation->ResetLikeModelTemplate(kAccessDateItem, mCallbackToMe);
         if (!inner)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
@@ -165,7 +164,8 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
     });
 }
 
-void Reference::initTemplate(const ObjectPtr& outputTemplate, const Separators& s)
+void Reference::initTemplate(const std::shared_ptr<reference::IOutputTemplateModel>& outputTemplate,
+                             const Separators& s)
 {
     trap(context(), kModule, "initTemplate", {}, this,
          [&] { declare(outputTemplate, lastItem(kAccessDateItem), wholeReferenceRows(s)); });

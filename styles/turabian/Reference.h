@@ -27,6 +27,7 @@
 // cites such works in notes only (Turabian 17.5.3).
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceBuilder.h"
 
 #include <QList>
@@ -101,7 +102,7 @@ public:
     };
 
 private:
-    void initTemplate(const ObjectPtr& outputTemplate, const Separators& s);
+    void initTemplate(const std::shared_ptr<reference::IOutputTemplateModel>& outputTemplate, const Separators& s);
     bool useSVV(const QString& str);
     QString getEditionString(bool shortenedVersion);
     QString getTitleString();

@@ -79,6 +79,7 @@ styles::PartTemplateOptions turabianPartTemplates()
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
                 .lowerEveryPreposition = true,
+                .capitalizeAfterEmDash = false,
             },
         .publisher =
             {
@@ -166,12 +167,12 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                                {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 }
 
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate)
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate)
 {
     trap(context(), kModule, "InitializeCitationTemplate", {}, [&] {
         // The same citation settings for every reference kind of the style;
         // useWebsiteWhenNoAuthorAndDate and journalCentric keep their defaults.
-        requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate, kObjectErrors)
+        required(theCitationOutputTemplate, kObjectErrors)
             ->Reset({
                 .SEPAR = QStringLiteral(" "),
                 .useNoDate = true,

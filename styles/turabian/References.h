@@ -6,6 +6,7 @@
 // style's tests of an entry's form and of a book's italic title are
 // TurabianModules members, defined in References.cpp.
 #include "platform/automation/Object.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,7 @@ namespace FormatterImplementation {
 void getKwRefMetaData(const ObjectPtr& formatterSettings);
 // Resets the in-text citation template (an IOutputTemplateCitation) with the
 // style's citation settings; every reference kind calls it from getMetaData.
-void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate);
+void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplateCitation>& theCitationOutputTemplate);
 
 }  // namespace FormatterImplementation
 

@@ -31,8 +31,7 @@ inline QString renderBook(const std::shared_ptr<reference::KwRefFormatterSetting
                           reference::IOutputTemplateImplementor& book, const reference::IReferenceRecord& record,
                           bool isFootnote, bool shortenedVersion = false)
 {
-    auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-        shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+    auto templ = shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate();
     reference::FormattedString out;
     out.Reset();
     templ->ToFormattedString(out, book, record, shortenedVersion, isFootnote);

@@ -35,10 +35,10 @@ public:
     void DisableKey(qint16, const QString&) override {}
     void DisableReason(qint16, const QString&) override {}
     void DisableReference(qint16, const QString&) override {}
-    ObjectPtr outputTemplate() const override { return {}; }
-    ObjectPtr ShortenedReferenceOutputTemplate() const override { return {}; }
+    std::shared_ptr<reference::IOutputTemplateModel> outputTemplate() const override { return {}; }
+    std::shared_ptr<reference::IOutputTemplateModel> ShortenedReferenceOutputTemplate() const override { return {}; }
     std::optional<bool> parseAsCitation(bool, bool) override { return std::nullopt; }
-    ObjectPtr CitationOutputTemplate() override { return {}; }
+    std::shared_ptr<reference::IOutputTemplateCitation> CitationOutputTemplate() override { return {}; }
     bool ToMinimalFormattedString(reference::IFormattedString&, const QString&,
                                   const std::shared_ptr<reference::IReferenceRecord>&, bool, bool) override
     {

@@ -7,7 +7,8 @@
 // with straight quotes, as plain text with the curly quotes the renderer
 // writes, and as HTML with its italics, through the road the product's paste
 // takes (PasteRoad), and every field is scored: right when the record reads
-// it as the source gives it, after the normalisation a person accepts
+// it as the source gives it (or as any of the values "{one of} A | B" lists,
+// where the form writes them alike), after the normalisation a person accepts
 // (acceptedField). Nothing here renders: the texts are the renderer's.
 //
 // The table is split by source file into a tuning part, the works the
@@ -27,6 +28,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quillo::test {
@@ -157,7 +159,7 @@ public:
             // The source's values as the record holds them: a record's own
             // view of a field (a name list, a shortened range) is its
             // storage, the same for the source's value and the parsed one.
-            const QMap<QString, QString> want = held(work.kind, expected);
+            const QMap<QString, QStringList> want = held(work.kind, expected);
             for (const PasteForm paste : {PasteForm::StraightQuotes, PasteForm::CurlyQuotes, PasteForm::Html}) {
                 const QString marked = paste == PasteForm::StraightQuotes ? straightQuoted(text.value()) : text.value();
                 const PasteReading reading = road_.read(marked, paste == PasteForm::Html, work.kind);
@@ -167,8 +169,10 @@ public:
                       QStringLiteral("kind %1").arg(reading.kind), QString::number(work.kind), marked);
                 for (auto it = want.begin(); it != want.end(); ++it) {
                     const QString got = rightKind ? recordField(work.kind, it.key())->get(*reading.record) : QString();
-                    count(outsideCell(part, text.key(), paste, it.key()),
-                          acceptedField(got) == acceptedField(it.value()), work.label, got, it.value(), marked);
+                    const bool right = std::ranges::any_of(
+                        it.value(), [&](const QString& value) { return acceptedField(got) == acceptedField(value); });
+                    count(outsideCell(part, text.key(), paste, it.key()), right, work.label, got,
+                          it.value().join(QLatin1String(" or ")), marked);
                 }
             }
         }
@@ -177,16 +181,36 @@ public:
     const OutsideTally& tally() const { return tally_; }
 
 private:
-    // The fields as a record of the kind holds them once set.
-    QMap<QString, QString> held(ReferenceKind kind, const QMap<QString, QString>& values)
+    // The fields as a record of the kind holds them once set, each value a
+    // field may be read as (fieldAlternatives) held in a record of its own
+    // beside the other fields, so that no record holds the list itself.
+    QMap<QString, QStringList> held(ReferenceKind kind, const QMap<QString, QString>& values)
     {
-        road_.install(kind);
-        auto record = kindRecord(kind);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            recordField(kind, it.key())->set(*record, it.value());
-        QMap<QString, QString> out;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            out.insert(it.key(), recordField(kind, it.key())->get(*record));
+        const auto holding = [&](const QMap<QString, QString>& set) {
+            road_.install(kind);
+            auto record = kindRecord(kind);
+            for (auto it = set.begin(); it != set.end(); ++it)
+                recordField(kind, it.key())->set(*record, it.value());
+            QMap<QString, QString> out;
+            for (auto it = set.begin(); it != set.end(); ++it)
+                out.insert(it.key(), recordField(kind, it.key())->get(*record));
+            return out;
+        };
+        QMap<QString, QString> single = values;
+        for (auto it = single.begin(); it != single.end(); ++it)
+            it.value() = fieldAlternatives(it.value()).first();
+        QMap<QString, QStringList> out;
+        const QMap<QString, QString> first = holding(single);
+        for (auto it = first.begin(); it != first.end(); ++it)
+            out.insert(it.key(), {it.value()});
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const QStringList alternatives = fieldAlternatives(it.value());
+            for (qsizetype i = 1; i < alternatives.size(); ++i) {
+                QMap<QString, QString> other = single;
+                other.insert(it.key(), alternatives[i]);
+                out[it.key()] << holding(other).value(it.key());
+            }
+        }
         return out;
     }
 

@@ -21,7 +21,9 @@
 // it; "name:" alone is a field that must stay empty. A form's
 // "<form>.<field>: value" line says what it gives back where it writes less
 // than was typed; "<form>.known: field, field" lists the fields it does not
-// give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+// give back yet. A value "{one of} A | B" (outside works only) is a field the
+// form writes alike for each of the values, so that any of them is right
+// (fieldAlternatives). The fuzz targets seed from the texts (scripts/fuzz).
 //
 //     book | one author
 //       author: Morrison, Toni
@@ -94,6 +96,19 @@ inline bool isFormName(const QString& name)
 }
 
 inline bool isCitationForm(const QString& name) { return name == QLatin1String("citation"); }
+
+// The values a field may be read as: "{one of} Magazine | NewsPaper" where
+// the form writes the kinds alike, else the one value.
+inline QStringList fieldAlternatives(const QString& value)
+{
+    static const QString mark = QStringLiteral("{one of} ");
+    if (!value.startsWith(mark))
+        return {value};
+    QStringList values = value.mid(mark.size()).split(QLatin1Char('|'));
+    for (QString& v : values)
+        v = v.trimmed();
+    return values;
+}
 
 inline QList<PastedWork> readPastedWorks(const QString& path)
 {
@@ -388,8 +403,7 @@ public:
             if (isCitationForm(form)) {
                 citation()->ToFormattedString(s, record.get(), false, work.kind == kWebPage);
             } else {
-                auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-                    shortened ? settings()->ShortenedReferenceOutputTemplate() : settings()->outputTemplate());
+                auto templ = shortened ? settings()->ShortenedReferenceOutputTemplate() : settings()->outputTemplate();
                 templ->ToFormattedString(s, *builder, *record, shortened, isFootnote);
             }
             out.insert(form, markedPhrases(s));
@@ -504,7 +518,7 @@ private:
 
     std::shared_ptr<reference::IOutputTemplateCitation> citation() const
     {
-        auto c = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+        auto c = settings()->CitationOutputTemplate();
         EXPECT_TRUE(c);
         return c;
     }

@@ -8,6 +8,7 @@
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/host/CommandBars.h"
 #include "platform/host/CommandIds.h"
 #include "platform/dialogs/Dialogs.h"
@@ -133,9 +134,7 @@ void Main2::dumpModuleVariables(DumpVariables& d) const
 
 std::shared_ptr<IRibbonHandler> Main2::ribbonHandler() const
 {
-    auto handler = std::dynamic_pointer_cast<IRibbonHandler>(mQuilloRibbon);
-    if (!handler)
-        throw Error::objectNotSet(QStringLiteral("Main2"));
+    auto handler = requiredAs<IRibbonHandler>(mQuilloRibbon, CastErrors::alike(CastError::ObjectNotSet, "Main2"));
     return handler;
 }
 
@@ -555,7 +554,7 @@ void Main2::ProductNameChanged()
     Frame f(context(), kModule, "ProductNameChanged", {}, this);
     QString name;
     f.run([&] { name = productInfoKept()->productName(); }) && f.run([&] {
-        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context()));
+        auto tip = props::tooltip(context());
         if (!tip)
             throw Error::objectNotSet(QStringLiteral("ProductNameChanged"));
         tip->setTooltipIconIndex(name == kToolbarProductName ? kProductTooltipIcon : kOtherTooltipIcon);

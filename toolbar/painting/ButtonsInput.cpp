@@ -358,7 +358,7 @@ std::shared_ptr<IAdvertisementsFactory> Buttons::factory() const
 
 void Buttons::showTooltip(qint16 index)
 {
-    const auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    const auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet();
     bool isMailEditor = false;
@@ -368,7 +368,7 @@ void Buttons::showTooltip(qint16 index)
 
 void Buttons::hideTooltip()
 {
-    const auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    const auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet();
     tip->Hide(true);

@@ -92,7 +92,7 @@ QString caption(const CaptionForms& forms, bool isMenuItem, const QString& middl
 // The shared tooltip's background markup around a text, asked afresh.
 QString withTooltipBackground(const QString& text)
 {
-    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    auto tip = CommonPropertyFunctions::tooltip(context());
     if (!tip)
         throw Error::objectNotSet(kModule.name());
     return tip->TooltipBackground(text);

@@ -3,6 +3,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/RequiredAs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
@@ -51,9 +52,8 @@ void Main2::Initialize(host::HostApplication* word, const ObjectPtr& callbackStu
     f.run([&] { OpenLog(context(), 0, kProductName, QStringLiteral("QuilloXRay"), kCompanyName); }) &&
         f.run([&] { CommonWordInteractionFunctions::Initialize(context(), word); }) &&
         f.run([&] { mCallback = callbackStub; }) && f.run([&] {
-            auto shared = std::dynamic_pointer_cast<tooltip::IMain2>(tooltip);
-            if (!shared)
-                throw Error::objectNotSet(libraryName());
+            auto shared =
+                requiredAs<tooltip::IMain2>(tooltip, CastErrors::alike(CastError::ObjectNotSet, libraryName()));
             mTooltip = shared->Clone();
         }) &&
         f.run([&] {

@@ -5,6 +5,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Variables.h"
+#include "tests/support/RecordingTooltip.h"
 
 using namespace quillo;
 using namespace quillo::test;
@@ -305,7 +306,7 @@ public:
 TEST_F(PropertyFunctionsTest, SharedObjectsAndCommandsComeFromTheSettingsStore)
 {
     auto signaller = std::make_shared<Signaller>();
-    auto tooltipObject = std::make_shared<Object>();
+    auto tooltipObject = std::make_shared<test::RecordingTooltip>();
     auto httpObject = std::make_shared<Object>();
     auto other = std::make_shared<properties::Main2>();
     other->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, httpObject, signaller);

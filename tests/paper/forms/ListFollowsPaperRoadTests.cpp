@@ -259,6 +259,57 @@ TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemov
     EXPECT_TRUE(alone.value(0).startsWith(QStringLiteral("(Shelley 103) and "))) << alone.value(0).toStdString();
 }
 
+// MLA Handbook 7, 6.4.6 counts the works of the list of works cited: a
+// book of the same author that Remove took out of the paper, kept in the
+// reference database and still shown in the form's list, gives no title to
+// the citations of the author's other book, nor to one inserted after it.
+TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const auto book = [this](const char* title, const char* year, const char* page) {
+        typeWork(0, {{"Author,author", "Thoreau, Henry David"},
+                     {"Title,title", title},
+                     {"Place", "Boston"},
+                     {"Publisher,publisher", "Ticknor and Fields"},
+                     {"Year,year", year},
+                     {"Page,page", page}});
+        focusDocument();
+        typeKeys(QStringLiteral(" and "));
+    };
+    book("Walden", "1854", "37");
+    book("Cape Cod", "1865", "12");
+    ASSERT_TRUE(citedText().startsWith(QStringLiteral("(Thoreau, Walden 37) and (Thoreau, Cape Cod 12) and ")))
+        << citedText().toStdString();
+    removeWithTheForm(QStringLiteral("Cape Cod"));
+    EXPECT_EQ(listEntries(),
+              QStringList{QStringLiteral("Thoreau, Henry David. Walden. Boston: Ticknor and Fields, 1854. Print.")});
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Thoreau 37) and "))) << citedText().toStdString();
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Thoreau 37) and "))) << citedText().toStdString();
+
+    // Walden cited again: the paper still holds one work of Thoreau's.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+    ASSERT_NE(view, nullptr);
+    int row = 0;
+    for (int i = 2; i <= view->rowCount(); ++i)
+        if (view->row(i)->text(0) == QLatin1String("Walden"))
+            row = i;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+    typeField(entryField(form, QStringLiteral("Page,page")), QStringLiteral("41"));
+    const auto [citation, entry] = insertShown();
+    EXPECT_EQ(citation.trimmed(), QStringLiteral("(Thoreau 41)"));
+    const QStringList body = partParagraphs(saved(QStringLiteral("mla-database-work.docx")), "word/document.xml");
+    EXPECT_TRUE(body.value(0).startsWith(QStringLiteral("(Thoreau 37) and ")) &&
+                body.value(0).contains(QStringLiteral("(Thoreau 41)")))
+        << body.value(0).toStdString();
+}
+
 // AMA 10, 3.6.1: the numbers of works cited together stand in ascending
 // order, a closed series joined by a hyphen. Works 2, 3 and 4 cited again at
 // one place, then work 1, read "1-4", in the window and in the saved paper.

@@ -122,8 +122,8 @@ public:
 class ResetRecordingFactory : public Object, public IPartTemplateFactory {
 public:
     ObjectPtr buildSubformProxy() override { return nullptr; }
-    ObjectPtr buildModelTemplate() override { return nullptr; }
-    ObjectPtr buildCitationTemplate() override { return nullptr; }
+    std::shared_ptr<reference::IOutputTemplateModel> buildModelTemplate() override { return nullptr; }
+    std::shared_ptr<reference::IOutputTemplateCitation> buildCitationTemplate() override { return nullptr; }
     ObjectPtr build(qint16 whichType, const IFormattedStringPtr& formattedString) override
     {
         EXPECT_TRUE(formattedString) << "every template gets its own formatted string";

@@ -55,8 +55,7 @@ public:
     // The current entry as the style's in-text citation.
     QString cited(ModelWrapper& entry)
     {
-        auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(
-            controller()->currentModel()->formatterSettings()->CitationOutputTemplate());
+        auto citation = controller()->currentModel()->formatterSettings()->CitationOutputTemplate();
         return citation ? citation->toString(&entry, false, false) : QStringLiteral("<no citation template>");
     }
 };

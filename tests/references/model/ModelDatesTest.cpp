@@ -138,8 +138,7 @@ TEST_F(ModelDates, OrdinalsFollowTheStylesEditionTemplate)
 TEST_F(ModelDates, TheYearGoesToTheCitationTemplate)
 {
     auto model = makeModel(test::kBook);
-    auto citation =
-        std::dynamic_pointer_cast<IOutputTemplateCitation>(model->formatterSettings()->CitationOutputTemplate());
+    auto citation = model->formatterSettings()->CitationOutputTemplate();
     ASSERT_TRUE(citation);
     citation->Reset({.SEPAR = QStringLiteral(" "),
                      .useNoDate = true,

@@ -137,7 +137,7 @@ TEST_F(ModelRender, TheMinimalCitationIsTheBibliographyFormOnTheDefaultTemplate)
     EXPECT_EQ(reportedErrors(), "");
 }
 
-TEST_F(ModelRender, OtherTitlesByTheAuthorAreExactTextUnderAnotherKey)
+TEST_F(ModelRender, OtherTitlesByTheAuthorAreThePapersWorksOfExactTextUnderAnotherKey)
 {
     struct Case {
         const char* name;
@@ -161,9 +161,19 @@ TEST_F(ModelRender, OtherTitlesByTheAuthorAreExactTextUnderAnotherKey)
         model->addImpl(model->KeyStr(*entry, 1), std::dynamic_pointer_cast<ModelWrapper>(entry->clone()));
         EXPECT_FALSE(model->hasOtherTitlesByAuthor(*entry));
         const ModelWrapperPtr other = model->build();
-        other->setTitle(QStringLiteral("Another"));
+        // A title of its own in each case: the paper keeps the works of
+        // the cases before.
+        other->setTitle(QStringLiteral("Another ") + QLatin1String(c.name));
         other->setAuthor(c.otherAuthor);
-        model->addImpl(model->KeyStr(*other, 1), other);
+        const QString otherKey = model->KeyStr(*other, 1);
+        model->addImpl(otherKey, other);
+        // Listed from the reference database alone, it is no work of the
+        // paper's; stored in the paper, it is.
+        EXPECT_FALSE(model->hasOtherTitlesByAuthor(*entry));
+        StringArray values;
+        other->getValues(values);
+        ASSERT_TRUE(model->serializer()->serialize(otherKey, QString(), values, QString(), QString(), test::kBook,
+                                                   reference::kCurrentFileVersion));
         EXPECT_EQ(model->hasOtherTitlesByAuthor(*entry), c.expected);
     }
     EXPECT_EQ(reportedErrors(), "");

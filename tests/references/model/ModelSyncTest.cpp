@@ -32,7 +32,7 @@ protected:
         style->switches = [this](KwRefFormatterSettings& s) {
             s.setSameAuthorPrefixInReferenceList(prefix);
             if (citationReset) {
-                auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(s.CitationOutputTemplate());
+                auto citation = s.CitationOutputTemplate();
                 citation->Reset({.SEPAR = QStringLiteral(" "),
                                  .useNoDate = true,
                                  .volPrefix = QStringLiteral("vol."),

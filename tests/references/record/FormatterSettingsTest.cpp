@@ -339,7 +339,7 @@ TEST(FormatterSettings, MinimalCitationGoesThroughTheCitationTemplate)
 {
     FakeErrorReport::Installation fake;
     auto s = initialisedSettings(test::kBook);
-    auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(s->CitationOutputTemplate());
+    auto citation = s->CitationOutputTemplate();
     ASSERT_NE(citation, nullptr);
     citation->Reset({.SEPAR = QStringLiteral(", "), .useAuthorOrPeriodicalTitle = true});
     citation->setAuthorOrPeriodicalTitle(QStringLiteral("Smith"));

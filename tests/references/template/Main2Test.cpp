@@ -104,7 +104,7 @@ TEST(TemplateFactory, CitationTemplateIsMadeUninitialised)
 {
     FakeErrorReport::Installation fake;
     template_::Main2 factory;
-    const ObjectPtr made = factory.buildCitationTemplate();
+    const auto made = factory.buildCitationTemplate();
     auto citation = std::dynamic_pointer_cast<template_::OutputTemplateCitation>(made);
     ASSERT_NE(citation, nullptr);
     EXPECT_NE(factory.buildCitationTemplate(), made);

@@ -84,7 +84,8 @@ book | a chapter's editors typed with their role
 
 // AMA 10, 3.12.6 and 3.12.7: a book that has an author names its editors
 // and translators after its title, each with its role ("Adorno TW. Letters.
-// Lonitz H, ed. Walker N, trans."); a chapter's stand before its book.
+// Lonitz H, ed. Walker N, trans."), before its edition (3.12.1 puts the
+// names before the edition); a chapter's stand before its book.
 TEST(AmaManualNames, ABooksEditorsAndTranslatorsFollowItsTitle)
 {
     checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
@@ -114,6 +115,24 @@ book | an author, an editor and a volume
   Publisher: Polity
   Year: 2006
   bibliography: Adorno TW. *Letters*. Lonitz H, ed. Vol 2. Cambridge, MA: Polity; 2006.
+book | an author, an editor and an edition: the edition follows the editor
+  Author: Adorno, TW
+  Title: Letters
+  CompilerOrEditor: Lonitz H
+  Edition: 3rd ed.
+  Place: Cambridge, MA
+  Publisher: Polity
+  Year: 2006
+  bibliography: Adorno TW. *Letters*. Lonitz H, ed. 3rd ed. Cambridge, MA: Polity; 2006.
+book | an author, a translator and an edition
+  Author: Adorno, TW
+  Title: Letters
+  Translator: Walker N
+  Edition: 2nd ed.
+  Place: Cambridge, MA
+  Publisher: Polity
+  Year: 2006
+  bibliography: Adorno TW. *Letters*. Walker N, trans. 2nd ed. Cambridge, MA: Polity; 2006.
 book | a chapter's editors and translator stand before its book
   Author: Siegel, JM
   SubWork: Sleep in animals

@@ -56,7 +56,7 @@ struct AmaPeriodicalReading : AmaFixture {
     ama::PeriodicalEntryParser parser() { return ama::PeriodicalEntryParser(record); }
     QString render(const reference::IReferenceRecord& r)
     {
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+        auto templ = settings()->outputTemplate();
         reference::FormattedString out;
         out.Reset();
         templ->ToFormattedString(out, *article, r, false, false);

@@ -55,17 +55,14 @@ struct AmaPeriodical : AmaFixture {
     QString render(const reference::IReferenceRecord& r, bool isFootnote = false, bool shortened = false)
     {
         // The kind's one whole-reference template, asked for either form.
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+        auto templ = settings()->outputTemplate();
         reference::FormattedString out;
         out.Reset();
         templ->ToFormattedString(out, *article, r, shortened, isFootnote);
         return markedPhrases(out);
     }
     QString entry() { return render(*record); }
-    std::shared_ptr<reference::IOutputTemplateCitation> citation()
-    {
-        return std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
-    }
+    std::shared_ptr<reference::IOutputTemplateCitation> citation() { return settings()->CitationOutputTemplate(); }
 };
 
 const char* const kFull = "Author AA, Writer B. Title of article. *J Abbrev*. 2005;115(4)(suppl):1076-1082.";
@@ -202,7 +199,7 @@ TEST_F(AmaPeriodical, TheNameIsItalicUpToItsAnnotation)
     reference::FormattedString out;
     out.Reset();
     record->set("Periodical", QStringLiteral("J Abbrev [in Spanish]"));
-    auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+    auto templ = settings()->outputTemplate();
     templ->ToFormattedString(out, *article, *record, false, false);
     bool sawName = false, sawAnnotation = false;
     for (int i = 1; i <= out.count(); ++i) {

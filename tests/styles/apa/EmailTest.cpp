@@ -159,7 +159,7 @@ TEST_F(ApaEmail, SettingsAndPanes)
 
 TEST_F(ApaEmail, TheInTextCitation)
 {
-    auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+    auto citation = settings()->CitationOutputTemplate();
     ASSERT_TRUE(citation);
     archived();
     // The subject shares the slot of a page: it is never cited as one.

@@ -216,8 +216,7 @@ TEST_F(ApaReferenceSettings, CitationsOfABookRecord)
     auto bookSettings = installed.controller->currentModel->settings;
     apa::FormatterImplementation::getKwRefMetaData(bookSettings);
     apa::FormatterImplementation::InitializeCitationTemplate(bookSettings->CitationOutputTemplate(), QString(), false);
-    auto citation =
-        std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(bookSettings->CitationOutputTemplate());
+    auto citation = bookSettings->CitationOutputTemplate();
     ASSERT_TRUE(citation);
     const struct {
         const char* author;

@@ -31,8 +31,10 @@ book | a clause after a semicolon keeps its typed capital
 
 // MLA 7, 3.6.1: the first word of a subtitle takes a capital, after a colon
 // or after a title that ends in a question or exclamation mark, and so does
-// the word after a dash that opens a part; a major word after a slash or
-// inside parentheses is capitalised as any other, and a name typed with a
+// the word after a dash standing alone that opens a part; a word after an
+// em dash inside a word, after a slash or inside parentheses is cased as
+// any other (an article in the middle of the title stays small, "New—the
+// Old"; the last word takes a capital), and a name typed with a
 // small first letter and a capital inside ("pdfTeX") stays as typed.
 TEST(MlaManualTitles, EveryPartOfATitleOpensWithACapital)
 {
@@ -64,7 +66,14 @@ book | a dash standing alone, and an em dash inside a word
   Place: London
   Publisher: Verso
   PublishDate: 2010
-  bibliography: Ward, Lena. *Romanticism — A Reader of the New—The Old and the New*. London: Verso, 2010. Print.
+  bibliography: Ward, Lena. *Romanticism — A Reader of the New—the Old and the New*. London: Verso, 2010. Print.
+book | an article after an em dash inside the title stays small; the last word takes a capital
+  author: Poynor, Rick
+  title: Typography now—The next wave of the—a
+  Place: London
+  Publisher: Internos Books
+  PublishDate: 1991
+  bibliography: Poynor, Rick. *Typography Now—the Next Wave of the—A*. London: Internos Books, 1991. Print.
 book | a slash, parentheses and a name with a capital inside
   author: Pike, Rob
   title: Edit/insert with pdfTeX for writers who (think they) need it

@@ -112,7 +112,7 @@ TEST_F(MlaWebPage, TheInTextCitationGivesTheAuthorOrElseTheQuotedTitle)
         EXPECT_EQ(settings()->disablePane(shown, pane, record.get(), QStringLiteral("citation")), 1) << pane;
         EXPECT_EQ(shown.count(), 0) << pane;
     }
-    auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+    auto citation = settings()->CitationOutputTemplate();
     ASSERT_TRUE(citation);
     for (const auto& [editor, cited] : {std::pair{QStringLiteral("Lee, Anna"), QStringLiteral("(Lee)")},
                                         std::pair{QString(), QStringLiteral("(\u201CGarden Birds\u201D)")}}) {

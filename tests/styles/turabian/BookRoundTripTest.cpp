@@ -23,7 +23,7 @@ protected:
         QString subTitle;
         QString title = book->FindTitleImpl(text, isFootnote, decorated, subTitle);
         book->parseEntry(text, title, isFootnote);
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+        auto templ = settings()->outputTemplate();
         reference::FormattedString out;
         out.Reset();
         templ->ToFormattedString(out, *book, *record, false, isFootnote);

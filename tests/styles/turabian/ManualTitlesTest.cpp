@@ -152,9 +152,11 @@ periodical | a word after a parenthesis
 // Chicago 16, 8.159 and 8.161 (Turabian 8, 22.3.1): headline style lowers
 // every preposition, short or long ("on", "after"); the second part of a
 // hyphenated compound takes a capital ("Flu-Related", "Life-Records"), and
-// the word after an em dash is cased as a word that opens a part
-// ("Buzz—When"); so in every kind, whether the title is italic or quoted,
-// in the entry, the note and the short note.
+// the word after an em dash is cased as any word inside the title: a major
+// word takes a capital ("Buzz—When"), an article or preposition stays small
+// unless it is the last word ("House of Windsor—the Truth"); so in every
+// kind, whether the title is italic or quoted, in the entry, the note and
+// the short note.
 TEST(TurabianManualTitles, PrepositionsCompoundsAndDashesInEveryKind)
 {
     checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
@@ -194,6 +196,38 @@ book | a chapter: a compound in its title, an em dash in its book's
   note.Page: 22
   note: Martin M. Crow, "The Life-Records of a Poet," in *Buzz—When the Court Read Chaucer*, ed. Clair C. Olson (Oxford: Clarendon Press, 1966), 22.
   bibliography: Crow, Martin M. "The Life-Records of a Poet." In *Buzz—When the Court Read Chaucer*, edited by Clair C. Olson, 21-36. Oxford: Clarendon Press, 1966.
+book | an article after an em dash stays small, the last word takes a capital
+  author: Brown, Tina
+  title: The palace papers—The truth and the turmoil of the house of—the
+  Place: New York
+  Publisher: Crown
+  PublishDate: 2022
+  note.Page: 3
+  note: Tina Brown, *The Palace Papers—the Truth and the Turmoil of the House of—The* (New York: Crown, 2022), 3.
+  bibliography: Brown, Tina. *The Palace Papers—the Truth and the Turmoil of the House of—The*. New York: Crown, 2022.
+book | a hyphen typed after an em dash belongs to the dash
+  author: Poynor, Rick
+  title: Typography now—-the next wave
+  Place: London
+  Publisher: Internos Books
+  PublishDate: 1991
+  note.Page: 120
+  note: Rick Poynor, *Typography Now—-the Next Wave* (London: Internos Books, 1991), 120.
+  short.Page: 121
+  short: Poynor, *Typography Now—-the Next Wave*, 121.
+  bibliography: Poynor, Rick. *Typography Now—-the Next Wave*. London: Internos Books, 1991.
+periodical | "than" that joins a comparison's second term is a conjunction and takes a capital
+  author: Lane, Ann
+  title: Mnemonics that work are better than rules that do not
+  Periodical: Journal of Memory
+  PeriodicalType: Journal
+  Volume: 12
+  Number: 3
+  PublishDate: 2004
+  PageRange: 101-19
+  note.Page: 104
+  note: Ann Lane, "Mnemonics That Work Are Better Than Rules That Do Not," *Journal of Memory* 12, no. 3 (2004): 104.
+  bibliography: Lane, Ann. "Mnemonics That Work Are Better Than Rules That Do Not." *Journal of Memory* 12, no. 3 (2004): 101-19.
 periodical | a journal article: a compound, a long preposition, an em dash
   author: Reed, Carrie
   title: Flu-related deaths after the pandemic—when Boston closed

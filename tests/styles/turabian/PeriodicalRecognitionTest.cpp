@@ -242,8 +242,7 @@ struct PeriodicalRoundTrip : ::testing::Test {
         periodical->parseEntry(text, titleStr, note);
         reference::FormattedString out;
         out.Reset();
-        std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings->outputTemplate())
-            ->ToFormattedString(out, *periodical, *record, false, note);
+        settings->outputTemplate()->ToFormattedString(out, *periodical, *record, false, note);
         return out.toString();
     }
 };
@@ -309,8 +308,7 @@ TEST_F(PeriodicalRoundTrip, ShortenedNewspaperNoteFromTheRealRecord)
         record->setPageRange(QString::fromLatin1(r.section));
         reference::FormattedString out;
         out.Reset();
-        std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings->ShortenedReferenceOutputTemplate())
-            ->ToFormattedString(out, *periodical, *record, true, true);
+        settings->ShortenedReferenceOutputTemplate()->ToFormattedString(out, *periodical, *record, true, true);
         EXPECT_EQ(out.toString().toStdString(), std::string(r.text)) << r.page << " " << r.section;
     }
 }

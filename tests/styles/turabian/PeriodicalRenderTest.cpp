@@ -64,8 +64,7 @@ struct PeriodicalRender : ::testing::Test {
     {
         reference::FormattedString out;
         out.Reset();
-        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-            shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+        auto templ = shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate();
         templ->ToFormattedString(out, *periodical, record, shortenedVersion, isFootnote);
         return out.toString();
     }

@@ -68,8 +68,7 @@ struct ReferenceWorkKind : ::testing::Test {
     }
     QString cite(reference::IReferenceRecord& record)
     {
-        auto citation =
-            std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
+        auto citation = settings->CitationOutputTemplate();
         reference::FormattedString out;
         out.Reset();
         citation->ToFormattedString(out, &record, false, false);
