@@ -164,16 +164,12 @@ AuthorForm::AuthorForm() : TemplateFieldEditor(QStringLiteral("AuthorForm"), kMo
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
 }
 
-void AuthorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
+void AuthorForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        for (qint16 k = 0; k < qint16(mSecondaryAuthors.size()); ++k) {
-            mSecondaryAuthors[size_t(k)] = qint16(k + 1);
-            mAuthorLabels[size_t(k)] = qint16(k + 1);
-        }
-    });
+    for (qint16 k = 0; k < qint16(mSecondaryAuthors.size()); ++k) {
+        mSecondaryAuthors[size_t(k)] = qint16(k + 1);
+        mAuthorLabels[size_t(k)] = qint16(k + 1);
+    }
 }
 
 QLineEdit* AuthorForm::Author1() { return textBox_(0); }

@@ -128,19 +128,15 @@ QString EditorForm::seriesVolumeExample()
            QStringLiteral("(4th ed., pp. 1-101). New York: Wiley.</p>");
 }
 
-void EditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
+void EditorForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        for (qint16 i = 0; i < qint16(mSecondaryEditors.size()); ++i) {
-            mEditors[size_t(i)] = i;
-            mSecondaryEditors[size_t(i)] = qint16(i + 1);
-            mEditorLabels[size_t(i)] = qint16(i + 1);
-        }
-        mEditors[6] = 6;
-        mOldText = kLayoutRole;
-    });
+    for (qint16 i = 0; i < qint16(mSecondaryEditors.size()); ++i) {
+        mEditors[size_t(i)] = i;
+        mSecondaryEditors[size_t(i)] = qint16(i + 1);
+        mEditorLabels[size_t(i)] = qint16(i + 1);
+    }
+    mEditors[6] = 6;
+    mOldText = kLayoutRole;
 }
 
 QLineEdit* EditorForm::Editor1()

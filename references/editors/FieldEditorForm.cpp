@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/LoadedForms.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -54,6 +55,15 @@ bool FieldEditorForm::isOkButton(const QPushButton* button)
     return button && forms::tag(button) == QStringLiteral("OkButton");
 }
 
+QLabel* FieldEditorForm::addLabel(const QString& name, const QString& text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    forms::setGeometryTwips(l, left, top, width, 195);
+    forms::fitCaption(l);
+    return l;
+}
+
 namespace {
 
 // Keeps a tooltip label's mouse handling in step with the control beneath.
@@ -103,10 +113,14 @@ void FieldEditorForm::hideEvent(QHideEvent* event)
 void FieldEditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
                                  const QIcon& icon)
 {
-    // The icon first: a failure to set it is ignored there.
-    CommonUIFunctions::SetFormIcon(context(), this, icon);
-    callback_ = std::dynamic_pointer_cast<Callback>(callback);
-    productName_ = productName;
+    trap(context(), module_, "Initialize", {{"productName", productName}}, dynamic_cast<const ModuleVariables*>(this),
+         [&] {
+             // The icon first: a failure to set it is ignored there.
+             CommonUIFunctions::SetFormIcon(context(), this, icon);
+             callback_ = std::dynamic_pointer_cast<Callback>(callback);
+             productName_ = productName;
+             finishInitialize();
+         });
 }
 
 void FieldEditorForm::Show(qint16 modal, QWidget* owner)

@@ -113,6 +113,9 @@ protected:
     void CommandButton_Click(const forms::ControlArray<QPushButton>& buttons, int index);
     void OkButton_Click();
     void CancelButton_Click();
+    // What the editor does once Initialize kept the callback, the product
+    // name and the icon, in Initialize's error trap.
+    virtual void finishInitialize() {}
     // Runs first as the editor is asked to unload, before Terminate: an
     // editor whose change handlers run while it is not loaded stops them
     // here, for good (a box changed after the end reads nothing).
@@ -140,6 +143,11 @@ protected:
     // callback, which writes them into the field, and the form unloads.
     // Cancel only unloads.
     void acceptField(FieldText text);
+
+    // A label of the form named `name`, 195 twips high at its designed
+    // place; the forms' font can draw a caption wider than its design box,
+    // so the label widens to its caption.
+    QLabel* addLabel(const QString& name, const QString& text, int left, int top, int width);
 
     // A caption-less label over `control` that takes the mouse moves only
     // while the control is disabled (a disabled control gets none); while

@@ -38,8 +38,6 @@ public:
 
     KeywordsForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -59,6 +57,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    void finishInitialize() override;
     void releaseTemplates() override;
     FieldText okFields() override;
 

@@ -194,13 +194,6 @@ MultipartWorkForm::MultipartWorkForm() : TemplateFieldEditor(QStringLiteral("Mul
     upDown_.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 }
 
-void MultipartWorkForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                                   const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate,
                                             const ObjectPtr& modelOutputTemplate, const QString& parentText,
                                             const QString& secondaryText)

@@ -153,13 +153,6 @@ QLineEdit* NewspaperTitleForm::Output()
 
 // ---- The host's side ----------------------------------------------------------
 
-void NewspaperTitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                                    const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void NewspaperTitleForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString& parentText,
                                              const QString&)
 {

@@ -371,12 +371,6 @@ void NotesForm::Form_Load()
     });
 }
 
-void NotesForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void NotesForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this,

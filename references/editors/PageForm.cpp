@@ -53,19 +53,11 @@ PageForm::PageForm() : TemplateFieldEditor(QStringLiteral("PageForm"), kModule, 
 {
     setupEditorWindow(QStringLiteral("Locator Information"), 3735, 3135);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        // The forms' font can draw a caption wider than its design box.
-        forms::fitCaption(l);
-        return l;
-    };
-    pageLabel_ = label(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
+    pageLabel_ = addLabel(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
     page_ = forms::textBox(this);
     page_->setObjectName(QStringLiteral("Page"));
     forms::setGeometryTwips(page_, 840, 120, 1680, 315);
-    noteLabel_ = label(QStringLiteral("NoteLabel"), QStringLiteral("Note"), kNoteLabelLeft, 180, kNoteLabelWidth);
+    noteLabel_ = addLabel(QStringLiteral("NoteLabel"), QStringLiteral("Note"), kNoteLabelLeft, 180, kNoteLabelWidth);
     note_ = forms::textBox(this);
     note_->setObjectName(QStringLiteral("Note"));
     forms::setGeometryTwips(note_, 3120, 120, 480, 315);
@@ -85,8 +77,8 @@ PageForm::PageForm() : TemplateFieldEditor(QStringLiteral("PageForm"), kModule, 
     optionButton_(reference::PAGE_NORMAL)->setChecked(true);
 
     // "Output:" and the preview are drawn in the stand-in of MS Sans Serif.
-    label1_ = label(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 2310, 540);
-    outputLabel_ = label(QStringLiteral("OutputLabel"), QString(), 720, 2310, 2865);
+    label1_ = addLabel(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 2310, 540);
+    outputLabel_ = addLabel(QStringLiteral("OutputLabel"), QString(), 720, 2310, 2865);
     label1_->setFont(forms::tahoma());
     outputLabel_->setFont(forms::tahoma());
     addOkCancel(commandButton_, 1545, 2625, 2640);
@@ -111,12 +103,6 @@ QString PageForm::noteTooltip()
 {
     return QStringLiteral("Identifies a footnote to quote. eg) 201nn16-17 = pg 201, footnotes 16-17. See Turabian "
                           "17.1.7, pg 176 for more details.");
-}
-
-void PageForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
 }
 
 void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,

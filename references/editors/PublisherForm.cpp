@@ -95,13 +95,6 @@ PublisherForm::PublisherForm() : TemplateFieldEditor(QStringLiteral("PublisherFo
     }
 }
 
-void PublisherForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                               const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void PublisherForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                         const QString& parentText, const QString&)
 {

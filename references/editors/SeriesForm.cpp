@@ -91,14 +91,7 @@ SeriesForm::SeriesForm() : TemplateFieldEditor(QStringLiteral("SeriesForm"), kMo
     upDown_.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 }
 
-void SeriesForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        oldNumSeriesValue_.clear();
-    });
-}
+void SeriesForm::finishInitialize() { oldNumSeriesValue_.clear(); }
 
 void SeriesForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr&,
                                      const QString& parentText, const QString&)

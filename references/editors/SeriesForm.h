@@ -43,8 +43,6 @@ public:
 
     SeriesForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -68,6 +66,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    void finishInitialize() override;
     FieldText okFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -155,19 +155,16 @@ TitleForm::TitleForm() : TemplateFieldEditor(QStringLiteral("TitleForm"), kModul
     forms::onMouseMove(this, [this](int button, int shift, int x, int y) { Form_MouseMove(button, shift, x, y); });
 }
 
-void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
+void TitleForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        QFont underlined = correctedTitle_->font();
-        underlined.setUnderline(true);
-        correctedTitle_->setFont(underlined);
-        titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName + QStringLiteral(" do the rest"));
-        forms::fitCaption(titleLabel_(2));
-        labels_(9)->setText(productName + QStringLiteral(" has corrected your title according to the following "
-                                                         "rule. Click OK when you are satisfied with your title."));
-        setHighlight(-1, false);
-    });
+    QFont underlined = correctedTitle_->font();
+    underlined.setUnderline(true);
+    correctedTitle_->setFont(underlined);
+    titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName() + QStringLiteral(" do the rest"));
+    forms::fitCaption(titleLabel_(2));
+    labels_(9)->setText(productName() + QStringLiteral(" has corrected your title according to the following "
+                                                       "rule. Click OK when you are satisfied with your title."));
+    setHighlight(-1, false);
 }
 
 void TitleForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,

@@ -56,8 +56,6 @@ public:
 
     TitleForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -96,6 +94,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    void finishInitialize() override;
     void releaseTemplates() override;
     FieldText okFields() override;
 

@@ -31,15 +31,7 @@ YearForm::YearForm() : TemplateFieldEditor(QStringLiteral("YearForm"), kModule, 
 {
     setupEditorWindow(QStringLiteral("Enter Year Information"), 4200, 3480);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        // The forms' font can draw a caption wider than its design box.
-        forms::fitCaption(l);
-        return l;
-    };
-    yearLabel_ = label(QStringLiteral("YearLabel"), QStringLiteral("Year"), 120, 180, 540);
+    yearLabel_ = addLabel(QStringLiteral("YearLabel"), QStringLiteral("Year"), 120, 180, 540);
     year_ = forms::textBox(this);
     year_->setObjectName(QStringLiteral("Year"));
     forms::setGeometryTwips(year_, 600, 120, 1080, 315);
@@ -82,8 +74,8 @@ YearForm::YearForm() : TemplateFieldEditor(QStringLiteral("YearForm"), kModule, 
                                 QStringLiteral("forthcoming"), 120, 2640, 3090));
 
     addOkCancel(commandButton_, 2025, 3105, 3000);
-    label1_ = label(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 3090, 540);
-    outputLabel_ = label(QStringLiteral("OutputLabel"), QString(), 720, 3090, 1260);
+    label1_ = addLabel(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 3090, 540);
+    outputLabel_ = addLabel(QStringLiteral("OutputLabel"), QString(), 720, 3090, 1260);
 
     // A new form: a year from the source, "Don't know the year" beneath.
     optionButton_(0)->setChecked(true);
@@ -108,12 +100,6 @@ YearForm::YearForm() : TemplateFieldEditor(QStringLiteral("YearForm"), kModule, 
     yearNotKnownOption_.onClick([this](int index) { YearNotKnownOption_Click(index); });
     forms::onChange(year_, [this] { Year_Change(); });
     forms::onLostFocus(year_, [this] { Year_LostFocus(); });
-}
-
-void YearForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
 }
 
 void YearForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
