@@ -167,9 +167,7 @@ void PageForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        mOutputPreviewTemplate->setPageType(reference::PageTypeEnum(pageType()));
-        mOutputPreviewTemplate->setPage(page_->text());
-        mOutputPreviewTemplate->setNote(note_->text());
+        writeLocator(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -227,10 +225,15 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
 PageForm::FieldText PageForm::okFields()
 {
     const auto outputTemplate = fieldTemplate();
-    outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
-    outputTemplate->setPage(page_->text());
-    outputTemplate->setNote(note_->text());
+    writeLocator(*outputTemplate);
     return outputTemplate->toString();
+}
+
+void PageForm::writeLocator(reference::IPageTemplate& t)
+{
+    t.setPageType(reference::PageTypeEnum(pageType()));
+    t.setPage(page_->text());
+    t.setNote(note_->text());
 }
 
 void PageForm::dumpModuleVariables(DumpVariables& d) const

@@ -71,6 +71,8 @@ protected:
 private:
     void toggleEnabledWidgets(reference::IPageTemplate& model);
     void generateOutput();
+    // The kind, the locator and the note written into a template.
+    void writeLocator(reference::IPageTemplate& t);
     void OptionButton_Click(int index);
     void Page_Change();
     void Page_LostFocus();

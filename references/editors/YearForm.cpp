@@ -196,8 +196,7 @@ void YearForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        mOutputPreviewTemplate->setYearType(reference::YearTypeEnum(yearType()));
-        mOutputPreviewTemplate->setYear(year_->text());
+        writeYear(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -253,9 +252,14 @@ void YearForm::Year_LostFocus()
 YearForm::FieldText YearForm::okFields()
 {
     const auto outputTemplate = fieldTemplate();
-    outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
-    outputTemplate->setYear(year_->text());
+    writeYear(*outputTemplate);
     return outputTemplate->toString();
+}
+
+void YearForm::writeYear(reference::IYearTemplate& t)
+{
+    t.setYearType(reference::YearTypeEnum(yearType()));
+    t.setYear(year_->text());
 }
 
 void YearForm::dumpModuleVariables(DumpVariables& d) const

@@ -72,6 +72,8 @@ protected:
 private:
     void toggleEnabledWidgets(reference::IYearTemplate& model);
     void generateOutput();
+    // The kind and the year written into a template.
+    void writeYear(reference::IYearTemplate& t);
     void OptionButton_Click(int index);
     void YearNotKnownOption_Click(int index);
     void YearNotKnownOption_MouseUp(int index);
