@@ -543,7 +543,7 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
         // Made once: the library's default templates cost more than a load.
         static auto* controller = new std::shared_ptr<LoadingController>(std::make_shared<LoadingController>());
         reference::setController(*controller);
-        auto model = std::make_shared<reference::KwRefModel>();
+        auto model = std::make_shared<reference::KwRefModel>(*controller);
         model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
                           Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),
                           test::keyIndex(referenceKind), test::storedSlotList(referenceKind),

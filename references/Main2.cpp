@@ -56,6 +56,10 @@ constexpr Entry kCommands[] = {
 
 KwRefControllerPtr liveController() { return required(installedController()); }
 
+// The library's reference form as its parts find it: made on its first use,
+// then kept until the library ends.
+IFootnoteFormPtr libraryForm() { return footnoteForm(); }
+
 // A document's name for the log; empty for no document.
 QString nameOf(const word::DocumentPtr& doc) { return doc ? doc->Name() : QString(); }
 
@@ -85,7 +89,7 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         setProductObject(product);
         // The holder's old controller is released here: its Class_Terminate
         // runs unless someone else still holds it.
-        setController(std::make_shared<KwRefController>());
+        setController(std::make_shared<KwRefController>(libraryForm));
         setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
             const KwRefControllerPtr c = installedController();
             auto year = c ? std::dynamic_pointer_cast<IYearTemplate>(c->DefaultOutputTemplate(5)) : nullptr;
@@ -96,16 +100,16 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         // own, the controller one for the hover display's range questions
         // (unless factories are installed already), and the note inserters
         // share one for reading earlier notes back.
+        // Each import is handed the live controller and the form (made on
+        // its first use) through its own interfaces.
+        const ImportCollaborators import{makeLiveImportController(),
+                                         []() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); }};
         ControllerCollaborators& c = collaborators();
         if (!c.dragDropHandler)
-            c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
+            c.dragDropHandler = [import] { return std::make_shared<DragDropHandler>(import); };
         if (!c.rangeHandler)
-            c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
-        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
-        // The import reaches the live controller and the form through its
-        // own interfaces; the form is made on its first use.
-        connectLiveImportController(makeLiveImportController());
-        connectImportForm([]() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); });
+            c.rangeHandler = [import] { return std::make_shared<DragDropHandler>(import); };
+        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>(import));
         installFootnoteEndnoteInserter();
         installFootnoteForm();
     });
@@ -115,7 +119,7 @@ void reinitializeController()
 {
     trap(context(), kWiringModule, "globalReInitialize", {}, [&] {
         // The new controller exists before the old one is let go.
-        auto fresh = std::make_shared<KwRefController>();
+        auto fresh = std::make_shared<KwRefController>(libraryForm);
         setController(fresh);
         fresh->Initialize();
     });
@@ -255,7 +259,9 @@ void Main2::QuilloHunt()
 void Main2::UpdateCitations()
 {
     trap(context(), kModule, "UpdateCitations", {}, this, [&] {
-        if (wordx::NoDocumentsOpen(context()))
+        // A paper cited by number or in notes has no short titles: its
+        // works are not reloaded for them.
+        if (wordx::NoDocumentsOpen(context()) || !ShortTitles::citesByAuthor())
             return;
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();

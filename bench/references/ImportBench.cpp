@@ -98,7 +98,6 @@ void setUpImport()
         return;
     done = true;
     collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
-    setImportController(std::make_shared<StubImportController>());
 }
 
 void setHtmlBaseline(benchmark::State& state)
@@ -118,7 +117,7 @@ void importTextStage(benchmark::State& state)
     const BenchPaste paste = pasteOf(int(state.range(0)));
     if (state.range(0) == kMostReferences && paste.text.size() != kLongestPaste)
         state.SkipWithError("the paste is not of the longest accepted length");
-    DragDropHandler handler;
+    DragDropHandler handler(ImportCollaborators{std::make_shared<StubImportController>(), {}});
     for (auto _ : state) {
         QString text = paste.text;
         QString decorated = paste.html;
@@ -170,7 +169,7 @@ void rangeToHtml(benchmark::State& state)
 {
     bench::ensureApplication<QGuiApplication>();
     word::RangePtr note = benchNote().note;
-    DragDropHandler handler;
+    DragDropHandler handler(ImportCollaborators{std::make_shared<StubImportController>(), {}});
     for (auto _ : state)
         benchmark::DoNotOptimize(handler.RangeToHTML(note));
     if (!handler.RangeToHTML(note).contains(QStringLiteral("<i>A History of Maps</i>")))

@@ -35,7 +35,7 @@ std::shared_ptr<KwRefModel> bookModel(const word::DocumentPtr& doc)
     auto keys = std::make_shared<Dictionary>();
     for (int i = 0; i < kBookSlots; ++i)
         keys->Add(QStringLiteral("k%1").arg(i), qint16(i));
-    auto model = std::make_shared<KwRefModel>();
+    auto model = std::make_shared<KwRefModel>(std::weak_ptr<IKwRefModelController>());
     model->Initialize(0, doc->Variables(), nullptr, StringArray::fromList(kBookSettings),
                       Array<qint16>::fromList({0, 1, 8, 3}), 0, Array<qint16>::fromList({0, 1, 2, 3}), keys);
     return model;

@@ -40,6 +40,7 @@ namespace {
 // The adapter with its index update open to the benchmark.
 class BenchAdapter : public SerializerRevizeRodeziro {
 public:
+    using SerializerRevizeRodeziro::SerializerRevizeRodeziro;
     void index(QString kwdbKey, QString keywords, QString location)
     {
         QString none;
@@ -117,7 +118,7 @@ struct Library {
         Index& ix = indexes[n];
         if (ix.adapter)
             return ix;
-        ix.adapter = std::make_shared<BenchAdapter>();
+        ix.adapter = std::make_shared<BenchAdapter>(installedController());
         ix.adapter->Reset();
         const KwRefModelPtr books = installedController()->ModelForReferenceType(QStringLiteral("0"));
         const QStringList& words = wordList();

@@ -32,7 +32,7 @@ constexpr int kRenderBookSlots = 21;
 
 struct RenderBench {
     std::shared_ptr<word::Application> app = word::Application::create();
-    std::shared_ptr<KwRefModel> model = std::make_shared<KwRefModel>();
+    std::shared_ptr<KwRefModel> model = std::make_shared<KwRefModel>(std::weak_ptr<IKwRefModelController>());
     QList<ModelWrapperPtr> stored;
 
     explicit RenderBench(int n)

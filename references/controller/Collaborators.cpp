@@ -42,6 +42,14 @@ IFootnoteFormPtr footnoteForm()
     });
 }
 
+IFootnoteFormPtr requiredForm(const FootnoteFormSource& source, const QString& who)
+{
+    IFootnoteFormPtr form = source ? source() : nullptr;
+    if (!form)
+        throw Error::objectNotSet(who);
+    return form;
+}
+
 bool hasFootnoteForm() { return formState(context()).mFootnoteForm != nullptr; }
 
 void releaseFootnoteForm() { formState(context()).mFootnoteForm.reset(); }

@@ -1,15 +1,16 @@
 #pragma once
-// What the reference controller and the library's other classes need of parts
-// built on their own: the reference form, the local-database adapter and
-// the reader of a range's HTML that answers the hover display, and the
-// import of dropped and pasted references. Each part
-// installs its factory here when the library starts (tests install
-// stand-ins).
+// The factories of the reference library's parts that are built on their
+// own: the reference form, the local-database adapter, the reader of a
+// range's HTML that answers the hover display, and the import of dropped
+// and pasted references. The library's start installs them (tests install
+// stand-ins) and keeps the library's one form; the parts themselves are
+// handed what they use at construction (a FootnoteFormSource, a
+// controller), never this table.
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
-//     reference::footnoteForm()->ShowForm(false);   // made on the first call, then kept
+//     auto controller = std::make_shared<KwRefController>([] { return reference::footnoteForm(); });
 //
-// While a collaborator is missing: the form accessor raises 429 "The
+// While a collaborator is missing: the library's form raises 429 "The
 // reference form is not available yet"; the controller makes the library's
 // own database adapter (SerializerRevizeRodeziro); a range question is
 // answered with the range's plain text; a reference frame proxy made
@@ -28,12 +29,14 @@ namespace quillo::reference {
 
 class KwRefModel;
 class KwRefController;
+class ISharedDbController;
 
 struct ControllerCollaborators {
     // A new reference form, loaded and hidden.
     std::function<IFootnoteFormPtr()> footnoteForm;
-    // A new adapter to the local reference database.
-    std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
+    // A new adapter to the local reference database, answering to the
+    // controller that asks for it.
+    std::function<IRevizeRodeziroAdapterPtr(std::weak_ptr<ISharedDbController>)> revizeRodeziroSerializer;
     // A new reader of a range's HTML (the drop and paste handler), made on
     // the hover display's first range question and kept by the controller.
     std::function<std::shared_ptr<IRangeHtmlSource>()> rangeHandler;
@@ -49,6 +52,10 @@ ControllerCollaborators& collaborators();
 // first call (error 429 "The reference form is not available yet" while
 // none is installed), then the same form until releaseFootnoteForm.
 IFootnoteFormPtr footnoteForm();
+// The form a source answers; error 91 (naming `who`) without a source or
+// while the source answers none. Parts handed a form source reach the form
+// through it.
+IFootnoteFormPtr requiredForm(const FootnoteFormSource& source, const QString& who);
 // Whether the library holds a reference form now (without making one).
 bool hasFootnoteForm();
 // Lets go of the form (the library's end).

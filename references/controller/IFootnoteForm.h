@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::forms {
@@ -102,5 +103,9 @@ public:
 };
 
 using IFootnoteFormPtr = std::shared_ptr<IFootnoteForm>;
+
+// Where a part finds the library's reference form: asked on every use, so
+// that a form made on its first use (or made again) answers.
+using FootnoteFormSource = std::function<IFootnoteFormPtr()>;
 
 }  // namespace quillo::reference

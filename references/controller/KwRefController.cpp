@@ -44,14 +44,14 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
 
-KwRefController::KwRefController()
+KwRefController::KwRefController(FootnoteFormSource form) : mFootnoteForm(std::move(form))
 {
     trap(context(), kModule, "Class_Initialize", {}, this, [&] {
         mDocuments = CommonPropertyFunctions::Dictionary();
         if (const auto& makeAdapter = collaborators().revizeRodeziroSerializer)
-            mRevizeRodeziroSerializer = makeAdapter();
+            mRevizeRodeziroSerializer = makeAdapter(mAdapterHandle);
         else
-            mRevizeRodeziroSerializer = std::make_shared<SerializerRevizeRodeziro>();
+            mRevizeRodeziroSerializer = std::make_shared<SerializerRevizeRodeziro>(mAdapterHandle);
         auto outputTemplateBuilder = ObjectFactory::instance().require<IPartTemplateFactory>(
             QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName),
             QStringLiteral("KwRefController"));
@@ -65,6 +65,13 @@ KwRefController::KwRefController()
         mQuilloXRayCallbackStub = std::make_shared<QuilloXRayCallbackStub>();
         mQuilloXRayCallbackStub->attach(this);
     });
+}
+
+IFootnoteFormPtr KwRefController::footnoteForm() const
+{
+    if (!mFootnoteForm)
+        throw Error(429, QStringLiteral("The reference form is not available yet"), QString::fromLatin1(kLibraryName));
+    return mFootnoteForm();
 }
 
 KwRefController::~KwRefController()

@@ -32,6 +32,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "references/controller/IFootnoteForm.h"
 #include "references/controller/QuilloXRayCallbackStub.h"
 #include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
@@ -60,12 +61,14 @@ class KwRefController : public Object,
                         public IInserterController,
                         public ISharedDbController,
                         public IQuilloXRayCallbackReceiver,
-                        public ModuleVariables {
+                        public ModuleVariables,
+                        public std::enable_shared_from_this<KwRefController> {
 public:
     // Class_Initialize: the documents map, the database adapter, the twelve
     // default templates (each built and reset before the next), the hover
-    // callback stub with this controller attached.
-    KwRefController();
+    // callback stub with this controller attached. `form` is where the
+    // controller finds the reference form.
+    explicit KwRefController(FootnoteFormSource form);
     // Class_Terminate.
     ~KwRefController() override;
     KwRefController(const KwRefController&) = delete;
@@ -181,6 +184,11 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The reference form, from the source handed in; error 429 "The
+    // reference form is not available yet" without a source.
+    IFootnoteFormPtr footnoteForm() const;
+
+    FootnoteFormSource mFootnoteForm;
     qint32 mCurrentModelType = 0;
     qint32 mDocId = 0;
     KwRefModelPtr mCurrentModel;
@@ -200,6 +208,12 @@ private:
     bool terminated_ = false;
     // Per kind: ChangeFormatTypeImpl is retrying with a fresh model.
     std::array<bool, kReferenceKindCount> retryingSettings_{};
+    // This controller as its database adapter holds it: the adapter is made
+    // in the constructor, before a shared owner exists, so it is handed this
+    // non-owning pointer. Declared last, it expires first as the controller
+    // goes, so that an adapter that outlives it (a model may keep one) finds
+    // no controller rather than a half-destroyed one.
+    const std::shared_ptr<ISharedDbController> mAdapterHandle{this, [](ISharedDbController*) {}};
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;

@@ -46,7 +46,7 @@ KwRefModelPtr KwRefController::models(qint32 whichType)
             required(footnoteForm())
                 ->FrameSettings(whichType, settings, ReferenceFormDisplayIndex, keyIndex, controlIndicies,
                                 keyToInternalIndex);
-            auto made = std::make_shared<KwRefModel>();
+            auto made = std::make_shared<KwRefModel>(weak_from_this());
             mModels[size_t(whichType)] = made;
             made->Initialize(whichType, required(CurrentDocument())->Variables(), mRevizeRodeziroSerializer, settings,
                              ReferenceFormDisplayIndex, keyIndex, controlIndicies, keyToInternalIndex);

@@ -78,7 +78,7 @@ bool KwRefController::readsAuthorOrTitle(const QString& displayName, const QStri
         std::shared_ptr<Dictionary> keyToInternalIndex;
         required(footnoteForm())
             ->FrameSettings(kind, settings, displayIndex, keyIndex, controlIndicies, keyToInternalIndex);
-        auto trial = std::make_shared<KwRefModel>();
+        auto trial = std::make_shared<KwRefModel>(weak_from_this());
         trial->Initialize(kind, required(CurrentDocument())->Variables(), nullptr, settings, displayIndex, keyIndex,
                           controlIndicies, keyToInternalIndex);
         if (!trial->ChangeFormatType(displayName))

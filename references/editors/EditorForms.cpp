@@ -2,6 +2,7 @@
 
 #include "platform/forms/PopupForm.h"
 #include "references/interfaces/IPartTemplateFactory.h"
+#include "references/template/Library.h"
 
 #include <QHash>
 #include <QPointer>
@@ -18,11 +19,9 @@ struct EditorTable {
     QList<std::pair<QPointer<QWidget>, reference::IEditorForm*>> built;
 };
 
-EditorTable& table()
-{
-    static EditorTable t;
-    return t;
-}
+// Kept in the template library's state, not in a static of its own: each
+// library's copy of the registry is its own.
+EditorTable& table() { return context().state<EditorTable>(); }
 
 bool stillLoaded(const QPointer<QWidget>& widget)
 {

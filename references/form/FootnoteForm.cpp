@@ -451,6 +451,14 @@ void FootnoteForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("newWords"), newWords.join(QLatin1Char('|')));
 }
 
+FootnoteFormSource FootnoteForm::asSource()
+{
+    // Not an owner: the form's lifetime is the dialog's own (see makeFootnoteForm).
+    return [guard = QPointer<FootnoteForm>(this)]() -> IFootnoteFormPtr {
+        return guard ? IFootnoteFormPtr(guard.data(), [](IFootnoteForm*) {}) : nullptr;
+    };
+}
+
 IFootnoteFormPtr makeFootnoteForm()
 {
     // The dialog unloads itself (and is deleted by Qt afterwards): the

@@ -346,6 +346,9 @@ private:
     class Rows;
     struct ActionParts;
 
+    // This form as the parts it makes (the frame proxy, the database
+    // options) find it: the form while it lives, none after.
+    FootnoteFormSource asSource();
     // Runs an import (a drop or a paste) with the reference list's layout
     // held, then fits the list's last column.
     void importWithListHeld(const std::function<void()>& import);

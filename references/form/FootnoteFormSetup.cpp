@@ -89,7 +89,7 @@ void FootnoteForm::initializeFrameContainer(QStringList& displayNames)
 {
     Frame f(context(), kModule, "initializeFrameContainer", {}, this);
     f.run([&] {
-        mReferenceFrameProxy = std::make_shared<ReferenceFrameProxy>();
+        mReferenceFrameProxy = std::make_shared<ReferenceFrameProxy>(asSource());
         auto container = ObjectFactory::instance().createAs<frames::IEntryFrameContainer>(
             QString::fromLatin1(frames::kContainerProgId));
         if (!container)

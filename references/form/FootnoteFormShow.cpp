@@ -122,7 +122,7 @@ RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
     Frame f(context(), kModule, "RevizeRodeziroOptionsForm", {}, this);
     f.run([&] {
         if (!mRevizeRodeziroOptionsForm)
-            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm;
+            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm(asSource());
         dialog = mRevizeRodeziroOptionsForm;
     });
     return dialog;

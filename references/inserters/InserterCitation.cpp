@@ -73,11 +73,11 @@ private:
     }
 };
 
-ICitationSourcePtr& installedSource()
-{
-    static ICitationSourcePtr source;
-    return source;
-}
+struct InstalledSource {
+    ICitationSourcePtr source;
+};
+// In the library's state, not in a static of its own.
+ICitationSourcePtr& installedSource() { return context().state<InstalledSource>().source; }
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 

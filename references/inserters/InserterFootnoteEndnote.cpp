@@ -109,11 +109,8 @@ struct NoteSeams {
     INoteModelPtr model;
     INoteReferenceReaderPtr reader;
 };
-NoteSeams& seams()
-{
-    static NoteSeams s;
-    return s;
-}
+// In the library's state, not in a static of its own.
+NoteSeams& seams() { return context().state<NoteSeams>(); }
 
 kwstring::Main2& footnoteStrings() { return kwstring::instanceFor(context()); }
 

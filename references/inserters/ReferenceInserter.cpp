@@ -75,11 +75,9 @@ struct Installed {
     IBibliographySourcePtr source;
     std::array<ImplementorFactory, 6> factories;
 };
-Installed& installed()
-{
-    static Installed i;
-    return i;
-}
+// In the library's state, not in a static of its own: each library's copy
+// keeps its own.
+Installed& installed() { return context().state<Installed>(); }
 
 // The library's own class of an output-type slot, used while no other is
 // installed.

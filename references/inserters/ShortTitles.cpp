@@ -121,10 +121,7 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
 void refresh(const IInserterController& controller, const word::DocumentPtr& doc)
 {
     trap(context(), kModule, "refresh", {}, [&] {
-        // Only a paper cited in the text by author (not by number, not in
-        // notes) names titles in its citations.
-        if (!doc || CommonPropertyFunctions::outputType(context()) != QLatin1String("citation") ||
-            CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
+        if (!doc || !citesByAuthor())
             return;
         // How many of the paper's works, of every kind, each author text has.
         QHash<QString, int> worksOf;
@@ -147,6 +144,14 @@ void refresh(const IInserterController& controller, const word::DocumentPtr& doc
             for (const SameAuthorCitation& citation : model->citationsOf(alone))
                 bringInLine(doc, citation, false);
         }
+    });
+}
+
+bool citesByAuthor()
+{
+    return trap(context(), kModule, "citesByAuthor", {}, [&] {
+        return CommonPropertyFunctions::outputType(context()) == QLatin1String("citation") &&
+               !CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
     });
 }
 

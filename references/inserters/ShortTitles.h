@@ -36,6 +36,10 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
 // above.
 void refresh(const IInserterController& controller, const word::DocumentPtr& doc);
 
+// Whether the active paper cites by author in the text (not by number, not
+// in notes): only such a paper names titles in its citations.
+bool citesByAuthor();
+
 }  // namespace ShortTitles
 
 }  // namespace quillo::reference

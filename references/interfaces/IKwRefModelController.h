@@ -3,11 +3,12 @@
 // reference controller besides the record's members (IKwRefController): the
 // shared-database pairing, the votes a search found, the report of a
 // reference's move to another location, whether the local database holds a
-// shared key, the entry form's refresh and the current reference kind. The controller implements it; the model finds it
-// as the library's installed controller (record/Controller.h).
+// shared key, the entry form's refresh and the current reference kind. The
+// controller implements it and hands itself to each model it makes
+// (KwRefModel's constructor).
 //
-//     auto c = std::dynamic_pointer_cast<IKwRefModelController>(reference::controller());
-//     c->registerKwDbKey(QStringLiteral("B_-865304595"), QStringLiteral("-50410763"), 0);
+//     auto model = std::make_shared<KwRefModel>(controller);
+//     controller->registerKwDbKey(QStringLiteral("B_-865304595"), QStringLiteral("-50410763"), 0);
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IKwRefController.h"
 

@@ -9,7 +9,6 @@
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
 #include "references/model/KwRefModelInternal.h"
-#include "references/record/Controller.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
@@ -50,7 +49,8 @@ static qint32 nextModelId()
     return ++last;
 }
 
-KwRefModel::KwRefModel() : mModelId(nextModelId())
+KwRefModel::KwRefModel(std::weak_ptr<IKwRefModelController> controller)
+    : mController(std::move(controller)), mModelId(nextModelId())
 {
     trap(context(), kKwRefModelModule, "Class_Initialize", {}, this, [&] {
         VariantArray months = VariantArray::fromList(
@@ -74,7 +74,7 @@ void KwRefModel::Class_Terminate()
 
 IKwRefModelController& KwRefModel::modelController() const
 {
-    auto c = std::dynamic_pointer_cast<IKwRefModelController>(controller());
+    const auto c = mController.lock();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
     return *c;

@@ -7,7 +7,7 @@
 // binding to the document's current style; it keys, stores, loads and
 // removes references through the kind's document store.
 //
-//     auto model = std::make_shared<KwRefModel>();
+//     auto model = std::make_shared<KwRefModel>(controller);   // the controller that owns it
 //     model->Initialize(0, doc->Variables(), adapter, settings, displayIndex, 0, slotList, keyToInternalIndex);
 //     model->ChangeFormatType();                    // the style's book object reads the current entry
 //     model->currentItem()->setTitle(QStringLiteral("abc"));
@@ -25,7 +25,7 @@
 // document name "__USE_OLD_LOCATION__" keeps every record's location.
 //
 // The model reaches the controller through IKwRefModelController (the
-// library's installed controller) and the style through the entry object
+// controller that made it, handed to its constructor) and the style through the entry object
 // that CommonPropertyFunctions::formatter hands out. Every member runs under
 // the reference library's error-trapping frame.
 #include "common/errortrap/rirProtector.h"
@@ -59,7 +59,11 @@ inline const QString kUseOldLocation = QStringLiteral("__USE_OLD_LOCATION__");
 
 class KwRefModel : public Object, public IKwRefModel, public ModuleVariables {
 public:
-    KwRefModel();
+    // `controller` is the one that keeps the model: it answers the model's
+    // questions about the local database, the search votes and the other
+    // kinds. While it is gone (or none was given) those questions fail with
+    // error 91.
+    explicit KwRefModel(std::weak_ptr<IKwRefModelController> controller);
     ~KwRefModel() override;
     KwRefModel(const KwRefModel&) = delete;
     KwRefModel& operator=(const KwRefModel&) = delete;
@@ -301,6 +305,7 @@ private:
     QString checksum(const QString& text);
     bool refuse(const QString& prompt, const QString& title);
 
+    std::weak_ptr<IKwRefModelController> mController;
     StringArray mDatesWithPeriods;
     QString mName;
     bool mEqualsTitle = false;

@@ -220,7 +220,7 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
         });
         if (found)
             return true;
-        const auto others = std::dynamic_pointer_cast<IKwRefModelController>(controller());
+        const auto others = mController.lock();
         return others && others->otherKindsHaveAuthor(mReferenceType, author);
     });
 }

@@ -1,15 +1,31 @@
 // The drop handler's fields, its state dump, and where the library finds it.
 #include "references/paste/DragDropHandler.h"
 
+#include "platform/automation/Error.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 
 namespace quillo::reference {
 
-DragDropHandler::DragDropHandler()
+DragDropHandler::DragDropHandler(ImportCollaborators collaborators)
     : APOSTROPHE(QString(QChar(0x00E2)) + QChar(0x20AC) + QChar(0x2122)), APOSTROPHE_COPY_AND_PASTE(QChar(0x0090)),
-      CURLED_APOSTROPHE(QChar(0x2019))
+      CURLED_APOSTROPHE(QChar(0x2019)), collaborators_(std::move(collaborators))
 {
+}
+
+IImportController& DragDropHandler::importController() const
+{
+    if (!collaborators_.controller)
+        throw Error::objectNotSet(QStringLiteral("DragDropHandler"));
+    return *collaborators_.controller;
+}
+
+IImportForm& DragDropHandler::importForm() const
+{
+    const std::shared_ptr<IImportForm> form = collaborators_.form ? collaborators_.form() : nullptr;
+    if (!form)
+        throw Error::objectNotSet(QStringLiteral("DragDropHandler"));
+    return *form;
 }
 
 DragDropHandler::~DragDropHandler() = default;

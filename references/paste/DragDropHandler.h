@@ -13,7 +13,7 @@
 // user's default style, where the switch wrote it) is put back afterwards,
 // whatever fails in between.
 //
-//     DragDropHandler handler;
+//     DragDropHandler handler(ImportCollaborators{controller, formSource});
 //     handler.ProcessClipboardPaste(takeEntry);        // each of the clipboard's references to takeEntry
 //     handler.HandleDragDrop(event->mimeData(), takeEntry);
 //     handler.RangeToHTML(noteRange);         // "<p class=MsoNormal>Smith, <i>Title</i>.</p> "
@@ -31,7 +31,7 @@
 // from 1, as the import's other steps count them. Each member runs under the
 // library's error-trapping frame. The import reaches the controller and its
 // model through IImportController.h, and the form's window and preview panes
-// through the same header's IImportForm. The application clipboard is read only
+// through the same header's IImportForm, both handed to its constructor. The application clipboard is read only
 // where the user pastes; a range is read from the document engine itself.
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/cCustomClipboard.h"
@@ -39,6 +39,7 @@
 #include "platform/word/om/Word.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/paste/IDragDropHandler.h"
+#include "references/paste/IImportController.h"
 #include "references/paste/cCustomDragAndDrop.h"
 
 #include <QString>
@@ -67,7 +68,7 @@ class DragDropHandler : public IDragDropHandler,
                         public INoteReferenceReader,
                         public ModuleVariables {
 public:
-    DragDropHandler();
+    explicit DragDropHandler(ImportCollaborators collaborators = {});
     ~DragDropHandler() override;
     DragDropHandler(const DragDropHandler&) = delete;
     DragDropHandler& operator=(const DragDropHandler&) = delete;
@@ -241,10 +242,15 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The controller and the form handed in; error 91 while missing.
+    IImportController& importController() const;
+    IImportForm& importForm() const;
+
     // Reading steps of the drop and the paste: a failure ends the reading.
     void readDroppedData(const QMimeData* Data, QString& plainText, QString& decoratedStr, qint16& strType);
     void readOpenClipboard(QString& plainText, QString& decoratedStr, qint16& strType);
 
+    ImportCollaborators collaborators_;
     // The shortened mode's result, made on its first use and reused.
     std::shared_ptr<FormattedString> formattedStr;
     // The user's default style to put back after a switched import, when

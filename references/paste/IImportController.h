@@ -4,14 +4,12 @@
 // panes, and nothing more (the references it reads go back to its caller,
 // IDragDropHandler.h): the import reaches them only through these interfaces, so that its
 // tests can record the calls and its folder never includes the controller's
-// or the form's. The library's start connects the live controller and the
-// form (Main2.cpp); the live controller answers unless a test installs its
-// own.
+// or the form's. Each import is handed both when it is made: the library's
+// start hands its imports the live controller and the form (Main2.cpp), a
+// test its recorders.
 //
-//     reference::setImportController(recorder);   // a test's stand-in
-//     reference::importController().GetFormatType(entry, 1);
-//     reference::setImportController(nullptr);    // the live controller again
-//     reference::importForm().updatePreviewPanes(true, true);
+//     DragDropHandler handler(ImportCollaborators{recorder, [&] { return form; }});
+//     handler.ProcessClipboardPaste(takeEntry);   // recorder->GetFormatType(entry, 1), form->hWnd(), ...
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 
@@ -70,20 +68,16 @@ public:
     virtual qint32 hWnd() const = 0;
 };
 
-// The controller the import uses: the installed one, else the library's
-// live controller (error 91 when there is none).
-IImportController& importController();
-// nullptr: the live controller again.
-void setImportController(std::shared_ptr<IImportController> controller);
-// The library's live controller as the import sees it, read anew on every
-// call (the library's start connects it once).
-void connectLiveImportController(std::shared_ptr<IImportController> live);
-
-// The reference form the import refreshes, made on first use
-// by the source the library's start connects; error 91 without a source or
-// a form.
-IImportForm& importForm();
+// Where the import finds the form: asked on each use, so that a form made
+// later (or again) answers.
 using ImportFormSource = std::function<std::shared_ptr<IImportForm>()>;
-void connectImportForm(ImportFormSource source);
+
+// What an import is handed when it is made; a part that is missing makes
+// the step that needs it fail with error 91 "DragDropHandler". An import
+// that only reads ranges as HTML needs neither.
+struct ImportCollaborators {
+    std::shared_ptr<IImportController> controller;
+    ImportFormSource form;
+};
 
 }  // namespace quillo::reference

@@ -2,11 +2,11 @@
 // What the local-database adapter (SerializerRevizeRodeziro) asks of the
 // reference controller, and nothing more: the models of the kinds, the
 // keywords template, and the news of the service's replies. The controller
-// implements it; the adapter reads the library's live controller through it,
-// so that the adapter's folder never includes the controller's.
+// implements it and hands itself to the adapter it makes, so that the
+// adapter's folder never includes the controller's.
 //
-//     if (const auto c = sharedDbController())
-//         c->RevizeRodeziroPostComplete(message);   // the form shows the status
+//     auto adapter = std::make_shared<SerializerRevizeRodeziro>(controller);
+//     controller->RevizeRodeziroPostComplete(message);   // the form shows the status
 #include "platform/automation/Object.h"
 
 #include <QString>
@@ -31,10 +31,5 @@ public:
     // The number of updates held back while the user edits.
     virtual void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) = 0;
 };
-
-// The library's live controller as the adapter sees it (record/Controller.h's
-// holder); null before the library starts, after it ends, and while a
-// controller of another class is installed.
-std::shared_ptr<ISharedDbController> sharedDbController();
 
 }  // namespace quillo::reference

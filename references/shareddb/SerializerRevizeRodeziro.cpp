@@ -13,7 +13,6 @@
 #include "references/interfaces/ReferenceKind.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/model/KwRefModel.h"
-#include "references/record/Controller.h"
 #include "references/shareddb/ISharedDbController.h"
 
 namespace quillo::reference {
@@ -30,9 +29,9 @@ struct WorkerFactory {
     std::function<ISerializerKwDbPtr()> make;
 };
 
-// The model of a kind given as decimal text; a kind that is not a number
-// fails in the controller's lookup.
-KwRefModelPtr modelOfKind(const QString& referenceType)
+}  // namespace
+
+KwRefModelPtr SerializerRevizeRodeziro::modelOfKind(const QString& referenceType) const
 {
     const auto c = sharedDbController();
     if (!c)
@@ -40,16 +39,10 @@ KwRefModelPtr modelOfKind(const QString& referenceType)
     return c->ModelForReferenceType(referenceType);
 }
 
-}  // namespace
-
-std::shared_ptr<ISharedDbController> sharedDbController()
-{
-    return std::dynamic_pointer_cast<ISharedDbController>(controller());
-}
-
 std::function<ISerializerKwDbPtr()>& serializerKwDbFactory() { return context().state<WorkerFactory>().make; }
 
-SerializerRevizeRodeziro::SerializerRevizeRodeziro()
+SerializerRevizeRodeziro::SerializerRevizeRodeziro(std::weak_ptr<ISharedDbController> controller)
+    : mController(std::move(controller))
 {
     trap(context(), kAdapterModule, "Class_Initialize", {}, this, [&] {
         mCallbackToMe = std::make_shared<KwDbCallbackStub>(context());

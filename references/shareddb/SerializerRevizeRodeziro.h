@@ -5,9 +5,9 @@
 // map from a shared key to the document reference that carries it
 // ("<kind>^^^<document key>"), gives the worker the service address and
 // answers the worker's events on its callback stub, which reach the
-// per-kind models of the global controller.
+// per-kind models of the controller it was made for.
 //
-//     auto adapter = std::make_shared<SerializerRevizeRodeziro>();  // stub, then worker
+//     auto adapter = std::make_shared<SerializerRevizeRodeziro>(controller);  // stub, then worker
 //     adapter->Reset();           // worker initialised, empty index and map
 //     adapter->LoadDatabase();    // every record of the file offered to its model
 //     adapter->callbackStub()->search(term, records);  // answered from the keyword index
@@ -29,10 +29,14 @@ namespace quillo::reference {
 std::function<ISerializerKwDbPtr()>& serializerKwDbFactory();
 
 class KwRefModel;
+class ISharedDbController;
 
 class SerializerRevizeRodeziro : public IRevizeRodeziroAdapter, public IKwDbCallbackEvents, public ModuleVariables {
 public:
-    SerializerRevizeRodeziro();
+    // `controller` answers the worker's events (the models of the kinds, the
+    // keywords template, the news of replies); once it is gone the events
+    // that need it fail with error 91 or, where they only report, do nothing.
+    explicit SerializerRevizeRodeziro(std::weak_ptr<ISharedDbController> controller);
     ~SerializerRevizeRodeziro() override;
     SerializerRevizeRodeziro(const SerializerRevizeRodeziro&) = delete;
     SerializerRevizeRodeziro& operator=(const SerializerRevizeRodeziro&) = delete;
@@ -97,6 +101,12 @@ protected:
                                    QString& newLocation);
 
 private:
+    // The controller while it lives; null after.
+    std::shared_ptr<ISharedDbController> sharedDbController() const { return mController.lock(); }
+    // The model of a kind given as decimal text; a kind that is not a number
+    // fails in the controller's lookup, a missing controller with error 91.
+    std::shared_ptr<KwRefModel> modelOfKind(const QString& referenceType) const;
+
     // ---- The keyword index (SerializerRevizeRodeziroSearch.cpp)
     void updateSearchIndexImpl(const QString& kwdbKey, const QString& keyword, bool add);
     void addNewKeywordsToSet(Dictionary& addSet, const QString& newKeywords);
@@ -113,6 +123,7 @@ private:
     std::optional<QString> getKeywordsInTitle(const QString& kwdbKey);
     bool keywordsInSameOrder(const QString& titleKeywords, const QStringList& orderedSearchTokens);
 
+    std::weak_ptr<ISharedDbController> mController;
     ISerializerKwDbPtr mWorker;
     std::shared_ptr<KwRefModel> mModel;
     std::shared_ptr<Dictionary> mSearchIndex;

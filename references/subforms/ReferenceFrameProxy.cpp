@@ -54,26 +54,28 @@ QString titleHint()
 
 }  // namespace
 
-void putIntoReferenceForm(ImportedEntry& entry)
+std::function<void(ImportedEntry&)> intoReferenceForm(FootnoteFormSource form)
 {
-    const IFootnoteFormPtr form = footnoteForm();
-    if (!form)
-        throw Error::objectNotSet(kModule.name());
-    form->SynchronizeToText(entry.previousAuthor, entry.text, entry.title, entry.subTitle, entry.kind, entry.store,
-                            entry.last);
+    return [form = std::move(form)](ImportedEntry& entry) {
+        requiredForm(form, kModule.name())
+            ->SynchronizeToText(entry.previousAuthor, entry.text, entry.title, entry.subTitle, entry.kind, entry.store,
+                                entry.last);
+    };
 }
 
-ReferenceFrameProxy::ReferenceFrameProxy()
+ReferenceFrameProxy::ReferenceFrameProxy(FootnoteFormSource form) : mForm(std::move(form))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
         if (collaborators().dragDropHandler)
             mDragDropHandler = collaborators().dragDropHandler();
-        mSubformUtilities = std::make_shared<SubformUtilities>();
+        mSubformUtilities = std::make_shared<SubformUtilities>(mForm);
     });
 }
 
 ReferenceFrameProxy::~ReferenceFrameProxy() = default;
+
+IFootnoteFormPtr ReferenceFrameProxy::footnoteForm() const { return requiredForm(mForm, kModule.name()); }
 
 void ReferenceFrameProxy::HideSubform(qint16 command)
 {
@@ -85,7 +87,7 @@ void ReferenceFrameProxy::HandleDragDrop(const QMimeData* Data)
 {
     trap(context(), kModule, "HandleDragDrop", {}, this, [&] {
         if (mDragDropHandler)
-            mDragDropHandler->HandleDragDrop(Data, putIntoReferenceForm);
+            mDragDropHandler->HandleDragDrop(Data, intoReferenceForm(mForm));
     });
 }
 
@@ -167,7 +169,7 @@ void ReferenceFrameProxy::ProcessClipboardPaste()
 {
     trap(context(), kModule, "ProcessClipboardPaste", {}, this, [&] {
         if (mDragDropHandler)
-            mDragDropHandler->ProcessClipboardPaste(putIntoReferenceForm);
+            mDragDropHandler->ProcessClipboardPaste(intoReferenceForm(mForm));
     });
 }
 

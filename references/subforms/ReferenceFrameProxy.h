@@ -11,19 +11,21 @@
 // jobs it does itself: the mouse-over help texts of author, title and
 // periodical page fields, and the rewriting of a left date field.
 //
-//     auto proxy = std::make_shared<ReferenceFrameProxy>();
+//     auto proxy = std::make_shared<ReferenceFrameProxy>(formSource);  // the form that makes it
 //     container->Initialize(proxy, displayNames);      // the container reports here
 //     proxy->HideSubform();                            // the form's own hide request (command 0)
 //     proxy->HandleMouseMove(periodicalPageBox, true); // the newspaper section hint
 //
 // The forwarding members pass their arguments on unchanged and do nothing
-// else. The reference form, the controller, its current model, the shared
-// tooltip and the product name are read anew at each call; the proxy keeps
+// else. The reference form (from the source handed to the constructor), the
+// controller, its current model, the shared tooltip and the product name are
+// read anew at each call; the proxy keeps
 // no state between calls beyond its two member objects. Every member runs
 // under the reference library's error-trapping layer and adds no check or
 // message of its own.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "references/controller/IFootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 
 #include <QString>
@@ -39,15 +41,17 @@ class IDragDropHandler;
 class SubformUtilities;
 struct ImportedEntry;
 
-// Puts a reference the import read into the reference form, as if it had
-// been typed there (the form's SynchronizeToText); error 91 without a form.
-void putIntoReferenceForm(ImportedEntry& entry);
+// What puts each reference the import read into the source's reference
+// form, as if it had been typed there (the form's SynchronizeToText); error
+// 91 without a form.
+std::function<void(ImportedEntry&)> intoReferenceForm(FootnoteFormSource form);
 
 class ReferenceFrameProxy : public Object, public frames::IReferenceFrameHost, public ModuleVariables {
 public:
     // The drag-and-drop import first (from the library's collaborators;
     // none while no import is installed), then the subform utilities.
-    ReferenceFrameProxy();
+    // `form` is where the proxy and its utilities find the reference form.
+    explicit ReferenceFrameProxy(FootnoteFormSource form);
     // The subform utilities end with it and close any open editor.
     ~ReferenceFrameProxy() override;
     ReferenceFrameProxy(const ReferenceFrameProxy&) = delete;
@@ -96,6 +100,10 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The reference form; error 91 while there is none.
+    IFootnoteFormPtr footnoteForm() const;
+
+    FootnoteFormSource mForm;
     std::shared_ptr<IDragDropHandler> mDragDropHandler;
     std::shared_ptr<SubformUtilities> mSubformUtilities;
 };

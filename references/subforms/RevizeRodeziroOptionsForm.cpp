@@ -60,7 +60,8 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-RevizeRodeziroOptionsForm::RevizeRodeziroOptionsForm(QWidget* parent) : forms::PopupForm(parent)
+RevizeRodeziroOptionsForm::RevizeRodeziroOptionsForm(FootnoteFormSource form, QWidget* parent)
+    : forms::PopupForm(parent), mForm(std::move(form))
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Advanced Options for My RevizeRodeziro"));
@@ -142,7 +143,7 @@ void RevizeRodeziroOptionsForm::Button_Click(qint16 Index)
 {
     Frame f(context(), kModule, "Button_Click", {{"Index", Index}}, this);
     f.run([&] {
-        if (!footnoteForm()->clickUpdate())
+        if (!requiredForm(mForm, QString::fromLatin1(kFormName))->clickUpdate())
             return;
         bool rebuild = Index != 0;
         bool isClosing = false;

@@ -5,7 +5,7 @@
 // The reference form shows it modeless, owned by the form, and passes it the
 // status of a finished synchronisation while it is loaded and visible.
 //
-//     auto* dialog = new RevizeRodeziroOptionsForm;   // loaded: in the library's registry
+//     auto* dialog = new RevizeRodeziroOptionsForm(formSource);   // loaded: in the library's registry
 //     dialog->Show(0, referenceFormWindow);           // centred on its owner
 //     dialog->Button_Click(0);                        // "Synchronizing with server..."
 //     dialog->PostComplete(QStringLiteral("no_email"));   // "Please sign in again"
@@ -18,6 +18,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
+#include "references/controller/IFootnoteForm.h"
 
 #include <QString>
 
@@ -31,7 +32,8 @@ public:
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "RevizeRodeziroOptionsForm";
 
-    explicit RevizeRodeziroOptionsForm(QWidget* parent = nullptr);
+    // `form` is the reference form whose Update the buttons run first.
+    explicit RevizeRodeziroOptionsForm(FootnoteFormSource form, QWidget* parent = nullptr);
     ~RevizeRodeziroOptionsForm() override;
 
     // Shows the service's answer: the two account states as "Please sign in
@@ -68,6 +70,7 @@ private:
     void CloseButton_Click();
     void centerOnOwner();
 
+    FootnoteFormSource mForm;
     QLabel* mStatusLabel;
     forms::ControlArray<QPushButton> mButton{QStringLiteral("Button")};
     QPushButton* mCloseButton;

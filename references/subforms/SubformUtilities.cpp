@@ -118,22 +118,13 @@ std::shared_ptr<addin::IProductInfo> product()
     return requiredAs<addin::IProductInfo>(productObject(), kObjectErrors);
 }
 
-// The reference form's window, found by its handle.
-QWidget* footnoteFormWindow()
-{
-    QWidget* window = forms::widgetOf(footnoteForm()->hWnd());
-    if (!window)
-        throw Error::objectNotSet(kModule.name());
-    return window;
-}
-
 QString asString(const QVariant& value) { return vb::CStr(Variant::fromQVariant(value)); }
 
 qint32 roundedTwips(double value) { return qint32(vb::roundHalfEven(value)); }
 
 }  // namespace
 
-SubformUtilities::SubformUtilities()
+SubformUtilities::SubformUtilities(FootnoteFormSource form) : mForm(std::move(form))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
@@ -144,6 +135,16 @@ SubformUtilities::SubformUtilities()
         mSubformProxy = requiredAs<ISubFormProxy>(templates->buildSubformProxy(), kObjectErrors);
         mSubformProxy->Initialize(mCallbackToMe, footnoteForm()->Height());
     });
+}
+
+IFootnoteFormPtr SubformUtilities::footnoteForm() const { return requiredForm(mForm, kModule.name()); }
+
+QWidget* SubformUtilities::footnoteFormWindow() const
+{
+    QWidget* window = forms::widgetOf(footnoteForm()->hWnd());
+    if (!window)
+        throw Error::objectNotSet(kModule.name());
+    return window;
 }
 
 SubformUtilities::~SubformUtilities()

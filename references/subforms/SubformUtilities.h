@@ -30,6 +30,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/forms/ControlModel.h"
+#include "references/controller/IFootnoteForm.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackEvents.h"
 #include "references/subforms/SubformCallbackStub.h"
@@ -55,7 +56,8 @@ class SubformUtilities : public Object, private ISubformCallbackEvents, public M
 public:
     // The stub (with this object attached), the host from the template
     // library, initialised with the stub and the reference form's height.
-    SubformUtilities();
+    // `form` is where the utilities find the reference form.
+    explicit SubformUtilities(FootnoteFormSource form);
     // Class_Terminate: closes any open popup (HideSubform(2)), then lets go
     // of the stub and the host.
     ~SubformUtilities() override;
@@ -96,6 +98,10 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The reference form; error 91 while there is none.
+    IFootnoteFormPtr footnoteForm() const;
+    // The reference form's window, found by its handle.
+    QWidget* footnoteFormWindow() const;
     void setFocusBackToMainForm();
 
     // The stub's events (the handlers mCallbackToMe_...).
@@ -118,6 +124,7 @@ private:
 
     ISubFormProxy& host() const;
 
+    FootnoteFormSource mForm;
     std::shared_ptr<ISubFormProxy> mSubformProxy;
     SubformCallbackStubPtr mCallbackToMe;
     QPointer<QWidget> mParentWidget;

@@ -10,6 +10,7 @@
 #include "references/interfaces/IAuthorTemplate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/interface/Places.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
@@ -232,8 +233,21 @@ qsizetype publicationSentenceAt(const QString& str)
                 break;
             at = str.lastIndexOf(QStringLiteral(". "), at - 1);
         }
+        // A title that ends in its own question or exclamation mark ends
+        // there ("What Mad Pursuit? New York: ...").
+        for (const QString mark : {QStringLiteral("? "), QStringLiteral("! ")})
+            at = std::max(at, str.lastIndexOf(mark, colon - 1));
         return at;
     }
+    // Facts without a place: "Publisher, Year", "Place, Year" or "N.p.,
+    // Year", the last such sentence.
+    static const QRegularExpression noColon(
+        QStringLiteral(R"([.?!]\s+[^.:?!"\x{201C}\x{201D}]+,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
+    qsizetype at = -1;
+    for (auto it = noColon.globalMatch(str); it.hasNext();)
+        at = it.next().capturedStart();
+    if (at >= 0)
+        return at;
     // "N.p., 2004" for a book that gives neither place nor publisher.
     static const QRegularExpression neither(QStringLiteral(R"(\.\s+N\.\s?p\.,\s*(\d{4}|n\.d\.)(?=[.,\s]|$))"));
     const QRegularExpressionMatch m = neither.match(str);
@@ -579,10 +593,16 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                         // A reprint's year of first publication stands
                         // between the title and the facts ("Souls. 1903.
                         // New York: Dover, 1994.").
-                        QString head = trailingBlanksCut(str.left(facts));
+                        // A question or exclamation mark is the title's own.
+                        const bool ownMark = str.at(facts) != QLatin1Char('.');
+                        QString head = trailingBlanksCut(str.left(facts + (ownMark ? 1 : 0)));
                         const QString last = lastSentence(head);
                         const qsizetype before = head.lastIndexOf(QStringLiteral(". "));
-                        if (super().isYear(last) && before > 0)
+                        // So does a thesis's kind (MLA 7, 5.5.26: "Title.
+                        // Diss. U of Leeds, 2006.").
+                        static const QRegularExpression thesisKind(
+                            QStringLiteral(R"(^(?:Diss|(?:[A-Z][A-Za-z.]*\s+)?[Tt]hesis)$)"));
+                        if ((super().isYear(last) || thesisKind.match(last).hasMatch()) && before > 0)
                             return lastSentence(head.left(before));
                         return last;
                     }
@@ -959,19 +979,25 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         words = splitEntryAt(str, QStringLiteral(":"));
         QString place = entryPiece(words, 0);
         const QString rest = entryPiece(words, 1);
-        // No colon, nothing after it, or the colon of a web address. The
-        // newer form without a place still gives "Publisher, Year."
-        // ("Northfield Press, 2019.").
+        // No colon, nothing after it, or the colon of a web address. Facts
+        // without a colon give one of place and publisher before the year
+        // (the newer form's "Northfield Press, 2019.", a pasted entry that
+        // leaves out MLA 7's "N.p." for the place, "Leeds, 1896."): a town
+        // is the place, any other name the publisher (styles/interface/
+        // Places.h). A chapter's pages, the medium "Web." and the date of
+        // access stay for their steps.
         if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
             static const QRegularExpression noPlace(
-                QStringLiteral(R"(^([^:]+),\s*(\d{4})\.?\s*(?:Print\.|(Web\..*))?\s*$)"));
+                QStringLiteral(R"(^([^:]+),\s*(\d{4})(?:\.\s*(?:Print\.\s*)?(.*?))?\s*$)"));
             const QRegularExpressionMatch m = rest.isEmpty() ? noPlace.match(str) : QRegularExpressionMatch();
             // "N.p., 2004." gives neither place nor publisher.
-            const QString publisher = m.hasMatch() ? m.captured(1).trimmed() : QString();
-            super().setPublisher(isNoPlaceOrPublisher(publisher) ? QString() : publisher);
+            QString name = m.hasMatch() ? m.captured(1).trimmed() : QString();
+            if (isNoPlaceOrPublisher(name))
+                name.clear();
+            const bool isPlace = !name.isEmpty() && styles::isLonePlaceOfPublication(name, m.captured(2));
+            super().setPublisher(isPlace ? QString() : name);
             super().setPublishDate(m.hasMatch() ? m.captured(2) : QString());
-            super().setPlace(QString());
-            // The medium "Web." and the date of access stay for their step.
+            super().setPlace(isPlace ? name : QString());
             if (m.hasMatch())
                 str = m.captured(3);
             return;

@@ -291,7 +291,12 @@ bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, 
 {
     return trap(context(), kModule, "distinguishedByColon", {{"str", str}}, [&] {
         // A book's colon stands between place and publisher (then a comma
-        // and the year), a periodical's before its pages.
+        // and the year), a periodical's before its pages; a colon inside a
+        // quoted title is its subtitle's ("Well-Being: A Survey." *Monitor*
+        // May 2008: 26-29.).
+        const qsizetype quoteClose = std::max(str.lastIndexOf(QChar(0x201D)), str.lastIndexOf(QLatin1Char('"')));
+        if (quoteClose > 0 && str.count(QLatin1Char('"')) != 1)
+            str = str.mid(quoteClose + 1);
         if (!str.contains(QLatin1Char(':')))
             return false;
         kindStrings().removeBefore(str, QStringLiteral(":"));
@@ -399,10 +404,17 @@ qint16 MlaModules::GetReferenceType(QString entry, QString& title, const QList<O
         // An article pasted as plain text, its periodical's name not known.
         if (title.isEmpty() && carriesPeriodicalPattern(entry))
             return kindNumber(ReferenceKind::Periodical);
-        // The newer book form without place or medium, its last sentence
-        // "Publisher, Year." ("Slow Rivers. Northfield Press, 2019.").
-        static const QRegularExpression newerBook(QStringLiteral(R"(\.\s+[^.:"\x{201C}\x{201D}]+,\s*\d{4}\.\s*$)"));
-        if (!entry.contains(QChar(0x201C)) && !entry.contains(QLatin1Char('"')) && newerBook.match(entry).hasMatch())
+        // A book's facts without a place, its last sentences "Publisher,
+        // Year." or "Place, Year." and the medium ("Slow Rivers. Northfield
+        // Press, 2019.", "Leeds, 1896. Print."); a chapter's pages follow
+        // the year in a sentence of their own (MLA 7, 5.5.6: "Tides of the
+        // North. Harbour Press, 1998. 13-40. Print."), which no article's
+        // date and pages do.
+        static const QRegularExpression newerBook(QStringLiteral(
+            R"([.?!]\s+[^.:?!"\x{201C}\x{201D}]+,\s*\d{4}\.(\s+\d+(?:\s*[-\x{2013}]\s*\d+)?\.)?(?:\s+Print\.)?\s*$)"));
+        const QRegularExpressionMatch book = newerBook.match(entry);
+        const bool quoted = entry.contains(QChar(0x201C)) || entry.contains(QLatin1Char('"'));
+        if (book.hasMatch() && (!quoted || book.hasCaptured(1)))
             return kindNumber(ReferenceKind::Book);
         if (isWebsite(entry))
             return kindNumber(ReferenceKind::WebPage);

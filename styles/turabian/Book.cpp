@@ -771,6 +771,13 @@ QString titleAfterNoteNames(const QString& str, bool isFootnote)
         // The names end at the last one after "and", or at an "et al."
         // after the seven an entry names of more than ten.
         for (qsizetype j = 1; j < segments.size(); ++j) {
+            // A company's suffix after its comma ("Harbour Systems, Inc.")
+            // is the body's name, no title.
+            static const QRegularExpression companySuffix(QStringLiteral("^(?:Inc|Ltd|Co|Corp|LLC|plc)\\.?$"));
+            if (companySuffix.match(segments[j]).hasMatch()) {
+                start = j + 1;
+                continue;
+            }
             if (segments[j] == QStringLiteral("et al.")) {
                 start = j + 1;
                 break;
@@ -835,12 +842,15 @@ QString titleBeforeFacts(const QString& str, bool isFootnote)
 
 }  // namespace
 
-QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+QString Book::FindTitleImpl(const QString& entry, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
     Q_UNUSED(subTitle);
-    return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+    return trap(context(), kModule, "FindTitleImpl", {{"str", entry}, {"isFootnote", isFootnote}}, this, [&] {
         if (!decoratedStr.isEmpty())
             return decoratedStr;
+        // Degrees after the author's name are no part of the names the
+        // title follows (parseEntry reads the names without them).
+        const QString str = withoutDegrees(entry);
         // A chapter: the book's title follows the chapter's closing
         // quotation mark and " In" (a bibliography entry) or ", in" (a
         // note), up to the next comma or sentence.

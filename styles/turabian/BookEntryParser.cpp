@@ -114,6 +114,31 @@ void BookEntryParser::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("editionKeyWords"), editionKeyWords);
 }
 
+QString withoutDegrees(const QString& text)
+{
+    // The leading names, a family name and perhaps given names after a
+    // comma, no sentence after them ("Tide Tables. Boston, MA, USA:" names
+    // a state); then the degrees, each after a comma: bachelors', masters'
+    // and doctors' abbreviations with or without their periods, and a
+    // lawyer's "Esq.".
+    static const QString namePart = QStringLiteral(R"x((?:[^,:;()"\x{201C}.]|\.(?!\s+\p{Lu}\p{Ll}))+)x");
+    static const QRegularExpression degrees(
+        QStringLiteral("^(") + namePart + QStringLiteral("(?:,\\s+") + namePart + QStringLiteral(")??)") +
+            QStringLiteral(R"(((?<=\p{Ll}|\p{Lu}\.),(?:\s+(?:B\.?\s?A|B\.?\s?S|M\.?\s?A|M\.?\s?S|M\.?\s?D|)"
+                           R"(Ph\.?\s?D|D\.?\s?Phil|Ed\.?\s?D|LL\.?\s?[BMD]|J\.?\s?D|R\.?\s?N|D\.?\s?D\.?\s?S|Esq)\.?)"
+                           R"((?=[,.\s]|$),?)+))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out = text;
+    const QRegularExpressionMatch m = degrees.match(out);
+    if (!m.hasMatch())
+        return out;
+    // The degrees close the names: the sentence's period or the note's
+    // comma that followed them follows the name.
+    const bool closesSentence = m.captured(2).endsWith(QLatin1Char('.'));
+    out.replace(m.capturedStart(2), m.capturedLength(2), closesSentence ? QStringLiteral(".") : QStringLiteral(","));
+    return out;
+}
+
 void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
@@ -136,7 +161,7 @@ void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote
     f.run([&] {
         titleStr = withoutSpaces(titleStr);
         const QStringList parts = splitInTwo(str, titleStr);
-        QString before = straightChapterQuotesCurled(parts[0]);
+        QString before = withoutDegrees(straightChapterQuotesCurled(parts[0]));
         titleStr = tailClean(titleStr);
         // A thesis quotes its whole title ("Salt Marshes." PhD diss., ...):
         // the marks and the period inside them are no part of it.

@@ -22,6 +22,13 @@
 
 namespace quillo::turabian {
 
+// The text with the academic degrees after a person's name taken out, which
+// Chicago 16 (14.78) leaves out of a citation: "Moor, Ann, M.D., Ph.D.
+// Salt Marshes." gives "Moor, Ann. Salt Marshes.", "Ann Moor, PhD, Salt
+// Marshes" gives "Ann Moor, Salt Marshes". A degree is read only after a
+// name and a comma, never as a given name or a second author.
+QString withoutDegrees(const QString& text);
+
 class BookEntryParser : public ModuleVariables {
 public:
     BookEntryParser(reference::IReferenceRecordPtr super, QStringList editionKeyWords);

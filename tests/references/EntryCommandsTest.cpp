@@ -146,7 +146,8 @@ TEST_F(EntryCommands, TheFormsRequestHandsOutTheLoadedFormsOnlyWhenSpeltExactly)
     // The reference form, then the database options dialog.
     word->Documents()->Add();
     run(QStringLiteral("InsertReference"));
-    auto options = std::make_unique<reference::RevizeRodeziroOptionsForm>();
+    auto options = std::make_unique<reference::RevizeRodeziroOptionsForm>(
+        []() -> reference::IFootnoteFormPtr { return reference::footnoteForm(); });
     EXPECT_EQ(entry->Execute(QStringLiteral("GetFormsReference"), forms), QString());
     auto both = std::dynamic_pointer_cast<FormsCollection>(forms.object());
     ASSERT_TRUE(both);

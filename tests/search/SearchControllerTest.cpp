@@ -592,7 +592,7 @@ TEST(SearchController, EachPublicVersionIsANewProxyToTheSameController)
     // The reference controller holds the first proxy it is given and reaches
     // this controller through it; the locations come back lower-cased.
     registerQuilloTemplate(ObjectFactory::instance());  // the controller's default part templates
-    auto references = std::make_shared<reference::KwRefController>();
+    auto references = std::make_shared<reference::KwRefController>(reference::FootnoteFormSource());
     references->setSearchController(a);
     references->setSearchController(b);
     EXPECT_EQ(references->getVotesFromSearchResults(QStringLiteral("Smith"), QStringLiteral("History")), 7);

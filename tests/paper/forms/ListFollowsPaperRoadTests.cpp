@@ -28,14 +28,17 @@ protected:
         focusDocument();
         typeKeys(QStringLiteral(" and "));
     }
-    // The form opened again, the row of `title` clicked in its list of
-    // references, Remove pressed, and the form closed.
-    void removeWithTheForm(const QString& title)
+    // The form opened again (on the references of `kind` when given), the
+    // row of `title` clicked in its list of references, Remove pressed, and
+    // the form closed.
+    void removeWithTheForm(const QString& title, int kind = -1)
     {
         host_->Run(QStringLiteral("InsertReference"));
         QCoreApplication::processEvents();
         QDialog* form = referenceForm();
         ASSERT_NE(form, nullptr);
+        if (kind >= 0)
+            chooseKind(form, kind);
         auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
         ASSERT_NE(view, nullptr);
         int row = 0;
@@ -345,6 +348,86 @@ TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
     EXPECT_EQ(shown, QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
     const QStringList body = partParagraphs(saved(QStringLiteral("ama-ascending.docx")), "word/document.xml", true);
     EXPECT_EQ(body.value(0), QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+}
+
+// A Turabian notes paper cites a book, a journal article with a DOI, a web
+// page, the article twice more (a short note, then "Ibid.") and a magazine
+// article; the web page removed with the form leaves the other three
+// entries, and Update Document, chosen again and again, keeps them.
+TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughUpdateDocument)
+{
+    setUpPaper(kTurabianStyle);
+    typeWork(0, {{"Author,author", "Wade, Nicholas"},
+                 {"Title,title", "Before the Dawn"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2006"},
+                 {"Page,page", "12"}});
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Kaplan, Sarah"},
+              {"PeriodicalArticleTitle,articletitle", "Stars and Their Planets"},
+              {"PeriodicalTitle,headingTitleKey", "Journal of Astronomy"},
+              {"PeriodicalVolume", "12"},
+              {"PeriodicalNumber", "3"},
+              {"PeriodicalDate,date", "2010"},
+              {"PeriodicalPageRange,page", "1240-56"},
+              {"PeriodicalPage,page", "1244"},
+              {"PeriodicalOnline,online", "10.1000/jas.2010.12"}},
+             QStringLiteral("Journal"));
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
+                 {"WebTitle,headingTitleKey", "Garden Birds"},
+                 {"WebOwner,headingTitle", "Audubon Society"},
+                 {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
+                 {"WebAccessDate,accessDate", "May 1, 2012"}});
+    for (int again = 0; again < 2; ++again) {
+        focusDocument();
+        typeKeys(QStringLiteral(" again "));
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        chooseKind(form, 1);
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == QLatin1String("Stars and Their Planets"))
+                row = i;
+        ASSERT_GT(row, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        insertShown();
+    }
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Kolbert, Elizabeth"},
+              {"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
+              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
+              {"PeriodicalDate,date", "May 25, 2009"},
+              {"PeriodicalPage,page", "53"}},
+             QStringLiteral("Magazine"));
+    const QStringList before = listEntries();
+    ASSERT_EQ(before.size(), 4) << before.join(QLatin1Char('\n')).toStdString();
+    removeWithTheForm(QStringLiteral("Garden Birds"), 3);
+    QStringList left = before;
+    left.removeIf([](const QString& e) { return e.startsWith(QStringLiteral("Ellis")); });
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_EQ(listEntries(), left);
+    for (int round = 1; round <= 3; ++round) {
+        host_->Run(QStringLiteral("UpdateFrontMatter"));
+        host::drainEvents(2000);
+        EXPECT_EQ(listEntries(), left) << "update " << round;
+    }
+    QStringList body = partParagraphs(saved(QStringLiteral("turabian-web-removed.docx")), "word/document.xml");
+    for (QString& paragraph : body)
+        paragraph = paragraph.trimmed();
+    const qsizetype first = body.indexOf(left.first());
+    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.mid(first, left.size()), left);
 }
 
 }  // namespace

@@ -166,9 +166,8 @@ TEST_F(ControllerHover, AKeyIsAnsweredByTheModelOfItsKind)
     auto book = std::dynamic_pointer_cast<StandInReferenceKind>(controller()->models(0)->implementor());
     ASSERT_TRUE(book);
     // A one-item entry that the stand-in kind fills with the title.
-    for (const ObjectPtr& t : {controller()->models(0)->formatterSettings()->outputTemplate(),
-                               controller()->models(0)->formatterSettings()->ShortenedReferenceOutputTemplate()}) {
-        auto whole = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(t);
+    for (const auto& whole : {controller()->models(0)->formatterSettings()->outputTemplate(),
+                              controller()->models(0)->formatterSettings()->ShortenedReferenceOutputTemplate()}) {
         whole->Reset({.maxElementIndex = 0, .blankFootnote = QString(), .blankBibliography = QString(), .pageKey = -1});
         whole->Add(0, false, QString(), {QString(), QStringLiteral(".")});
     }

@@ -143,7 +143,7 @@ public:
     {
         ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateFactoryProgId), QString(),
                                                 [f = factory] { return f; });
-        auto made = std::make_shared<KwRefController>();
+        auto made = std::make_shared<KwRefController>(FootnoteFormSource());
         registerQuilloTemplate(ObjectFactory::instance());
         return made;
     }

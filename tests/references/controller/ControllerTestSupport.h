@@ -286,7 +286,7 @@ public:
             form = std::make_shared<RecordingForm>();
             return form;
         };
-        c.revizeRodeziroSerializer = [this] { return adapter; };
+        c.revizeRodeziroSerializer = [this](auto) { return adapter; };
         reference::initializeLibrary(word.get(), store, product);
     }
     void TearDown() override
@@ -310,6 +310,12 @@ public:
     ScriptedStyle& styleNamed(const QString& name) { return *styles[size_t(kStyleNames.indexOf(name))]; }
 
     static std::shared_ptr<reference::KwRefController> controller() { return reference::installedController(); }
+    // The stand-in form as the parts a test makes are handed it (the form
+    // made last, or none).
+    reference::FootnoteFormSource formSource()
+    {
+        return [this]() -> reference::IFootnoteFormPtr { return form; };
+    }
 
     // "Empty", "Registered" or "In use", from the controller's variables.
     static QString stateOf()

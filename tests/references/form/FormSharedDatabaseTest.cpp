@@ -71,8 +71,8 @@ protected:
             database = s;
             return s;
         };
-        reference::collaborators().revizeRodeziroSerializer = [this] {
-            realAdapter = std::make_shared<reference::SerializerRevizeRodeziro>();
+        reference::collaborators().revizeRodeziroSerializer = [this](auto controller) {
+            realAdapter = std::make_shared<reference::SerializerRevizeRodeziro>(std::move(controller));
             return realAdapter;
         };
         reference::initializeLibrary(word.get(), store, product);

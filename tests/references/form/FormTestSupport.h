@@ -70,8 +70,7 @@ public:
         // The part and citation templates as the Turabian library sets them.
         prepare = [this](const ObjectPtr& settings) { turabian.ReferenceBuilder(0, settings); };
         switches = [](reference::KwRefFormatterSettings& s) {
-            for (const ObjectPtr& t : {s.outputTemplate(), s.ShortenedReferenceOutputTemplate()}) {
-                auto whole = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(t);
+            for (const auto& whole : {s.outputTemplate(), s.ShortenedReferenceOutputTemplate()}) {
                 whole->Reset(
                     {.maxElementIndex = 0, .blankFootnote = QString(), .blankBibliography = QString(), .pageKey = -1});
                 whole->Add(0, false, QString(), {QString(), QString()});

@@ -12,6 +12,7 @@
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "references/model/KwRefModel.h"
+#include "references/controller/ImportAdapter.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
@@ -204,7 +205,9 @@ TEST_F(ImportEndToEnd, AnEarlierNoteReadsBackAsItsShortenedNoteAndItsHtml)
     title->SetRange(at + 12, at + 29);
     title->Font()->setItalic(1);
 
-    reference::DragDropHandler reader;
+    reference::DragDropHandler reader(reference::ImportCollaborators{
+        reference::makeLiveImportController(),
+        []() -> std::shared_ptr<reference::IImportForm> { return reference::footnoteForm(); }});
     const reference::IFormattedStringPtr shortened = reader.RangeToShortenedString(range);
     ASSERT_NE(shortened, nullptr);
     EXPECT_TRUE(shortened->toString().startsWith(QStringLiteral("Smith, "))) << qPrintable(shortened->toString());

@@ -34,8 +34,7 @@ protected:
         // Turabian library sets them for a book.
         style->prepare = [this](const ObjectPtr& settings) { turabian.ReferenceBuilder(0, settings); };
         style->switches = [this](reference::KwRefFormatterSettings& s) {
-            for (const ObjectPtr& t : {s.outputTemplate(), s.ShortenedReferenceOutputTemplate()}) {
-                auto whole = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(t);
+            for (const auto& whole : {s.outputTemplate(), s.ShortenedReferenceOutputTemplate()}) {
                 whole->Reset(
                     {.maxElementIndex = 0, .blankFootnote = QString(), .blankBibliography = QString(), .pageKey = -1});
                 whole->Add(0, false, QString(), {QString(), QStringLiteral(".")});

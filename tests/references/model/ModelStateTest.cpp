@@ -105,7 +105,7 @@ TEST_F(ModelState, ASettingThatDoesNotConvertStopsTheSetUpAtItsStep)
     // Entry 4 (compare authors) is read after entry 6 and before entry 3.
     QStringList settings = test::frameSettings(test::kBook);
     settings[4] = QStringLiteral("maybe");
-    auto model = std::make_shared<KwRefModel>();
+    auto model = std::make_shared<KwRefModel>(controller);
     model->Initialize(0, doc->Variables(), adapter, StringArray::fromList(settings),
                       Array<qint16>::fromList(test::referenceFormDisplayIndex(test::kBook)), 0,
                       test::storedSlotList(test::kBook), test::keyToInternalIndex(test::kBook));
@@ -119,7 +119,7 @@ TEST_F(ModelState, ASettingThatDoesNotConvertStopsTheSetUpAtItsStep)
     settings = test::frameSettings(test::kBook);
     settings[3] = QStringLiteral(" tRUE ");
     settings[2] = QStringLiteral(" 7 ");
-    auto lenient = std::make_shared<KwRefModel>();
+    auto lenient = std::make_shared<KwRefModel>(controller);
     lenient->Initialize(0, doc->Variables(), adapter, StringArray::fromList(settings),
                         Array<qint16>::fromList(test::referenceFormDisplayIndex(test::kBook)), 0,
                         test::storedSlotList(test::kBook), test::keyToInternalIndex(test::kBook));

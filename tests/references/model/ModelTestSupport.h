@@ -322,7 +322,7 @@ protected:
     // the stand-in style unless `bind` is false.
     std::shared_ptr<reference::KwRefModel> makeModel(ReferenceKind kind, bool bind = true)
     {
-        auto model = std::make_shared<reference::KwRefModel>();
+        auto model = std::make_shared<reference::KwRefModel>(controller);
         model->Initialize(kind, doc->Variables(), adapter, StringArray::fromList(frameSettings(kind)),
                           Array<qint16>::fromList(referenceFormDisplayIndex(kind)), keyIndex(kind),
                           storedSlotList(kind), keyToInternalIndex(kind));

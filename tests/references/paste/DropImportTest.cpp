@@ -95,14 +95,12 @@ public:
         ControllerFixture::SetUp();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
-        reference::setImportController(recorder);
         QGuiApplication::clipboard()->clear();
-        handler = std::make_unique<DragDropHandler>();
+        handler = std::make_unique<DragDropHandler>(reference::ImportCollaborators{recorder, libraryForm});
     }
     void TearDown() override
     {
         handler.reset();
-        reference::setImportController(nullptr);
         QGuiApplication::clipboard()->clear();
         ControllerFixture::TearDown();
     }
@@ -131,6 +129,10 @@ public:
 
     std::shared_ptr<ImportRecordingController> recorder = std::make_shared<ImportRecordingController>();
     std::unique_ptr<DragDropHandler> handler;
+    // The library's form (made on its first use), as the library hands it.
+    static reference::IFootnoteFormPtr libraryForm() { return reference::footnoteForm(); }
+    // Puts each reference into that form, as the frame proxy does.
+    const reference::ImportedEntrySink intoForm = reference::intoReferenceForm(libraryForm);
     word::DocumentPtr doc;
 };
 
@@ -230,16 +232,14 @@ TEST_F(DropImport, EachLineReachesTheFormAsAReference)
             form->calls.clear();
         if (c.route == Paste) {
             QGuiApplication::clipboard()->setMimeData(dataOf(c.text, c.html, c.rtf));
-            handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
+            handler->ProcessClipboardPaste(intoForm);
         } else if (c.route == Drop) {
             std::unique_ptr<QMimeData> data(dataOf(c.text, c.html, c.rtf));
-            handler->HandleDragDrop(data.get(), reference::putIntoReferenceForm);
+            handler->HandleDragDrop(data.get(), intoForm);
         } else {
             QString text = c.text;
             QString decorated;
-            EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false,
-                                               reference::putIntoReferenceForm),
-                      nullptr);
+            EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, intoForm), nullptr);
         }
         EXPECT_EQ(importCalls(), c.expected);
     }
@@ -259,9 +259,7 @@ TEST_F(DropImport, FifteenThousandCharactersAreRefusedWithAMessage)
 {
     QString text(15000, QLatin1Char('x'));
     QString decorated;
-    EXPECT_EQ(
-        handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm),
-        nullptr);
+    EXPECT_EQ(handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, intoForm), nullptr);
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, QStringLiteral("Please try copying fewer references to import them into QuilloPaper"));
@@ -281,7 +279,7 @@ TEST_F(DropImport, TheClipboardIsClosedBeforeTheImportStarts)
         openedMeanwhile = another.ClipboardOpen(4242);
         another.ClipboardClose();
     };
-    handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
+    handler->ProcessClipboardPaste(intoForm);
     EXPECT_TRUE(openedMeanwhile);
     EXPECT_FALSE(handler->m_cClip.isOpen());
     // What the user copied stays on the clipboard.
@@ -306,7 +304,7 @@ TEST_F(DropImport, APasteInAnotherStyleIsParsedInItAndTheOldStyleComesBackEvenWh
 
     QGuiApplication::clipboard()->setMimeData(
         dataOf(QStringLiteral("Smith, A. One.\r\nDoe, B. Two.\r\nRoe, C. Three."), {}, {}));
-    handler->ProcessClipboardPaste(reference::putIntoReferenceForm);
+    handler->ProcessClipboardPaste(intoForm);
 
     EXPECT_EQ(recorder->calls, (QStringList{"GetFormatType Smith, A. One. 0", "GetReferenceType Smith, A. One. changed",
                                             "ChangeFormatType 1 MLA", "GetReferenceType Doe, B. Two. changed",
@@ -327,7 +325,7 @@ TEST_F(DropImport, APasteInTheDocumentsOwnStyleSwitchesNothing)
     recorder->formatAnswer = QStringLiteral("MLA");
     QString text = QStringLiteral("Smith, A. One.");
     QString decorated;
-    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm);
+    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, intoForm);
     EXPECT_EQ(recorder->calls, (QStringList{"GetFormatType Smith, A. One. 0", "GetReferenceType Smith, A. One. same"}));
 
     // Another style in a document with a style of its own: the user's
@@ -335,7 +333,7 @@ TEST_F(DropImport, APasteInTheDocumentsOwnStyleSwitchesNothing)
     recorder->calls.clear();
     recorder->formatAnswer = QStringLiteral("AMA");
     text = QStringLiteral("Smith, A. One.");
-    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, reference::putIntoReferenceForm);
+    handler->ProcessDragDrop(text, decorated, reference::kPlainTextFormat, false, intoForm);
     EXPECT_EQ(recorder->calls.last(), QStringLiteral("ChangeFormatType 0 MLA"));
     EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), QStringLiteral("MLA"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), QStringLiteral("APA"));

@@ -31,7 +31,7 @@ TEST_F(SharedDbControllerTest, DeferralIdentityIsTheCurrentModelsOwnAndMinusOneW
     makeInUse(0);
     EXPECT_NE(controller()->deferRevizeRodeziroUpdatesForThisModelId(), periodicals);
     // Identities are never given again, even to a model made later.
-    auto later = std::make_shared<reference::KwRefModel>();
+    auto later = std::make_shared<reference::KwRefModel>(controller());
     EXPECT_GT(later->modelId(), std::max(periodicals, modelOf(0)->modelId()));
 }
 

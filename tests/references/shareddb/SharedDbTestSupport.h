@@ -171,6 +171,7 @@ public:
 // `indexing` they also reach its keyword index.
 class IndexRecordingAdapter : public reference::SerializerRevizeRodeziro {
 public:
+    using reference::SerializerRevizeRodeziro::SerializerRevizeRodeziro;
     using reference::SerializerRevizeRodeziro::updateSearchIndex;
     QStringList indexUpdates;
     bool indexing = false;
@@ -203,8 +204,8 @@ public:
         reference::serializerKwDbFactory() = [this]() -> reference::ISerializerKwDbPtr {
             return makeWorker ? makeWorker() : worker;
         };
-        reference::collaborators().revizeRodeziroSerializer = [this] {
-            realAdapter = std::make_shared<IndexRecordingAdapter>();
+        reference::collaborators().revizeRodeziroSerializer = [this](auto controller) {
+            realAdapter = std::make_shared<IndexRecordingAdapter>(std::move(controller));
             return realAdapter;
         };
         reference::initializeLibrary(word.get(), store, product);

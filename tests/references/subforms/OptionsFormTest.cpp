@@ -76,7 +76,7 @@ TEST_F(OptionsFormTest, IsPlacedBeforeItShowsAndNotMovedAfter)
             return false;
         }
     };
-    dialog = new RevizeRodeziroOptionsForm;
+    dialog = new RevizeRodeziroOptionsForm(formSource());
     auto* watch = new MovesAfterShow;
     watch->setParent(dialog);
     dialog->installEventFilter(watch);

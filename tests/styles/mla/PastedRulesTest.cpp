@@ -524,3 +524,96 @@ TEST(MlaPastedRules, ASeasonIsADate)
                             {"PageRange", "45-50"}}},
                       });
 }
+
+// Facts without a place (MLA 7, 5.5.24 writes "N.p." where the book names
+// none, but a pasted entry may leave it out): a town, alone or with its
+// state's or country's form, is the place; a name of more words that is no
+// town is the publisher; in a book and in a chapter's book, with its pages
+// after the year.
+TEST(MlaPastedRules, FactsWithoutAPlaceHoldThePublisherOrThePlace)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Dunmore, Kit. *Salt Roads*. Harbour Press, 1998. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit"},
+              {"title", "Salt Roads"},
+              {"Place", ""},
+              {"Publisher", "Harbour P"},
+              {"PublishDate", "1998"}}},
+            {"Dunmore, Kit, and Per Olsen. *Salt Roads*. Marine Board of Hull, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", ""}, {"Publisher", "Marine Board of Hull"}, {"PublishDate", "1998"}}},
+            {"Dunmore, Kit. *Salt Roads*. Leeds, 1896. Print.",
+             kBook,
+             {{"title", "Salt Roads"}, {"Place", "Leeds"}, {"Publisher", ""}, {"PublishDate", "1896"}}},
+            {"Ridley, Ann, ed. *Small Harbours*. Marine Board of Hull, 2004. Print.",
+             kBook,
+             {{"CompilerOrEditor", "Ann Ridley"},
+              {"title", "Small Harbours"},
+              {"Place", ""},
+              {"Publisher", "Marine Board of Hull"},
+              {"PublishDate", "2004"}}},
+            {"Moor, Ann. \"Salt Marshes.\" *Tides of the North*. Harbour Press, 1998. 13–40. Print.",
+             kBook,
+             {{"author", "Moor, Ann"},
+              {"SubWork", "Salt Marshes"},
+              {"title", "Tides of the North"},
+              {"Place", ""},
+              {"Publisher", "Harbour P"},
+              {"PublishDate", "1998"},
+              {"Page", "13-40"}}},
+        });
+}
+
+// A title that ends in its own question or exclamation mark ends there
+// (MLA 7, 3.6.1 keeps the mark and adds no period): the place after it is
+// no part of the title, after initials in the author's name too.
+TEST(MlaPastedRules, ATitleEndsAtItsQuestionOrExclamationMark)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Dunmore, Kit R. *Who Reads Tides?* Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit R."},
+              {"title", "Who Reads Tides?"},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour"},
+              {"PublishDate", "1998"}}},
+            {"Dunmore, Kit. *Row, Sailors, Row!* New York: Harbour, 1998. Print.",
+             kBook,
+             {{"author", "Dunmore, Kit"}, {"title", "Row, Sailors, Row!"}, {"Place", "New York"}}},
+            {"Dunmore, Kit. *Who Reads? A Study of Tides*. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Who Reads? A Study of Tides"}, {"Place", "Leeds"}, {"Publisher", "Harbour"}}},
+            {"Dunmore, K. P. *Who Reads Tides?* Harbour Press, 1998. Print.",
+             kBook,
+             {{"author", "Dunmore, K. P."}, {"title", "Who Reads Tides?"}, {"Publisher", "Harbour P"}, {"Place", ""}}},
+        });
+}
+
+// A monthly magazine is dated by its month alone (MLA 7, 5.4.6: "*Coast
+// Monthly* May 2008: 26-29."); a colon in the article's quoted title is the
+// subtitle's, not the one between a book's place and publisher.
+TEST(MlaPastedRules, AMagazineDatedByItsMonthAfterATitleWithAColon)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Lind, S., et al. \"Harbour Lights: Keepers Meet to Share Their Work, Lamps, and "
+                           "Logs.\" *Coast Monthly* May 2008: 26–29. Print.",
+                           kPeriodical,
+                           {{"author", "Lind, S., et al."},
+                            {"title", "Harbour Lights: Keepers Meet to Share Their Work, Lamps, and Logs"},
+                            {"Periodical", "Coast Monthly"},
+                            {"PublishDate", "May 2008"},
+                            {"PageRange", "26-29"}}},
+                          {"Lind, Sara. \"Harbour Lights: A Survey.\" *Coast Monthly* Sept. 2011: 4–9. Print.",
+                           kPeriodical,
+                           {{"title", "Harbour Lights: A Survey"},
+                            {"Periodical", "Coast Monthly"},
+                            {"PublishDate", "Sept. 2011"},
+                            {"PageRange", "4-9"}}},
+                      });
+}

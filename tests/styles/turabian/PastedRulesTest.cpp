@@ -705,3 +705,36 @@ TEST(TurabianPastedRules, AnEditionAfterATitleInAnotherLanguage)
                            {{"author", "Vos, Jan"}, {"title", "Zeekaarten"}, {"EditionBook", "2d ed."}}},
                       });
 }
+
+// A comma before a company's suffix ("Inc.", "Ltd.", "Co.", "Corp.") is the
+// body's own, no inversion of a person's names; degrees after a person's
+// name (Chicago 16, 14.78 leaves them out) are no given name and no second
+// author. In a bibliography entry and in a note, of a book.
+TEST(TurabianPastedRules, ACompanysSuffixAndDegreesStayWithTheName)
+{
+    expectPastedCases(
+        turabianStyle(),
+        {
+            {"Harbour Systems, Inc., *Tide Tables for Small Ports* (Hull: Marine Board Press, 1911), 12.",
+             kBook,
+             {{"author", "Harbour Systems, Inc."},
+              {"title", "Tide Tables for Small Ports"},
+              {"Place", "Hull"},
+              {"PublishDate", "1911"}}},
+            {"Harbour Lamps, Ltd., *Tide Tables for Small Ports* (Hull: Marine Board Press, 1911), 12.",
+             kBook,
+             {{"author", "Harbour Lamps, Ltd."}, {"title", "Tide Tables for Small Ports"}}},
+            {"Harbour Systems, Inc. *Tide Tables for Small Ports*. Hull: Marine Board Press, 1911.",
+             kBook,
+             {{"author", "Harbour Systems, Inc."}, {"title", "Tide Tables for Small Ports"}, {"Place", "Hull"}}},
+            {"Moor, Ann, M.D., Ph.D. *Salt Marshes*. Leeds: Harbour Press, 1998.",
+             kBook,
+             {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Place", "Leeds"}, {"PublishDate", "1998"}}},
+            {"Ann Moor, M.D., Ph.D., *Salt Marshes* (Leeds: Harbour Press, 1998), 12.",
+             kBook,
+             {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}, {"Place", "Leeds"}, {"PublishDate", "1998"}}},
+            {"Ann Moor, PhD, *Salt Marshes* (Leeds: Harbour Press, 1998), 12.",
+             kBook,
+             {{"author", "Moor, Ann"}, {"title", "Salt Marshes"}}},
+        });
+}
