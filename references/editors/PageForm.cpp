@@ -167,7 +167,7 @@ void PageForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        writeLocator(*mOutputPreviewTemplate);
+        writeFields(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -222,14 +222,7 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
     return FieldEditorForm::eventFilter(watched, event);
 }
 
-PageForm::FieldText PageForm::okFields()
-{
-    const auto outputTemplate = fieldTemplate();
-    writeLocator(*outputTemplate);
-    return outputTemplate->toString();
-}
-
-void PageForm::writeLocator(reference::IPageTemplate& t)
+void PageForm::writeFields(reference::IPageTemplate& t)
 {
     t.setPageType(reference::PageTypeEnum(pageType()));
     t.setPage(page_->text());

@@ -66,13 +66,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    FieldText okFields() override;
+    // The kind, the locator and the note written into a template.
+    void writeFields(reference::IPageTemplate& t) override;
 
 private:
     void toggleEnabledWidgets(reference::IPageTemplate& model);
     void generateOutput();
-    // The kind, the locator and the note written into a template.
-    void writeLocator(reference::IPageTemplate& t);
     void OptionButton_Click(int index);
     void Page_Change();
     void Page_LostFocus();

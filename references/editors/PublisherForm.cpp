@@ -205,14 +205,12 @@ void PublisherForm::TextBox_LostFocus(int index)
          [&] { CommonUIFunctions::PreprocessTextField(context(), textBox_(index)); });
 }
 
-PublisherForm::FieldText PublisherForm::okFields()
+void PublisherForm::writeFields(reference::IPublisherTemplate& outputTemplate)
 {
-    const auto outputTemplate = fieldTemplate();
     // Both names go back whatever the kind and the imprint's state.
-    outputTemplate->setPublisherType(PublisherType());
-    outputTemplate->setPublisher(Publisher()->text());
-    outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
-    return outputTemplate->toString();
+    outputTemplate.setPublisherType(PublisherType());
+    outputTemplate.setPublisher(Publisher()->text());
+    outputTemplate.setSecondaryPublisher(SecondaryPublisher()->text());
 }
 
 void PublisherForm::dumpModuleVariables(DumpVariables& d) const

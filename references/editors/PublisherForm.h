@@ -66,7 +66,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    FieldText okFields() override;
+    void writeFields(reference::IPublisherTemplate& outputTemplate) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -225,20 +225,18 @@ void SeriesForm::UpDown_UpClick(int index)
     });
 }
 
-SeriesForm::FieldText SeriesForm::okFields()
+void SeriesForm::writeFields(reference::ISeriesTemplate& outputTemplate)
 {
-    const auto outputTemplate = fieldTemplate();
     checkWaitingNumber();
     if (NumberedOption()->isChecked()) {
         // The number as it stands: not trimmed, maybe empty.
-        outputTemplate->setSeriesType(reference::SeriesNumbered);
-        outputTemplate->setSeriesNumber(NumSeries()->text());
+        outputTemplate.setSeriesType(reference::SeriesNumbered);
+        outputTemplate.setSeriesNumber(NumSeries()->text());
     } else if (OldOption()->isChecked()) {
-        outputTemplate->setSeriesType(reference::SeriesOld);
+        outputTemplate.setSeriesType(reference::SeriesOld);
     } else if (NewOption()->isChecked()) {
-        outputTemplate->setSeriesType(reference::SeriesNew);
+        outputTemplate.setSeriesType(reference::SeriesNew);
     }
-    return outputTemplate->toString();
 }
 
 void SeriesForm::dumpModuleVariables(DumpVariables& d) const

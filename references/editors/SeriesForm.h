@@ -67,7 +67,7 @@ public:
 
 protected:
     void finishInitialize() override;
-    FieldText okFields() override;
+    void writeFields(reference::ISeriesTemplate& outputTemplate) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

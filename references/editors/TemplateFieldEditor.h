@@ -5,17 +5,14 @@
 // (mOutputPreviewTemplate); it casts a template the host hands over to the
 // editor's interface, error 91 from the editor's module when the template is
 // missing or of another class; and it lets both templates go as the editor
-// unloads. The editor's one hook is okFields: it writes its controls into
-// the field's template and gives the text the field takes.
+// unloads. The editor's one hook is writeFields: OK writes the controls
+// into the field's template (error 91 once it was let go) and sends the
+// template's rendering. An editor that sends another text (a shortened
+// form, a second text, its preview as it stands) overrides okFields itself.
 //
 //     class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate>, ... {
 //         void ParentWidgetChanged(const ObjectPtr& given, ...) { mDefaultOutputTemplate = templateOf(given); ... }
-//         FieldText okFields() override
-//         {
-//             const auto t = fieldTemplate();       // error 91 once it was let go
-//             t->setPublisher(Publisher()->text());
-//             return t->toString();
-//         }
+//         void writeFields(reference::IPublisherTemplate& t) override { t.setPublisher(Publisher()->text()); }
 //     };
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
@@ -52,6 +49,15 @@ protected:
         dumpCallback(d);
         d(QStringLiteral("mDefaultOutputTemplate"), mDefaultOutputTemplate ? templateClass : QString());
     }
+    FieldText okFields() override
+    {
+        const std::shared_ptr<Template> outputTemplate = fieldTemplate();
+        writeFields(*outputTemplate);
+        return outputTemplate->toString();
+    }
+    // The controls written into a template; nothing for an editor that
+    // overrides okFields.
+    virtual void writeFields(Template& /*outputTemplate*/) {}
     void releaseTemplates() override
     {
         mDefaultOutputTemplate.reset();

@@ -242,12 +242,12 @@ void TitleForm::updateCorrectedTitle()
         const std::shared_ptr<reference::ITitleTemplate> model = mModelOutputTemplate;
         if (!model)
             throw Error::objectNotSet(kModule.name());
-        writeTitle(*model);
+        writeFields(*model);
         correctedTitle_->setText(model->toString());
     });
 }
 
-void TitleForm::writeTitle(reference::ITitleTemplate& t)
+void TitleForm::writeFields(reference::ITitleTemplate& t)
 {
     t.setTitle(richTextBox_(0)->Text());
     t.setSubTitle(richTextBox_(1)->Text());
@@ -429,13 +429,6 @@ void TitleForm::RichTextBox_DblClick(int Index)
         box->setSelLength(length);
         updateCorrectedTitle();
     });
-}
-
-TitleForm::FieldText TitleForm::okFields()
-{
-    const auto outputTemplate = fieldTemplate();
-    writeTitle(*outputTemplate);
-    return outputTemplate->toString();
 }
 
 void TitleForm::releaseTemplates()

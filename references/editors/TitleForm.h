@@ -96,14 +96,13 @@ public:
 protected:
     void finishInitialize() override;
     void releaseTemplates() override;
-    FieldText okFields() override;
 
 private:
     void initBracketComboList(reference::ITitleTemplate& DefaultOutputTemplate, bool supportBookTypes);
     void updateCorrectedTitle();
     // The title, subtitle and translation boxes (the bracket list where no
     // translation shows) written into a template.
-    void writeTitle(reference::ITitleTemplate& t);
+    void writeFields(reference::ITitleTemplate& t) override;
     QString capitalize(QString& str, bool doCapitalization);
     void highlightImpl(int Index, bool doHighlight);
 

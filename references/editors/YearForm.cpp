@@ -196,7 +196,7 @@ void YearForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        writeYear(*mOutputPreviewTemplate);
+        writeFields(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -249,14 +249,7 @@ void YearForm::Year_LostFocus()
          [&] { CommonUIFunctions::PreprocessTextField(context(), year_); });
 }
 
-YearForm::FieldText YearForm::okFields()
-{
-    const auto outputTemplate = fieldTemplate();
-    writeYear(*outputTemplate);
-    return outputTemplate->toString();
-}
-
-void YearForm::writeYear(reference::IYearTemplate& t)
+void YearForm::writeFields(reference::IYearTemplate& t)
 {
     t.setYearType(reference::YearTypeEnum(yearType()));
     t.setYear(year_->text());

@@ -67,13 +67,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    FieldText okFields() override;
+    // The kind and the year written into a template.
+    void writeFields(reference::IYearTemplate& t) override;
 
 private:
     void toggleEnabledWidgets(reference::IYearTemplate& model);
     void generateOutput();
-    // The kind and the year written into a template.
-    void writeYear(reference::IYearTemplate& t);
     void OptionButton_Click(int index);
     void YearNotKnownOption_Click(int index);
     void YearNotKnownOption_MouseUp(int index);
