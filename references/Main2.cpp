@@ -17,7 +17,7 @@
 #include "references/controller/Collaborators.h"
 #include "references/controller/ImportAdapter.h"
 #include "references/controller/KwRefController.h"
-#include "references/form/FootnoteForm.h"
+#include "references/form/FootnoteFormFactory.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IYearTemplate.h"

@@ -174,23 +174,13 @@ FootnoteForm::FootnoteForm(QWidget* parent) : forms::PopupForm(parent)
 
 void FootnoteForm::connectEvents()
 {
-    for (const int i : mCommandButton.indexes()) {
-        const auto index = qint16(i);
-        forms::onClick(mCommandButton(i), [this, index] { CommandButton_Click(index); });
-        forms::onMouseMove(mCommandButton(i), [this, index](int, int, int, int) { CommandButton_MouseMove(index); });
-    }
-    for (const int i : mCheckBox.indexes()) {
-        const auto index = qint16(i);
-        forms::onClick(mCheckBox(i), [this, index] { CheckBox_Click(index); });
-    }
-    forms::onMouseMove(this, [this](int, int, int, int) { Form_MouseMove(); });
+    connectInsertEvents();
+    connectPaneEvents();
+    connectPasteEvents();
     connectListEvents();
     connectChooserEvents();
-    connectSyncEvents();
     connectDatabaseEvents();
     connectSearchEvents();
-    // Drops on the form and on the preview panes.
-    forms::onDrop(this, [this](const QMimeData* data) { HandleDragDrop(data); });
 }
 
 FootnoteForm::~FootnoteForm() { loadedForms(context()).unload(this); }

@@ -17,12 +17,18 @@
 //
 // The form is hidden, never unloaded, by the user: its Close button, Esc and
 // the title bar's close box all hide it.
+//
+// Outside references/form/ the form is held only as IFootnoteForm, made by
+// FootnoteFormFactory.h; the members below are the form's own, for its
+// sources (one job each, named in the groups below) and its tests. What its
+// buttons do to the entry is FootnoteActions', called where they are clicked.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
 #include "references/controller/IFootnoteForm.h"
+#include "references/form/FootnoteFormFactory.h"
 
 #include <QIcon>
 #include <QList>
@@ -67,8 +73,9 @@ class RevizeRodeziroOptionsForm;
 
 class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
 public:
-    // What a click on a control of a tag runs; each group of controls has
-    // its table from tag to handler, and a tag of no entry runs nothing.
+    // What a control of a tag runs: the command buttons have one table of
+    // clicks and one of tooltips, the choosers one of changes; a tag of no
+    // entry runs nothing.
     using TagHandler = void (*)(FootnoteForm&);
 
     // The name the library's registry of loaded forms knows it by.
@@ -136,26 +143,14 @@ public:
     // changed, when the label has that caption already.
     static bool setAutoSizeCaption(QLabel* label, const QString& caption);
 
-    // ---- The controller's seam (geometry of the outer frame, in twips)
+    // ---- What the library reaches through IFootnoteForm
+    // The outer frame's geometry, in twips (FootnoteFormShow.cpp).
     float Height() const override;
     float Left() const override;
     float Top() const override;
     float Width() const override;
     qint32 hWnd() const override;
     bool Visible() const override;
-    void initializeFormatDependentWidgetToggler(qint32 whichType,
-                                                const std::shared_ptr<KwRefFormatterSettings>& settings) override;
-    void SelectedKeyValues(StringArray& values) override;
-    void RevizeRodeziroPostComplete(const QString& statusMessage) override;
-    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) override;
-    bool clickUpdate() override;
-    void SynchronizeToValues(qint32 referenceIndex, StringArray& values) override;
-    void AddReferenceToMyRevizeRodeziro() override;
-    void ShowHelp(qint32 whichHelp) override;
-    bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
-                             const forms::IDefaultMember* theSecondControl) override;
-
-    // ---- Showing, hiding and the database options dialog
     // Shows the form beside the document window, setting it up and bringing
     // it in line with the active document when it was hidden; with
     // showHuntForm the search subform opens beside the search box.
@@ -163,83 +158,77 @@ public:
     // Hides the tooltip, the open subform and the options dialog, writes the
     // local database file and hides the form; each step fails alone.
     void HideForm(qint16 command) override;
-    void HideRevizeRodeziroOptionsForm();
-    // The options dialog, created on first use.
-    RevizeRodeziroOptionsForm* revizeRodeziroOptionsForm();
-    // The Insert button reads "Inserted" (and stays disabled) or "Insert".
-    void setInsertedCaption(bool inserted);
-    bool insertedCaption() const { return mInserted; }
-    void HideSubform(qint32 command);
-    // Opens the search subform beside the search box.
-    void SearchButtonClickImpl(bool doSearch, bool bringFocusToMainForm);
-    void HandleDragDrop(const QMimeData* Data);
-    void ProcessClipboardPaste();
-
-    // ---- Entry synchronisation (changes reach the current entry first,
-    // then the list's selection, then one rendering of the panes)
-    void KeyFieldWasChanged(bool keepOldValues);
-    void SwitchToTextsReferenceIndex(qint32 referenceIndex);
-    void synchronizeImpl(qint32 referenceIndex, const StringArray& values, const QString& previousAuthor, QString& Text,
-                         QString& title, QString& subTitle, bool synchronizeGUI);
+    // Fills the kind's entry-frame settings for the controller, setting the
+    // form up (hidden) first (FootnoteFormSetup.cpp).
+    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
+                       qint16& keyIndex, Array<qint16>& controlIndicies,
+                       std::shared_ptr<Dictionary>& keyToInternalIndex) override;
+    // Fills the current kind's entry fields, preview rendering suppressed.
+    void SynchronizeFieldsWithModel(const StringArray& values) override;
+    // Shows the form and takes the clipboard's reference into it
+    // (FootnoteFormPaste.cpp).
+    void PasteReference() override;
     // A pasted or dropped reference of that kind; stored when addToDatabase
     // and its key fields are complete.
     void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
                            qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) override;
-    void RichTextBox_Change(qint16 index);
-    // Stores the current entry and updates the list; false for no key.
-    bool updateDataModel();
-    // The Update action: true when the entry was stored.
-    bool UpdateButton_Click_impl();
-    // Shows the form and takes the clipboard's reference into it.
-    void PasteReference() override;
-
-    // ---- Search, Clear and inserting
-    void SearchBox_GotFocus();
-    void SearchBox_KeyUp(qint16 KeyCode);
-    void SearchBox_LostFocus();
-    void SearchButton_Click();
-    void NewButton_Click();
-    // Stores the entry and inserts it as the check boxes ask; false when
-    // it was not stored or the cursor's place is unfit.
-    bool insertButton_Click_Impl();
-    bool ReviewButton_Click_impl();
-
-    // ---- The database link and help
-    void RevizeRodeziroOptions_Click();
-    void helpLink_Click();
-
-    // ---- Kind, style and output type
-    void ComboBox_Click(qint16 index);
-    void ReferenceTypeComboBox_Change();
-    void ChooseFormatComboBox_Change();
-    void ChooseOutputTypeComboBox_Change();
-    // Makes the model of the chosen kind current and brings the list, the
-    // choosers and the panes in line with it.
-    void SyncModelToReferenceType(bool ResetModel);
-    // A kind the style in effect cannot make yet: says so once and sets the
-    // kind list back to the kind shown.
-    void RefuseReferenceType(qint32 whichType);
-    void HandleFormatTypeChange(bool formatChanged);
-    void updateFormatTypeLabel();
-    void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
+    void SynchronizeToValues(qint32 referenceIndex, StringArray& values) override;
+    // An entry field's change and the Update action (FootnoteFormInsert.cpp).
+    bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                             const forms::IDefaultMember* theSecondControl) override;
+    bool clickUpdate() override;
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override;
+    void SelectedKeyValues(StringArray& values) override;
+    void initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                const std::shared_ptr<KwRefFormatterSettings>& settings) override;
     void ToggleFormatDependentWidgets() override;
-    void HandleUnsupportedReferenceType();
-    void ExecuteDependentWidgetToggler(qint16 index);
-    void ChooseOutputComboBoxMouseMoveHack_MouseMove();
+    // The shared database's link (FootnoteFormDatabase.cpp).
+    void RevizeRodeziroPostComplete(const QString& statusMessage) override;
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) override;
+    void AddReferenceToMyRevizeRodeziro() override;
+    void ShowHelp(qint32 whichHelp) override;
 
-    // ---- The reference list (rows counted from 1; row 1 is the entry
-    // being typed)
+    // ---- Set-up and placement (FootnoteFormSetup.cpp)
+    // The one-time set-up: the preview panes, the entry-frame container,
+    // the kind and style lists and the groups the folds move. True when it
+    // ran now, false when the form was set up already.
+    bool ReInitialize();
+    // Places the form at the left edge of the work area of the screen that
+    // shows the document window, centred vertically in it.
+    void PositionWindow();
+    void HideSubform(qint32 command);
+
+    // ---- Pasted and dropped references (FootnoteFormPaste.cpp)
+    void HandleDragDrop(const QMimeData* Data);
+    void ProcessClipboardPaste();
+
+    // ---- The entry and the buttons (FootnoteFormInsert.cpp)
+    // The command button of that index was clicked: what its tag does runs
+    // from the one click table of the form.
+    void CommandButton_Click(qint16 index);
+    void CommandButton_MouseMove(qint16 index);
+    void Form_MouseMove();
+    void ToggleInsertButtons();
+    void ToggleUpdateButton(bool update);
+    // The Insert button reads "Inserted" (and stays disabled) or "Insert".
+    void setInsertedCaption(bool inserted);
+    bool insertedCaption() const { return mInserted; }
+
+    // ---- The preview panes (FootnoteFormPanes.cpp)
+    void RichTextBox_Change(qint16 index);
+    // Whether a pane's "Generate this" box is enabled and not unchecked.
+    bool shouldOutput(bool isBibliography) const;
+
+    // ---- The reference list (FootnoteFormList.cpp; rows counted from 1,
+    // row 1 is the entry being typed)
     // Rebuilds the list for a kind from the display keys of its stored
     // references: unsorted appends, one sort, then row 1.
     void ReinitializeReferenceListView(qint32 whichType, const StringArray& keyValues);
-    void ResetReferenceListView(qint32 whichType);
     void addReferenceListViewItem(const QString& values, bool newItem, bool inSortedOrder);
     bool updateSelectedReferenceListViewItem(const QString& key);
     void selectItemInReferenceListView();
     void selectInReferenceListView(qint16 index);
     void ReferenceListView_SimulateClick(qint16 index, bool ResetModel);
-    void ReferenceListView_ItemClickImpl(QTreeWidgetItem* item, bool ResetModel);
-    void ReferenceListView_ItemClick(QTreeWidgetItem* item);
     void ReferenceListView_ColumnClick(int column);
     void ReferenceListView_KeyDown(qint16 KeyCode, qint16 Shift);
     bool isSameEntry(QTreeWidgetItem* item);
@@ -248,64 +237,33 @@ public:
     // The tooltip of the Insert (false) or Insert and Close (true) button.
     QString getTooltipStr(bool insertAndClose);
 
-    // ---- Preview refresh and the action buttons
-    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override;
-    // Whether a pane's "Generate this" box is enabled and not unchecked.
-    bool shouldOutput(bool isBibliography) const;
-    void ToggleInsertButtons();
-    void ToggleUpdateButton(bool update);
-    void setEnableStateOfRemoveButton();
-    void updateNewButtonCaption(bool isNewEntry);
-    // The Remove action: the current entry leaves the model (and the list,
-    // unless the user's own database keeps it).
-    void RemoveButton_Click();
-    // The Clear action: the unsaved entry is emptied and row 1 clicked.
-    void NewButton_ClickImpl(bool resetModel);
+    // ---- Kind, style and output type (FootnoteFormChoosers.cpp)
+    void ComboBox_Click(qint16 index);
+    void ChooseOutputTypeComboBox_Change();
+    // Makes the model of the chosen kind current and brings the list, the
+    // choosers and the panes in line with it.
+    void SyncModelToReferenceType(bool ResetModel);
+    void HandleFormatTypeChange(bool formatChanged);
+    void updateFormatTypeLabel();
 
-    // ---- Buttons, check boxes and the mouse
-    void CommandButton_Click(qint16 index);
-    void CommandButton_MouseMove(qint16 index);
-    QString getUpdateTooltipStr() const;
-    void CheckBox_Click(qint16 index);
-    void Form_MouseMove();
-    void CloseButton_Click();
-
-    // ---- Set-up, showing and placement
-    // The one-time set-up: the preview panes, the entry-frame container,
-    // the kind and style lists and the groups the folds move. True when it
-    // ran now, false when the form was set up already.
-    bool ReInitialize();
-    // Fills the kind's entry-frame settings for the controller, setting the
-    // form up (hidden) first.
-    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
-                       qint16& keyIndex, Array<qint16>& controlIndicies,
-                       std::shared_ptr<Dictionary>& keyToInternalIndex) override;
-    // Fills the current kind's entry fields, preview rendering suppressed.
-    void SynchronizeFieldsWithModel(const StringArray& values) override;
-    // Moves a group of controls down by offset twips (up when not visible)
-    // and fits the form's height to end below the Close button.
-    void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
-    // The database link's caption; its rule starts 5 pixels after it.
-    void UpdateRevizeRodeziroOptionsCaption(const QString& str);
-    void initializeKwDbOptions();
-    // Places the form at the left edge of the work area of the screen that
-    // shows the document window, centred vertically in it.
-    void PositionWindow();
-    // Moves the form, placed over the line being written, above or below it.
-    void keepClearOfCaretLine(const QRect& work);
-
-    // ---- Folds and the compact layout
+    // ---- Folds (FootnoteFormFolds.cpp)
     // Hides the preview panes and moves the controls below them up, or shows
     // them again and moves the controls back down.
     void HidePreviewFrameButton_ClickImpl();
     // Hides the reference list and moves the action buttons up, or shows it
     // again and moves them back down.
     void HideReferenceListButton_ClickImpl();
-    // The fold buttons' tooltip: "Hide " or "Show " and what they fold.
-    void TogglePreviewPaneTooltip(bool visible, const QString& str);
-    // On low screens (exactly 600 or 480 pixels high) folds the list, or
-    // the list and the panes, and moves the form to the top.
-    void HandleLowResolutionMonitors();
+    // Moves a group of controls down by offset twips (up when not visible)
+    // and fits the form's height to end below the Close button.
+    void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
+
+    // ---- The shared database's link (FootnoteFormDatabase.cpp)
+    void RevizeRodeziroOptions_Click();
+    // The options dialog, created on first use.
+    RevizeRodeziroOptionsForm* revizeRodeziroOptionsForm();
+    // The database link's caption; its rule starts 5 pixels after it.
+    void UpdateRevizeRodeziroOptionsCaption(const QString& str);
+    void initializeKwDbOptions();
 
     // The groups the two folds move: the five action buttons, and the
     // fifteen controls below the preview panes.
@@ -317,11 +275,9 @@ public:
     const std::shared_ptr<RTFBoxWrapper>& rtfBox(int index) const { return mRtfBox.at(size_t(index)); }
     bool isSuppressingPreviewPanes() const { return suppressUpdatePreviewPanes; }
 
-    // What storing, updating and inserting do, and the list's logic, apart
-    // from the widgets; made on first use.
+    // What storing, updating, inserting, removing and clearing do, and the
+    // list's logic, apart from the widgets; made on first use.
     FootnoteActions& actions();
-    // The reference list as the actions read it.
-    IReferenceRows& actionRows();
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -349,28 +305,87 @@ private:
     // This form as the parts it makes (the frame proxy, the database
     // options) find it: the form while it lives, none after.
     FootnoteFormSource asSource();
-    // Runs an import (a drop or a paste) with the reference list's layout
-    // held, then fits the list's last column.
-    void importWithListHeld(const std::function<void()>& import);
+    // The reference list as the actions read it.
+    IReferenceRows& actionRows();
+
+    // Construction (FootnoteForm.cpp) and set-up (FootnoteFormSetup.cpp).
+    void Form_Initialize();
+    void buildControls();
+    void buildPictures();
+    void connectEvents();
     void initializeRTFBoxWrappers();
     void initializeFrameContainer(QStringList& displayNames);
     void initializeComboBoxes(const QStringList& displayNames);
     void initializeReferenceTypeComboBox(const QStringList& displayNames);
     void InitializeHidingControls();
+    // Moves the form, placed over the line being written, above or below it.
+    void keepClearOfCaretLine(const QRect& work);
+    // The frame proxy; error 91 before set-up (FootnoteFormShow.cpp).
+    ReferenceFrameProxy& requiredFrameProxy() const;
 
-    void Form_Initialize();
-    void buildControls();
-    void buildPictures();
-    void connectEvents();
+    // Pasted and dropped references (FootnoteFormPaste.cpp).
+    void connectPasteEvents();
+    // Runs an import (a drop or a paste) with the reference list's layout
+    // held, then fits the list's last column.
+    void importWithListHeld(const std::function<void()>& import);
+    void SwitchToTextsReferenceIndex(qint32 referenceIndex);
+    void synchronizeImpl(qint32 referenceIndex, const StringArray& values, const QString& previousAuthor, QString& Text,
+                         QString& title, QString& subTitle, bool synchronizeGUI);
+
+    // The entry and the buttons (FootnoteFormInsert.cpp).
+    void connectInsertEvents();
+    // The Clear button: the unsaved entry is emptied and row 1 clicked.
+    void NewButton_Click();
+    QString getUpdateTooltipStr() const;
+    void setEnableStateOfRemoveButton();
+    void updateNewButtonCaption(bool isNewEntry);
+
+    // The preview panes (FootnoteFormPanes.cpp).
+    void connectPaneEvents();
+    void CheckBox_Click(qint16 index);
+    // Runs body with the panes' rendering suppressed.
+    void whileSuppressingPanes(const std::function<void()>& body);
+    RTFBoxWrapper& requiredRtfBox(int index) const;
+
+    // The reference list (FootnoteFormList.cpp).
     void connectListEvents();
+    void ResetReferenceListView(qint32 whichType);
+    void ReferenceListView_ItemClickImpl(QTreeWidgetItem* item, bool ResetModel);
+    void ReferenceListView_ItemClick(QTreeWidgetItem* item);
+
+    // Kind, style and output type (FootnoteFormChoosers.cpp).
     void connectChooserEvents();
-    void connectSyncEvents();
+    void ReferenceTypeComboBox_Change();
+    void ChooseFormatComboBox_Change();
+    // A kind the style in effect cannot make yet: says so once and sets the
+    // kind list back to the kind shown.
+    void RefuseReferenceType(qint32 whichType);
+    void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
+    void HandleUnsupportedReferenceType();
+    void ExecuteDependentWidgetToggler(qint16 index);
+    void ChooseOutputComboBoxMouseMoveHack_MouseMove();
+
+    // Folds (FootnoteFormFolds.cpp).
+    // The fold buttons' tooltip: "Hide " or "Show " and what they fold.
+    void TogglePreviewPaneTooltip(bool visible, const QString& str);
+    // On low screens (exactly 600 or 480 pixels high) folds the list, or
+    // the list and the panes, and moves the form to the top.
+    void HandleLowResolutionMonitors();
+
+    // The shared database's link and help (FootnoteFormDatabase.cpp).
     void connectDatabaseEvents();
+    void HideRevizeRodeziroOptionsForm();
+    void helpLink_Click();
+
+    // The search box and button (FootnoteFormSearch.cpp).
     void connectSearchEvents();
     void showTooltipSafely(const QString& text);
-    // The command buttons whose actions store or insert the entry.
-    void commandButtonAction(const QString& tag);
-    RTFBoxWrapper& requiredRtfBox(int index) const;
+    // Opens the search subform beside the search box.
+    void SearchButtonClickImpl(bool doSearch, bool bringFocusToMainForm);
+    void SearchBox_GotFocus();
+    void SearchBox_KeyUp(qint16 KeyCode);
+    void SearchBox_LostFocus();
+    void SearchButton_Click();
 
     QLabel* mReferenceInstructionsLabel = nullptr;
     QLabel* mHelpLink = nullptr;
@@ -418,12 +433,5 @@ private:
     QStringList newWords;
     std::shared_ptr<ActionParts> mActionParts;
 };
-
-// A new reference form, hidden, as the library holds it: letting go of the
-// last reference unloads it when it is still loaded.
-IFootnoteFormPtr makeFootnoteForm();
-// Has the library's globals create the reference form on first use (unless
-// a form factory is installed already).
-void installFootnoteForm();
 
 }  // namespace quillo::reference

@@ -22,6 +22,7 @@
 #include "references/inserters/ReferenceInserter.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 
 #include <QComboBox>
 #include <QTextDocumentFragment>
@@ -30,6 +31,8 @@
 namespace quillo::reference {
 
 namespace {
+
+const Module kModule("FootnoteForm");
 
 // The library's controller and its current model, read anew at each call.
 class LibraryEntryStore : public IEntryStore {
@@ -219,8 +222,14 @@ class FootnoteForm::Steps : public IFootnoteSteps {
 public:
     explicit Steps(FootnoteForm& form) : form_(form) {}
 
-    bool storeEntry() override { return form_.updateDataModel(); }
-    bool update() override { return form_.UpdateButton_Click_impl(); }
+    bool storeEntry() override
+    {
+        return trapped("updateDataModel", {}, [this] { return form_.actions().storeEntry(); });
+    }
+    bool update() override
+    {
+        return trapped("UpdateButton_Click_impl", {}, [this] { return form_.actions().update(); });
+    }
     void selectCurrentEntryRow() override { form_.selectItemInReferenceListView(); }
     bool rewriteSelectedRow(const QString& displayKey) override
     {
@@ -237,7 +246,13 @@ public:
     }
     bool wantsOutput(bool bibliography) override { return form_.shouldOutput(bibliography); }
     QString chosenStyle() override { return form_.ChooseFormatComboBox()->currentText(); }
-    void keyFieldChanged(bool keepOldValues) override { form_.KeyFieldWasChanged(keepOldValues); }
+    void keyFieldChanged(bool keepOldValues) override
+    {
+        trapped("KeyFieldWasChanged", {{"keepOldValues", keepOldValues}}, [&] {
+            form_.actions().keyFieldChanged(keepOldValues);
+            return true;
+        });
+    }
     void toggleDependentWidgets(qint16 index) override { form_.ExecuteDependentWidgetToggler(index); }
     void renderPanes() override { form_.updatePreviewPanes(true, true); }
     void toggleInsertButtons() override { form_.ToggleInsertButtons(); }
@@ -253,6 +268,16 @@ public:
     }
 
 private:
+    // Runs an action of the form's own under a trap of its own: a failure is
+    // reported there and answers false.
+    bool trapped(const char* procedure, std::initializer_list<Var> params, const std::function<bool()>& action)
+    {
+        bool done = false;
+        Frame f(context(), kModule, procedure, params, &form_);
+        f.run([&] { done = action(); });
+        return done;
+    }
+
     FootnoteForm& form_;
 };
 

@@ -11,11 +11,13 @@
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/KwRefController.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/KwRefFormatterSettings.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 
@@ -161,8 +163,11 @@ void FootnoteForm::ChooseFormatComboBox_Change()
             CommonPropertyFunctions::setFormatType(context(), ChooseFormatComboBox()->currentText());
             // A kind the old style did not support starts over with a
             // clear entry.
-            if (!formModel().supported())
-                NewButton_ClickImpl(true);
+            if (!formModel().supported()) {
+                const bool resetModel = true;
+                Frame clear(context(), kModule, "NewButton_ClickImpl", {{"resetModel", resetModel}}, this);
+                clear.run([&] { actions().clear(resetModel); });
+            }
             formController()->ChangeFormatType(-1);
             HandleFormatTypeChange(true);
             HandleUnsupportedReferenceType();
@@ -369,6 +374,18 @@ void FootnoteForm::ChooseOutputComboBoxMouseMoveHack_MouseMove()
         if (!tip)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         tip->Show(forms::handleOf(this), text, true);
+    });
+}
+
+void FootnoteForm::initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                          const std::shared_ptr<KwRefFormatterSettings>& settings)
+{
+    Frame f(context(), kModule, "initializeFormatDependentWidgetToggler", {{"whichType", whichType}}, this);
+    f.run([&] {
+        if (!mFrameContainer)
+            throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        mFrameContainer->initializeFormatDependentWidgetToggler(qint16(whichType),
+                                                                std::static_pointer_cast<IFormatterSettings>(settings));
     });
 }
 

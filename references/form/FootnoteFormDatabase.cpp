@@ -1,15 +1,19 @@
 // The reference form's link to the user's shared database (its caption
-// after a synchronisation, applying deferred updates, the options dialog)
-// and its help pages.
+// after a synchronisation, applying deferred updates, the options dialog,
+// storing the entry there) and its help pages.
 #include "addin/ProductInfo.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/Twips.h"
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/database/DatabaseSettings.h"
+#include "references/form/FootnoteActions.h"
 #include "references/form/FootnoteForm.h"
 #include "references/form/FormController.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
@@ -93,6 +97,59 @@ void FootnoteForm::ShowHelp(qint32 whichHelp)
         QString address =
             info->WebsiteAddress(true, QString()) + QStringLiteral("/demo.cfm?chapter=") + QString::number(whichHelp);
         browser->Browse(address);
+    });
+}
+
+void FootnoteForm::AddReferenceToMyRevizeRodeziro()
+{
+    Frame f(context(), kModule, "AddReferenceToMyRevizeRodeziro", {}, this);
+    f.run([&] { actions().update(); });
+}
+
+void FootnoteForm::HideRevizeRodeziroOptionsForm()
+{
+    Frame f(context(), kModule, "HideRevizeRodeziroOptionsForm", {}, this);
+    f.run([&] {
+        if (formController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
+            revizeRodeziroOptionsForm()->Unload();
+    });
+}
+
+RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
+{
+    RevizeRodeziroOptionsForm* dialog = nullptr;
+    Frame f(context(), kModule, "RevizeRodeziroOptionsForm", {}, this);
+    f.run([&] {
+        if (!mRevizeRodeziroOptionsForm)
+            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm(asSource());
+        dialog = mRevizeRodeziroOptionsForm;
+    });
+    return dialog;
+}
+
+void FootnoteForm::UpdateRevizeRodeziroOptionsCaption(const QString& str)
+{
+    Frame f(context(), kModule, "UpdateRevizeRodeziroOptionsCaption", {{"str", str}}, this);
+    f.run([&] {
+        forms::setCaption(mRevizeRodeziroOptions, str);
+        const int x1 = forms::leftTwips(mRevizeRodeziroOptions) + forms::widthTwips(mRevizeRodeziroOptions) +
+                       forms::pixelsToTwips(5);
+        mRevizeRodeziroLine->setEnds(x1, mRevizeRodeziroLine->Y1(), mRevizeRodeziroLine->X2(),
+                                     mRevizeRodeziroLine->Y2());
+    });
+}
+
+void FootnoteForm::initializeKwDbOptions()
+{
+    Frame f(context(), kModule, "initializeKwDbOptions", {}, this);
+    f.run([&] {
+        // While an earlier session's synchroniser still sends, the link says
+        // so; the database is read again once it has ended.
+        const IRevizeRodeziroAdapterPtr& database =
+            installedController() ? installedController()->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
+        UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
+                                               ? QString::fromLatin1(kSynchroniserStillRunningText)
+                                               : QStringLiteral("options"));
     });
 }
 

@@ -1,6 +1,9 @@
 // The two folds of the reference form (the preview panes and the reference
-// list), their tooltips, and the compact layout of the first activation.
+// list), the moving of the control groups they fold, their tooltips, and the
+// compact layout of the first activation.
+#include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/forms/Line.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
@@ -105,6 +108,27 @@ void FootnoteForm::HandleLowResolutionMonitors()
             HidePreviewFrameButton_ClickImpl();
             move(x(), 0);
         }
+    });
+}
+
+void FootnoteForm::ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls)
+{
+    Frame f(context(), kModule, "ShiftVisibleControls", {{"visible", visible}, {"offset", offset}}, this);
+    f.run([&] {
+        const int by = qRound(visible ? offset : -offset);
+        for (QWidget* control : theControls) {
+            if (auto* line = dynamic_cast<forms::Line*>(control))
+                line->setEnds(line->X1(), line->Y1() + by, line->X2(), line->Y2() + by);
+            else
+                forms::moveTwips(control, forms::leftTwips(control), forms::topTwips(control) + by);
+        }
+        QPushButton* close = CloseButton();
+        const int height = forms::topTwips(close) + forms::heightTwips(close) + 100 +
+                           qRound(CommonUIFunctions::getTitleBarHeight(context(), this));
+        // The client area is fixed: it takes what the frame leaves of the
+        // new outer height.
+        const int frame = forms::windowHeightTwips(this) - forms::scaleHeightTwips(this);
+        setFixedHeight(forms::twipsToPixels(height - frame));
     });
 }
 

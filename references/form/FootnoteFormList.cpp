@@ -249,7 +249,7 @@ void FootnoteForm::ReferenceListView_KeyDown(qint16 KeyCode, qint16 Shift)
             return;
         const int position = mReferenceListView->positionOf(mReferenceListView->currentItem());
         if (position > 1)
-            RemoveButton_Click();
+            actions().remove(actionRows());
     });
 }
 

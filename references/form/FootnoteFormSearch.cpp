@@ -1,23 +1,17 @@
-// The reference form's search box and button (the search subform beside
-// the form), the Clear button, the insert actions and their click dispatch,
-// and drops on the preview panes.
+// The reference form's search box and button: the search subform beside
+// the form, and the tooltips the search box and button show.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
-#include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
-#include "references/form/FootnoteActions.h"
 #include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "services/tooltip/Tooltip.h"
 
-#include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +28,6 @@ constexpr int kKeyReturn = 13;
 const QString kSearchBoxTip = QStringLiteral("Search using QuilloHunt by author, title, keyword or location<br />") +
                               QStringLiteral("Use quotes \"like this\" for an exact title match");
 const QString kSearchButtonTip = QStringLiteral("Click to do an QuilloHunt search");
-const QString kNewButtonTip = QStringLiteral("Click to start a new reference entry");
 
 void showTip(QWidget* form, const QString& text)
 {
@@ -77,15 +70,6 @@ void FootnoteForm::connectSearchEvents()
     forms::onMouseMove(mSearchBox, [this](int, int, int, int) { showTooltipSafely(kSearchBoxTip); });
     forms::onClick(mSearchButton, [this] { SearchButton_Click(); });
     forms::onMouseMove(mSearchButton, [this](int, int, int, int) { showTooltipSafely(kSearchButtonTip); });
-    forms::onClick(mNewButton, [this] { NewButton_Click(); });
-    forms::onMouseMove(mNewButton, [this](int, int, int, int) { showTooltipSafely(kNewButtonTip); });
-    for (const int i : mRichTextBox.indexes()) {
-        forms::onDrop(mRichTextBox(i), [this](const QMimeData* data) { HandleDragDrop(data); });
-        // A reference pasted into a pane, in place of all it shows, is
-        // read as the paste buttons read it: as a new reference, its own
-        // title found in it, never as an edit of the selected entry.
-        mRichTextBox(i)->setWholePasteHandler([this](const QMimeData*) { ProcessClipboardPaste(); });
-    }
 }
 
 void FootnoteForm::showTooltipSafely(const QString& text)
@@ -132,56 +116,6 @@ void FootnoteForm::SearchButton_Click()
 {
     Frame f(context(), kModule, "SearchButton_Click", {}, this);
     f.run([&] { SearchButtonClickImpl(true, true); });
-}
-
-void FootnoteForm::NewButton_Click()
-{
-    Frame f(context(), kModule, "NewButton_Click", {}, this);
-    f.run([&] {
-        if (!CommonUIFunctions::SimulateCommandButtonClick(context(), mNewButton, mTakeFocusButton))
-            return;
-        setInsertedCaption(false);
-        NewButton_ClickImpl(true);
-    });
-}
-
-bool FootnoteForm::insertButton_Click_Impl()
-{
-    bool inserted = false;
-    Frame f(context(), kModule, "insertButton_Click_Impl", {}, this);
-    f.run([&] { inserted = actions().insert(); });
-    return inserted;
-}
-
-bool FootnoteForm::ReviewButton_Click_impl()
-{
-    // The review button is never shown; reviews are not offered.
-    return false;
-}
-
-void FootnoteForm::commandButtonAction(const QString& tag)
-{
-    Frame f(context(), kModule, "commandButtonAction", {{"tag", tag}}, this);
-    f.run([&] {
-        static const QHash<QString, TagHandler> actions = {
-            {QStringLiteral("InsertAndCloseButton"),
-             [](FootnoteForm& form) {
-                 if (form.insertButton_Click_Impl()) {
-                     form.CloseButton_Click();
-                     CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
-                 }
-             }},
-            {QStringLiteral("InsertButton"),
-             [](FootnoteForm& form) {
-                 if (form.insertButton_Click_Impl())
-                     form.setInsertedCaption(true);
-             }},
-            {QStringLiteral("ReviewButton"), [](FootnoteForm& form) { form.ReviewButton_Click_impl(); }},
-            {QStringLiteral("UpdateButton"), [](FootnoteForm& form) { form.UpdateButton_Click_impl(); }},
-        };
-        if (const TagHandler handler = actions.value(tag))
-            handler(*this);
-    });
 }
 
 }  // namespace quillo::reference

@@ -1,12 +1,11 @@
 // The reference form's one-time set-up, what it does for the controller
-// (frame settings, filling the fields), the folds' moving of control groups
-// and the placement beside the document window.
+// (frame settings, filling the fields) and the placement beside the document
+// window.
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/ListView.h"
@@ -18,7 +17,6 @@
 #include "platform/word/om/Selection.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
-#include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
 #include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
@@ -150,32 +148,6 @@ void FootnoteForm::InitializeHidingControls()
     });
 }
 
-void FootnoteForm::UpdateRevizeRodeziroOptionsCaption(const QString& str)
-{
-    Frame f(context(), kModule, "UpdateRevizeRodeziroOptionsCaption", {{"str", str}}, this);
-    f.run([&] {
-        forms::setCaption(mRevizeRodeziroOptions, str);
-        const int x1 = forms::leftTwips(mRevizeRodeziroOptions) + forms::widthTwips(mRevizeRodeziroOptions) +
-                       forms::pixelsToTwips(5);
-        mRevizeRodeziroLine->setEnds(x1, mRevizeRodeziroLine->Y1(), mRevizeRodeziroLine->X2(),
-                                     mRevizeRodeziroLine->Y2());
-    });
-}
-
-void FootnoteForm::initializeKwDbOptions()
-{
-    Frame f(context(), kModule, "initializeKwDbOptions", {}, this);
-    f.run([&] {
-        // While an earlier session's synchroniser still sends, the link says
-        // so; the database is read again once it has ended.
-        const IRevizeRodeziroAdapterPtr& database =
-            installedController() ? installedController()->revizeRodeziroSerializer() : IRevizeRodeziroAdapterPtr();
-        UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
-                                               ? QString::fromLatin1(kSynchroniserStillRunningText)
-                                               : QStringLiteral("options"));
-    });
-}
-
 void FootnoteForm::FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
                                  qint16& keyIndex, Array<qint16>& controlIndicies,
                                  std::shared_ptr<Dictionary>& keyToInternalIndex)
@@ -214,27 +186,6 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
             throw;
         }
         suppressUpdatePreviewPanes = wasSuppressing;
-    });
-}
-
-void FootnoteForm::ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls)
-{
-    Frame f(context(), kModule, "ShiftVisibleControls", {{"visible", visible}, {"offset", offset}}, this);
-    f.run([&] {
-        const int by = qRound(visible ? offset : -offset);
-        for (QWidget* control : theControls) {
-            if (auto* line = dynamic_cast<forms::Line*>(control))
-                line->setEnds(line->X1(), line->Y1() + by, line->X2(), line->Y2() + by);
-            else
-                forms::moveTwips(control, forms::leftTwips(control), forms::topTwips(control) + by);
-        }
-        QPushButton* close = CloseButton();
-        const int height = forms::topTwips(close) + forms::heightTwips(close) + 100 +
-                           qRound(CommonUIFunctions::getTitleBarHeight(context(), this));
-        // The client area is fixed: it takes what the frame leaves of the
-        // new outer height.
-        const int frame = forms::windowHeightTwips(this) - forms::scaleHeightTwips(this);
-        setFixedHeight(forms::twipsToPixels(height - frame));
     });
 }
 

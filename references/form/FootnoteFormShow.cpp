@@ -1,13 +1,12 @@
 // The reference form as the controller and the subform utilities reach it:
-// its outer frame, showing and hiding it, closing it from the title bar,
-// unloading it, the options dialog and the bridge calls to the frame proxy.
+// its outer frame, showing and hiding it, closing it from the title bar and
+// unloading it.
 #include "addin/ProductInfo.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/ui/LoadedForms.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/forms/ListView.h"
 #include "platform/forms/ScreenFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
@@ -18,7 +17,6 @@
 #include "references/form/FormController.h"
 #include "references/frames/EntryFrames.h"
 #include "references/inserters/ReferenceInserter.h"
-#include "references/record/KwRefFormatterSettings.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
@@ -29,13 +27,6 @@ namespace quillo::reference {
 namespace {
 
 const Module kModule("FootnoteForm");
-
-ReferenceFrameProxy& requiredProxy(const std::shared_ptr<ReferenceFrameProxy>& proxy)
-{
-    if (!proxy)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return *proxy;
-}
 
 }  // namespace
 
@@ -107,56 +98,17 @@ void FootnoteForm::HideForm(qint16 command)
     resumeNext([&] { hide(); });
 }
 
-void FootnoteForm::HideRevizeRodeziroOptionsForm()
-{
-    Frame f(context(), kModule, "HideRevizeRodeziroOptionsForm", {}, this);
-    f.run([&] {
-        if (formController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
-            revizeRodeziroOptionsForm()->Unload();
-    });
-}
-
-RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
-{
-    RevizeRodeziroOptionsForm* dialog = nullptr;
-    Frame f(context(), kModule, "RevizeRodeziroOptionsForm", {}, this);
-    f.run([&] {
-        if (!mRevizeRodeziroOptionsForm)
-            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm(asSource());
-        dialog = mRevizeRodeziroOptionsForm;
-    });
-    return dialog;
-}
-
 void FootnoteForm::HideSubform(qint32 command)
 {
     Frame f(context(), kModule, "HideSubform", {{"command", command}}, this);
-    f.run([&] { requiredProxy(mReferenceFrameProxy).HideSubform(vb::CInt(Variant(command))); });
+    f.run([&] { requiredFrameProxy().HideSubform(vb::CInt(Variant(command))); });
 }
 
-void FootnoteForm::HandleDragDrop(const QMimeData* Data)
+ReferenceFrameProxy& FootnoteForm::requiredFrameProxy() const
 {
-    Frame f(context(), kModule, "HandleDragDrop", {}, this);
-    f.run([&] { importWithListHeld([&] { requiredProxy(mReferenceFrameProxy).HandleDragDrop(Data); }); });
-}
-
-void FootnoteForm::ProcessClipboardPaste()
-{
-    Frame f(context(), kModule, "ProcessClipboardPaste", {}, this);
-    f.run([&] { importWithListHeld([&] { requiredProxy(mReferenceFrameProxy).ProcessClipboardPaste(); }); });
-}
-
-void FootnoteForm::importWithListHeld(const std::function<void()>& import)
-{
-    // An import adds its references to the list one by one, each selected
-    // as it is stored: the list is laid out, scrolled and its last column
-    // fitted once, after the last.
-    {
-        const forms::ListView::LayoutHold hold(mReferenceListView);
-        import();
-    }
-    if (mListViewColumnResizer)
-        mListViewColumnResizer->refresh();
+    if (!mReferenceFrameProxy)
+        throw Error::objectNotSet(QString::fromLatin1(kFormName));
+    return *mReferenceFrameProxy;
 }
 
 void FootnoteForm::Form_QueryUnload(bool& cancel, UnloadMode mode)
@@ -203,18 +155,6 @@ void FootnoteForm::Form_Unload(bool&)
         }
     });
     resumeNext([&] { ReferenceInserter::Terminate(); });
-}
-
-void FootnoteForm::initializeFormatDependentWidgetToggler(qint32 whichType,
-                                                          const std::shared_ptr<KwRefFormatterSettings>& settings)
-{
-    Frame f(context(), kModule, "initializeFormatDependentWidgetToggler", {{"whichType", whichType}}, this);
-    f.run([&] {
-        if (!mFrameContainer)
-            throw Error::objectNotSet(QString::fromLatin1(kFormName));
-        mFrameContainer->initializeFormatDependentWidgetToggler(qint16(whichType),
-                                                                std::static_pointer_cast<IFormatterSettings>(settings));
-    });
 }
 
 }  // namespace quillo::reference

@@ -902,10 +902,15 @@ void Book::parseAndRemoveEdition(QString& str)
             str = withoutLeadingDelimiters(entryPiece(words, 1));
             return;
         }
-        // The year of first publication stays at the front.
+        // A year standing alone at the front is a reprint's year of first
+        // publication (MLA 7, 5.5.20: "Walden. 1854. New York: ..."): it
+        // goes to the edition's field, which writes it after the title, and
+        // to no other.
         words = splitEntryAt(str, QStringLiteral("."));
-        if (super().isYear(entryPiece(words, 0)))
+        if (super().isYear(entryPiece(words, 0))) {
             super().setEditionBook(entryPiece(words, 0));
+            str = withoutLeadingDelimiters(entryPiece(words, 1));
+        }
     });
 }
 

@@ -261,10 +261,12 @@ void Periodical::parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote)
         // Stored without "http://"; any other scheme stays.
         QString site = byClose.at(0);
         // A DOI typed at the end without brackets, after the medium or not
-        // (". Web. doi:10.1038/nature04283."), is the site as it stands:
-        // an identifier, whose slash parts nothing.
-        static const QRegularExpression typedDoi(QStringLiteral(R"([.,]\s*(?:Web\.\s*)?(doi:\s*10\.\S+?)\.?\s*$)"),
-                                                 QRegularExpression::CaseInsensitiveOption);
+        // (". Web. doi:10.1038/nature04283.", ". Print. doi:10.1016/..."),
+        // is the site as it stands: an identifier, whose slashes and
+        // brackets part nothing.
+        static const QRegularExpression typedDoi(
+            QStringLiteral(R"([.,]\s*(?:(?:Web|Print)\.\s*)?(doi:\s*10\.\S+?)\.?\s*$)"),
+            QRegularExpression::CaseInsensitiveOption);
         if (const QRegularExpressionMatch doi = typedDoi.match(str); site.isEmpty() && doi.hasMatch()) {
             site = doi.captured(1);
             str.truncate(doi.capturedStart());
@@ -365,9 +367,10 @@ void Periodical::parseAndRemovePage(QString& str, bool isFootnote)
 bool Periodical::isNewspaperPage(const QString& str)
 {
     return trap(context(), kModule, "isNewspaperPage", {{"str", str}}, this, [&] {
-        if (str.size() < 2)
-            return false;
-        return periodicalStrings().isLetter(str.left(1)) && articleReadsAsNumber(str.mid(1, 1));
+        // A newspaper's page carries its section's letter or letters
+        // before the figures (MLA 7, 5.4.5: "A37", "LZ01", "B4+").
+        static const QRegularExpression letteredPage(QStringLiteral(R"(^[A-Za-z]{1,3}\d)"));
+        return letteredPage.match(str).hasMatch();
     });
 }
 

@@ -73,6 +73,16 @@ const std::vector<styles::ItemRows>& webPageRows()
     return table;
 }
 
+// A site's sponsor as the entry names it, without a leading article, as
+// publishers' names are given (MLA 7, 7.5): "The Walden Project" sponsors as
+// "Walden Project".
+QString sponsorName(const QString& owner)
+{
+    static const QRegularExpression article(QStringLiteral(R"(^(?:The|A|An)\s+(?=\S))"));
+    QString name = owner.trimmed();
+    return name.remove(article);
+}
+
 // The names an entry leads with, "Lee, Anna." or "Lee, Anna, and Tom Ellis.",
 // taken off its front; an empty text when it leads with its title. A name
 // leads only when a title sentence follows it.
@@ -298,6 +308,12 @@ bool WebReference::parseQuotedPageEntry(QString& str)
         if (owner == QStringLiteral("N.p.") || owner == QStringLiteral("N.p"))
             owner.clear();
         webStrings().removePostfix2(owner, QStringLiteral("."));
+        // The one owner field holds the site's title and its sponsor: a
+        // sponsor that is the site's name without its article ("*The Walden
+        // Project*. Walden Project") keeps the title whole.
+        const QString site = sentence < 0 ? QString() : facts.left(sentence).trimmed();
+        if (!owner.isEmpty() && sponsorName(site).compare(owner, Qt::CaseInsensitive) == 0)
+            owner = site;
         super().setWebOwner(owner);
         super().setPublishDate(date);
         super().setAccessDate(access);
@@ -514,7 +530,8 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              // "n.d." (MLA 7, 5.6.2).
              const QString owner = super().WebOwner();
              styles::formattedItem(formattedItems, kSiteItem, src).add(owner, 1);
-             styles::plainItem(items, kWebOwnerItem, src) = owner.isEmpty() ? QStringLiteral("N.p.") : owner;
+             styles::plainItem(items, kWebOwnerItem, src) =
+                 owner.isEmpty() ? QStringLiteral("N.p.") : sponsorName(owner);
              const QString date = super().PublishDate();
              styles::plainItem(items, kPageDateItem, src) = date.isEmpty() ? QStringLiteral("n.d.") : date;
              // The author leads the entry as every MLA entry's does, reversed,
@@ -537,8 +554,9 @@ QString WebReference::getWebString()
 
 QString WebReference::getAccessDateString()
 {
-    return trap(context(), kModule, "getAccessDateString", {}, this,
-                [&] { return super().WebSite().isEmpty() ? QString() : super().AccessDate(); });
+    // The date of access closes an entry after the medium with or without
+    // an address, which MLA 7 (5.6.1) leaves out unless asked for.
+    return trap(context(), kModule, "getAccessDateString", {}, this, [&] { return super().AccessDate(); });
 }
 
 bool WebReference::isDate(const QString& str)

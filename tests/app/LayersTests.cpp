@@ -272,6 +272,36 @@ TEST(Layers, EveryIncludeFollowsAnAllowedArrow)
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
 }
 
+TEST(Layers, TheReferenceFormsClassIsIncludedOnlyInItsOwnFolder)
+{
+    // Outside references/form/ the program holds the reference form as
+    // IFootnoteForm: no library or program source includes its class. The
+    // form's own tests and benchmarks drive the class itself.
+    const QString root = QStringLiteral(QUILLO_SOURCE_DIR);
+    const QRegularExpression include(QStringLiteral("#include\\s+\"references/form/FootnoteForm\\.h\""));
+    QStringList including;
+    int files = 0;
+    const QDir rootDir(root);
+    for (const QString& top : rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (rootDir.exists(top + QStringLiteral("/CMakeCache.txt")) ||
+            QStringList{"tests", "bench", "fuzz"}.contains(top))
+            continue;
+        QDirIterator it(root + QLatin1Char('/') + top, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next().mid(root.size() + 1);
+            if (path.startsWith(QLatin1String("references/form/")))
+                continue;
+            QFile in(root + QLatin1Char('/') + path);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << qPrintable(path);
+            if (include.match(QString::fromUtf8(in.readAll())).hasMatch())
+                including.append(path);
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 300);
+    EXPECT_TRUE(including.isEmpty()) << qPrintable(including.join(QLatin1Char('\n')));
+}
+
 TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Line.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/word/om/Footnotes.h"
@@ -32,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace quillo::test {
 namespace {
@@ -250,7 +254,7 @@ TEST_F(FootnoteFormCommandsTest, InsertPassesTheNoteOrCitationOfTheOutputTypeAnd
         inserted.clear();
         RI::Terminate();
         document()->Content()->setText(QString());
-        f.NewButton_ClickImpl(true);
+        f.actions().clear(true);
         typeBook(QStringLiteral("Title %1").arg(++n));
         CommonPropertyFunctions::setOutputType(reference::context(), QString::fromLatin1(c.outputType));
         meta->setItem(QStringLiteral("defaultOutputType"),
@@ -324,7 +328,7 @@ TEST_F(FootnoteFormCommandsTest, AnUnfitCaretEndsInsertAfterTheStoreAndLeavesThe
     caretInANote();
     for (QPushButton* button : {f.InsertButton(), f.InsertAndCloseButton()}) {
         SCOPED_TRACE(button->text().toStdString());
-        f.NewButton_ClickImpl(true);
+        f.actions().clear(true);
         typeBook(button->text());
         boxes.clear();
         click(button);
@@ -338,7 +342,7 @@ TEST_F(FootnoteFormCommandsTest, AnUnfitCaretEndsInsertAfterTheStoreAndLeavesThe
     EXPECT_EQ(storedKeys().size(), 2);
 
     // Without a note no caret check is made: the entry goes in.
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     typeBook(QStringLiteral("No Note"));
     generate(0, false);
     boxes.clear();
@@ -436,7 +440,7 @@ TEST_F(FootnoteFormCommandsTest, ClickUpdateStoresOnlyWhenUpdateIsEnabled)
     EXPECT_EQ(storedKeys().size(), 1);
 
     // A refused store stops the dialog.
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     typeBook(QStringLiteral("Zebra Tales"));
     CommonPropertyFunctions::setFileFormatVersion(reference::context(), document(), QStringLiteral("2.0"));
     answers = {host::vbNo};
@@ -461,6 +465,28 @@ TEST_F(FootnoteFormCommandsTest, HidingTheFormRunsEveryStepThoughOneFailsAndMake
     EXPECT_EQ(deferringAdapter->calls, QStringList{QStringLiteral("writeToPermanentStorage")});
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(controller()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")));
+}
+
+TEST_F(FootnoteFormCommandsTest, EachFoldButtonsClickFoldsItsPartAndASecondClickUnfoldsIt)
+{
+    FootnoteForm& f = shownForm();
+    struct Fold {
+        QPushButton* button;
+        std::function<bool()> folded;
+    };
+    const std::vector<Fold> folds = {
+        {f.HidePreviewFrameButton(), [&] { return !f.RichTextBox()(0)->Visible() && !f.RichTextBox()(1)->Visible(); }},
+        {f.HideReferenceListButton(), [&] { return f.ReferenceListView()->isHidden(); }},
+    };
+    for (const Fold& fold : folds) {
+        ASSERT_FALSE(fold.folded()) << fold.button->objectName().toStdString();
+        click(fold.button);
+        EXPECT_TRUE(fold.folded()) << fold.button->objectName().toStdString();
+        click(fold.button);
+        EXPECT_FALSE(fold.folded()) << fold.button->objectName().toStdString();
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(reportedErrors(), "");
 }
 
 TEST_F(FootnoteFormCommandsTest, HidingTheFormUnloadsAnOpenOptionsDialog)

@@ -406,7 +406,7 @@ TEST_F(FootnoteFormListTest, ClickingRowOneMakesTheUnsavedEntryCurrentAndAStored
 
     // The Clear action: a new empty unsaved entry is current, row 1 clicked.
     listForm->ReferenceListView_SimulateClick(2, true);
-    listForm->NewButton_ClickImpl(true);
+    listForm->actions().clear(true);
     EXPECT_NE(model()->unsavedEntry(), unsaved);
     EXPECT_EQ(model()->currentItem(), model()->unsavedEntry());
     EXPECT_EQ(selectedPosition(), 1);

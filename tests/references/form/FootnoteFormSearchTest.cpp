@@ -214,7 +214,7 @@ const struct {
                 {"the bibliography pane", f.RichTextBox()(1)->viewport()}};
 for (const auto& s : surfaces) {
     SCOPED_TRACE(s.name);
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     ASSERT_EQ(entry().title(), QString());
     // Qt hands a drop to the widget that took the drag's entry.
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -250,7 +250,7 @@ TEST_F(FootnoteFormSyncTest, StoringANewEntryAddsItsRowInSortedOrderAndLeavesRow
     typeInto(bookBox(kBookAuthor), QStringLiteral("Roe, Rick"));
     typeInto(bookBox(kBookTitle), QStringLiteral("Mango Groves"));
 
-    EXPECT_TRUE(f.updateDataModel());
+    EXPECT_TRUE(f.actions().storeEntry());
 
     EXPECT_EQ(rows(),
               (QStringList{QStringLiteral("<current unsaved entry>|"), QStringLiteral("Apple Orchards|Doe, Jane"),
@@ -275,7 +275,7 @@ TEST_F(FootnoteFormSyncTest, StoringAnExistingKeyWithRowOneSelectedMovesTheSelec
     ASSERT_EQ(entry().title(), QStringLiteral("Apple Orchards"));
     ASSERT_EQ(selectedRow(), 1);
 
-    EXPECT_TRUE(f.updateDataModel());
+    EXPECT_TRUE(f.actions().storeEntry());
 
     EXPECT_EQ(selectedRow(), 2);
     EXPECT_EQ(rows(),

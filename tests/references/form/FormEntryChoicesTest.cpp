@@ -195,7 +195,7 @@ TEST_F(StyleWithTwoKinds, AKindTheStyleCannotMakeIsRefusedOnceAndTheListGoesBack
     EXPECT_EQ(reportedErrors(), "");
 
     // An empty entry keeps its buttons disabled through a refusal.
-    f.NewButton_ClickImpl(true);
+    f.actions().clear(true);
     boxes.clear();
     forms::setListIndex(f.ReferenceTypeComboBox(), 3);
     EXPECT_EQ(boxes.size(), 1u);

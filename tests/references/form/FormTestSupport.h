@@ -261,7 +261,7 @@ public:
     reference::FootnoteForm& shownFormOnANewEntry()
     {
         reference::FootnoteForm& f = shownForm();
-        f.NewButton_ClickImpl(true);
+        f.actions().clear(true);
         panes->clear();
         return f;
     }

@@ -62,7 +62,7 @@ public:
 TEST_F(InsertReason, TheInstructionsLineNamesTheMissingFieldWhileTheButtonsAreOff)
 {
     reference::FootnoteForm& form = shown();
-    form.NewButton_ClickImpl(true);
+    form.actions().clear(true);
     ASSERT_EQ(controller()->currentModelType(), 0);
     EXPECT_FALSE(buttonsOn());
     EXPECT_EQ(instructions(), QStringLiteral("Enter the Title to add or insert this reference"));
@@ -105,7 +105,7 @@ TEST_F(InsertReason, KeysTypedInTheFormNeverReachTheDocument)
     doc->Content()->setText(QStringLiteral("My paper."));
     const QString before = doc->Content()->Text();
     reference::FootnoteForm& form = shown();
-    form.NewButton_ClickImpl(true);
+    form.actions().clear(true);
     auto* book = pane<frames::Book>(0);
     ASSERT_NE(book, nullptr);
     clickAndType(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North. A sentence typed on."));

@@ -525,6 +525,94 @@ TEST(MlaPastedRules, ASeasonIsADate)
                       });
 }
 
+// A year standing alone after a book's title is a reprint's year of first
+// publication (MLA 7, 5.5.20: "Souls. 1903. New York: Dover, 1994."): it
+// goes to the edition's field alone, never to the volumes too.
+TEST(MlaPastedRules, AReprintsOriginalYearGoesToOneField)
+{
+    expectPastedCases(mlaStyle(), {
+                                      {"Moor, Ann. *Salt Roads*. 1901. Leeds: Harbour, 1998. Print.",
+                                       kBook,
+                                       {{"title", "Salt Roads"},
+                                        {"MultiPartWork", ""},
+                                        {"EditionBook", ""},
+                                        {"Edition", "1901"},
+                                        {"Place", "Leeds"},
+                                        {"Publisher", "Harbour"},
+                                        {"PublishDate", "1998"}}},
+                                      {"Moor, Ann. *Salt Roads*. 2nd ed. Leeds: Harbour, 1998. Print.",
+                                       kBook,
+                                       {{"title", "Salt Roads"}, {"MultiPartWork", ""}, {"EditionBook", "2nd ed."}}},
+                                  });
+}
+
+// A DOI closes an article's entry after its medium, print or web (MLA 7,
+// 5.4.2, 5.6.4); the journal's volume, issue, year and pages before the
+// medium keep their fields.
+TEST(MlaPastedRules, ADoiAfterTheMediumIsTheArticlesSite)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 15.3 (1995): 169-82. Print. "
+                           "doi:10.1016/0272-4944(95)90001-2.",
+                           kPeriodical,
+                           {{"Periodical", "Journal of Tides"},
+                            {"Volume", "15"},
+                            {"Number", "3"},
+                            {"PublishDate", "1995"},
+                            {"PageRange", "169-82"},
+                            {"PeriodicalOnline", "doi:10.1016/0272-4944(95)90001-2"}}},
+                          {"Moor, Ann. \"Salt Marshes.\" *Journal of Tides* 15 (1995): 169-82. Web. doi:10.1/ab.12.",
+                           kPeriodical,
+                           {{"Periodical", "Journal of Tides"},
+                            {"Volume", "15"},
+                            {"PageRange", "169-82"},
+                            {"PeriodicalOnline", "doi:10.1/ab.12"}}},
+                      });
+}
+
+// A newspaper's page carries its section's letters before its figures
+// (MLA 7, 5.4.5: "A37", "LZ01"): after a daily date it makes a newspaper,
+// and the name keeps neither date nor page.
+TEST(MlaPastedRules, ALetteredPageAfterADailyDateMakesANewspaper)
+{
+    expectPastedCases(mlaStyle(),
+                      {
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 24 May 2007: LZ01. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "24 May 2007"},
+                            {"PageRange", "LZ01"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 2 Jan. 2010: B4. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"},
+                            {"PeriodicalType", "NewsPaper"},
+                            {"PublishDate", "2 Jan. 2010"},
+                            {"PageRange", "B4"}}},
+                          {"Moor, Ann. \"Gulls Return to the Quay.\" *Harbour Echo* 2 Jan. 2010: AB12+. Print.",
+                           kPeriodical,
+                           {{"Periodical", "Harbour Echo"}, {"PeriodicalType", "NewsPaper"}, {"PageRange", "AB12"}}},
+                      });
+}
+
+// A site's sponsor is often the site's name without its article (MLA 7,
+// 5.6.2): the site's title is kept whole, and the date of access stands
+// without an address.
+TEST(MlaPastedRules, ASitesTitleIsKeptWhole)
+{
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"\"Tide Tables.\" *The Harbour Project*. Harbour Project, n.d. Web. 3 Mar. 2024.",
+             kWebPage,
+             {{"title", "Tide Tables"}, {"WebOwner", "The Harbour Project"}, {"AccessDate", "3 Mar. 2024"}}},
+            {"\"Tide Tables.\" *Knots at Sea*. Harbour Project, n.d. Web. 3 Mar. 2024.",
+             kWebPage,
+             {{"title", "Tide Tables"}, {"WebOwner", "Harbour Project"}}},
+        });
+}
+
 // Facts without a place (MLA 7, 5.5.24 writes "N.p." where the book names
 // none, but a pasted entry may leave it out): a town, alone or with its
 // state's or country's form, is the place; a name of more words that is no

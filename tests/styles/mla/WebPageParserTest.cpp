@@ -242,8 +242,6 @@ TEST_F(MlaWebPageParser, RenderedEntriesReadBackTheSame)
         QString none, noSub;
         EXPECT_EQ(page->FindTitleImpl(typed, false, none, noSub), QStringLiteral("Garden Birds"));
         parse(typed, false);
-        if (!*site)
-            original->setAccessDate(QString());  // not written without an address
         EXPECT_EQ(webPageFields(*record), webPageFields(*original)) << typed.toStdString();
         EXPECT_EQ(renderBook(settings(), *page, *record, false), rendered);
     }

@@ -61,11 +61,21 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
     EXPECT_EQ(note(), entry());  // the same texts in notes
     record->setWebSite(QStringLiteral("https://birds.org"));
     EXPECT_EQ(entry(), start + "15 Apr. 2004. <https://birds.org>.");
-    // Without an address no access date, and "Web." closes the entry.
+    // Without an address the access date still closes the entry after the
+    // medium (MLA 7, 5.6.1 gives no address unless asked for); without
+    // either, "Web." does.
     record->setWebSite(QString());
+    EXPECT_EQ(entry(), start + "15 Apr. 2004.");
+    record->setAccessDate(QString());
     EXPECT_EQ(entry(),
               QStringLiteral(
                   "Lee, Anna. \u201CGarden Birds.\u201D *Bird Society*. Vers. 2.1. Bird Society, 12 Mar. 2003. Web."));
+    // A sponsor named as the site with its article drops the article.
+    record->setWebOwner(QStringLiteral("The Bird Society"));
+    EXPECT_EQ(entry(), QStringLiteral("Lee, Anna. \u201CGarden Birds.\u201D *The Bird Society*. Vers. 2.1. Bird "
+                                      "Society, 12 Mar. 2003. Web."));
+    record->setWebOwner(QStringLiteral("Bird Society"));
+    record->setAccessDate(QStringLiteral("15 Apr 2004"));
 
     // No sponsor gives "N.p.", no date "n.d." (MLA 7, 5.6.1, 5.6.2).
     const struct {

@@ -1,10 +1,12 @@
-// The reference form's preview refresh, the states and captions of its
-// action buttons, the Remove and Clear actions, and the command buttons'
-// and check boxes' clicks and tooltips.
+// The entry being typed and what the form's buttons do with it: an entry
+// field's change reaching it, the command buttons' one click table (fold,
+// remove, store, insert, paste, close), the Clear button, and the action
+// buttons' states, captions and tooltips. What storing, inserting, removing
+// and clearing do is FootnoteActions'.
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
-#include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/WindowHandles.h"
@@ -17,7 +19,6 @@
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 
-#include <QCheckBox>
 #include <QHash>
 #include <QPushButton>
 
@@ -54,46 +55,23 @@ QString insertBlockedReason(qint32 kind, bool keyFilled, bool supported)
     return QString();
 }
 
+const QString kNewButtonTip = QStringLiteral("Click to start a new reference entry");
+
 constexpr qint32 kReasonColor = forms::rgb(192, 0, 0);
 constexpr qint32 kInstructionsColor = forms::rgb(0, 0, 0);
 
 }  // namespace
 
-void FootnoteForm::updatePreviewPanes(bool updateFootnote, bool updateBibliography)
+void FootnoteForm::connectInsertEvents()
 {
-    Frame f(context(), kModule, "updatePreviewPanes",
-            {{"updateFootnote", updateFootnote}, {"updateBibliography", updateBibliography}}, this);
-    f.run([&] {
-        if (suppressUpdatePreviewPanes)
-            return;
-        suppressUpdatePreviewPanes = true;
-        try {
-            bool footnote = updateFootnote;
-            bool bibliography = updateBibliography;
-            if (!mRtfBox[0] || !mRtfBox[1])
-                throw Error::objectNotSet(QString::fromLatin1(kFormName));
-            mRtfBox[0]->updatePreviewPane(footnote);
-            mRtfBox[1]->updatePreviewPane(bibliography);
-        } catch (...) {
-            suppressUpdatePreviewPanes = false;
-            throw;
-        }
-        suppressUpdatePreviewPanes = false;
-    });
-}
-
-bool FootnoteForm::shouldOutput(bool isBibliography) const
-{
-    bool result = false;
-    Frame f(context(), kModule, "shouldOutput", {{"isBibliography", isBibliography}}, this);
-    f.run([&] {
-        const QCheckBox* box = mCheckBox(isBibliography ? 1 : 0);
-        // Enabled is all bits set (-1); the value is 0, 1 or 2 (grey).
-        const qint32 enabled = box->isEnabled() ? -1 : 0;
-        const qint32 value = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
-        result = (enabled & value) != 0;
-    });
-    return result;
+    for (const int i : mCommandButton.indexes()) {
+        const auto index = qint16(i);
+        forms::onClick(mCommandButton(i), [this, index] { CommandButton_Click(index); });
+        forms::onMouseMove(mCommandButton(i), [this, index](int, int, int, int) { CommandButton_MouseMove(index); });
+    }
+    forms::onClick(mNewButton, [this] { NewButton_Click(); });
+    forms::onMouseMove(mNewButton, [this](int, int, int, int) { showTooltipSafely(kNewButtonTip); });
+    forms::onMouseMove(this, [this](int, int, int, int) { Form_MouseMove(); });
 }
 
 void FootnoteForm::ToggleInsertButtons()
@@ -149,24 +127,6 @@ void FootnoteForm::setInsertedCaption(bool inserted)
     });
 }
 
-void FootnoteForm::RemoveButton_Click()
-{
-    Frame f(context(), kModule, "RemoveButton_Click", {}, this);
-    f.run([&] { actions().remove(actionRows()); });
-}
-
-void FootnoteForm::NewButton_ClickImpl(bool resetModel)
-{
-    Frame f(context(), kModule, "NewButton_ClickImpl", {{"resetModel", resetModel}}, this);
-    f.run([&] { actions().clear(resetModel); });
-}
-
-void FootnoteForm::CloseButton_Click()
-{
-    Frame f(context(), kModule, "CloseButton_Click", {}, this);
-    f.run([&] { HideForm(kHideFormCommand); });
-}
-
 void FootnoteForm::CommandButton_Click(qint16 index)
 {
     Frame f(context(), kModule, "CommandButton_Click", {{"index", index}}, this);
@@ -175,21 +135,32 @@ void FootnoteForm::CommandButton_Click(qint16 index)
         if (!CommonUIFunctions::SimulateCommandButtonClick(context(), button, mTakeFocusButton))
             return;
         setInsertedCaption(false);
-        // The buttons that change the form's layout or the list; the others
-        // store or insert the entry (commandButtonAction).
+        // What each command button does: fold the form, remove, store or
+        // insert the entry, take in the clipboard's reference, or close.
         static const QHash<QString, TagHandler> clicks = {
             {QStringLiteral("HidePreviewFrameButton"), [](FootnoteForm& f) { f.HidePreviewFrameButton_ClickImpl(); }},
             {QStringLiteral("HideReferenceListButton"), [](FootnoteForm& f) { f.HideReferenceListButton_ClickImpl(); }},
-            {QStringLiteral("RemoveButton"), [](FootnoteForm& f) { f.RemoveButton_Click(); }},
-            {QStringLiteral("CloseButton"), [](FootnoteForm& f) { f.CloseButton_Click(); }},
+            {QStringLiteral("RemoveButton"), [](FootnoteForm& f) { f.actions().remove(f.actionRows()); }},
+            {QStringLiteral("CloseButton"), [](FootnoteForm& f) { f.HideForm(kHideFormCommand); }},
             {QStringLiteral("BibliographyPasteButton"), [](FootnoteForm& f) { f.ProcessClipboardPaste(); }},
             {QStringLiteral("FootnotePasteButton"), [](FootnoteForm& f) { f.ProcessClipboardPaste(); }},
+            {QStringLiteral("InsertAndCloseButton"),
+             [](FootnoteForm& f) {
+                 if (f.actions().insert()) {
+                     f.HideForm(kHideFormCommand);
+                     CommonWordWindowFunctions::ActivateActiveDocumentWindow(context());
+                 }
+             }},
+            {QStringLiteral("InsertButton"),
+             [](FootnoteForm& f) {
+                 if (f.actions().insert())
+                     f.setInsertedCaption(true);
+             }},
+            {QStringLiteral("UpdateButton"), [](FootnoteForm& f) { f.actions().update(); }},
         };
         const QString tag = CommonFormProcessingFunctions::GetTag(context(), button, false);
         if (const TagHandler handler = clicks.value(tag))
             handler(*this);
-        else
-            commandButtonAction(tag);
     });
 }
 
@@ -227,34 +198,44 @@ void FootnoteForm::CommandButton_MouseMove(qint16 index)
     });
 }
 
-void FootnoteForm::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] {
-        // Each pane's "Generate this" box and the pane it switches.
-        static const QHash<QString, int> panes = {
-            {QStringLiteral("FootnoteCheckBox"), 0},
-            {QStringLiteral("BibliographyCheckBox"), 1},
-        };
-        const QString tag = CommonFormProcessingFunctions::GetTag(context(), mCheckBox(index), false);
-        if (const auto pane = panes.constFind(tag); pane != panes.cend())
-            requiredRtfBox(*pane).enableBox_click();
-        updatePreviewPanes(true, true);
-    });
-}
-
 void FootnoteForm::Form_MouseMove()
 {
     Frame f(context(), kModule, "Form_MouseMove", {}, this);
     f.run([&] { buttonTooltip()->Hide(); });
 }
 
-RTFBoxWrapper& FootnoteForm::requiredRtfBox(int index) const
+void FootnoteForm::NewButton_Click()
 {
-    const std::shared_ptr<RTFBoxWrapper>& pane = mRtfBox.at(size_t(index));
-    if (!pane)
-        throw Error::objectNotSet(QString::fromLatin1(kFormName));
-    return *pane;
+    Frame f(context(), kModule, "NewButton_Click", {}, this);
+    f.run([&] {
+        if (!CommonUIFunctions::SimulateCommandButtonClick(context(), mNewButton, mTakeFocusButton))
+            return;
+        setInsertedCaption(false);
+        actions().clear(true);
+    });
+}
+
+bool FootnoteForm::widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                                       const forms::IDefaultMember* theSecondControl)
+{
+    bool taken = false;
+    Frame f(context(), kModule, "widgetChangeHandler", {{"isKeyField", isKeyField}, {"index", index}, {"value", value}},
+            this);
+    f.run([&] {
+        if (suppressUpdatePreviewPanes || (theSecondControl && suppressReferenceListViewChange))
+            return;
+        actions().fieldChanged(isKeyField, index, value);
+        taken = true;
+    });
+    return taken;
+}
+
+bool FootnoteForm::clickUpdate()
+{
+    bool result = false;
+    Frame f(context(), kModule, "clickUpdate", {}, this);
+    f.run([&] { result = UpdateButton()->isEnabled() ? actions().update() : true; });
+    return result;
 }
 
 }  // namespace quillo::reference
