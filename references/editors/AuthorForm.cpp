@@ -85,7 +85,7 @@ constexpr AnthologyCheck kAnthologyChecks[reference::MAX_ANTHOLOGY] = {
 
 }  // namespace
 
-AuthorForm::AuthorForm() : FieldEditorForm(QStringLiteral("AuthorForm"), kModule, kFieldType)
+AuthorForm::AuthorForm() : TemplateFieldEditor(QStringLiteral("AuthorForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Author Information"), 4185, 6945);
 
@@ -162,19 +162,14 @@ AuthorForm::AuthorForm() : FieldEditorForm(QStringLiteral("AuthorForm"), kModule
     textBox_.onChange([this](int index) { TextBox_Change(index); });
     textBox_.onGotFocus([this](int index) { TextBox_GotFocus(index); });
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
 }
 
-void AuthorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
+void AuthorForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        for (qint16 k = 0; k < qint16(mSecondaryAuthors.size()); ++k) {
-            mSecondaryAuthors[size_t(k)] = qint16(k + 1);
-            mAuthorLabels[size_t(k)] = qint16(k + 1);
-        }
-    });
+    for (qint16 k = 0; k < qint16(mSecondaryAuthors.size()); ++k) {
+        mSecondaryAuthors[size_t(k)] = qint16(k + 1);
+        mAuthorLabels[size_t(k)] = qint16(k + 1);
+    }
 }
 
 QLineEdit* AuthorForm::Author1() { return textBox_(0); }
@@ -203,8 +198,7 @@ void AuthorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
         const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
         // Parse leaves the residue in its text: the field's own text stays as it came.
         QString text = parentText;
@@ -344,44 +338,32 @@ void AuthorForm::TextBox_LostFocus(int index)
     });
 }
 
-void AuthorForm::CommandButton_Click(int index)
+AuthorForm::FieldText AuthorForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
-        if (!t)
-            throw Error::objectNotSet(kModule.name());
-        if (PseudoOption()->isChecked()) {
-            const QString trueName = Pseudoname()->text();
-            t->setPseudoname(trueName.isEmpty() ? kUnnamedPseudonym : trueName);
-            t->setAuthorType(reference::kPseudonym);
-        } else if (AnonymousOption()->isChecked()) {
-            t->setAuthorType(reference::kAnonymousAuthorSupplied);
-        } else {
-            t->setAuthorType(reference::kNormalAuthor);
-        }
-        // The template takes the names up to the first empty box, and those
-        // of a longer list no box shows.
-        t->setAllAuthors(names_.names());
-        t->setMoreThanSevenAuthors(moreThanSeven_->isEnabled() && moreThanSeven_->isChecked());
-        // After the names: assigning them clears the role flags.
-        for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)
-            t->setAnthologies(i, checkBox_(i)->isChecked());
-        // Nothing changed: the field keeps the text it held.
-        acceptField(unchangedField().value_or(t->toString(false)));
-    });
+    const auto t = fieldTemplate();
+    if (PseudoOption()->isChecked()) {
+        const QString trueName = Pseudoname()->text();
+        t->setPseudoname(trueName.isEmpty() ? kUnnamedPseudonym : trueName);
+        t->setAuthorType(reference::kPseudonym);
+    } else if (AnonymousOption()->isChecked()) {
+        t->setAuthorType(reference::kAnonymousAuthorSupplied);
+    } else {
+        t->setAuthorType(reference::kNormalAuthor);
+    }
+    // The template takes the names up to the first empty box, and those
+    // of a longer list no box shows.
+    t->setAllAuthors(names_.names());
+    t->setMoreThanSevenAuthors(moreThanSeven_->isEnabled() && moreThanSeven_->isChecked());
+    // After the names: assigning them clears the role flags.
+    for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)
+        t->setAnthologies(i, checkBox_(i)->isChecked());
+    // Nothing changed: the field keeps the text it held.
+    return unchangedField().value_or(t->toString(false));
 }
-
-void AuthorForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void AuthorForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateAuthor") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateAuthor"));
     d(QStringLiteral("mSecondaryAuthors"),
       Array<qint16>::fromList(QList<qint16>(mSecondaryAuthors.begin(), mSecondaryAuthors.end())));
     d(QStringLiteral("mAuthorLabels"),

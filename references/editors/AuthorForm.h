@@ -21,7 +21,7 @@
 // translators.
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/editors/NameBoxes.h"
 #include "references/interfaces/IAuthorTemplate.h"
 
@@ -38,14 +38,12 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class AuthorForm : public FieldEditorForm, public ModuleVariables {
+class AuthorForm : public TemplateFieldEditor<reference::IAuthorTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 0;
 
     AuthorForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -71,18 +69,17 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    void finishInitialize() override;
+    FieldText okFields() override;
 
 private:
     void EnableNextAuthor(int index, bool enable);
     void TextBox_GotFocus(int index);
     void TextBox_LostFocus(int index);
     void TextBox_Change(int index);
-    void CommandButton_Click(int index);
     // Box 1's text for the parsed first author of a type.
     QString firstAuthorText(const QString& first, qint16 authorType);
 
-    std::shared_ptr<reference::IAuthorTemplate> mDefaultOutputTemplate;
     std::array<qint16, 6> mSecondaryAuthors{};
     std::array<qint16, 6> mAuthorLabels{};
     // The option selected when the pseudonym box took the focus: leaving

@@ -74,17 +74,10 @@ private:
     bool& flag_;
 };
 
-EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kModule, kFieldType)
+EditionForm::EditionForm() : TemplateFieldEditor(QStringLiteral("EditionForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Edition Information"), kWidthTwips, 6825);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        forms::fitCaption(l);
-        return l;
-    };
     auto textBox = [this](const QString& name, int left, int top, int width, bool centred) {
         QLineEdit* box = forms::textBox(this);
         box->setObjectName(name);
@@ -125,19 +118,19 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kMod
 
     // The numbered or named edition.
     option(0, QStringLiteral("Numbered or named edition"), 80, 2415);
-    numberedLabel_ = label(QStringLiteral("NumberedLabel"), QStringLiteral("Number"), 360, 563, 660);
+    numberedLabel_ = addLabel(QStringLiteral("NumberedLabel"), QStringLiteral("Number"), 360, 563, 660);
     numEdition_ = textBox(QStringLiteral("NumEdition"), 1080, 480, 855, true);
     spin(0, kNumSpinButton, 1935, 480);
     isNew_ = checkBox(kIsNew, QStringLiteral("New"), 2385, 540, 735);
     isEnlarged_ = checkBox(kIsEnlarged, QStringLiteral("Enlarged"), 3150, 480, 1155);
     isRevised_ = checkBox(kIsRevised, QStringLiteral("Revised"), 360, 960, 900);
     etched(0, 1260, kWidthTwips, 1080);
-    revisedLabel_.add(0, label(QStringLiteral("RevisedLabel(0)"), QStringLiteral("Revised by"), 630, 1363, 900));
+    revisedLabel_.add(0, addLabel(QStringLiteral("RevisedLabel(0)"), QStringLiteral("Revised by"), 630, 1363, 900));
     revised_ = textBox(QStringLiteral("Revised"), 1560, 1280, 2760, false);
-    revisedLabel_.add(1, label(QStringLiteral("RevisedLabel(1)"), QStringLiteral("In"), 630, 1838, 240));
+    revisedLabel_.add(1, addLabel(QStringLiteral("RevisedLabel(1)"), QStringLiteral("In"), 630, 1838, 240));
     numVolume_ = textBox(QStringLiteral("NumVolume"), 880, 1755, 855, true);
     spin(1, kVolumeSpinButton, 1740, 1755);
-    revisedLabel_.add(2, label(QStringLiteral("RevisedLabel(2)"), QStringLiteral("volume(s)"), 2160, 1838, 900));
+    revisedLabel_.add(2, addLabel(QStringLiteral("RevisedLabel(2)"), QStringLiteral("volume(s)"), 2160, 1838, 900));
 
     // The reprint or paperback edition.
     QRadioButton* reprint =
@@ -145,7 +138,8 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kMod
     reprint->setToolTip(
         QStringLiteral("This book is a reprint or paperback edition.  Enter its corresponding publication here"));
     for (int i = 0; i < kReprintBoxes; ++i) {
-        reprintLabel_.add(i, label(QStringLiteral("ReprintLabel(%1)").arg(i),
+        reprintLabel_.add(i,
+                          addLabel(QStringLiteral("ReprintLabel(%1)").arg(i),
                                    QString::fromLatin1(kReprintRows[i].caption), 360, kReprintRows[i].top + 83, 1095));
         reprintTextBox_.add(
             i, textBox(QStringLiteral("ReprintTextBox(%1)").arg(i), 1560, kReprintRows[i].top, 2760, false));
@@ -153,7 +147,7 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"), kMod
 
     // The preview, the value of the form.
     etched(2, 0, kWidthTwips, 5535);
-    label1_ = label(QStringLiteral("Label1"), QStringLiteral("Preview"), 360, 5805, 615);
+    label1_ = addLabel(QStringLiteral("Label1"), QStringLiteral("Preview"), 360, 5805, 615);
     output_ = textBox(QStringLiteral("Output"), 1080, 5760, 3240, false);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
@@ -240,13 +234,6 @@ void EditionForm::Form_Load()
     });
 }
 
-void EditionForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                             const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                       const QString& parentText, const QString&)
 {
@@ -266,13 +253,8 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
             }
         });
     };
-    const auto model = [&] {
-        return requiredAs<reference::IEditionTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
-    };
-    step([&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IEditionTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-    });
+    const auto model = [&] { return templateOf(modelOutputTemplate); };
+    step([&] { mDefaultOutputTemplate = templateOf(DefaultOutputTemplate); });
     step([&] {
         const reference::EditionFields& m = model()->fields();
         for (int i = 0; i <= 2; ++i)
@@ -301,28 +283,21 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
     });
 }
 
-reference::IEditionTemplate& EditionForm::fieldTemplate() const
-{
-    if (!mDefaultOutputTemplate)
-        throw Error::objectNotSet(kModule.name());
-    return *mDefaultOutputTemplate;
-}
-
 QString EditionForm::GetTag(const QString& key)
 {
-    return trap(context(), kModule, "GetTag", {{"key", key}}, this, [&] { return fieldTemplate().GetTag(key); });
+    return trap(context(), kModule, "GetTag", {{"key", key}}, this, [&] { return fieldTemplate()->GetTag(key); });
 }
 
 QString EditionForm::spinNumToStr(const QString& word)
 {
     return trap(context(), kModule, "spinNumToStr", {{"word", word}}, this,
-                [&] { return fieldTemplate().spinNumToStr(word); });
+                [&] { return fieldTemplate()->spinNumToStr(word); });
 }
 
 QString EditionForm::spinStrToNum(const QString& word)
 {
     return trap(context(), kModule, "spinStrToNum", {{"word", word}}, this,
-                [&] { return fieldTemplate().spinStrToNum(word); });
+                [&] { return fieldTemplate()->spinStrToNum(word); });
 }
 
 editionedits::EditionWords EditionForm::words()
@@ -393,7 +368,7 @@ void EditionForm::HandleWidgetChange()
         return;
     trap(context(), kModule, "HandleWidgetChange", {}, this, [&] {
         Suppress guard(mSuppressChanging);
-        reference::IEditionTemplate& t = fieldTemplate();
+        reference::IEditionTemplate& t = *fieldTemplate();
         reference::EditionFields& fields = t.fields();
         if (editionOption_(0)->isChecked()) {
             fields.NumberedOrNamedEdition = true;
@@ -423,7 +398,7 @@ void EditionForm::Output_Change()
     trap(context(), kModule, "Output_Change", {}, this, [&] {
         Suppress guard(mSuppressChanging);
         forms::setValue(editionOption_(0), true);
-        reference::IEditionTemplate& t = fieldTemplate();
+        reference::IEditionTemplate& t = *fieldTemplate();
         // Parse rewrites its text: the preview stays as typed.
         QString text = output_->text();
         t.Parse(text);
@@ -640,23 +615,14 @@ void EditionForm::TitlePageLabelHack_MouseMove(int index)
     });
 }
 
-void EditionForm::OkButton_Click()
+EditionForm::FieldText EditionForm::okFields()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        leaveOutput();
-        QString parentVal = output_->text();
-        if (withoutSpaces(parentVal) == kEd)
-            parentVal.clear();
-        acceptField(parentVal);
-    });
+    leaveOutput();
+    QString parentVal = output_->text();
+    if (withoutSpaces(parentVal) == kEd)
+        parentVal.clear();
+    return parentVal;
 }
-
-void EditionForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
-
-void EditionForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditionForm::dumpModuleVariables(DumpVariables& d) const
 {
@@ -664,9 +630,7 @@ void EditionForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("tokens"), Variant(tokens_));
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
     d(QStringLiteral("mOldNumEditionStrRep"), mOldNumEditionStrRep);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateEdition") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateEdition"));
 }
 
 }  // namespace quillo::template_

@@ -23,7 +23,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/UpDown.h"
 #include "references/editors/EditionPreviewEdits.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IEditionTemplate.h"
 
 #include <memory>
@@ -36,7 +36,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class EditionForm : public FieldEditorForm, public ModuleVariables {
+class EditionForm : public TemplateFieldEditor<reference::IEditionTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 7;
     // The number of reprint boxes (title, page, author, year, place, publisher).
@@ -44,8 +44,6 @@ public:
 
     EditionForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -86,7 +84,7 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    FieldText okFields() override;
 
 private:
     // The re-entry guard: on for the life of the object, off again on every
@@ -118,15 +116,12 @@ private:
     void ReprintTextBox_LostFocus(int index);
     void ReprintOptionHack_MouseMove();
     void TitlePageLabelHack_MouseMove(int index);
-    void OkButton_Click();
-    void CancelButton_Click();
 
     // The field template's words and ordinals.
     QString GetTag(const QString& key);
     QString spinNumToStr(const QString& word);
     QString spinStrToNum(const QString& word);
     editionedits::EditionWords words();
-    reference::IEditionTemplate& fieldTemplate() const;
     // The guarded handlers run only on a loaded form that has its template.
     bool ready() const { return handlersActive() && mDefaultOutputTemplate != nullptr; }
 
@@ -134,7 +129,6 @@ private:
     StringArray tokens_;
     bool mSuppressChanging = false;
     QString mOldNumEditionStrRep;
-    std::shared_ptr<reference::IEditionTemplate> mDefaultOutputTemplate;
 
     forms::ControlArray<QRadioButton> editionOption_{QStringLiteral("EditionOption")};
     QLabel* numberedLabel_;

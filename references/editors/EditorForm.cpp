@@ -49,7 +49,7 @@ constexpr int kRowHeight = 480;
 
 }  // namespace
 
-EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"), kModule, kFieldType)
+EditorForm::EditorForm() : TemplateFieldEditor(QStringLiteral("EditorForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Editor Information"), 4410, 4455);
 
@@ -105,7 +105,6 @@ EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"), kModule
 
     textBox_.onChange([this](int index) { TextBox_Change(index); });
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onMouseMove(separateSeriesVolumeEditor_, [this](int button, int shift, int x, int y) {
         SeparateSeriesVolumeEditor_MouseMove(button, shift, x, y);
     });
@@ -129,19 +128,15 @@ QString EditorForm::seriesVolumeExample()
            QStringLiteral("(4th ed., pp. 1-101). New York: Wiley.</p>");
 }
 
-void EditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
+void EditorForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        for (qint16 i = 0; i < qint16(mSecondaryEditors.size()); ++i) {
-            mEditors[size_t(i)] = i;
-            mSecondaryEditors[size_t(i)] = qint16(i + 1);
-            mEditorLabels[size_t(i)] = qint16(i + 1);
-        }
-        mEditors[6] = 6;
-        mOldText = kLayoutRole;
-    });
+    for (qint16 i = 0; i < qint16(mSecondaryEditors.size()); ++i) {
+        mEditors[size_t(i)] = i;
+        mSecondaryEditors[size_t(i)] = qint16(i + 1);
+        mEditorLabels[size_t(i)] = qint16(i + 1);
+    }
+    mEditors[6] = 6;
+    mOldText = kLayoutRole;
 }
 
 QLineEdit* EditorForm::Editor1()
@@ -174,11 +169,9 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate =
-                 requiredAs<reference::IAuthorTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+             mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
              SetFormName(secondaryText);
-             const auto model =
-                 requiredAs<reference::IAuthorTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+             const auto model = templateOf(modelOutputTemplate);
              separateSeriesVolumeEditor_->setEnabled(model->supportsSeparateSeriesVolumeEditor());
              // Parse leaves the residue in its text: the field's own text stays as it came.
              QString text = parentText;
@@ -295,26 +288,16 @@ void EditorForm::Form_MouseMove(int button, int shift, int x, int y)
          });
 }
 
-void EditorForm::CommandButton_Click(int index)
+EditorForm::FieldText EditorForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IAuthorTemplate> t = mDefaultOutputTemplate;
-        if (!t)
-            throw Error::objectNotSet(kModule.name());
-        // The template takes the names up to the first empty box, and those
-        // of a longer list no box shows.
-        t->setAllAuthors(names_.names());
-        t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
-        // Nothing changed: the field keeps the text it held.
-        acceptField(unchangedField().value_or(t->toString(false)));
-    });
+    const auto t = fieldTemplate();
+    // The template takes the names up to the first empty box, and those
+    // of a longer list no box shows.
+    t->setAllAuthors(names_.names());
+    t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
+    // Nothing changed: the field keeps the text it held.
+    return unchangedField().value_or(t->toString(false));
 }
-
-void EditorForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void EditorForm::dumpModuleVariables(DumpVariables& d) const
 {
@@ -323,9 +306,7 @@ void EditorForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSecondaryEditors"), indexes(mSecondaryEditors));
     d(QStringLiteral("mEditorLabels"), indexes(mEditorLabels));
     d(QStringLiteral("mOldText"), mOldText);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateAuthor") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateAuthor"));
 }
 
 }  // namespace quillo::template_

@@ -20,7 +20,7 @@
 // Box i (0 to 6) is TextBox(i) with Label(i).
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/editors/NameBoxes.h"
 #include "references/interfaces/IAuthorTemplate.h"
 
@@ -34,14 +34,12 @@ class QPushButton;
 
 namespace quillo::template_ {
 
-class EditorForm : public FieldEditorForm, public ModuleVariables {
+class EditorForm : public TemplateFieldEditor<reference::IAuthorTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 8;
 
     EditorForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -66,20 +64,19 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    void finishInitialize() override;
+    FieldText okFields() override;
 
 private:
     void SetFormName(const QString& role);
     void EnableNextEditor(int index, bool enable);
     void TextBox_Change(int index);
     void TextBox_LostFocus(int index);
-    void CommandButton_Click(int index);
     void SeparateSeriesVolumeEditor_MouseMove(int button, int shift, int x, int y);
     void SeriesVolumeCheckboxHack_MouseMove(int button, int shift, int x, int y);
     void Form_MouseMove(int button, int shift, int x, int y);
     void showTooltip(const QString& text);
 
-    std::shared_ptr<reference::IAuthorTemplate> mDefaultOutputTemplate;
     std::array<qint16, NameBoxes::kCount> mEditors{};
     std::array<qint16, 6> mSecondaryEditors{};
     std::array<qint16, 6> mEditorLabels{};

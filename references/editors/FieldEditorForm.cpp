@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/LoadedForms.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -46,11 +47,21 @@ void FieldEditorForm::addOkCancel(forms::ControlArray<QPushButton>& buttons, int
     setCancelButton(cancel);
     buttons.add(0, ok);
     buttons.add(1, cancel);
+    buttons.onClick([this, &buttons](int index) { CommandButton_Click(buttons, index); });
 }
 
 bool FieldEditorForm::isOkButton(const QPushButton* button)
 {
     return button && forms::tag(button) == QStringLiteral("OkButton");
+}
+
+QLabel* FieldEditorForm::addLabel(const QString& name, const QString& text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    forms::setGeometryTwips(l, left, top, width, 195);
+    forms::fitCaption(l);
+    return l;
 }
 
 namespace {
@@ -102,10 +113,14 @@ void FieldEditorForm::hideEvent(QHideEvent* event)
 void FieldEditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
                                  const QIcon& icon)
 {
-    // The icon first: a failure to set it is ignored there.
-    CommonUIFunctions::SetFormIcon(context(), this, icon);
-    callback_ = std::dynamic_pointer_cast<Callback>(callback);
-    productName_ = productName;
+    trap(context(), module_, "Initialize", {{"productName", productName}}, dynamic_cast<const ModuleVariables*>(this),
+         [&] {
+             // The icon first: a failure to set it is ignored there.
+             CommonUIFunctions::SetFormIcon(context(), this, icon);
+             callback_ = std::dynamic_pointer_cast<Callback>(callback);
+             productName_ = productName;
+             finishInitialize();
+         });
 }
 
 void FieldEditorForm::Show(qint16 modal, QWidget* owner)
@@ -135,11 +150,39 @@ bool FieldEditorForm::Unload() { return forms::PopupForm::Unload(); }
 
 Callback* FieldEditorForm::editorCallback() const { return callback_.get(); }
 
-void FieldEditorForm::acceptField(QString parentText, QString secondaryText)
+void FieldEditorForm::dumpCallback(DumpVariables& d) const
+{
+    d(QStringLiteral("mCallback"), callback_ ? QStringLiteral("Callback") : QString());
+}
+
+void FieldEditorForm::acceptField(FieldText text)
 {
     if (callback_)
-        callback_->setParentWidgetsValue(parentText, secondaryText);
+        callback_->setParentWidgetsValue(text.parentText, text.secondaryText);
     Unload();
+}
+
+void FieldEditorForm::CommandButton_Click(const forms::ControlArray<QPushButton>& buttons, int index)
+{
+    trap(context(), module_, "CommandButton_Click", {{"Index", index}}, dynamic_cast<const ModuleVariables*>(this),
+         [&] {
+             if (!isOkButton(buttons(index))) {
+                 Unload();
+                 return;
+             }
+             acceptField(okFields());
+         });
+}
+
+void FieldEditorForm::OkButton_Click()
+{
+    trap(context(), module_, "OkButton_Click", {}, dynamic_cast<const ModuleVariables*>(this),
+         [&] { acceptField(okFields()); });
+}
+
+void FieldEditorForm::CancelButton_Click()
+{
+    trap(context(), module_, "CancelButton_Click", {}, dynamic_cast<const ModuleVariables*>(this), [&] { Unload(); });
 }
 
 // The editor's own variables make the trap's module dump.

@@ -3,11 +3,20 @@
 // It gives the editor contract's common part on the popup form base: the
 // kept callback, the window icon, the product name, the window handle, the
 // name, the frame's place in twips, showing and unloading. An editor adds
-// its controls, ParentWidgetChanged, OK's report and what it lets go of:
+// its controls, ParentWidgetChanged, what OK sends (okFields) and what it
+// lets go of:
 //
-//     PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFieldType) {}
-//     void okClicked()   { acceptField(main->text(), second->text()); }
-//     void releaseTemplates() override { mDefaultOutputTemplate.reset(); }
+//     NotesForm::NotesForm() : FieldEditorForm(QStringLiteral("NotesForm"), kModule, kFieldType) {}
+//     FieldText okFields() override { return notes_->text(); }
+//     void releaseTemplates() override { mWordSet.reset(); }
+//
+// An editor over a template of the host's derives from TemplateFieldEditor
+// (TemplateFieldEditor.h), which holds the templates and lets them go.
+//
+// OK's one road: the button handlers (CommandButton_Click for the array
+// addOkCancel builds, OkButton_Click and CancelButton_Click for a form's own
+// buttons) run under the editor's module in the error trap; Cancel unloads;
+// OK asks okFields for the text and hands it to acceptField.
 //
 // Every editor ends the same way, whichever way it is closed: as it is asked
 // to unload it silences its change handlers (silenceChanges) and reports
@@ -20,8 +29,9 @@
 // Tahoma 8.25 pt, the client area in twips); addOkCancel builds the OK and
 // Cancel button array (tags "OkButton" and "CancelButton"; Enter presses OK,
 // Esc and the automatic answer press Cancel). A template handed over by the
-// host is cast to the form's interface with requiredAs and templateErrors:
-// error 91 when it is missing or of another class. An editor is listed
+// host is cast to the form's interface with templateErrors (see
+// TemplateFieldEditor): error 91 when it is missing or of another class.
+// An editor is listed
 // among the library's loaded forms from its showing to its unload, and its
 // controls take their own mouse moves (forms::stopMouseMoves) from its
 // showing on.
@@ -42,6 +52,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace quillo::template_ {
 
@@ -79,6 +90,32 @@ protected:
     // Initialize, or when it is not this library's Callback).
     Callback* editorCallback() const;
     const QString& productName() const { return productName_; }
+    const Module& module() const { return module_; }
+    // The callback as a module dump shows it: "Callback" while one is kept.
+    void dumpCallback(DumpVariables& d) const;
+
+    // What OK sends to the callback: the field's text and its second text (a
+    // multipart work's "Multi Vol", empty for most fields).
+    struct FieldText {
+        FieldText(QString parent, QString secondary = QString())
+            : parentText(std::move(parent)), secondaryText(std::move(secondary))
+        {
+        }
+        QString parentText;
+        QString secondaryText;
+    };
+    // OK's hook: the editor writes its controls where they go (most into the
+    // field's template) and gives the text the field takes.
+    virtual FieldText okFields() = 0;
+    // The button handlers, under the error trap: a click of the OK and
+    // Cancel array by index (addOkCancel wires it), or of the form's own OK
+    // or Cancel button.
+    void CommandButton_Click(const forms::ControlArray<QPushButton>& buttons, int index);
+    void OkButton_Click();
+    void CancelButton_Click();
+    // What the editor does once Initialize kept the callback, the product
+    // name and the icon, in Initialize's error trap.
+    virtual void finishInitialize() {}
     // Runs first as the editor is asked to unload, before Terminate: an
     // editor whose change handlers run while it is not loaded stops them
     // here, for good (a box changed after the end reads nothing).
@@ -98,14 +135,19 @@ protected:
     void setupEditorWindow(const QString& caption, int widthTwips, int heightTwips);
     // CommandButton(0) "OK" (tag "OkButton", default) and CommandButton(1)
     // "Cancel" (tag "CancelButton", the cancel button), 960 x 360 twips each
-    // at the given lefts and top.
+    // at the given lefts and top; their clicks go to CommandButton_Click.
     void addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top);
     // Whether a clicked element of the button array is OK (any other tag is Cancel).
     static bool isOkButton(const QPushButton* button);
-    // The end of OK: the field's text and its second text (a multipart work's
-    // "Multi Vol", empty for most fields) go to the callback, which writes
-    // them into the field, and the form unloads. Cancel only unloads.
-    void acceptField(QString parentText, QString secondaryText = QString());
+    // The end of OK: the field's text and its second text go to the
+    // callback, which writes them into the field, and the form unloads.
+    // Cancel only unloads.
+    void acceptField(FieldText text);
+
+    // A label of the form named `name`, 195 twips high at its designed
+    // place; the forms' font can draw a caption wider than its design box,
+    // so the label widens to its caption.
+    QLabel* addLabel(const QString& name, const QString& text, int left, int top, int width);
 
     // A caption-less label over `control` that takes the mouse moves only
     // while the control is disabled (a disabled control gets none); while

@@ -35,27 +35,19 @@ KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"), k
     setFont(forms::tahoma());
     setFixedSize(forms::twipsSize(4560, 5310));
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        // The forms' font can draw a caption wider than its design box.
-        forms::fitCaption(l);
-        return l;
-    };
-    labels_.insert(0, label(QStringLiteral("Label(0)"), QStringLiteral("Enter the"), 120, 100, 735));
-    uniqueLabel_ = label(QStringLiteral("UniqueLabel"), QStringLiteral("unique"), 840, 100, 480);
-    labels_.insert(7, label(QStringLiteral("Label(7)"), QStringLiteral(","), 1320, 120, 60));
-    searchableLabel_ = label(QStringLiteral("SearchableLabel"), QStringLiteral("searchable"), 1440, 100, 840);
+    labels_.insert(0, addLabel(QStringLiteral("Label(0)"), QStringLiteral("Enter the"), 120, 100, 735));
+    uniqueLabel_ = addLabel(QStringLiteral("UniqueLabel"), QStringLiteral("unique"), 840, 100, 480);
+    labels_.insert(7, addLabel(QStringLiteral("Label(7)"), QStringLiteral(","), 1320, 120, 60));
+    searchableLabel_ = addLabel(QStringLiteral("SearchableLabel"), QStringLiteral("searchable"), 1440, 100, 840);
     // Both start in the labels' own colour, the system button-text colour.
     setHighlight(uniqueLabel_, false);
     setHighlight(searchableLabel_, false);
-    labels_.insert(1,
-                   label(QStringLiteral("Label(1)"), QStringLiteral("keywords for this reference."), 2280, 100, 2055));
+    labels_.insert(
+        1, addLabel(QStringLiteral("Label(1)"), QStringLiteral("keywords for this reference."), 2280, 100, 2055));
     // Widened to their captions, the sentence's pieces follow each other.
     forms::keepInRow({labels_.value(0), uniqueLabel_, labels_.value(7), searchableLabel_, labels_.value(1)});
-    labels_.insert(2, label(QStringLiteral("Label(2)"), QString(), 120, 360, 4335));
-    labels_.insert(3, label(QStringLiteral("Label(3)"), QStringLiteral("Keyword"), 120, 720, 615));
+    labels_.insert(2, addLabel(QStringLiteral("Label(2)"), QString(), 120, 360, 4335));
+    labels_.insert(3, addLabel(QStringLiteral("Label(3)"), QStringLiteral("Keyword"), 120, 720, 615));
 
     textBox_ = new QLineEdit(this);
     textBox_->setObjectName(QStringLiteral("TextBox"));
@@ -67,7 +59,7 @@ KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"), k
     addKeywordButton_->setEnabled(false);
     addKeywordButton_->setDefault(true);
 
-    labels_.insert(4, label(QStringLiteral("Label(4)"), QStringLiteral("Existing keywords"), 120, 1080, 1410));
+    labels_.insert(4, addLabel(QStringLiteral("Label(4)"), QStringLiteral("Existing keywords"), 120, 1080, 1410));
     // The etched separator beside "Existing keywords"; the form's edge cuts
     // the long pair.
     lines_ = {new forms::Line(this, 1465, 1185, 6000, 1185, kGrey),
@@ -113,21 +105,17 @@ QStringList KeywordsForm::rows() const
     return texts;
 }
 
-void KeywordsForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                              const QIcon& icon)
+void KeywordsForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        labels_.value(2)->setText(productName + QStringLiteral(" will add the author and title keywords for you."));
-        // A template of the form's own, from an entry object that is not kept.
-        auto factory = ObjectFactory::instance().require<reference::IPartTemplateFactory>(
-            QString::fromLatin1(reference::kTemplateFactoryProgId), ObjectFactory::Registration(registerQuilloTemplate),
-            kModule.name());
-        mOutputTemplateKeywords =
-            std::dynamic_pointer_cast<reference::IKeywordsTemplate>(factory->build(kFieldType, nullptr));
-        if (!mOutputTemplateKeywords)
-            throw Error::objectNotSet(kModule.name());
-    });
+    labels_.value(2)->setText(productName() + QStringLiteral(" will add the author and title keywords for you."));
+    // A template of the form's own, from an entry object that is not kept.
+    auto factory = ObjectFactory::instance().require<reference::IPartTemplateFactory>(
+        QString::fromLatin1(reference::kTemplateFactoryProgId), ObjectFactory::Registration(registerQuilloTemplate),
+        kModule.name());
+    mOutputTemplateKeywords =
+        std::dynamic_pointer_cast<reference::IKeywordsTemplate>(factory->build(kFieldType, nullptr));
+    if (!mOutputTemplateKeywords)
+        throw Error::objectNotSet(kModule.name());
 }
 
 void KeywordsForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString& parentText, const QString&)
@@ -233,18 +221,11 @@ void KeywordsForm::AddKeywordButton_Click()
     });
 }
 
-void KeywordsForm::OkButton_Click()
+KeywordsForm::FieldText KeywordsForm::okFields()
 {
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        if (addKeywordButton_->isEnabled())
-            AddKeywordButton_Click();
-        acceptField(rows().join(QStringLiteral(", ")));
-    });
-}
-
-void KeywordsForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
+    if (addKeywordButton_->isEnabled())
+        AddKeywordButton_Click();
+    return rows().join(QStringLiteral(", "));
 }
 
 void KeywordsForm::releaseTemplates()
@@ -256,7 +237,7 @@ void KeywordsForm::releaseTemplates()
 
 void KeywordsForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mOutputTemplateKeywords"),
       mOutputTemplateKeywords ? QStringLiteral("OutputTemplateKeywords") : QString());
     d(QStringLiteral("mWordSet"), mWordSet);

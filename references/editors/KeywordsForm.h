@@ -38,8 +38,6 @@ public:
 
     KeywordsForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -59,7 +57,9 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    void finishInitialize() override;
     void releaseTemplates() override;
+    FieldText okFields() override;
 
 private:
     void AddItem(const QString& str);
@@ -68,8 +68,6 @@ private:
     void setHighlight(QLabel* label, bool isHighlighted);
     void TextBox_Change();
     void AddKeywordButton_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
 
     std::shared_ptr<reference::IKeywordsTemplate> mOutputTemplateKeywords;
     std::shared_ptr<Dictionary> mWordSet;

@@ -64,7 +64,7 @@ constexpr PartRow kRows[] = {
 
 }  // namespace
 
-MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("MultipartWorkForm"), kModule, kFieldType)
+MultipartWorkForm::MultipartWorkForm() : TemplateFieldEditor(QStringLiteral("MultipartWorkForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Multi-part Work Information"), 5640, 5325);
 
@@ -186,7 +186,6 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
     checkBox_.onClick([this](int index) { CheckBox_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     for (int i = kWholeNumBox; i <= kAuthorBox; ++i) {
         forms::onChange(textBox_(i), [this, i] { TextBox_Change(i); });
         forms::onLostFocus(textBox_(i), [this, i] { TextBox_LostFocus(i); });
@@ -195,22 +194,14 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     upDown_.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 }
 
-void MultipartWorkForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                                   const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate,
                                             const ObjectPtr& modelOutputTemplate, const QString& parentText,
                                             const QString& secondaryText)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}, {"secondaryText", secondaryText}},
          this, [&] {
-             mDefaultOutputTemplate =
-                 requiredAs<reference::IMultiVolTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-             auto model = requiredAs<reference::IMultiVolTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+             mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+             auto model = templateOf(modelOutputTemplate);
              mSupportSeriesOptions = model->SupportSeriesOptions();
              mSupportMultiVolumeOptions = model->SupportMultiVolumeOptions();
              mSupportYear = mSupportMultiVolumeOptions(kYearFlag);
@@ -484,35 +475,25 @@ void MultipartWorkForm::UpDown_UpClick(int)
     });
 }
 
-void MultipartWorkForm::CommandButton_Click(int index)
+MultipartWorkForm::FieldText MultipartWorkForm::okFields()
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IMultiVolTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        checkWaitingCount();
-        auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
-        outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
-        outputTemplate->setVolume(enabledText(Volume()));
-        outputTemplate->setNumber(enabledText(Number()));
-        outputTemplate->setTitle(enabledText(title()));
-        outputTemplate->setAuthor(enabledText(Author()));
-        // The whole work, when referenced, whether its boxes are enabled or not.
-        const bool whole = wholeWorkChecked();
-        outputTemplate->setVols(whole ? WholeNum()->text() : QString());
-        outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
-        outputTemplate->setIsCompiler(CompilerOption()->isChecked());
-        // The field's text first, then the second text, as the template makes them.
-        const QString parentVal = outputTemplate->toString(false);
-        acceptField(parentVal, outputTemplate->secondaryOutput());
-    });
+    const auto outputTemplate = fieldTemplate();
+    checkWaitingCount();
+    auto enabledText = [](QLineEdit* box) { return box->isEnabled() ? box->text() : QString(); };
+    outputTemplate->setIsMultiVol(MultiVolumeOption()->isChecked());
+    outputTemplate->setVolume(enabledText(Volume()));
+    outputTemplate->setNumber(enabledText(Number()));
+    outputTemplate->setTitle(enabledText(title()));
+    outputTemplate->setAuthor(enabledText(Author()));
+    // The whole work, when referenced, whether its boxes are enabled or not.
+    const bool whole = wholeWorkChecked();
+    outputTemplate->setVols(whole ? WholeNum()->text() : QString());
+    outputTemplate->setYear(whole ? YearTextBox()->text() : QString());
+    outputTemplate->setIsCompiler(CompilerOption()->isChecked());
+    // The field's text first, then the second text, as the template makes them.
+    const QString parentVal = outputTemplate->toString(false);
+    return {parentVal, outputTemplate->secondaryOutput()};
 }
-
-void MultipartWorkForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const
 {
@@ -522,9 +503,7 @@ void MultipartWorkForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSupportYear"), mSupportYear);
     d(QStringLiteral("mSupportConcurrentVolsAndTextBoxes"), mSupportConcurrentVolsAndTextBoxes);
     d(QStringLiteral("mMultiVolSupported"), mMultiVolSupported);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateMultiVol") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateMultiVol"));
 }
 
 }  // namespace quillo::template_

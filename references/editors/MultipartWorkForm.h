@@ -31,7 +31,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/UpDown.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 
 #include <memory>
@@ -47,7 +47,7 @@ namespace quillo::template_ {
 
 class SpinTyping;
 
-class MultipartWorkForm : public FieldEditorForm, public ModuleVariables {
+class MultipartWorkForm : public TemplateFieldEditor<reference::IMultiVolTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 9;
     // The fewest volumes a whole work has.
@@ -57,8 +57,6 @@ public:
 
     MultipartWorkForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -104,10 +102,9 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    FieldText okFields() override;
 
 private:
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void CheckBox_Click(int index);
     void TextBox_Change(int index);
@@ -121,7 +118,6 @@ private:
     void checkWaitingCount();
     bool wholeWorkChecked();
 
-    std::shared_ptr<reference::IMultiVolTemplate> mDefaultOutputTemplate;
     QString oldSpinValue_;
     Array<bool> mSupportSeriesOptions;
     Array<bool> mSupportMultiVolumeOptions;

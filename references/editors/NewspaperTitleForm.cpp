@@ -105,7 +105,6 @@ NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("Newsp
         setTabOrder(order[i - 1], order[i]);
     textBox_(1)->setFocus();
 
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     textBox_.onChange([this](int index) { TextBox_Change(index); });
     textBox_.onGotFocus([this](int index) { TextBox_GotFocus(index); });
     textBox_.onLostFocus([this](int index) { TextBox_LostFocus(index); });
@@ -154,13 +153,6 @@ QLineEdit* NewspaperTitleForm::Output()
 
 // ---- The host's side ----------------------------------------------------------
 
-void NewspaperTitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                                    const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void NewspaperTitleForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString& parentText,
                                              const QString&)
 {
@@ -173,17 +165,8 @@ void NewspaperTitleForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&,
 
 // ---- Handlers -------------------------------------------------------------------
 
-void NewspaperTitleForm::CommandButton_Click(int index)
-{
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        // The preview as it stands, even where a rebuild would differ.
-        acceptField(Output()->text());
-    });
-}
+// The preview as it stands, even where a rebuild would differ.
+NewspaperTitleForm::FieldText NewspaperTitleForm::okFields() { return Output()->text(); }
 
 void NewspaperTitleForm::TextBox_Change(int index)
 {
@@ -390,7 +373,7 @@ void NewspaperTitleForm::ToggleStateOptionWidgets()
 
 void NewspaperTitleForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
 }
 

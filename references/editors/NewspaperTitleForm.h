@@ -50,8 +50,6 @@ public:
 
     NewspaperTitleForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     // Writes parentText into the preview, which reads it into the parts
     // (the same text again changes nothing); templates and secondaryText
     // are unused.
@@ -80,9 +78,9 @@ public:
 
 protected:
     void silenceChanges() override;
+    FieldText okFields() override;
 
 private:
-    void CommandButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
     void TextBox_LostFocus(int index);

@@ -371,12 +371,6 @@ void NotesForm::Form_Load()
     });
 }
 
-void NotesForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void NotesForm::ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this,
@@ -468,19 +462,8 @@ void NotesForm::UndoButton_Click()
     });
 }
 
-void NotesForm::OkButton_Click()
-{
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] { acceptField(notes_->text()); });
-}
+NotesForm::FieldText NotesForm::okFields() { return notes_->text(); }
 
-void NotesForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
-
-void NotesForm::dumpModuleVariables(DumpVariables& d) const
-{
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-}
+void NotesForm::dumpModuleVariables(DumpVariables& d) const { dumpCallback(d); }
 
 }  // namespace quillo::template_

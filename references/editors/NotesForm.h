@@ -79,8 +79,6 @@ public:
 
     NotesForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -99,6 +97,9 @@ public:
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
+protected:
+    FieldText okFields() override;
+
 private:
     enum class EditMessage { Cut, Copy, Paste };
     void Form_Load();
@@ -110,8 +111,6 @@ private:
     void CopyButton_Click();
     void PasteButton_Click();
     void UndoButton_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
 
     NotesTextBox* notes_;
     QPushButton* cutButton_;

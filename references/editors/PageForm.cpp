@@ -49,23 +49,15 @@ static_assert(std::size(kOptions) == reference::MAX_PAGE_TYPE + 1);
 
 }  // namespace
 
-PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFieldType)
+PageForm::PageForm() : TemplateFieldEditor(QStringLiteral("PageForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Locator Information"), 3735, 3135);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        // The forms' font can draw a caption wider than its design box.
-        forms::fitCaption(l);
-        return l;
-    };
-    pageLabel_ = label(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
+    pageLabel_ = addLabel(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
     page_ = forms::textBox(this);
     page_->setObjectName(QStringLiteral("Page"));
     forms::setGeometryTwips(page_, 840, 120, 1680, 315);
-    noteLabel_ = label(QStringLiteral("NoteLabel"), QStringLiteral("Note"), kNoteLabelLeft, 180, kNoteLabelWidth);
+    noteLabel_ = addLabel(QStringLiteral("NoteLabel"), QStringLiteral("Note"), kNoteLabelLeft, 180, kNoteLabelWidth);
     note_ = forms::textBox(this);
     note_->setObjectName(QStringLiteral("Note"));
     forms::setGeometryTwips(note_, 3120, 120, 480, 315);
@@ -85,8 +77,8 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFie
     optionButton_(reference::PAGE_NORMAL)->setChecked(true);
 
     // "Output:" and the preview are drawn in the stand-in of MS Sans Serif.
-    label1_ = label(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 2310, 540);
-    outputLabel_ = label(QStringLiteral("OutputLabel"), QString(), 720, 2310, 2865);
+    label1_ = addLabel(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 2310, 540);
+    outputLabel_ = addLabel(QStringLiteral("OutputLabel"), QString(), 720, 2310, 2865);
     label1_->setFont(forms::tahoma());
     outputLabel_->setFont(forms::tahoma());
     addOkCancel(commandButton_, 1545, 2625, 2640);
@@ -101,7 +93,6 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"), kModule, kFie
     page_->setFocus();
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onChange(page_, [this] { Page_Change(); });
     forms::onLostFocus(page_, [this] { Page_LostFocus(); });
     forms::onChange(note_, [this] { Note_Change(); });
@@ -114,19 +105,12 @@ QString PageForm::noteTooltip()
                           "17.1.7, pg 176 for more details.");
 }
 
-void PageForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void PageForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IPageTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::IPageTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -183,9 +167,7 @@ void PageForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        mOutputPreviewTemplate->setPageType(reference::PageTypeEnum(pageType()));
-        mOutputPreviewTemplate->setPage(page_->text());
-        mOutputPreviewTemplate->setNote(note_->text());
+        writeFields(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -240,34 +222,16 @@ bool PageForm::eventFilter(QObject* watched, QEvent* event)
     return FieldEditorForm::eventFilter(watched, event);
 }
 
-void PageForm::CommandButton_Click(int index)
+void PageForm::writeFields(reference::IPageTemplate& t)
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const reference::IPageTemplatePtr outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setPageType(reference::PageTypeEnum(pageType()));
-        outputTemplate->setPage(page_->text());
-        outputTemplate->setNote(note_->text());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void PageForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-    mOutputPreviewTemplate.reset();
+    t.setPageType(reference::PageTypeEnum(pageType()));
+    t.setPage(page_->text());
+    t.setNote(note_->text());
 }
 
 void PageForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplatePage") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplatePage"));
     d(QStringLiteral("mOutputPreviewTemplate"),
       mOutputPreviewTemplate ? QStringLiteral("OutputTemplatePage") : QString());
 }

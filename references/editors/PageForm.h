@@ -21,7 +21,7 @@
 // and sent.
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IPageTemplate.h"
 
 #include <memory>
@@ -34,14 +34,12 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PageForm : public FieldEditorForm, public ModuleVariables {
+class PageForm : public TemplateFieldEditor<reference::IPageTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 6;
 
     PageForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -67,21 +65,18 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The kind, the locator and the note written into a template.
+    void writeFields(reference::IPageTemplate& t) override;
 
 private:
     void toggleEnabledWidgets(reference::IPageTemplate& model);
     void generateOutput();
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void Page_Change();
     void Page_LostFocus();
     void Note_Change();
     void Note_MouseMove();
-
-    reference::IPageTemplatePtr mDefaultOutputTemplate;
-    reference::IPageTemplatePtr mOutputPreviewTemplate;
 
     QLabel* pageLabel_;
     QLineEdit* page_;

@@ -43,7 +43,7 @@ static_assert(std::size(kPublisherOptions) == reference::MAX_PUBLISHER_TYPE + 1)
 
 }  // namespace
 
-PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm"), kModule, kFieldType)
+PublisherForm::PublisherForm() : TemplateFieldEditor(QStringLiteral("PublisherForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Publisher Information"), 5610, 3135);
 
@@ -87,7 +87,6 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
         setTabOrder(order[i - 1], order[i]);
     textBox_(0)->setFocus();
 
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     for (int i = 0; i < 2; ++i) {
         forms::onChange(textBox_(i), [this, i] { TextBox_Change(i); });
         forms::onGotFocus(textBox_(i), [this, i] { TextBox_GotFocus(i); });
@@ -96,20 +95,12 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
     }
 }
 
-void PublisherForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                               const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
-}
-
 void PublisherForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                         const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IPublisherTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::IPublisherTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         enablePublisherOptions(model->SupportAdvancedOptions());
         // Parse rewrites its text: the field's own text stays as it came.
         QString text = parentText;
@@ -214,31 +205,17 @@ void PublisherForm::TextBox_LostFocus(int index)
          [&] { CommonUIFunctions::PreprocessTextField(context(), textBox_(index)); });
 }
 
-void PublisherForm::CommandButton_Click(int index)
+void PublisherForm::writeFields(reference::IPublisherTemplate& outputTemplate)
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::IPublisherTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        // Both names go back whatever the kind and the imprint's state.
-        outputTemplate->setPublisherType(PublisherType());
-        outputTemplate->setPublisher(Publisher()->text());
-        outputTemplate->setSecondaryPublisher(SecondaryPublisher()->text());
-        acceptField(outputTemplate->toString());
-    });
+    // Both names go back whatever the kind and the imprint's state.
+    outputTemplate.setPublisherType(PublisherType());
+    outputTemplate.setPublisher(Publisher()->text());
+    outputTemplate.setSecondaryPublisher(SecondaryPublisher()->text());
 }
-
-void PublisherForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void PublisherForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplatePublisher") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplatePublisher"));
 }
 
 }  // namespace quillo::template_

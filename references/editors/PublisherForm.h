@@ -21,7 +21,7 @@
 // focus selects "Publisher".
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IPublisherTemplate.h"
 
 #include <memory>
@@ -34,14 +34,12 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PublisherForm : public FieldEditorForm, public ModuleVariables {
+class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 4;
 
     PublisherForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -68,16 +66,13 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    void writeFields(reference::IPublisherTemplate& outputTemplate) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CommandButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
     void TextBox_LostFocus(int index);
-
-    std::shared_ptr<reference::IPublisherTemplate> mDefaultOutputTemplate;
 
     QGroupBox* publisherFrame_;
     forms::ControlArray<QRadioButton> optionButton_{QStringLiteral("OptionButton")};

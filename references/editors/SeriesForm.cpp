@@ -40,7 +40,7 @@ constexpr SeriesOption kSeriesOptions[] = {
 
 }  // namespace
 
-SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"), kModule, kFieldType)
+SeriesForm::SeriesForm() : TemplateFieldEditor(QStringLiteral("SeriesForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Series Information"), 2970, 1935);
 
@@ -83,7 +83,6 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"), kModule
     number->setFocus();
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onChange(number, [this] { TextBox_Change(0); });
     forms::onGotFocus(number, [this] { TextBox_GotFocus(0); });
     forms::onLostFocus(number, [this] { TextBox_LostFocus(0); });
@@ -92,21 +91,13 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"), kModule
     upDown_.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 }
 
-void SeriesForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                            const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        oldNumSeriesValue_.clear();
-    });
-}
+void SeriesForm::finishInitialize() { oldNumSeriesValue_.clear(); }
 
 void SeriesForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr&,
                                      const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::ISeriesTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
         QString text = parentText;
         mDefaultOutputTemplate->Parse(text);
         switch (mDefaultOutputTemplate->SeriesType()) {
@@ -234,38 +225,24 @@ void SeriesForm::UpDown_UpClick(int index)
     });
 }
 
-void SeriesForm::CommandButton_Click(int index)
+void SeriesForm::writeFields(reference::ISeriesTemplate& outputTemplate)
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const std::shared_ptr<reference::ISeriesTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        checkWaitingNumber();
-        if (NumberedOption()->isChecked()) {
-            // The number as it stands: not trimmed, maybe empty.
-            outputTemplate->setSeriesType(reference::SeriesNumbered);
-            outputTemplate->setSeriesNumber(NumSeries()->text());
-        } else if (OldOption()->isChecked()) {
-            outputTemplate->setSeriesType(reference::SeriesOld);
-        } else if (NewOption()->isChecked()) {
-            outputTemplate->setSeriesType(reference::SeriesNew);
-        }
-        acceptField(outputTemplate->toString());
-    });
+    checkWaitingNumber();
+    if (NumberedOption()->isChecked()) {
+        // The number as it stands: not trimmed, maybe empty.
+        outputTemplate.setSeriesType(reference::SeriesNumbered);
+        outputTemplate.setSeriesNumber(NumSeries()->text());
+    } else if (OldOption()->isChecked()) {
+        outputTemplate.setSeriesType(reference::SeriesOld);
+    } else if (NewOption()->isChecked()) {
+        outputTemplate.setSeriesType(reference::SeriesNew);
+    }
 }
-
-void SeriesForm::releaseTemplates() { mDefaultOutputTemplate.reset(); }
 
 void SeriesForm::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("oldNumSeriesValue"), oldNumSeriesValue_);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateSeries") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateSeries"));
 }
 
 }  // namespace quillo::template_

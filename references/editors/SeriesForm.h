@@ -19,7 +19,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/UpDown.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/ISeriesTemplate.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ namespace quillo::template_ {
 
 class SpinTyping;
 
-class SeriesForm : public FieldEditorForm, public ModuleVariables {
+class SeriesForm : public TemplateFieldEditor<reference::ISeriesTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 10;
     // The lowest number of a numbered series.
@@ -43,8 +43,6 @@ public:
 
     SeriesForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -68,11 +66,11 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
+    void finishInitialize() override;
+    void writeFields(reference::ISeriesTemplate& outputTemplate) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void TextBox_Change(int index);
     void TextBox_GotFocus(int index);
@@ -82,7 +80,6 @@ private:
     // Runs the number check on digits that wait in the box.
     void checkWaitingNumber();
 
-    std::shared_ptr<reference::ISeriesTemplate> mDefaultOutputTemplate;
     QString oldNumSeriesValue_;
 
     QGroupBox* frame1_;

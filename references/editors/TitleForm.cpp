@@ -47,7 +47,7 @@ qint32 twipsToWholePixels(double twips) { return qint32(std::nearbyint(twips)) /
 
 }  // namespace
 
-TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, kFieldType)
+TitleForm::TitleForm() : TemplateFieldEditor(QStringLiteral("TitleForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Title Information"), 5775, 5775);
 
@@ -155,28 +155,24 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"), kModule, k
     forms::onMouseMove(this, [this](int button, int shift, int x, int y) { Form_MouseMove(button, shift, x, y); });
 }
 
-void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
+void TitleForm::finishInitialize()
 {
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this, [&] {
-        FieldEditorForm::Initialize(callback, productName, icon);
-        QFont underlined = correctedTitle_->font();
-        underlined.setUnderline(true);
-        correctedTitle_->setFont(underlined);
-        titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName + QStringLiteral(" do the rest"));
-        forms::fitCaption(titleLabel_(2));
-        labels_(9)->setText(productName + QStringLiteral(" has corrected your title according to the following "
-                                                         "rule. Click OK when you are satisfied with your title."));
-        setHighlight(-1, false);
-    });
+    QFont underlined = correctedTitle_->font();
+    underlined.setUnderline(true);
+    correctedTitle_->setFont(underlined);
+    titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName() + QStringLiteral(" do the rest"));
+    forms::fitCaption(titleLabel_(2));
+    labels_(9)->setText(productName() + QStringLiteral(" has corrected your title according to the following "
+                                                       "rule. Click OK when you are satisfied with your title."));
+    setHighlight(-1, false);
 }
 
 void TitleForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                     const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        auto defaultTemplate =
-            requiredAs<reference::ITitleTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::ITitleTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        auto defaultTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         ruleLabel_->setText(model->BookAndArticleRule());
         mDefaultOutputTemplate = defaultTemplate;
         mModelOutputTemplate = model;
@@ -246,14 +242,19 @@ void TitleForm::updateCorrectedTitle()
         const std::shared_ptr<reference::ITitleTemplate> model = mModelOutputTemplate;
         if (!model)
             throw Error::objectNotSet(kModule.name());
-        model->setTitle(richTextBox_(0)->Text());
-        model->setSubTitle(richTextBox_(1)->Text());
-        if (richTextBox_(2)->Visible())
-            model->setTranslation(richTextBox_(2)->Text());
-        else
-            model->setTitleType(bracketCombo_->currentText());
+        writeFields(*model);
         correctedTitle_->setText(model->toString());
     });
+}
+
+void TitleForm::writeFields(reference::ITitleTemplate& t)
+{
+    t.setTitle(richTextBox_(0)->Text());
+    t.setSubTitle(richTextBox_(1)->Text());
+    if (richTextBox_(2)->Visible())
+        t.setTranslation(richTextBox_(2)->Text());
+    else
+        t.setTitleType(bracketCombo_->currentText());
 }
 
 void TitleForm::RichTextBox_Change(int Index)
@@ -430,30 +431,9 @@ void TitleForm::RichTextBox_DblClick(int Index)
     });
 }
 
-void TitleForm::OkButton_Click()
-{
-    trap(context(), kModule, "OkButton_Click", {}, this, [&] {
-        const std::shared_ptr<reference::ITitleTemplate> outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setTitle(richTextBox_(0)->Text());
-        outputTemplate->setSubTitle(richTextBox_(1)->Text());
-        if (richTextBox_(2)->Visible())
-            outputTemplate->setTranslation(richTextBox_(2)->Text());
-        else
-            outputTemplate->setTitleType(bracketCombo_->currentText());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void TitleForm::CancelButton_Click()
-{
-    trap(context(), kModule, "CancelButton_Click", {}, this, [&] { Unload(); });
-}
-
 void TitleForm::releaseTemplates()
 {
-    mDefaultOutputTemplate.reset();
+    TemplateFieldEditor::releaseTemplates();
     mModelOutputTemplate.reset();
 }
 
@@ -462,7 +442,7 @@ void TitleForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mSuppressChanging"), mSuppressChanging);
     d(QStringLiteral("mX"), mX);
     d(QStringLiteral("mY"), mY);
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
+    dumpCallback(d);
     d(QStringLiteral("mDefaultOutputTemplate"), mDefaultOutputTemplate);
     d(QStringLiteral("mModelOutputTemplate"), mModelOutputTemplate);
 }

@@ -31,7 +31,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/RichTextBox.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/ITitleTemplate.h"
 
 #include <QStringList>
@@ -44,7 +44,7 @@ class QPushButton;
 
 namespace quillo::template_ {
 
-class TitleForm : public FieldEditorForm, public ModuleVariables {
+class TitleForm : public TemplateFieldEditor<reference::ITitleTemplate>, public ModuleVariables {
 public:
     // The code the form reports as it closes, also when it edits code 2.
     static constexpr qint16 kFieldType = 1;
@@ -56,8 +56,6 @@ public:
 
     TitleForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -96,24 +94,25 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    void finishInitialize() override;
     void releaseTemplates() override;
 
 private:
     void initBracketComboList(reference::ITitleTemplate& DefaultOutputTemplate, bool supportBookTypes);
     void updateCorrectedTitle();
+    // The title, subtitle and translation boxes (the bracket list where no
+    // translation shows) written into a template.
+    void writeFields(reference::ITitleTemplate& t) override;
     QString capitalize(QString& str, bool doCapitalization);
     void highlightImpl(int Index, bool doHighlight);
 
     void BracketCombo_Click();
-    void OkButton_Click();
-    void CancelButton_Click();
     void RichTextBox_Change(int Index);
     void RichTextBox_LostFocus(int Index);
     void RichTextBox_DblClick(int Index);
     void RichTextBox_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
-    std::shared_ptr<reference::ITitleTemplate> mDefaultOutputTemplate;
     std::shared_ptr<reference::ITitleTemplate> mModelOutputTemplate;
     bool mSuppressChanging = false;
     float mX = 0;

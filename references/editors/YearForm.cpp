@@ -27,19 +27,11 @@ const QString kPublisherOption = QStringLiteral("PublisherOption");
 
 }  // namespace
 
-YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFieldType)
+YearForm::YearForm() : TemplateFieldEditor(QStringLiteral("YearForm"), kModule, kFieldType)
 {
     setupEditorWindow(QStringLiteral("Enter Year Information"), 4200, 3480);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        forms::setGeometryTwips(l, left, top, width, 195);
-        // The forms' font can draw a caption wider than its design box.
-        forms::fitCaption(l);
-        return l;
-    };
-    yearLabel_ = label(QStringLiteral("YearLabel"), QStringLiteral("Year"), 120, 180, 540);
+    yearLabel_ = addLabel(QStringLiteral("YearLabel"), QStringLiteral("Year"), 120, 180, 540);
     year_ = forms::textBox(this);
     year_->setObjectName(QStringLiteral("Year"));
     forms::setGeometryTwips(year_, 600, 120, 1080, 315);
@@ -82,8 +74,8 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFie
                                 QStringLiteral("forthcoming"), 120, 2640, 3090));
 
     addOkCancel(commandButton_, 2025, 3105, 3000);
-    label1_ = label(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 3090, 540);
-    outputLabel_ = label(QStringLiteral("OutputLabel"), QString(), 720, 3090, 1260);
+    label1_ = addLabel(QStringLiteral("Label1"), QStringLiteral("Output:"), 120, 3090, 540);
+    outputLabel_ = addLabel(QStringLiteral("OutputLabel"), QString(), 720, 3090, 1260);
 
     // A new form: a year from the source, "Don't know the year" beneath.
     optionButton_(0)->setChecked(true);
@@ -106,24 +98,16 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"), kModule, kFie
 
     optionButton_.onClick([this](int index) { OptionButton_Click(index); });
     yearNotKnownOption_.onClick([this](int index) { YearNotKnownOption_Click(index); });
-    commandButton_.onClick([this](int index) { CommandButton_Click(index); });
     forms::onChange(year_, [this] { Year_Change(); });
     forms::onLostFocus(year_, [this] { Year_LostFocus(); });
-}
-
-void YearForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName, const QIcon& icon)
-{
-    trap(context(), kModule, "Initialize", {{"productName", productName}}, this,
-         [&] { FieldEditorForm::Initialize(callback, productName, icon); });
 }
 
 void YearForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                                    const QString& parentText, const QString&)
 {
     trap(context(), kModule, "ParentWidgetChanged", {{"parentText", parentText}}, this, [&] {
-        mDefaultOutputTemplate =
-            requiredAs<reference::IYearTemplate>(DefaultOutputTemplate, templateErrors(kModule.name()));
-        auto model = requiredAs<reference::IYearTemplate>(modelOutputTemplate, templateErrors(kModule.name()));
+        mDefaultOutputTemplate = templateOf(DefaultOutputTemplate);
+        auto model = templateOf(modelOutputTemplate);
         mOutputPreviewTemplate = model->Clone();
         toggleEnabledWidgets(*model);
         // Parse may rewrite its text: the field's own text stays as it came.
@@ -212,8 +196,7 @@ void YearForm::generateOutput()
     trap(context(), kModule, "generateOutput", {}, this, [&] {
         if (!mOutputPreviewTemplate)
             throw Error::objectNotSet(kModule.name());
-        mOutputPreviewTemplate->setYearType(reference::YearTypeEnum(yearType()));
-        mOutputPreviewTemplate->setYear(year_->text());
+        writeFields(*mOutputPreviewTemplate);
         outputLabel_->setText(mOutputPreviewTemplate->toString());
     });
 }
@@ -266,33 +249,15 @@ void YearForm::Year_LostFocus()
          [&] { CommonUIFunctions::PreprocessTextField(context(), year_); });
 }
 
-void YearForm::CommandButton_Click(int index)
+void YearForm::writeFields(reference::IYearTemplate& t)
 {
-    trap(context(), kModule, "CommandButton_Click", {{"Index", index}}, this, [&] {
-        if (!isOkButton(commandButton_(index))) {
-            Unload();
-            return;
-        }
-        const reference::IYearTemplatePtr outputTemplate = mDefaultOutputTemplate;
-        if (!outputTemplate)
-            throw Error::objectNotSet(kModule.name());
-        outputTemplate->setYearType(reference::YearTypeEnum(yearType()));
-        outputTemplate->setYear(year_->text());
-        acceptField(outputTemplate->toString());
-    });
-}
-
-void YearForm::releaseTemplates()
-{
-    mDefaultOutputTemplate.reset();
-    mOutputPreviewTemplate.reset();
+    t.setYearType(reference::YearTypeEnum(yearType()));
+    t.setYear(year_->text());
 }
 
 void YearForm::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mCallback"), editorCallback() ? QStringLiteral("Callback") : QString());
-    d(QStringLiteral("mDefaultOutputTemplate"),
-      mDefaultOutputTemplate ? QStringLiteral("OutputTemplateYear") : QString());
+    dumpCallbackAndTemplate(d, QStringLiteral("OutputTemplateYear"));
     d(QStringLiteral("mOutputPreviewTemplate"),
       mOutputPreviewTemplate ? QStringLiteral("OutputTemplateYear") : QString());
 }

@@ -21,7 +21,7 @@
 //   5 "Year is for a book not yet published"             OptionButton(2)
 #include "common/errortrap/rirProtector.h"
 #include "platform/forms/ControlArray.h"
-#include "references/editors/FieldEditorForm.h"
+#include "references/editors/TemplateFieldEditor.h"
 #include "references/interfaces/IYearTemplate.h"
 
 #include <memory>
@@ -34,14 +34,12 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class YearForm : public FieldEditorForm, public ModuleVariables {
+class YearForm : public TemplateFieldEditor<reference::IYearTemplate>, public ModuleVariables {
 public:
     static constexpr qint16 kFieldType = 5;
 
     YearForm();
 
-    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
-                    const QIcon& icon) override;
     void ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, const ObjectPtr& modelOutputTemplate,
                              const QString& parentText, const QString& secondaryText) override;
 
@@ -68,21 +66,18 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    void releaseTemplates() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The kind and the year written into a template.
+    void writeFields(reference::IYearTemplate& t) override;
 
 private:
     void toggleEnabledWidgets(reference::IYearTemplate& model);
     void generateOutput();
-    void CommandButton_Click(int index);
     void OptionButton_Click(int index);
     void YearNotKnownOption_Click(int index);
     void YearNotKnownOption_MouseUp(int index);
     void Year_Change();
     void Year_LostFocus();
-
-    reference::IYearTemplatePtr mDefaultOutputTemplate;
-    reference::IYearTemplatePtr mOutputPreviewTemplate;
 
     QLabel* yearLabel_;
     QLineEdit* year_;

@@ -23,18 +23,8 @@ const Module kBookModule("Book");
 constexpr int kBookWidthTwips = 9285;
 constexpr int kBookHeightTwips = 3495;
 
-const QString kKeywordsTip = QStringLiteral("Enter search keywords to find this entry, separated by commas.  The "
-                                            "author and title will automatically be added for you.");
-
-struct BookBox {
-    int index;
-    const char* tag;
-    const char* toolTip;
-    int left, top, width, height;
-};
-
 // The text boxes in tab order.
-const BookBox kBookBoxes[] = {
+const TextBoxRow kBookBoxes[] = {
     {0, "Author,author", "Author of the work", 795, 0, 3675, 315},
     {1, "Title,title", "Title of the work", 795, 450, 3675, 315},
     {2, "SubWork,title", "Title of the chapter or of the work within the book", 1560, 900, 2910, 315},
@@ -43,7 +33,7 @@ const BookBox kBookBoxes[] = {
     {5, "Year,year", "Year when the book was published", 3495, 1800, 975, 315},
     {6, "Edition,edition", "Edition information given on title or copyright page", 795, 2250, 3675, 315},
     {7, "Notes,notes", "Store notes with this reference entry", 795, 2700, 3675, 315},
-    {14, "v4_keywords", nullptr, 795, 3150, 3675, 315},
+    {14, "v4_keywords", kKeywordsToolTip, 795, 3150, 3675, 315},
     {8, "MultiPartWork,multivol", "Volume or series", 5880, 0, 3339, 315},
     {9, "CompilerOrEditor,editor", "Editor or compiler", 5880, 450, 3339, 315},
     {10, "Translator,editor", "Translator", 5880, 900, 3339, 315},
@@ -52,13 +42,7 @@ const BookBox kBookBoxes[] = {
     {13, "AccessDate,accessDate", "Date that you accessed the website (e.g. 3 January 2004)", 5880, 2250, 3339, 315},
 };
 
-struct BookLabel {
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-};
-
-const BookLabel kBookLabels[] = {
+const LabelRow kBookLabels[] = {
     {"Label1", "Author", 0, 60, 495, 195},
     {"Label2", "Title", 0, 510, 300, 195},
     {"Label9", "Translator", 4665, 960, 735, 195},
@@ -83,15 +67,10 @@ const std::pair<char, int> kBookStoredOrder[] = {
 
 }  // namespace
 
-Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
+Book::Book() : EntryFrame("Book", ReferenceKind::Book, kBookWidthTwips, kBookHeightTwips)
 {
-    QList<QLabel*> labels;
-    for (const BookLabel& l : kBookLabels)
-        labels << layoutLabel(this, l.name, QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height);
-    for (const BookBox& b : kBookBoxes)
-        boxes_.insert(b.index, layoutTextBox(this, QString::fromLatin1(b.tag),
-                                             b.toolTip ? QString::fromLatin1(b.toolTip) : kKeywordsTip, b.left, b.top,
-                                             b.width, b.height));
+    const QList<QLabel*> labels = layoutLabels(kBookLabels, {this});
+    layoutTextBoxes(kBookBoxes, {this}, boxes_);
     lists_.insert(0, layoutList(this, QStringLiteral("SubWorkComboBox"),
                                 QStringLiteral("If the reference is to an entire work within a book, use Subwork "
                                                "title.  Otherwise, use Chapter title."),
@@ -126,22 +105,11 @@ Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
 
 Book::~Book() { releaseControls(); }
 
-QLineEdit* Book::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QComboBox* Book::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
-QCheckBox* Book::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-
-void Book::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kindNumber(ReferenceKind::Book), words); }
-
 void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kBookModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime(); }) &&
-        f.run([&] { fillSettings(kindNumber(ReferenceKind::Book), settings, ReferenceFormDisplayIndex, keyIndex); });
-}
-
-void Book::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Book), columnNames);
+        f.run([&] { fillSettings(kindNumber(kind()), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
 void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
@@ -308,12 +276,6 @@ void Book::ComboBox_LostFocus(qint16 index)
 {
     Frame f(context(), kBookModule, "ComboBox_LostFocus", {{"index", index}}, this);
     f.run([&] { mSimulateMultiPartWorkFocusLost = false; });
-}
-
-void Book::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kBookModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Book::dumpModuleVariables(DumpVariables& d) const

@@ -38,9 +38,7 @@ public:
     Book();
     ~Book() override;
 
-    void getSynchronizableKeys(QStringList& words) override;
     void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
-    void setReferenceListColumnNames(QStringList& columnNames) override;
     void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                           Dictionary& keyToOverallIndex) override;
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
@@ -48,11 +46,6 @@ public:
                                                 Dictionary& keyToOverallIndex) override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
-
-    // The control arrays by index (error 340 for no such member).
-    QLineEdit* TextBox(int index) const;
-    QComboBox* ComboBox(int index) const;
-    QCheckBox* CheckBox(int index) const;
 
     bool simulatingMultiPartWorkFocusLost() const { return mSimulateMultiPartWorkFocusLost; }
     // The translator field's second control; null until its first change.
@@ -69,13 +62,9 @@ private:
     void TextBox_LostFocus(qint16 index);
     void ComboBox_Click(qint16 index);
     void ComboBox_LostFocus(qint16 index);
-    void CheckBox_Click(qint16 index);
 
     bool mSimulateMultiPartWorkFocusLost = false;
     std::shared_ptr<TranslatorWrapper> translatorWrapper_;
-    QMap<int, QLineEdit*> boxes_;
-    QMap<int, QComboBox*> lists_;
-    QMap<int, QCheckBox*> checkBoxes_;
 };
 
 }  // namespace quillo::frames

@@ -35,45 +35,34 @@ constexpr qint32 kMessageSpinUpFloor = 1;
 constexpr qint32 kMessageSpinDownFloor = 0;
 constexpr qint32 kMessageCheckFloor = 0;
 
-struct EmailBox {
-    int index;
-    bool inGroup;
-    const char* tag;
-    const char* toolTip;
-    int left, top, width, height;
-};
+// The recipient group (group 1 of the tables).
+constexpr int kInRecipient = 1;
 
 // The text boxes in tab order; the array has no members 8 to 13.
-const EmailBox kEmailBoxes[] = {
-    {0, false, "EmailAuthor,emailAuthor", "The author of the message", 780, 0, 3735, 315},
-    {2, false, "EmailSubject", "The title of the work (not used by all formats)", 5160, 0, 4065, 315},
-    {1, false, "EmailDate,date", "The date of when the message was sent or posted", 780, 450, 3735, 315},
-    {3, true, "EmailRecipient,key",
+const TextBoxRow kEmailBoxes[] = {
+    {0, "EmailAuthor,emailAuthor", "The author of the message", 780, 0, 3735, 315},
+    {2, "EmailSubject", "The title of the work (not used by all formats)", 5160, 0, 4065, 315},
+    {1, "EmailDate,date", "The date of when the message was sent or posted", 780, 450, 3735, 315},
+    {3, "EmailRecipient,key",
      "The recipient of the message, whether it be a person, newsgroup, mailing list or online forum", 1660, 240, 4680,
-     315},
-    {4, true, "EmailListOnline,online", "URL of the mailing list's archive, if it is available", 2820, 673, 3520, 315},
-    {6, true, "EmailMessageNumber", "Message number in a newsgroup posting", 7900, 673, 440, 315},
-    {5, true, "EmailAccessDate,accessDate", "Date that you accessed the archive (e.g. January 3, 2004)", 2820, 1090,
-     3520, 315},
-    {7, false, "EmailNotes,notes", "Store notes with this reference entry", 780, 2895, 3735, 315},
-    {14, false, "v4_keywords", "Not searchable by design", 8880, 2880, 255, 315},
+     315, kInRecipient},
+    {4, "EmailListOnline,online", "URL of the mailing list's archive, if it is available", 2820, 673, 3520, 315,
+     kInRecipient},
+    {6, "EmailMessageNumber", "Message number in a newsgroup posting", 7900, 673, 440, 315, kInRecipient},
+    {5, "EmailAccessDate,accessDate", "Date that you accessed the archive (e.g. January 3, 2004)", 2820, 1090, 3520,
+     315, kInRecipient},
+    {7, "EmailNotes,notes", "Store notes with this reference entry", 780, 2895, 3735, 315},
+    {14, "v4_keywords", "Not searchable by design", 8880, 2880, 255, 315},
 };
 
-struct EmailLabel {
-    bool inGroup;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-};
-
-const EmailLabel kEmailLabels[] = {
-    {false, "Label67", "Author", 0, 60, 495, 195},
-    {false, "EmailSubjectLabel", "Title", 4680, 60, 420, 195},
-    {false, "Label1", "Date", 0, 510, 345, 195},
-    {true, "EmailMessageNumberLabel", "Message number", 6600, 733, 1215, 195},
-    {true, "EmailAccessDateLabel", "Access Date", 1665, 1150, 885, 195},
-    {false, "Label2", "Notes", 0, 2955, 420, 195},
-    {false, "Label3",
+const LabelRow kEmailLabels[] = {
+    {"Label67", "Author", 0, 60, 495, 195},
+    {"EmailSubjectLabel", "Title", 4680, 60, 420, 195},
+    {"Label1", "Date", 0, 510, 345, 195},
+    {"EmailMessageNumberLabel", "Message number", 6600, 733, 1215, 195, kInRecipient},
+    {"EmailAccessDateLabel", "Access Date", 1665, 1150, 885, 195, kInRecipient},
+    {"Label2", "Notes", 0, 2955, 420, 195},
+    {"Label3",
      "Emails are not stored in My RevizeRodeziro or RevizeRodeziro by design.  They remain private to this document.",
      0, 3330, 7935, 255},
 };
@@ -88,13 +77,10 @@ const std::pair<char, int> kEmailStoredOrder[] = {
 
 }  // namespace
 
-Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
+Email::Email() : EntryFrame("Email", ReferenceKind::Email, kEmailWidthTwips, kEmailHeightTwips)
 {
     recipientFrame_ = layoutGroup(this, "RecipientFrame", QStringLiteral("Recipient Type"), 0, 900, 9225, 1880);
-    QList<QLabel*> labels;
-    for (const EmailLabel& l : kEmailLabels)
-        labels << layoutLabel(l.inGroup ? static_cast<QWidget*>(recipientFrame_) : this, l.name,
-                              QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height);
+    const QList<QLabel*> labels = layoutLabels(kEmailLabels, {this, recipientFrame_});
     findChild<QLabel*>(QStringLiteral("Label67"))
         ->setToolTip(QStringLiteral("The author of the message, usually the \"From\" field"));
 
@@ -102,10 +88,7 @@ Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
                                     QStringLiteral("Email recipient"), 100, 240, 1380, 360));
     options_.insert(1, layoutOption(recipientFrame_, QStringLiteral("EmailPersonalCommunicationOption"),
                                     QStringLiteral("Personal communication to the author"), 100, 1450, 3105, 360));
-    for (const EmailBox& b : kEmailBoxes)
-        boxes_.insert(b.index, layoutTextBox(b.inGroup ? static_cast<QWidget*>(recipientFrame_) : this,
-                                             QString::fromLatin1(b.tag), QString::fromLatin1(b.toolTip), b.left, b.top,
-                                             b.width, b.height));
+    layoutTextBoxes(kEmailBoxes, {this, recipientFrame_}, boxes_);
     checkBoxes_.insert(0, layoutCheckBox(recipientFrame_, QStringLiteral("EmailListArchived"),
                                          QStringLiteral("Archived at"), QString(), 340, 650, 1305, 360));
     checkBoxes_.insert(1,
@@ -158,29 +141,11 @@ Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
 
 Email::~Email() { releaseControls(); }
 
-QLineEdit* Email::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Email::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Email::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-QComboBox* Email::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
-forms::UpDown* Email::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
-
-QWidget* Email::control(const char* name) const { return namedControl(name); }
-
-void Email::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::Email), words);
-}
-
 void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     Frame f(context(), kEmailModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
     f.run([&] { initEmailControls(); });
-    f.run([&] { fillSettings(kindNumber(ReferenceKind::Email), settings, ReferenceFormDisplayIndex, keyIndex); });
-}
-
-void Email::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Email), columnNames);
+    f.run([&] { fillSettings(kindNumber(kind()), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
 void Email::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
@@ -340,12 +305,6 @@ void Email::TextBox_Change(qint16 Index)
         f.run([&] { container().widgetChangeHandler(TextBox(Index)); });
 }
 
-void Email::TextBox_LostFocus(qint16 Index)
-{
-    Frame f(context(), kEmailModule, "TextBox_LostFocus", {{"Index", Index}}, this);
-    f.run([&] { container().ProcessTextField(TextBox(Index)); });
-}
-
 void Email::CheckBox_Click(qint16 Index)
 {
     Frame f(context(), kEmailModule, "CheckBox_Click", {{"Index", Index}}, this);
@@ -354,17 +313,6 @@ void Email::CheckBox_Click(qint16 Index)
             setEmailRecipientOption(true);
     });
     f.run([&] { container().widgetChangeHandler(CheckBox(Index)); });
-}
-
-void Email::OptionButton_Click(qint16 Index)
-{
-    Frame f(context(), kEmailModule, "OptionButton_Click", {{"Index", Index}}, this);
-    qint16 i = 0;
-    f.locals({{"i", i}});
-    // Both options, the e-mail recipient option first, whichever was chosen.
-    for (i = 0; i < qint16(options_.size()); ++i)
-        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
-            return;
 }
 
 void Email::ComboBox_Click(qint16 Index)

@@ -36,28 +36,17 @@ class Email : public EntryFrame {
 public:
     Email();
     ~Email() override;
+    // Its text boxes are TextBox(0) to TextBox(7) and TextBox(14).
 
-    void getSynchronizableKeys(QStringList& words) override;
     void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
     void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                           Dictionary& keyToOverallIndex) override;
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
                                                 DepWidgetToggler& dependentWidgetToggler,
                                                 Dictionary& keyToOverallIndex) override;
-    void setReferenceListColumnNames(QStringList& columnNames) override;
     void synchronizationPass(bool starting) override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
-
-    // The control arrays by index (error 340 for no such member: the text
-    // boxes are 0 to 7 and 14).
-    QLineEdit* TextBox(int index) const;
-    QCheckBox* CheckBox(int index) const;
-    QRadioButton* OptionButton(int index) const;
-    QComboBox* ComboBox(int index) const;
-    forms::UpDown* UpDown(int index) const;
-    // A label or the group box by its Name.
-    QWidget* control(const char* name) const;
 
     // The identities of the controls whose focus selects "Email recipient".
     const QList<qint32>& emailRecipientControls() const { return mEmailRecipientControls; }
@@ -71,11 +60,11 @@ private:
     void setEmailRecipientOption(bool value);
     bool EmailRecipientGotFocus(QWidget* obj);
 
+    // The frame's handlers name their index "Index".
+    const char* indexParameter() const override { return "Index"; }
     void TextBox_Change(qint16 Index);
-    void TextBox_LostFocus(qint16 Index);
     void recipientGotFocus(const char* handler, qint16 Index, QWidget* control);
     void CheckBox_Click(qint16 Index);
-    void OptionButton_Click(qint16 Index);
     void ComboBox_Click(qint16 Index);
     void UpDown_UpClick(qint16 Index);
     void UpDown_DownClick(qint16 Index);
@@ -88,11 +77,6 @@ private:
     bool synchronizing_ = false;
 
     QGroupBox* recipientFrame_ = nullptr;
-    QMap<int, QLineEdit*> boxes_;
-    QMap<int, QCheckBox*> checkBoxes_;
-    QMap<int, QRadioButton*> options_;
-    QMap<int, QComboBox*> lists_;
-    QMap<int, forms::UpDown*> spins_;
 };
 
 }  // namespace quillo::frames

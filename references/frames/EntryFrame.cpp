@@ -11,11 +11,13 @@
 #include "references/frames/Library.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRadioButton>
 
 namespace quillo::frames {
 
@@ -46,7 +48,8 @@ const char* const kArrayIndex = "quilloArrayIndex";
 
 }  // namespace
 
-EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) : module_(className)
+EntryFrame::EntryFrame(const char* className, reference::ReferenceKind kind, int widthTwips, int heightTwips)
+    : module_(className), kind_(kind)
 {
     forms::markAsParent(this);
     resize(forms::twipsSize(widthTwips, heightTwips));
@@ -80,23 +83,59 @@ forms::Handler EntryFrame::unlessReleasing(forms::Handler handler) const
     };
 }
 
-void EntryFrame::kindSynchronizableKeys(int kind, QStringList& words)
+void EntryFrame::getSynchronizableKeys(QStringList& words)
 {
     trap(context(), module_, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kind, words); });
+         [&] { fillSynchronizableKeys(kindNumber(kind_), words); });
 }
 
-void EntryFrame::kindSettings(int kind, QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex,
-                              qint16& keyIndex)
+void EntryFrame::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
     trap(context(), module_, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
-         [&] { fillSettings(kind, settings, ReferenceFormDisplayIndex, keyIndex); });
+         [&] { fillSettings(kindNumber(kind_), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void EntryFrame::kindColumnNames(int kind, QStringList& columnNames)
+void EntryFrame::setReferenceListColumnNames(QStringList& columnNames)
 {
     trap(context(), module_, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kind, columnNames); });
+         [&] { fillColumnNames(kindNumber(kind_), columnNames); });
+}
+
+QLineEdit* EntryFrame::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QComboBox* EntryFrame::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
+QCheckBox* EntryFrame::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* EntryFrame::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
+forms::UpDown* EntryFrame::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
+
+QWidget* EntryFrame::control(const char* name) const { return namedControl(name); }
+
+void EntryFrame::TextBox_Change(qint16 index)
+{
+    // A change the container cannot take is reported, not lost in silence.
+    Frame f(context(), module_, "TextBox_Change", {{indexParameter(), index}}, this);
+    f.run([&] { container().widgetChangeHandler(TextBox(index)); });
+}
+
+void EntryFrame::TextBox_LostFocus(qint16 index)
+{
+    Frame f(context(), module_, "TextBox_LostFocus", {{indexParameter(), index}}, this);
+    f.run([&] { container().ProcessTextField(TextBox(index)); });
+}
+
+void EntryFrame::CheckBox_Click(qint16 index)
+{
+    Frame f(context(), module_, "CheckBox_Click", {{indexParameter(), index}}, this);
+    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
+}
+
+void EntryFrame::OptionButton_Click(qint16 index)
+{
+    Frame f(context(), module_, "OptionButton_Click", {{indexParameter(), index}}, this);
+    qint16 i = 0;
+    f.locals({{"i", i}});
+    for (i = 0; i < qint16(options_.size()); ++i)
+        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
+            return;
 }
 
 void EntryFrame::addStoredControls(std::span<const std::pair<char, int>> order, const QMap<int, QLineEdit*>& boxes,

@@ -8,25 +8,31 @@
 // Every forwarding handler runs under the error trap with the frame's class
 // name as module.
 //
-// A frame builds its controls, adds each to the collection in its stored
-// order, calls `finishLayout`, then wires its control arrays' events (none
-// of which runs while the frame releases its controls):
+// The base holds what every frame has: its reference kind, whose stored
+// keys, settings and list columns it answers (a frame with more to do first
+// overrides Initialize); the control arrays (TextBox, ComboBox, CheckBox,
+// OptionButton, UpDown) with their accessors; and the handlers of controls
+// that report to the container as they stand. A frame builds its controls
+// into the arrays, adds each to the collection in its stored order, calls
+// `finishLayout`, then wires its control arrays' events (none of which runs
+// while the frame releases its controls) to the base's handlers or to its
+// own, which hide the base's:
 //
 //     class Website : public EntryFrame {
 //     public:
-//         Website() : EntryFrame("Website", 9285, 2985) {
+//         Website() : EntryFrame("Website", ReferenceKind::WebPage, 9285, 2985) {
 //             boxes_.insert(0, layoutTextBox(this, "WebAuthor,author", ...));
 //             ...
 //             addStoredControls(kWebsiteStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}});
 //             finishLayout();
 //             onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
 //         }
-//         QLineEdit* TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
 //     };
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/forms/ControlEvents.h"
 #include "references/frames/EntryFrames.h"
+#include "references/interfaces/ReferenceKind.h"
 
 #include <QHash>
 #include <QMap>
@@ -38,22 +44,45 @@
 #include <span>
 #include <utility>
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QMimeData;
+class QRadioButton;
+
+namespace quillo::forms {
+class UpDown;
+}
 
 namespace quillo::frames {
 
 class EntryFrame : public QWidget, public Object, public IEntryFrame, public ModuleVariables {
     Q_OBJECT
 public:
-    // `className` names the frame in its error reports ("Book"); the size is
-    // its design size in twips.
-    EntryFrame(const char* className, int widthTwips, int heightTwips);
+    // `className` names the frame in its error reports ("Book"); `kind` is
+    // the reference kind it enters; the size is its design size in twips.
+    EntryFrame(const char* className, reference::ReferenceKind kind, int widthTwips, int heightTwips);
     ~EntryFrame() override;
 
     QWidget* widget() override { return this; }
     ControlCollection& getControls() override;
     QWidget* GetActiveControl() override;
+    // The stored keys, settings and list columns of the frame's kind, each
+    // under the error trap in the frame's name.
+    void getSynchronizableKeys(QStringList& words) override;
+    void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
+    void setReferenceListColumnNames(QStringList& columnNames) override;
+
+    // The control arrays by index; error 340 naming the array where it has
+    // no such member (arrays may have gaps, and a frame may have no member
+    // of an array at all).
+    QLineEdit* TextBox(int index) const;
+    QComboBox* ComboBox(int index) const;
+    QCheckBox* CheckBox(int index) const;
+    QRadioButton* OptionButton(int index) const;
+    forms::UpDown* UpDown(int index) const;
+    // A label, group box or other child by its Name (error 730 for none).
+    QWidget* control(const char* name) const;
 
     // Module variables of the frame itself (none here).
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -67,13 +96,7 @@ protected:
     // takes the next index of the frame's TextBox array unless given its own
     // (arrays may have gaps); its mouse moves report that index.
     void addControl(QWidget* control, int arrayIndex = -1);
-    // The stored keys, settings and list columns of reference kind `kind`,
-    // each under the error trap in the frame's name: what a frame's
-    // getSynchronizableKeys, Initialize and setReferenceListColumnNames do
-    // when it has nothing more to do.
-    void kindSynchronizableKeys(int kind, QStringList& words);
-    void kindSettings(int kind, QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex);
-    void kindColumnNames(int kind, QStringList& columnNames);
+    reference::ReferenceKind kind() const { return kind_; }
     // Adds the synchronised controls in their stored order: each pair names
     // a kind letter and an array index; 'T' is a member of `boxes` (added
     // with its TextBox index), any other letter a member of the array
@@ -177,6 +200,26 @@ protected:
 
     const Module& module() const { return module_; }
 
+    // The handlers of controls that report to the container as they stand,
+    // each under the error trap in its own name with the member's index: a
+    // text box's change (widgetChangeHandler) and its leaving
+    // (ProcessTextField), a check box's click, and an option's click, which
+    // reports every option in index order, the cleared ones too, so that the
+    // record receives each option's value; a failed report ends the round.
+    void TextBox_Change(qint16 index);
+    void TextBox_LostFocus(qint16 index);
+    void CheckBox_Click(qint16 index);
+    void OptionButton_Click(qint16 index);
+    // The name those handlers give the index in their trace.
+    virtual const char* indexParameter() const { return "index"; }
+
+    // The control arrays, by the index each member has on the frame.
+    QMap<int, QLineEdit*> boxes_;
+    QMap<int, QComboBox*> lists_;
+    QMap<int, QCheckBox*> checkBoxes_;
+    QMap<int, QRadioButton*> options_;
+    QMap<int, forms::UpDown*> spins_;
+
     // The forwarding handlers.
     void UserControl_EnterFocus();
     void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
@@ -205,6 +248,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
     Module module_;
+    reference::ReferenceKind kind_;
     ControlCollection controls_;
     QHash<int, QWidget*> textBoxes_;             // TextBox array index -> box
     QHash<QObject*, const char*> dropSurfaces_;  // surface -> its handler's name

@@ -82,4 +82,21 @@ QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption
     return group;
 }
 
+void layoutTextBoxes(std::span<const TextBoxRow> rows, std::initializer_list<QWidget*> parents,
+                     QMap<int, QLineEdit*>& boxes)
+{
+    for (const TextBoxRow& b : rows)
+        boxes.insert(b.index, layoutTextBox(std::data(parents)[b.group], QString::fromLatin1(b.tag),
+                                            QString::fromLatin1(b.toolTip), b.left, b.top, b.width, b.height));
+}
+
+QList<QLabel*> layoutLabels(std::span<const LabelRow> rows, std::initializer_list<QWidget*> parents)
+{
+    QList<QLabel*> labels;
+    for (const LabelRow& l : rows)
+        labels << layoutLabel(std::data(parents)[l.group], l.name, QString::fromLatin1(l.caption), l.left, l.top,
+                              l.width, l.height, l.alignRight);
+    return labels;
+}
+
 }  // namespace quillo::frames

@@ -25,25 +25,15 @@ const Module kPeriodicalModule("Periodical");
 constexpr int kPeriodicalWidthTwips = 9270;
 constexpr int kPeriodicalHeightTwips = 3405;
 
-struct PeriodicalBox {
-    int index;
-    const char* tag;
-    const char* toolTip;
-    int left, top, width, height;
-};
-
 // The text boxes in tab order; the array has no members 12 and 13.
-const PeriodicalBox kPeriodicalBoxes[] = {
+const TextBoxRow kPeriodicalBoxes[] = {
     {0, "PeriodicalAuthor,author", "Author(s)", 1200, 345, 3280, 315},
     {1, "PeriodicalArticleTitle,articletitle", "Title of the article", 1200, 795, 3280, 315},
     {2, "PeriodicalTitle,headingTitleKey", "Title of the periodical that contains the article", 1200, 1245, 3280, 315},
     {3, "PeriodicalDate,date", "Format: June 1944, summer 1944, or 1944", 1200, 1695, 3280, 315},
     {4, "PeriodicalSeries,series", "Series number or type", 1200, 2145, 3280, 315},
     {5, "PeriodicalNotes,notes", "Store notes with this reference entry", 1200, 2595, 3280, 315},
-    {14, "v4_keywords",
-     "Enter search keywords to find this entry, separated by commas.  The author and title will automatically be "
-     "added for you.",
-     1200, 3045, 3280, 315},
+    {14, "v4_keywords", kKeywordsToolTip, 1200, 3045, 3280, 315},
     {6, "PeriodicalVolume", "Volume number", 5850, 345, 3375, 315},
     {7, "PeriodicalNumber", "Issue number", 5850, 795, 1560, 315},
     {8, "PeriodicalPage,page", "", 5850, 1245, 1245, 315},
@@ -53,28 +43,21 @@ const PeriodicalBox kPeriodicalBoxes[] = {
      3375, 315},
 };
 
-struct PeriodicalLabel {
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    bool alignRight;
-};
-
-const PeriodicalLabel kPeriodicalLabels[] = {
-    {"Label17", "Periodical Type", 0, 8, 1095, 195, false},
-    {"Label16", "Author", 0, 405, 510, 195, false},
-    {"PeriodicalVolumeLabel", "Volume", 4680, 405, 525, 195, false},
-    {"Label18", "Article Title", 0, 855, 810, 195, false},
-    {"PeriodicalNumberLabel", "Issue Number", 4680, 855, 1005, 195, false},
-    {"PeriodicalTitleLabel", "Journal Title", 0, 1305, 885, 195, false},
-    {"PeriodicalPageLabel", "Page Number", 4680, 1305, 960, 195, false},
-    {"PeriodicalPageRangeLabel", "Page Range", 7275, 1305, 870, 195, true},
-    {"Label22", "Date", 0, 1755, 345, 195, false},
-    {"Label37", "Website or DOI", 4680, 1755, 1185, 195, false},
-    {"PeriodicalSeriesLabel", "Series", 0, 2205, 810, 195, false},
-    {"PeriodicalAccessDateLabel", "Access date", 4680, 2205, 885, 195, false},
-    {"Label38", "Notes", 0, 2655, 435, 195, false},
-    {"Label8", "Keywords", 0, 3105, 705, 195, false},
+const LabelRow kPeriodicalLabels[] = {
+    {"Label17", "Periodical Type", 0, 8, 1095, 195},
+    {"Label16", "Author", 0, 405, 510, 195},
+    {"PeriodicalVolumeLabel", "Volume", 4680, 405, 525, 195},
+    {"Label18", "Article Title", 0, 855, 810, 195},
+    {"PeriodicalNumberLabel", "Issue Number", 4680, 855, 1005, 195},
+    {"PeriodicalTitleLabel", "Journal Title", 0, 1305, 885, 195},
+    {"PeriodicalPageLabel", "Page Number", 4680, 1305, 960, 195},
+    {"PeriodicalPageRangeLabel", "Page Range", 7275, 1305, 870, 195, 0, true},
+    {"Label22", "Date", 0, 1755, 345, 195},
+    {"Label37", "Website or DOI", 4680, 1755, 1185, 195},
+    {"PeriodicalSeriesLabel", "Series", 0, 2205, 810, 195},
+    {"PeriodicalAccessDateLabel", "Access date", 4680, 2205, 885, 195},
+    {"Label38", "Notes", 0, 2655, 435, 195},
+    {"Label8", "Keywords", 0, 3105, 705, 195},
 };
 
 // The order of the synchronised controls in the controls collection, which
@@ -87,12 +70,10 @@ const std::pair<char, int> kPeriodicalStoredOrder[] = {
 
 }  // namespace
 
-Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeriodicalHeightTwips)
+Periodical::Periodical()
+    : EntryFrame("Periodical", ReferenceKind::Periodical, kPeriodicalWidthTwips, kPeriodicalHeightTwips)
 {
-    QList<QLabel*> labels;
-    for (const PeriodicalLabel& l : kPeriodicalLabels)
-        labels << layoutLabel(this, l.name, QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height,
-                              l.alignRight);
+    const QList<QLabel*> labels = layoutLabels(kPeriodicalLabels, {this});
     label("Label37")->setToolTip(QStringLiteral("Website or Digital Object Identifier"));
 
     options_.insert(0, layoutOption(this, QStringLiteral("PeriodicalJournalOption"), QStringLiteral("Journal"), 1275,
@@ -101,9 +82,7 @@ Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeri
                                     -60, 1020, 360));
     options_.insert(2, layoutOption(this, QStringLiteral("PeriodicalNewspaperOption"), QStringLiteral("Newspaper"),
                                     3435, -60, 1245, 360));
-    for (const PeriodicalBox& b : kPeriodicalBoxes)
-        boxes_.insert(b.index, layoutTextBox(this, QString::fromLatin1(b.tag), QString::fromLatin1(b.toolTip), b.left,
-                                             b.top, b.width, b.height));
+    layoutTextBoxes(kPeriodicalBoxes, {this}, boxes_);
     checkBoxes_.insert(
         0, layoutCheckBox(this, QStringLiteral("PeriodicalSupplementalCheckBox"), QStringLiteral("Supplemental issue"),
                           QStringLiteral("Periodical is a supplemental or special issue"), 7590, 772, 1710, 360));
@@ -134,26 +113,7 @@ Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeri
 
 Periodical::~Periodical() { releaseControls(); }
 
-QLineEdit* Periodical::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Periodical::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Periodical::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-
 QLabel* Periodical::label(const char* name) const { return namedControl<QLabel>(name, Qt::FindDirectChildrenOnly); }
-
-void Periodical::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::Periodical), words);
-}
-
-void Periodical::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::Periodical), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Periodical::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::Periodical), columnNames);
-}
 
 void Periodical::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
 {
@@ -320,12 +280,6 @@ void Periodical::TextBox_LostFocus(qint16 index)
             container().ProcessTextField(TextBox(index));
         }
     });
-}
-
-void Periodical::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kPeriodicalModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Periodical::OptionButton_Click(qint16 index)

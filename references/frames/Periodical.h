@@ -30,10 +30,8 @@ class Periodical : public EntryFrame {
 public:
     Periodical();
     ~Periodical() override;
+    // Its text boxes are TextBox(0) to TextBox(11) and TextBox(14).
 
-    void getSynchronizableKeys(QStringList& words) override;
-    void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
-    void setReferenceListColumnNames(QStringList& columnNames) override;
     void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                           Dictionary& keyToOverallIndex) override;
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
@@ -42,11 +40,6 @@ public:
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
-    // The control arrays by index (error 340 for no such member: the text
-    // boxes are 0 to 11 and 14).
-    QLineEdit* TextBox(int index) const;
-    QCheckBox* CheckBox(int index) const;
-    QRadioButton* OptionButton(int index) const;
     // A label by its Name.
     QLabel* label(const char* name) const;
 
@@ -64,7 +57,6 @@ private:
 
     void TextBox_Change(qint16 index);
     void TextBox_LostFocus(qint16 index);
-    void CheckBox_Click(qint16 index);
     void OptionButton_Click(qint16 index);
     void TogglePeriodicalOptionWidgets(const qint16& selectedIndex);
 
@@ -72,10 +64,6 @@ private:
     QString mTooltipTextJournal;
     QString mTooltipTextPeriodical;
     bool mIsNewspaper = false;
-
-    QMap<int, QLineEdit*> boxes_;
-    QMap<int, QCheckBox*> checkBoxes_;
-    QMap<int, QRadioButton*> options_;
 };
 
 }  // namespace quillo::frames

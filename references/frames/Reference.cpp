@@ -33,43 +33,27 @@ constexpr qint32 kEditionSpinUpFloor = 2;
 constexpr qint32 kEditionSpinDownFloor = 1;
 constexpr qint32 kEditionCheckFloor = 2;
 
-enum ReferenceParent { kOnFrame, kInEdition, kInPage };
-
-struct ReferenceBox {
-    int index;
-    ReferenceParent parent;
-    const char* tag;
-    const char* toolTip;
-    int left, top, width, height;
-};
+// The groups of the table of text boxes.
+enum ReferenceGroup { kOnFrame, kInEdition, kInPage };
 
 // The text boxes in tab order; the array has no members 11 to 13.
-const ReferenceBox kReferenceBoxes[] = {
-    {0, kOnFrame, "ReferenceAuthor,author", "Author(s)", 1335, 75, 3160, 315},
-    {1, kOnFrame, "ReferenceArticleTitle,title", "Title of the article", 1335, 525, 3160, 315},
-    {2, kOnFrame, "ReferenceWork,headingTitleKey", "e.g. Encyclopaedia Britannica", 1335, 990, 3161, 315},
-    {3, kOnFrame, "ReferenceOnline,online", "Website URL", 1335, 1455, 3161, 315},
-    {4, kOnFrame, "ReferenceAccessDate,accessDate", "Date that you accessed the website (e.g. January 3, 2004)", 1335,
-     1905, 3161, 315},
-    {5, kOnFrame, "ReferenceWebsiteOwner", "e.g. Encylcopaedia Britannica", 1335, 2370, 3161, 315},
-    {6, kOnFrame, "ReferenceNotes,notes", "Store notes with this reference entry", 1335, 2835, 3161, 315},
-    {14, kOnFrame, "v4_keywords",
-     "Enter search keywords to find this entry, separated by commas.  The author and title will automatically be "
-     "added for you.",
-     1335, 3285, 3161, 315},
-    {7, kInEdition, "ReferenceEditionEdTextBox", "A number greater than 1", 2140, 240, 1680, 315},
-    {8, kInEdition, "ReferenceEditionYearTextBox", "Year in which edition was published", 2140, 701, 1970, 315},
-    {9, kInPage, "ReferencePageParticularTextBox", "Page number(s) of reference", 2140, 620, 1970, 315},
-    {10, kOnFrame, "ReferencePublishDate", "Year in which the article was published", 6015, 2370, 3210, 315},
+const TextBoxRow kReferenceBoxes[] = {
+    {0, "ReferenceAuthor,author", "Author(s)", 1335, 75, 3160, 315},
+    {1, "ReferenceArticleTitle,title", "Title of the article", 1335, 525, 3160, 315},
+    {2, "ReferenceWork,headingTitleKey", "e.g. Encyclopaedia Britannica", 1335, 990, 3161, 315},
+    {3, "ReferenceOnline,online", "Website URL", 1335, 1455, 3161, 315},
+    {4, "ReferenceAccessDate,accessDate", "Date that you accessed the website (e.g. January 3, 2004)", 1335, 1905, 3161,
+     315},
+    {5, "ReferenceWebsiteOwner", "e.g. Encylcopaedia Britannica", 1335, 2370, 3161, 315},
+    {6, "ReferenceNotes,notes", "Store notes with this reference entry", 1335, 2835, 3161, 315},
+    {14, "v4_keywords", kKeywordsToolTip, 1335, 3285, 3161, 315},
+    {7, "ReferenceEditionEdTextBox", "A number greater than 1", 2140, 240, 1680, 315, kInEdition},
+    {8, "ReferenceEditionYearTextBox", "Year in which edition was published", 2140, 701, 1970, 315, kInEdition},
+    {9, "ReferencePageParticularTextBox", "Page number(s) of reference", 2140, 620, 1970, 315, kInPage},
+    {10, "ReferencePublishDate", "Year in which the article was published", 6015, 2370, 3210, 315},
 };
 
-struct ReferenceLabel {
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-};
-
-const ReferenceLabel kReferenceLabels[] = {
+const LabelRow kReferenceLabels[] = {
     {"ReferenceAuthorLabel", "Author", 0, 135, 495, 195},
     {"Label28", "Article Title", 0, 585, 795, 195},
     {"Label29", "Reference Work", 0, 1050, 1170, 195},
@@ -92,14 +76,13 @@ const std::pair<char, int> kReferenceStoredOrder[] = {
 
 }  // namespace
 
-Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenceHeightTwips)
+Reference::Reference()
+    : EntryFrame("Reference", ReferenceKind::ReferenceWork, kReferenceWidthTwips, kReferenceHeightTwips)
 {
     QGroupBox* edition = layoutGroup(this, "ReferenceEditionFrame", QStringLiteral("Edition"), 4680, -30, 4550, 1170);
     QGroupBox* page =
         layoutGroup(this, "ReferencePageFrame", QStringLiteral("Reference is to"), 4680, 1170, 4550, 1065);
-    QList<QLabel*> labels;
-    for (const ReferenceLabel& l : kReferenceLabels)
-        labels << layoutLabel(this, l.name, QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height);
+    const QList<QLabel*> labels = layoutLabels(kReferenceLabels, {this});
 
     QRadioButton* byEdition = layoutOption(edition, QStringLiteral("ReferenceEditionEdOption"),
                                            QStringLiteral("By edition (preferred)"), 100, 217, 1980, 360);
@@ -114,13 +97,7 @@ Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenc
                                     4140, 360));
     options_.insert(3, layoutOption(page, QStringLiteral("ReferencePageParticularOption"),
                                     QStringLiteral("A particular page"), 100, 597, 1650, 360));
-    for (const ReferenceBox& b : kReferenceBoxes) {
-        QWidget* parent = b.parent == kInEdition ? static_cast<QWidget*>(edition)
-                          : b.parent == kInPage  ? static_cast<QWidget*>(page)
-                                                 : static_cast<QWidget*>(this);
-        boxes_.insert(b.index, layoutTextBox(parent, QString::fromLatin1(b.tag), QString::fromLatin1(b.toolTip), b.left,
-                                             b.top, b.width, b.height));
-    }
+    layoutTextBoxes(kReferenceBoxes, {this, edition, page}, boxes_);
     auto* spin = new forms::UpDown(edition);
     forms::setTag(spin, QStringLiteral("ReferenceEditionEdSpin"));
     forms::setGeometryTwips(spin, 3870, 240, 240, 315);
@@ -159,28 +136,6 @@ Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenc
 }
 
 Reference::~Reference() { releaseControls(); }
-
-QLineEdit* Reference::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Reference::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Reference::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-forms::UpDown* Reference::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
-
-QWidget* Reference::control(const char* name) const { return namedControl(name); }
-
-void Reference::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::ReferenceWork), words);
-}
-
-void Reference::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::ReferenceWork), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Reference::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::ReferenceWork), columnNames);
-}
 
 void Reference::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                                  Dictionary& keyToOverallIndex)
@@ -404,12 +359,6 @@ void Reference::OptionButton_Click(qint16 index)
     for (i = Lower; i <= Upper; ++i)
         if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
             return;
-}
-
-void Reference::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kReferenceModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
 }
 
 void Reference::ToggleReferenceEditionOptions()

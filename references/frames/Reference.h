@@ -34,25 +34,14 @@ class Reference : public EntryFrame {
 public:
     Reference();
     ~Reference() override;
+    // Its text boxes are TextBox(0) to TextBox(10) and TextBox(14).
 
-    void getSynchronizableKeys(QStringList& words) override;
-    void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
     void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                           Dictionary& keyToOverallIndex) override;
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
                                                 DepWidgetToggler& dependentWidgetToggler,
                                                 Dictionary& keyToOverallIndex) override;
-    void setReferenceListColumnNames(QStringList& columnNames) override;
     void synchronizationPass(bool starting) override;
-
-    // The control arrays by index (error 340 for no such member: the text
-    // boxes are 0 to 10 and 14).
-    QLineEdit* TextBox(int index) const;
-    QCheckBox* CheckBox(int index) const;
-    QRadioButton* OptionButton(int index) const;
-    forms::UpDown* UpDown(int index) const;
-    // A label or group box by its Name.
-    QWidget* control(const char* name) const;
 
     // The last edition number the leave check accepted.
     QString rememberedEdition() const { return oldSpinValue_; }
@@ -74,7 +63,6 @@ private:
     void TextBox_Change(qint16 index);
     void TextBox_LostFocus(qint16 index);
     void OptionButton_Click(qint16 index);
-    void CheckBox_Click(qint16 index);
     void ReferenceEditionEdTextBox_LostFocus(QLineEdit* ReferenceEditionEdTextBox);
     void ToggleReferenceEditionOptions();
     void ToggleReferencePageWidgets();
@@ -84,11 +72,6 @@ private:
     QString oldSpinValue_;
     // The container is writing a record into the fields.
     bool synchronizing_ = false;
-
-    QMap<int, QLineEdit*> boxes_;
-    QMap<int, QCheckBox*> checkBoxes_;
-    QMap<int, QRadioButton*> options_;
-    QMap<int, forms::UpDown*> spins_;
 };
 
 }  // namespace quillo::frames

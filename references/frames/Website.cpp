@@ -24,48 +24,32 @@ const Module kWebsiteModule("Website");
 constexpr int kWebsiteWidthTwips = 9285;
 constexpr int kWebsiteHeightTwips = 2985;
 
-const char* const kWebsiteKeywordsTip = "Enter search keywords to find this entry, separated by commas.  The author "
-                                        "and title will automatically be added for you.";
-
-struct WebsiteBox {
-    int index;
-    bool inGroup;
-    const char* tag;
-    const char* toolTip;
-    int left, top, width, height;
-};
+// The article group (group 1 of the tables).
+constexpr int kInArticle = 1;
 
 // The text boxes in tab order; the array has no members 8 to 13.
-const WebsiteBox kWebsiteBoxes[] = {
-    {0, false, "WebAuthor,author", "e.g. Evanston Public Library Board of Trustees", 780, 0, 3750, 315},
-    {1, true, "WebTitle,headingTitleKey", "The author's description of the web page", 100, 600, 4200, 315},
-    {2, true, "WebArticleDate,date", "The date of the article", 1180, 1050, 3120, 315},
-    {3, false, "WebNotes,notes", "Store notes with this reference entry", 780, 2205, 3750, 315},
-    {14, false, "v4_keywords", kWebsiteKeywordsTip, 780, 2640, 3750, 315},
-    {4, false, "WebOwner,headingTitle", "e.g. Evanston Public Library", 5985, 0, 3240, 315},
-    {5, false, "WebOnline,onlineKey", "Website URL", 5985, 450, 3240, 315},
-    {6, false, "WebAccessDate,accessDate", "Date that you accessed the website (e.g. January 3, 2004)", 5985, 900, 3240,
-     315},
-    {7, false, "WebVersion", "The version of the site (if available)", 5985, 1365, 3240, 315},
+const TextBoxRow kWebsiteBoxes[] = {
+    {0, "WebAuthor,author", "e.g. Evanston Public Library Board of Trustees", 780, 0, 3750, 315},
+    {1, "WebTitle,headingTitleKey", "The author's description of the web page", 100, 600, 4200, 315, kInArticle},
+    {2, "WebArticleDate,date", "The date of the article", 1180, 1050, 3120, 315, kInArticle},
+    {3, "WebNotes,notes", "Store notes with this reference entry", 780, 2205, 3750, 315},
+    {14, "v4_keywords", kKeywordsToolTip, 780, 2640, 3750, 315},
+    {4, "WebOwner,headingTitle", "e.g. Evanston Public Library", 5985, 0, 3240, 315},
+    {5, "WebOnline,onlineKey", "Website URL", 5985, 450, 3240, 315},
+    {6, "WebAccessDate,accessDate", "Date that you accessed the website (e.g. January 3, 2004)", 5985, 900, 3240, 315},
+    {7, "WebVersion", "The version of the site (if available)", 5985, 1365, 3240, 315},
 };
 
-struct WebsiteLabel {
-    bool inGroup;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-};
-
-const WebsiteLabel kWebsiteLabels[] = {
-    {false, "Label48", "Author", 0, 60, 495, 195},
-    {false, "WebOwnerLabel", "Title or Owner of the Web site", 4680, -45, 1185, 495},
-    {true, "Label50", "Article Date", 105, 1110, 840, 195},
-    {false, "Label44", "Website", 4680, 510, 660, 195},
-    {false, "Label45", " http://", 5385, 510, 525, 195},
-    {false, "WebAccessDateLabel", "Access date", 4680, 960, 870, 195},
-    {false, "WebVersionLabel", "Version", 4680, 1425, 525, 195},
-    {false, "Label42", "Notes", 0, 2242, 480, 240},
-    {false, "Label8", "Keywords", 0, 2715, 705, 195},
+const LabelRow kWebsiteLabels[] = {
+    {"Label48", "Author", 0, 60, 495, 195},
+    {"WebOwnerLabel", "Title or Owner of the Web site", 4680, -45, 1185, 495},
+    {"Label50", "Article Date", 105, 1110, 840, 195, kInArticle},
+    {"Label44", "Website", 4680, 510, 660, 195},
+    {"Label45", " http://", 5385, 510, 525, 195},
+    {"WebAccessDateLabel", "Access date", 4680, 960, 870, 195},
+    {"WebVersionLabel", "Version", 4680, 1425, 525, 195},
+    {"Label42", "Notes", 0, 2242, 480, 240},
+    {"Label8", "Keywords", 0, 2715, 705, 195},
 };
 
 // The order of the synchronised controls in the controls collection, which
@@ -78,14 +62,11 @@ const std::pair<char, int> kWebsiteStoredOrder[] = {
 
 }  // namespace
 
-Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwips)
+Website::Website() : EntryFrame("Website", ReferenceKind::WebPage, kWebsiteWidthTwips, kWebsiteHeightTwips)
 {
     QGroupBox* group = layoutGroup(this, "WebsiteArticleFrame", QStringLiteral("Website article title or description"),
                                    0, 390, 4530, 1700);
-    QList<QLabel*> labels;
-    for (const WebsiteLabel& l : kWebsiteLabels)
-        labels << layoutLabel(l.inGroup ? static_cast<QWidget*>(group) : this, l.name, QString::fromLatin1(l.caption),
-                              l.left, l.top, l.width, l.height);
+    const QList<QLabel*> labels = layoutLabels(kWebsiteLabels, {this, group});
     // The owner's caption runs over two lines in its designed box.
     QLabel* owner = findChild<QLabel*>(QStringLiteral("WebOwnerLabel"));
     owner->setWordWrap(true);
@@ -101,10 +82,7 @@ Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwi
     phraseOption->setToolTip(QStringLiteral("Your supplied description of the website"));
     options_.insert(0, titleOption);
     options_.insert(1, phraseOption);
-    for (const WebsiteBox& b : kWebsiteBoxes)
-        boxes_.insert(b.index,
-                      layoutTextBox(b.inGroup ? static_cast<QWidget*>(group) : this, QString::fromLatin1(b.tag),
-                                    QString::fromLatin1(b.toolTip), b.left, b.top, b.width, b.height));
+    layoutTextBoxes(kWebsiteBoxes, {this, group}, boxes_);
     checkBoxes_.insert(0, layoutCheckBox(this, QStringLiteral("WebPageDiscontinued"),
                                          QStringLiteral("Website ceased to exist before publication"), QString(), 4665,
                                          1815, 3585, 360));
@@ -137,27 +115,6 @@ Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwi
 }
 
 Website::~Website() { releaseControls(); }
-
-QLineEdit* Website::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
-QCheckBox* Website::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Website::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
-
-QWidget* Website::control(const char* name) const { return namedControl(name); }
-
-void Website::getSynchronizableKeys(QStringList& words)
-{
-    kindSynchronizableKeys(kindNumber(ReferenceKind::WebPage), words);
-}
-
-void Website::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
-{
-    kindSettings(kindNumber(ReferenceKind::WebPage), settings, ReferenceFormDisplayIndex, keyIndex);
-}
-
-void Website::setReferenceListColumnNames(QStringList& columnNames)
-{
-    kindColumnNames(kindNumber(ReferenceKind::WebPage), columnNames);
-}
 
 void Website::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {
@@ -198,37 +155,6 @@ void Website::initializeFormatDependentWidgetToggler(
     });
     f.run([&] { always(settings().enableWebPageDiscontinued(), "WebOnline", "WebPageDiscontinued"); });
     f.run([&] { always(settings().enableVersion(), "WebOnline", "WebVersion,WebVersionLabel"); });
-}
-
-void Website::TextBox_Change(qint16 index)
-{
-    // A change the container cannot take is reported, not lost in silence.
-    Frame f(context(), kWebsiteModule, "TextBox_Change", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(TextBox(index)); });
-}
-
-void Website::TextBox_LostFocus(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "TextBox_LostFocus", {{"index", index}}, this);
-    f.run([&] { container().ProcessTextField(TextBox(index)); });
-}
-
-void Website::CheckBox_Click(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "CheckBox_Click", {{"index", index}}, this);
-    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
-}
-
-void Website::OptionButton_Click(qint16 index)
-{
-    Frame f(context(), kWebsiteModule, "OptionButton_Click", {{"index", index}}, this);
-    qint16 i = 0;
-    f.locals({{"i", i}});
-    // Both options, in index order, whichever was chosen: the record gets
-    // the selected one's True and the other's False.
-    for (i = 0; i < qint16(options_.size()); ++i)
-        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
-            return;
 }
 
 }  // namespace quillo::frames

@@ -31,33 +31,13 @@ class Website : public EntryFrame {
 public:
     Website();
     ~Website() override;
+    // Its text boxes are TextBox(0) to TextBox(7) and TextBox(14).
 
-    void getSynchronizableKeys(QStringList& words) override;
-    void Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex) override;
     void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                           Dictionary& keyToOverallIndex) override;
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
                                                 DepWidgetToggler& dependentWidgetToggler,
                                                 Dictionary& keyToOverallIndex) override;
-    void setReferenceListColumnNames(QStringList& columnNames) override;
-
-    // The control arrays by index (error 340 for no such member: the text
-    // boxes are 0 to 7 and 14).
-    QLineEdit* TextBox(int index) const;
-    QCheckBox* CheckBox(int index) const;
-    QRadioButton* OptionButton(int index) const;
-    // A label or the group box by its Name.
-    QWidget* control(const char* name) const;
-
-private:
-    void TextBox_Change(qint16 index);
-    void TextBox_LostFocus(qint16 index);
-    void CheckBox_Click(qint16 index);
-    void OptionButton_Click(qint16 index);
-
-    QMap<int, QLineEdit*> boxes_;
-    QMap<int, QCheckBox*> checkBoxes_;
-    QMap<int, QRadioButton*> options_;
 };
 
 }  // namespace quillo::frames

@@ -235,7 +235,7 @@ qsizetype publicationSentenceAt(const QString& str)
         }
         // A title that ends in its own question or exclamation mark ends
         // there ("What Mad Pursuit? New York: ...").
-        for (const QString mark : {QStringLiteral("? "), QStringLiteral("! ")})
+        for (const QString& mark : {QStringLiteral("? "), QStringLiteral("! ")})
             at = std::max(at, str.lastIndexOf(mark, colon - 1));
         return at;
     }

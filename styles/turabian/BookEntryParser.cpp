@@ -123,7 +123,7 @@ QString withoutDegrees(const QString& text)
     // lawyer's "Esq.".
     static const QString namePart = QStringLiteral(R"x((?:[^,:;()"\x{201C}.]|\.(?!\s+\p{Lu}\p{Ll}))+)x");
     static const QRegularExpression degrees(
-        QStringLiteral("^(") + namePart + QStringLiteral("(?:,\\s+") + namePart + QStringLiteral(")??)") +
+        QStringLiteral("^(") + namePart + QStringLiteral("(?:,\\s+") + namePart + QStringLiteral(")\?\?)") +
             QStringLiteral(R"(((?<=\p{Ll}|\p{Lu}\.),(?:\s+(?:B\.?\s?A|B\.?\s?S|M\.?\s?A|M\.?\s?S|M\.?\s?D|)"
                            R"(Ph\.?\s?D|D\.?\s?Phil|Ed\.?\s?D|LL\.?\s?[BMD]|J\.?\s?D|R\.?\s?N|D\.?\s?D\.?\s?S|Esq)\.?)"
                            R"((?=[,.\s]|$),?)+))"),

@@ -65,7 +65,8 @@ struct FixtureFrameLog {
 
 class StoredOrderFrame : public frames::EntryFrame {
 public:
-    explicit StoredOrderFrame(ReferenceKind kind) : frames::EntryFrame("Fixture", 9285, 3495), kind_(kind)
+    explicit StoredOrderFrame(ReferenceKind kind)
+        : frames::EntryFrame("Fixture", reference::ReferenceKind(kind), 9285, 3495), kind_(kind)
     {
         auto* label = new QLabel(QStringLiteral("Fields"), this);
         label->setObjectName(QStringLiteral("FieldsLabel"));
@@ -128,7 +129,7 @@ private:
 // 12 MagazineOption, 13 Series; 3 and 9 hidden.
 class AllKindsFrame : public frames::EntryFrame {
 public:
-    AllKindsFrame() : frames::EntryFrame("AllKinds", 9285, 3495)
+    AllKindsFrame() : frames::EntryFrame("AllKinds", reference::ReferenceKind::Book, 9285, 3495)
     {
         titleLabel = label("TitleLabel", "Title", 60, 60);
         title = textBox("Title,title", 1200, 60);

@@ -179,15 +179,11 @@ public:
         forms::setGeometryTwips(cancel, 2595, 600, 1125, 375);
         setCancelButton(cancel);
         setFixedSize(forms::twipsSize(3840, 1110));
-        QObject::connect(ok, &QPushButton::clicked, this, [this] {
-            QString parentVal = text->text();
-            QString secondaryVal = secondary;
-            if (template_::Callback* cb = editorCallback())
-                cb->setParentWidgetsValue(parentVal, secondaryVal);
-            Unload();
-        });
+        QObject::connect(ok, &QPushButton::clicked, this, [this] { acceptField(okFields()); });
         QObject::connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
     }
+
+    FieldText okFields() override { return {text->text(), secondary}; }
 
     void ParentWidgetChanged(const ObjectPtr& defaultTemplate, const ObjectPtr& modelTemplate,
                              const QString& parentText, const QString& secondaryText) override
@@ -296,6 +292,8 @@ public:
     {
         refreshes << parentText + QLatin1Char('|') + secondaryText;
     }
+    // The search form sends nothing through OK.
+    FieldText okFields() override { return QString(); }
     // Stops the search, has the controller report the end through the kept
     // callback, then hides (the form stays loaded).
     void CloseForm() override

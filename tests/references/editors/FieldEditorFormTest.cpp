@@ -31,6 +31,8 @@ public:
                                 [this](int, int, int x, int y) { moves << QPoint(x, y); });
     }
     void ParentWidgetChanged(const ObjectPtr&, const ObjectPtr&, const QString&, const QString&) override {}
+    // The form has no OK button.
+    FieldText okFields() override { return QString(); }
 
     QCheckBox* box;
     QLabel* label;
