@@ -162,17 +162,18 @@ QList<QStringList> wholeReferenceRows()
         // examples ("(Spring 1999): 45."), which the journal parser reads; an
         // address straight after the date takes a period in the bibliography
         // and a comma in a note ("January 25, 2010. http://..." and "January
-        // 25, 2010, http://...").
+        // 25, 2010, http://..."); a date that ends the reference closes it
+        // with a period alone ("New Yorker, May 25, 2009.").
         {O,
          C,
          C,
          P,
-         P,
+         END,
          O,
          C,
          C,
          C,
-         P,
+         END,
          O,
          QStringLiteral("): "),
          QStringLiteral("): "),

@@ -425,6 +425,11 @@ public:
                                   << " is listed as known but comes back right in every paste";
         });
         const QMap<QString, QString> rendered = render(work, work.texts.keys());
+        // A text the style writes ends with its last mark, never a blank.
+        for (auto it = rendered.begin(); it != rendered.end(); ++it)
+            if (!it.value().isEmpty() && it.value().back().isSpace())
+                ADD_FAILURE() << it.key().toStdString() << " of " << work.label.toStdString()
+                              << " ends with a blank: \"" << it.value().toStdString() << "\"";
         install(work.kind);
         auto original = recordOf(work);
         QMap<QString, QString> expected;

@@ -70,13 +70,7 @@ TEST_F(FormPasteBoxRoad, CtrlVOfAnHtmlOnlyCopyInTheBibliographyBoxIsReadAsAPaste
     QDialog* form = openNewEntry(0);
     ASSERT_NE(form, nullptr);
     putHtmlAlone(QStringLiteral("<p>Walker, Matthew. <i>Why We Sleep</i>. New York: Scribner, 2017. Print.</p>"));
-    forms::RichTextBox* box = previewPanes(form).value(1);
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+    pasteIntoPane(form, 1);
     const QString entry = QStringLiteral("Walker, Matthew. Why We Sleep. New York: Scribner, 2017. Print.");
     EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Why We Sleep"));
     EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text(), QStringLiteral("Walker, Matthew"));

@@ -24,14 +24,7 @@ protected:
         auto* data = new QMimeData;
         data->setText(text);
         QGuiApplication::clipboard()->setMimeData(data);
-        forms::RichTextBox* box = previewPanes(form).value(1);
-        if (!box)
-            return nullptr;
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
-        EXPECT_EQ(QApplication::focusWidget(), box);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::processEvents();
+        pasteIntoPane(form, 1);
         QGuiApplication::clipboard()->clear();
         return form;
     }

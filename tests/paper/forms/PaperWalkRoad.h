@@ -90,6 +90,20 @@ protected:
         return form;
     }
 
+    // A click into preview pane `pane` of the form (0 the note or citation,
+    // 1 the entry), then Ctrl+A and Ctrl+V to the focused widget: what the
+    // clipboard holds pasted over all the box shows.
+    static void pasteIntoPane(QDialog* form, int pane)
+    {
+        forms::RichTextBox* box = previewPanes(form).value(pane);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
     // Inserts what the open form shows with "Insert and Close"; answers the
     // preview panes (note or citation, then the entry) as they stood.
     std::pair<QString, QString> insertShown()

@@ -108,3 +108,77 @@ TEST_F(TurabianPastedNoteRoad, EveryFormOfNoteIsReadIntoItsFields)
 
 }  // namespace
 }  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// A weekly magazine's note pasted with Ctrl+V into the form's note box, as a
+// browser copies it (curly quotes, with its HTML beside the text) and as
+// typed with straight quotes: the form picks Magazine, and neither the note
+// nor the entry ends with a blank after its last period.
+TEST_F(TurabianPastedNoteRoad, AMagazineNotePastedIntoTheNoteBoxIsAMagazineEndingWithItsPeriod)
+{
+    setUpPaper(kTurabianStyle);
+    struct Copy {
+        QString open, close;
+        bool html;
+    };
+    const QString straight = QStringLiteral("\"");
+    for (const Copy& copy : {Copy{kOpen, kClose, true}, Copy{straight, straight, false}, Copy{kOpen, kClose, false}}) {
+        const QString note =
+            "Kathryn Schulz, " + copy.open + "Pond Scum," + copy.close + " New Yorker, October 19, 2015, 41.";
+        QDialog* form = openNewEntry(0);
+        ASSERT_NE(form, nullptr);
+        auto* data = new QMimeData;
+        data->setText(note);
+        if (copy.html)
+            data->setHtml("<html><body><!--StartFragment--><span>Kathryn Schulz, " + copy.open + "Pond Scum," +
+                          copy.close +
+                          " </span><i>New Yorker</i><span>, October 19, 2015, 41.</span>"
+                          "<!--EndFragment--></body></html>");
+        QGuiApplication::clipboard()->setMimeData(data);
+        pasteIntoPane(form, 0);
+        QGuiApplication::clipboard()->clear();
+        QRadioButton* chosen = nullptr;
+        for (QRadioButton* r : form->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(form) && r->isChecked())
+                chosen = r;
+        ASSERT_NE(chosen, nullptr) << note.toStdString();
+        EXPECT_EQ(chosen->text(), QStringLiteral("Magazine")) << note.toStdString();
+        EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalPage,page"))->text(), QStringLiteral("41"));
+        const auto [shownNote, shownEntry] = insertShown();
+        EXPECT_EQ(shownNote, "Kathryn Schulz, " + kOpen + "Pond Scum," + kClose + " New Yorker, October 19, 2015, 41.");
+        EXPECT_EQ(shownEntry, "Schulz, Kathryn. " + kOpen + "Pond Scum." + kClose + " New Yorker, October 19, 2015.");
+    }
+    const QString entry = "Schulz, Kathryn. " + kOpen + "Pond Scum." + kClose + " New Yorker, October 19, 2015.";
+    // The same work three times: one entry, a full note, then short ones.
+    EXPECT_EQ(listEntries(), QStringList{entry});
+    ASSERT_EQ(doc->Footnotes()->Count(), 3);
+    EXPECT_TRUE(footnote(1).endsWith(" New Yorker, October 19, 2015, 41.")) << footnote(1).toStdString();
+    const QString path = saved(QStringLiteral("turabian-pasted-magazine.docx"));
+    // Not trimmed: the paragraph ends with its period.
+    EXPECT_TRUE(partParagraphs(path, "word/document.xml").contains(entry));
+    const QStringList notes = partParagraphs(path, "word/footnotes.xml");
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const QString& n) {
+        return n.endsWith(QStringLiteral("New Yorker, October 19, 2015, 41."));
+    })) << notes.join(QLatin1Char('\n')).toStdString();
+    // The periodical's name is in italics in the saved entry.
+    const word::Package package = word::Package::open(path);
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata));
+    QStringList italic;
+    for (const pugi::xpath_node& p : xml.select_nodes("//w:p")) {
+        QString text;
+        for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        if (text != entry)
+            continue;
+        for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r[w:rPr/w:i]"))
+            italic << QString::fromUtf8(r.node().child("w:t").text().get());
+    }
+    EXPECT_EQ(italic.join(QString()), QStringLiteral("New Yorker"));
+}
+
+}  // namespace
+}  // namespace quillo::test

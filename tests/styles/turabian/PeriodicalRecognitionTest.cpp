@@ -279,7 +279,7 @@ TEST_F(PeriodicalRoundTrip, ANewspapersSectionDoesNotComeBack)
     // into the page field and left out of the rendering.
     EXPECT_EQ(
         roundTrip(u8recognise("J. Reporter, “Storm,” Harbor Times, under “Sports,” May 5, 2003."), true).toStdString(),
-        std::string("J. Reporter, “Storm,” Harbor Times, May 5, 2003. "));
+        std::string("J. Reporter, “Storm,” Harbor Times, May 5, 2003."));
     EXPECT_EQ(record->PeriodicalType(), QStringLiteral("Newspaper"));
     EXPECT_EQ(record->value(10), QStringLiteral("Sports"));
 }
