@@ -17,6 +17,21 @@ namespace {
 
 class ListFollowsPaperRoad : public PaperWalkRoad {
 protected:
+    // The form's list row of `title` clicked as a person does, the list
+    // scrolled to it first.
+    void clickListRow(QDialog* form, const QString& title)
+    {
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == title)
+                row = i;
+        ASSERT_GT(row, 0) << title.toStdString();
+        view->scrollToItem(view->row(row));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+    }
     // A book typed and cited at the caret, then " and " typed after it.
     void citeBook(const QString& author, const QString& title, const QString& year)
     {
@@ -39,17 +54,7 @@ protected:
         ASSERT_NE(form, nullptr);
         if (kind >= 0)
             chooseKind(form, kind);
-        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
-        ASSERT_NE(view, nullptr);
-        int row = 0;
-        for (int i = 2; i <= view->rowCount(); ++i)
-            if (view->row(i)->text(0) == title)
-                row = i;
-        ASSERT_GT(row, 0) << title.toStdString();
-        // A long list is scrolled to the row first, as a person would.
-        view->scrollToItem(view->row(row));
-        QCoreApplication::processEvents();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
         press(buttonCaptioned(form, QStringLiteral("Remove")));
         host::drainEvents(5000);
         press(buttonCaptioned(form, QStringLiteral("Close")));
@@ -296,14 +301,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
     QCoreApplication::processEvents();
     QDialog* form = referenceForm();
     ASSERT_NE(form, nullptr);
-    auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
-    ASSERT_NE(view, nullptr);
-    int row = 0;
-    for (int i = 2; i <= view->rowCount(); ++i)
-        if (view->row(i)->text(0) == QLatin1String("Walden"))
-            row = i;
-    ASSERT_GT(row, 0);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("Walden")));
     typeField(entryField(form, QStringLiteral("Page,page")), QStringLiteral("41"));
     const auto [citation, entry] = insertShown();
     EXPECT_EQ(citation.trimmed(), QStringLiteral("(Thoreau 41)"));
@@ -331,16 +329,7 @@ TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
         QCoreApplication::processEvents();
         QDialog* form = referenceForm();
         ASSERT_NE(form, nullptr);
-        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
-        ASSERT_NE(view, nullptr);
-        int row = 0;
-        for (int i = 2; i <= view->rowCount(); ++i)
-            if (view->row(i)->text(0) == title)
-                row = i;
-        ASSERT_GT(row, 0) << title.toStdString();
-        view->scrollToItem(view->row(row));
-        QCoreApplication::processEvents();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
         insertShown();
     }
     const word::RangePtr first = doc->Paragraphs()->Item(1)->Range();
@@ -391,14 +380,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
         QDialog* form = referenceForm();
         ASSERT_NE(form, nullptr);
         chooseKind(form, 1);
-        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
-        ASSERT_NE(view, nullptr);
-        int row = 0;
-        for (int i = 2; i <= view->rowCount(); ++i)
-            if (view->row(i)->text(0) == QLatin1String("Stars and Their Planets"))
-                row = i;
-        ASSERT_GT(row, 0);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("Stars and Their Planets")));
         insertShown();
     }
     focusDocument();
