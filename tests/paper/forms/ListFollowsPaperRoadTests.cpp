@@ -17,6 +17,12 @@ namespace {
 
 class ListFollowsPaperRoad : public PaperWalkRoad {
 protected:
+    // Update Document, as the window's command runs it, and what it queues.
+    void updateDocument()
+    {
+        host_->Run(QStringLiteral("UpdateFrontMatter"));
+        host::drainEvents(2000);
+    }
     // The form's list row of `title` clicked as a person does, the list
     // scrolled to it first.
     void clickListRow(QDialog* form, const QString& title)
@@ -100,8 +106,7 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCoreApplication::processEvents();
     EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
-    host_->Run(QStringLiteral("UpdateFrontMatter"));
-    host::drainEvents(2000);
+    updateDocument();
     const QString text = citedText();
     EXPECT_TRUE(text.startsWith(QStringLiteral(" and 1 and "))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(" and 2 and "))) << text.toStdString();
@@ -167,8 +172,7 @@ TEST_F(ListFollowsPaperRoad, AmaWorksCitedTogetherCloseIntoASeriesThatFollowsThe
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCoreApplication::processEvents();
-    host_->Run(QStringLiteral("UpdateFrontMatter"));
-    host::drainEvents(2000);
+    updateDocument();
     EXPECT_EQ(shownBody(), lead + QStringLiteral("1-10"));
     EXPECT_FALSE(citedText().endsWith(QLatin1Char(','))) << citedText().toStdString();
     const QStringList updated =
@@ -251,8 +255,7 @@ TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemov
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCoreApplication::processEvents();
     ASSERT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103) and "))) << citedText().toStdString();
-    host_->Run(QStringLiteral("UpdateFrontMatter"));
-    host::drainEvents(2000);
+    updateDocument();
     EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley, Frankenstein 103) and ")))
         << citedText().toStdString();
 
@@ -261,8 +264,7 @@ TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemov
     EXPECT_EQ(listEntries(),
               QStringList{QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print.")});
     EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103) and "))) << citedText().toStdString();
-    host_->Run(QStringLiteral("UpdateFrontMatter"));
-    host::drainEvents(2000);
+    updateDocument();
     const QStringList alone = partParagraphs(saved(QStringLiteral("mla-book-alone.docx")), "word/document.xml");
     EXPECT_TRUE(alone.value(0).startsWith(QStringLiteral("(Shelley 103) and "))) << alone.value(0).toStdString();
 }
@@ -292,8 +294,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
     EXPECT_EQ(listEntries(),
               QStringList{QStringLiteral("Thoreau, Henry David. Walden. Boston: Ticknor and Fields, 1854. Print.")});
     EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Thoreau 37) and "))) << citedText().toStdString();
-    host_->Run(QStringLiteral("UpdateFrontMatter"));
-    host::drainEvents(2000);
+    updateDocument();
     EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Thoreau 37) and "))) << citedText().toStdString();
 
     // Walden cited again: the paper still holds one work of Thoreau's.
@@ -400,8 +401,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
     ASSERT_EQ(left.size(), 3);
     EXPECT_EQ(listEntries(), left);
     for (int round = 1; round <= 3; ++round) {
-        host_->Run(QStringLiteral("UpdateFrontMatter"));
-        host::drainEvents(2000);
+        updateDocument();
         EXPECT_EQ(listEntries(), left) << "update " << round;
     }
     QStringList body = partParagraphs(saved(QStringLiteral("turabian-web-removed.docx")), "word/document.xml");
