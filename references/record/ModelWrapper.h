@@ -1,7 +1,7 @@
 #pragma once
 // ModelWrapper: the reference library's reference record (see
 // interfaces/IReferenceRecord.h). Its slots are sized by its kind when it is
-// initialised (book 21, periodical 20, reference work 19, web page 15,
+// initialised (book 22, periodical 20, reference work 19, web page 15,
 // e-mail 16), and every further record of a kind is a clone of the kind's
 // default record. It keeps one cached rendering per form (note and
 // bibliography); writing a slot forgets both.
@@ -113,6 +113,7 @@ public:
     void setPage(const QString& val) override;
     void setPageRange(const QString& val) override;
     QString PageRange() override;
+    QString PartPageRange(bool forcePagePrefix = false) override;
     QString Periodical() const override;
     void setPeriodical(const QString& val) override;
     QString PeriodicalIsSupplemental() const override;

@@ -193,7 +193,9 @@ TEST(StoredLayout, A40PayloadGetsItsVoteAndTwoShortIsRefused)
 {
     FakeErrorReport::Installation fake;
     StoreDocument d;
-    const QStringList full = joinedPayload(test::kBook, d.valuesWithPayloadLength(100)).split(QStringLiteral("@|"));
+    // The 4.1 layout of a book: the current one without the page range added since.
+    const QStringList current = joinedPayload(test::kBook, d.valuesWithPayloadLength(100)).split(QStringLiteral("@|"));
+    const QStringList full = current.mid(0, current.size() - 1);
     const QString oneShort = QStringList(full.mid(0, full.size() - 1)).join(QStringLiteral("@|"));
     auto entry = d.newRecord();
     ASSERT_TRUE(d.store->populateEntry(oneShort, *entry, 4.0f));
@@ -204,6 +206,7 @@ TEST(StoredLayout, A40PayloadGetsItsVoteAndTwoShortIsRefused)
     // A newer payload's extra values are cut; a vote count it carries stays.
     QStringList newer = full;
     newer.last() = QStringLiteral("7");
+    newer << current.last();
     newer << QStringLiteral("from a later version");
     auto voted = d.newRecord();
     ASSERT_TRUE(d.store->populateEntry(newer.join(QStringLiteral("@|")), *voted, 5.0f));
@@ -247,7 +250,7 @@ TEST(StoredLayout, HeadersThatHoldNoReference)
 
 TEST(StoredLayout, SharedTableOfTheFiveKinds)
 {
-    const qsizetype expectedCounts[] = {21, 20, 19, 15, 16};
+    const qsizetype expectedCounts[] = {22, 20, 19, 15, 16};
     for (int k = 0; k < 5; ++k) {
         const auto kind = test::ReferenceKind(k);
         SCOPED_TRACE(k);
@@ -263,8 +266,10 @@ TEST(StoredLayout, SharedTableOfTheFiveKinds)
             EXPECT_EQ(keys[f.slot], QString::fromLatin1(f.key)) << "slot " << f.slot;
         }
         EXPECT_EQ(fields.front().slot, 2);
-        EXPECT_EQ(fields[fields.size() - 2].slot, 3);
-        EXPECT_EQ(fields.back().slot, 9);
+        // The book's page range, added later, follows the hidden slots.
+        const qsizetype later = k == test::kBook ? 1 : 0;
+        EXPECT_EQ(fields[fields.size() - 2 - later].slot, 3);
+        EXPECT_EQ(fields[fields.size() - 1 - later].slot, 9);
         const QStringList settings = test::frameSettings(kind);
         ASSERT_EQ(settings.size(), 12);
         EXPECT_EQ(settings[11], k == test::kEmail ? QStringLiteral("False") : QStringLiteral("True"));
