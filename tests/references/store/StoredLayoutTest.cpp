@@ -279,3 +279,35 @@ TEST(StoredLayout, SharedTableOfTheFiveKinds)
     EXPECT_EQ(test::entryFrameKeys(test::kWebPage)[test::frameSettings(test::kWebPage)[5].toInt()],
               QStringLiteral("WebTitle"));
 }
+
+// A paper written before the book had its page range holds 21 values in a
+// 4.1 payload, the location and the votes last: they read into the same
+// slots, the range slot empty, and the book written again gains the range
+// after the votes.
+TEST(StoredLayout, ABookStoredBeforeItsPageRangeReadsIntoTheSameSlots)
+{
+    FakeErrorReport::Installation fake;
+    StoreDocument d;
+    // Slots 2, 0, 1, 7, 20, 13, 10, 17, 18, 8, 19, 12, 11, 16, 5, 4, 6, 14, 15, 3, 9.
+    const QString old = QStringLiteral("@|A History@|Smith, John@|False@|@|@|269-83@|@|New York@|1999@|Harbor Press@|"
+                                       "Editor@|Doe, Jane@|Multi-vol.@|@|@|@|Beginnings@|Chapter title@|Paper1@|2");
+    auto entry = d.newRecord();
+    ASSERT_TRUE(d.store->populateEntry(old, *entry, kCurrentFileVersion));
+    EXPECT_EQ(entry->value(0), QStringLiteral("A History"));
+    EXPECT_EQ(entry->value(10), QStringLiteral("269-83"));
+    EXPECT_EQ(entry->value(11), QStringLiteral("Doe, Jane"));
+    EXPECT_EQ(entry->value(14), QStringLiteral("Beginnings"));
+    EXPECT_EQ(entry->value(3), QStringLiteral("Paper1"));
+    EXPECT_EQ(entry->value(9), QStringLiteral("2"));
+    EXPECT_EQ(entry->value(21), QString());
+
+    entry->setValue(21, QStringLiteral("171-93"));
+    StringArray values;
+    entry->getValues(values);
+    ASSERT_TRUE(d.store->serialize(QStringLiteral("B_1"), {}, values, {}, {}, 0, kCurrentFileVersion));
+    EXPECT_EQ(d.variables().value(QStringLiteral("B_1")), QStringLiteral("01") + old + QStringLiteral("@|171-93"));
+    // Two values short is no 4.1 payload of either layout.
+    EXPECT_FALSE(
+        d.store->populateEntry(old.left(old.lastIndexOf(QStringLiteral("@|"))), *d.newRecord(), kCurrentFileVersion));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
