@@ -62,8 +62,8 @@ public:
     }
 
 private:
-    static IInserterController& controllerOrFail() { return ReferenceInserter::currentController(); }
-    static KwRefModel& model() { return ReferenceInserter::currentModel(); }
+    static IInserterController& controllerOrFail() { return ReferenceInserter::insertionController(); }
+    static KwRefModel& model() { return ReferenceInserter::insertionModel(); }
     // The model's author template (outputTemplate(0)), the one object the
     // model also parses and renders author fields with.
     static IAuthorTemplate& authorTemplate()

@@ -100,7 +100,7 @@ private:
     {
         if (fixed)
             return fixed;
-        return ReferenceInserter::currentModelPtr();
+        return ReferenceInserter::insertionModelPtr();
     }
     KwRefModel& m() const { return *current(); }
     KwRefModelPtr fixed;

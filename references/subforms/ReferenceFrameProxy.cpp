@@ -64,13 +64,14 @@ std::function<void(ImportedEntry&)> intoReferenceForm(FootnoteFormSource form)
     };
 }
 
-ReferenceFrameProxy::ReferenceFrameProxy(FootnoteFormSource form) : mForm(std::move(form))
+ReferenceFrameProxy::ReferenceFrameProxy(FootnoteFormSource form, KwRefControllerSource controller)
+    : mForm(std::move(form))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
         if (collaborators().dragDropHandler)
             mDragDropHandler = collaborators().dragDropHandler();
-        mSubformUtilities = std::make_shared<SubformUtilities>(mForm);
+        mSubformUtilities = std::make_shared<SubformUtilities>(mForm, std::move(controller));
     });
 }
 
