@@ -157,6 +157,9 @@ public:
     void setYear(const QString& val) override;
 
     // Inside the reference library.
+    // A book whose page (slot 10) holds a part's range, with its range slot
+    // (21) empty: the range moves to slot 21 and the page is left empty.
+    void movePartRangeOutOfPage();
     void Initialize(const StringArray& values);
     // Pairs of slot number and value, separated by commas ("15,Chapter
     // title,7,False"); every other slot of 0 to Upperbound empty.
@@ -183,6 +186,8 @@ private:
     // Whether book slot 13 holds an edition statement (rather than a
     // reprint statement); edition receives the current style's rendering.
     bool isNumberedOrNamedEdition(QString& edition);
+    // Whether the record has the book's part page range slot (21).
+    bool hasPartPageRangeSlot() const;
     // False only when slot 11 is exactly "False".
     bool PageOption() const;
     // A page text as the current page template renders it, with the

@@ -177,20 +177,37 @@ QString ModelWrapper::PageRange()
                 [&] { return shortenedPage(value(kRangeOrOptionSlot), false); });
 }
 
+bool ModelWrapper::hasPartPageRangeSlot() const
+{
+    // A record made with the book's earlier slot count has none.
+    return mValues.hasStorage() && kPartPageRangeSlot <= mValues.uBound();
+}
+
 QString ModelWrapper::PartPageRange(bool forcePagePrefix)
 {
     return trap(context(), kModule, "PartPageRange[Get]", {{"forcePagePrefix", forcePagePrefix}}, this, [&] {
         if (SubWork().trimmed().isEmpty())
             return QString();
-        // A record made with the book's earlier slot count has no range slot.
-        const bool hasRangeSlot = mValues.hasStorage() && kPartPageRangeSlot <= mValues.uBound();
-        const QString range = hasRangeSlot ? value(kPartPageRangeSlot).trimmed() : QString();
+        const QString range = hasPartPageRangeSlot() ? value(kPartPageRangeSlot).trimmed() : QString();
         if (!range.isEmpty())
             return shortenedPage(range, forcePagePrefix);
         const QString page = value(kPageSlot);
         if (!CommonTestingFunctions::isPartPageRange(shortenedPage(page, false)))
             return QString();
         return shortenedPage(page, forcePagePrefix);
+    });
+}
+
+void ModelWrapper::movePartRangeOutOfPage()
+{
+    trap(context(), kModule, "movePartRangeOutOfPage", {}, this, [&] {
+        if (!hasPartPageRangeSlot() || !value(kPartPageRangeSlot).trimmed().isEmpty() || SubWork().trimmed().isEmpty())
+            return;
+        const QString page = value(kPageSlot);
+        if (!CommonTestingFunctions::isPartPageRange(shortenedPage(page, false)))
+            return;
+        setValue(kPartPageRangeSlot, page);
+        setValue(kPageSlot, QString());
     });
 }
 

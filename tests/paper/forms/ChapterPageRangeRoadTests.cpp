@@ -64,6 +64,27 @@ TEST_F(ChapterPageRangeRoad, TurabianNoteCitesThePageAndTheBibliographyGivesTheR
     EXPECT_TRUE(savedHolds(path, "word/document.xml", expectedEntry));
 }
 
+// A chapter's bibliography entry pasted, then the cited page typed: the
+// range the entry gives stays in the range box and in the bibliography.
+TEST_F(ChapterPageRangeRoad, TurabianPastedEntryKeepsItsRangeWhenThePageIsTyped)
+{
+    setUpPaper(kTurabianStyle);
+    const QString entry = "Lee, Ann. " + kOpenQuote + "The Long Night." + kCloseQuote +
+                          " In A History of Sleep, edited by Mary Kim, 171" + kEnDash +
+                          "93. Boston: Harbor Press, 2000.";
+    const auto [note, shown] = pasteWork(entry,
+                                         "<p>Lee, Ann. " + kOpenQuote + "The Long Night." + kCloseQuote +
+                                             " In <i>A History of Sleep</i>, edited by Mary Kim, 171" + kEnDash +
+                                             "93. Boston: Harbor Press, 2000.</p>",
+                                         {{"Page,page", "175"}});
+    EXPECT_EQ(note.trimmed(), "Ann Lee, " + kOpenQuote + "The Long Night," + kCloseQuote +
+                                  " in A History of Sleep, ed. Mary Kim (Boston: Harbor Press, 2000), 175.");
+    EXPECT_EQ(listEntries(), QStringList{entry});
+    const QString path = saved(QStringLiteral("turabian-pasted-chapter-range.docx"));
+    EXPECT_TRUE(savedHolds(path, "word/document.xml", entry));
+    EXPECT_TRUE(savedHolds(path, "word/footnotes.xml", QStringLiteral("(Boston: Harbor Press, 2000), 175.")));
+}
+
 TEST_F(ChapterPageRangeRoad, MlaCitationCitesThePageAndTheEntryGivesTheRange)
 {
     setUpPaper(QStringLiteral("MLA"));
