@@ -7,7 +7,7 @@
 // bibliography); writing a slot forgets both.
 //
 //     auto book = std::make_shared<ModelWrapper>();
-//     book->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 20);
+//     book->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 21);
 //     auto entry = book->clone();
 //     entry->setValue(1, QStringLiteral("Smith, John"));
 //     entry->authorStr(true, false);        // the author in the current style's note form
