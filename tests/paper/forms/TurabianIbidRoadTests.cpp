@@ -96,5 +96,65 @@ TEST_F(TurabianIbidRoad, ANoteAfterAShortNoteOfTheSameWorkIsIbid)
             << notes.join(QLatin1Char('\n')).toStdString();
 }
 
+// A chapter of an edited book is another work than the book: a note of the
+// chapter right after a note of the book is the chapter's full note, and a
+// note of the book right after one of its chapter is the book's short note
+// (Turabian 8, 16.4.2, 17.1.8); a note of the chapter after its own note is
+// "Ibid." still.
+TEST_F(TurabianIbidRoad, AChapterAndTheBookItIsInAreNeverIbidOfEachOther)
+{
+    setUpPaper(kTurabianStyle);
+    const QString book = QStringLiteral("Uncommon Ground: Rethinking the Human Place in Nature");
+    pasteWork("Cronon, William, ed. " + book + ". New York: W. W. Norton, 1996.", {}, {{"Page,page", "24"}});
+    typeWork(0, {{"Author,author", "Cronon, William"},
+                 {"SubWork,title", "The Trouble with Wilderness; or, Getting Back to the Wrong Nature"},
+                 {"Title,title", book},
+                 {"CompilerOrEditor,editor", "Cronon, William"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "W. W. Norton"},
+                 {"Year,year", "1996"},
+                 {"Page,page", "80"}});
+    // The book or the chapter chosen again in the list: the row whose author
+    // is the book's editor, or the chapter's author.
+    auto insertAgain = [&](bool theBook, const QString& page) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        chooseKind(form, 0);
+        auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(list, nullptr);
+        int row = 0;
+        for (int i = 1; i <= list->rowCount() && !row; ++i)
+            if (list->row(i)->text(0) == book && list->row(i)->text(1).endsWith(QStringLiteral(", ed.")) == theBook)
+                row = i;
+        ASSERT_GT(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(row)).center());
+        typeField(entryField(form, QStringLiteral("Page,page")), page);
+        insertShown();
+    };
+    insertAgain(true, QStringLiteral("30"));
+    insertAgain(false, QStringLiteral("81"));
+    insertAgain(false, QStringLiteral("82"));
+    const QString open(QChar(0x201C));
+    const QString close(QChar(0x201D));
+    const QStringList expected = {
+        "William Cronon, ed., " + book + " (New York: W. W. Norton, 1996), 24.",
+        "William Cronon, " + open + "The Trouble with Wilderness; or, Getting Back to the Wrong Nature," + close +
+            " in " + book + ", ed. William Cronon (New York: W. W. Norton, 1996), 80.",
+        QStringLiteral("Cronon, Uncommon Ground, 30."),
+        "Cronon, " + open + "Trouble with Wilderness," + close + " 81.",
+        QStringLiteral("Ibid., 82."),
+    };
+    ASSERT_EQ(doc->Footnotes()->Count(), expected.size());
+    for (int i = 1; i <= expected.size(); ++i)
+        EXPECT_EQ(noteText(i), expected.at(i - 1)) << i;
+    const QStringList notes = partParagraphs(saved(QStringLiteral("turabian-chapter-ibid.docx")), "word/footnotes.xml");
+    for (const QString& note : expected)
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const QString& p) { return p.endsWith(note); }))
+            << note.toStdString() << "\n"
+            << notes.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
