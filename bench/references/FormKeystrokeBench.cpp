@@ -80,11 +80,11 @@ public:
     qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) override
     {
         ++renders_;
-        return controllerPaneModel()->ToFormattedString(formattedStr, isFootnote, outputType);
+        return controllerPaneModel(installedController)->ToFormattedString(formattedStr, isFootnote, outputType);
     }
     void rtfChange(QString& Text, QString& titleStr, bool isFootnote) override
     {
-        controllerPaneModel()->rtfChange(Text, titleStr, isFootnote);
+        controllerPaneModel(installedController)->rtfChange(Text, titleStr, isFootnote);
     }
 
 private:

@@ -23,6 +23,7 @@
 #include "references/Library.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "services/properties/Main2.h"
+#include "tests/support/UnaskedInserterController.h"
 
 #include <QApplication>
 
@@ -101,6 +102,8 @@ public:
 struct Paper {
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
+    // The insertions' controller: the stand-ins answer for it.
+    test::UnaskedInserterController unasked;
 
     Paper()
     {
@@ -164,7 +167,7 @@ void insertEntry(benchmark::State& state)
         state.PauseTiming();
         word::DocumentPtr doc = paper().document(n);
         state.ResumeTiming();
-        RI::InsertReference(kStyleName, 0, true);
+        RI::InsertReference(paper().unasked, kStyleName, 0, true);
         state.PauseTiming();
         if (doc->Paragraphs()->Count() != n + 5)
             state.SkipWithError("the entry was not written");

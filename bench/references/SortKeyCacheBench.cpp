@@ -160,7 +160,7 @@ void insertInto(benchmark::State& state, qint32 citationCmd, bool enterBibliogra
         QElapsedTimer timer;
         timer.start();
         state.ResumeTiming();
-        ReferenceInserter::InsertReference(kStyleName, citationCmd, enterBibliography);
+        ReferenceInserter::InsertReference(*installedController(), kStyleName, citationCmd, enterBibliography);
         state.PauseTiming();
         total += double(timer.nsecsElapsed()) / 1e6;
         const bool done =

@@ -44,6 +44,14 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
 
+KwRefControllerPtr requiredController(const KwRefControllerSource& source, const QString& who)
+{
+    KwRefControllerPtr c = source ? source() : nullptr;
+    if (!c)
+        throw Error::objectNotSet(who);
+    return c;
+}
+
 KwRefController::KwRefController(FootnoteFormSource form) : mFootnoteForm(std::move(form))
 {
     trap(context(), kModule, "Class_Initialize", {}, this, [&] {

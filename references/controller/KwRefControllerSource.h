@@ -8,6 +8,9 @@
 //
 //     const KwRefControllerSource live = installedController;
 //     if (const auto c = live()) c->currentModelType();
+//     requiredController(live, QStringLiteral("RTFBoxWrapper"))->currentModel();   // error 91 without one
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -16,5 +19,9 @@ namespace quillo::reference {
 class KwRefController;
 
 using KwRefControllerSource = std::function<std::shared_ptr<KwRefController>()>;
+
+// The controller a source answers now; error 91 (naming `who`) without a
+// source or while the source answers none.
+std::shared_ptr<KwRefController> requiredController(const KwRefControllerSource& source, const QString& who);
 
 }  // namespace quillo::reference

@@ -203,9 +203,11 @@ private:
     const FormController& reach_;
 };
 
-// The active document, through the library's Word helpers.
+// The active document, through the library's Word helpers; the insertion
+// takes the current reference of the form's controller.
 class ActiveDocumentInsertion : public IDocumentInsertion {
 public:
+    explicit ActiveDocumentInsertion(const FormController& reach) : reach_(reach) {}
     void asOneUndoStep(const std::function<void()>& body) override
     {
         const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
@@ -224,8 +226,11 @@ public:
     }
     void insert(const QString& style, CitationOutput output, bool withEntry) override
     {
-        ReferenceInserter::InsertReference(style, qint32(output), withEntry);
+        ReferenceInserter::InsertReference(*reach_.controller(), style, qint32(output), withEntry);
     }
+
+private:
+    const FormController& reach_;
 };
 
 }  // namespace
@@ -319,7 +324,7 @@ private:
 
 struct FootnoteForm::ActionParts {
     explicit ActionParts(FootnoteForm& form)
-        : steps(form), rows(form), store(form.mController), actions(steps, store, document)
+        : steps(form), rows(form), store(form.mController), document(form.mController), actions(steps, store, document)
     {
     }
     Steps steps;

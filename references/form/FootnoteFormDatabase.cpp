@@ -121,7 +121,7 @@ RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
     Frame f(context(), kModule, "RevizeRodeziroOptionsForm", {}, this);
     f.run([&] {
         if (!mRevizeRodeziroOptionsForm)
-            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm(asSource());
+            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm(asSource(), mController.source());
         dialog = mRevizeRodeziroOptionsForm;
     });
     return dialog;

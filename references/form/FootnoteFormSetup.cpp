@@ -71,7 +71,7 @@ void FootnoteForm::initializeRTFBoxWrappers()
         const char* checkTags[] = {"FootnoteCheckBox", "BibliographyCheckBox"};
         const char* pasteTags[] = {"FootnotePasteButton", "BibliographyPasteButton"};
         for (int i = 0; i < 2; ++i) {
-            auto pane = std::make_shared<RTFBoxWrapper>();
+            auto pane = std::make_shared<RTFBoxWrapper>(mController.source());
             pane->Initialize(
                 i == 0, std::make_shared<RichTextBoxControl>(mRichTextBox(i)),
                 std::make_shared<CheckBoxControl>(static_cast<QCheckBox*>(GetTag(QString::fromLatin1(checkTags[i])))),
@@ -87,7 +87,7 @@ void FootnoteForm::initializeFrameContainer(QStringList& displayNames)
 {
     Frame f(context(), kModule, "initializeFrameContainer", {}, this);
     f.run([&] {
-        mReferenceFrameProxy = std::make_shared<ReferenceFrameProxy>(asSource());
+        mReferenceFrameProxy = std::make_shared<ReferenceFrameProxy>(asSource(), mController.source());
         auto container = ObjectFactory::instance().createAs<frames::IEntryFrameContainer>(
             QString::fromLatin1(frames::kContainerProgId));
         if (!container)

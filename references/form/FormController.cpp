@@ -8,10 +8,7 @@ namespace quillo::reference {
 
 std::shared_ptr<KwRefController> FormController::controller() const
 {
-    std::shared_ptr<KwRefController> c = controllerOrNone();
-    if (!c)
-        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
-    return c;
+    return requiredController(mSource, QString::fromLatin1(FootnoteForm::kFormName));
 }
 
 KwRefModel& FormController::model() const

@@ -25,6 +25,8 @@ public:
     std::shared_ptr<KwRefController> controllerOrNone() const { return mSource ? mSource() : nullptr; }
     // That controller's current model; error 91 while there is none.
     KwRefModel& model() const;
+    // The source itself, for the parts the form makes.
+    const KwRefControllerSource& source() const { return mSource; }
 
 private:
     KwRefControllerSource mSource;

@@ -2,11 +2,11 @@
 // What the inserters ask of the reference controller, and nothing more: the
 // current model (the reference being inserted), the bookmark name a citation
 // carries, and where a title stands in the bibliography. The controller
-// implements it; the inserters read the library's live controller through
-// it, so that their folder never includes the controller's.
+// implements it and hands itself to each insertion through it, so that the
+// inserters' folder never includes the controller's.
 //
-//     const auto c = inserterController();   // null without a live controller
-//     c->FindTitleInBibliographyRange(range);
+//     ReferenceInserter::InsertReference(controller, style, 2, true);   // controller: an IInserterController&
+//     ReferenceInserter::insertionController().FindTitleInBibliographyRange(range);   // inside the insertion
 #include "platform/word/om/Word.h"
 
 #include <QString>
@@ -33,10 +33,5 @@ public:
     virtual QString FindTitleInBibliographyText(const QString& text, const QString& decorated,
                                                 const QString& subTitle) = 0;
 };
-
-// The library's live controller as the inserters see it (record/Controller.h's
-// holder); null before the library starts, after it ends, and while a
-// controller of another class is installed.
-std::shared_ptr<IInserterController> inserterController();
 
 }  // namespace quillo::reference

@@ -20,6 +20,7 @@
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/model/KwRefModel.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -61,14 +62,14 @@ public:
     }
 
 private:
-    static IInserterController& controllerOrFail() { return ReferenceInserter::currentController(); }
-    static KwRefModel& model() { return ReferenceInserter::currentModel(); }
+    static IInserterController& controllerOrFail() { return ReferenceInserter::insertionController(); }
+    static KwRefModel& model() { return ReferenceInserter::insertionModel(); }
     // The model's author template (outputTemplate(0)), the one object the
     // model also parses and renders author fields with.
     static IAuthorTemplate& authorTemplate()
     {
-        auto t = requiredAs<IAuthorTemplate>(model().outputTemplate(0),
-                                             CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
+        auto t =
+            partTemplate<kAuthorTemplateCode>(model(), CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
         return *t;
     }
 };

@@ -10,6 +10,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
@@ -60,15 +61,15 @@ public:
     // each time it is applied to the models.
     QString sortKeyScope() override
     {
-        const KwRefModelPtr m = currentModelPtr();
+        const KwRefModelPtr m = insertionModelPtr();
         return CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') + QString::number(quintptr(m.get())) +
                QLatin1Char('|') + QString::number(quintptr(m->formatterSettings().get())) + QLatin1Char('|') +
                QString::number(quintptr(m->implementor().get()));
     }
 
 private:
-    static IInserterController& controllerOrFail() { return currentController(); }
-    static KwRefModel& model() { return currentModel(); }
+    static IInserterController& controllerOrFail() { return insertionController(); }
+    static KwRefModel& model() { return insertionModel(); }
 };
 
 struct Installed {
@@ -93,25 +94,39 @@ ImplementorFactory builtInFactory(qint32 slot)
     }
 }
 
+// The controller handed to the insertion in progress, in the library's
+// state: each library's inserters work for their own.
+struct Handed {
+    IInserterController* controller = nullptr;
+};
+Handed& handed() { return context().state<Handed>(); }
+
 }  // namespace
 
-IInserterController& currentController()
+ControllerHold::ControllerHold(IInserterController& controller) : previous_(handed().controller)
 {
-    auto c = inserterController();
+    handed().controller = &controller;
+}
+
+ControllerHold::~ControllerHold() { handed().controller = previous_; }
+
+IInserterController& insertionController()
+{
+    IInserterController* c = handed().controller;
     if (!c)
         throw Error::objectNotSet(QStringLiteral("controller"));
     return *c;
 }
 
-KwRefModelPtr currentModelPtr()
+KwRefModelPtr insertionModelPtr()
 {
-    KwRefModelPtr m = currentController().currentModel();
+    KwRefModelPtr m = insertionController().currentModel();
     if (!m)
         throw Error::objectNotSet(QStringLiteral("controller.model"));
     return m;
 }
 
-KwRefModel& currentModel() { return *currentModelPtr(); }
+KwRefModel& insertionModel() { return *insertionModelPtr(); }
 
 const Module kInserterModule("ReferenceInserter", &dumpInserter);
 
@@ -176,8 +191,9 @@ QString& keyAt(TargetPhrases& keys, qint32 i)
 
 const QString& keyAt(const TargetPhrases& keys, qint32 i) { return keyAt(const_cast<TargetPhrases&>(keys), i); }
 
-void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography)
+void InsertReference(IInserterController& controller, const QString& format, qint32 citationCmd, bool enterBibliography)
 {
+    const ControllerHold hold(controller);
     Insertion insertion;
     Frame f(context(), kInserterModule, "InsertReference",
             {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &insertion);
@@ -269,9 +285,10 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
 void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr)
 {
     trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &insertion, [&] {
-        auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-        if (!entry)
-            throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
+        FormattedString* entry = requiredAs<FormattedString>(
+                                     bibliographyStr, CastErrors::alike(CastError::TypeMismatch,
+                                                                        "ReferenceInserter.InsertBibliographicEntry"))
+                                     .get();
         // Numbered lists keep their own end (the paragraph after them is in
         // the style that ends the numbering).
         const bool endsDocument = !CommonPropertyFunctions::UseNumberedReferenceStyle(context()) && listEndsDocument();

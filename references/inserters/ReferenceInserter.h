@@ -4,7 +4,7 @@
 // and as an in-text citation, footnote, endnote or numbered reference at the
 // insertion point (through the inserter of the output type).
 //
-//     ReferenceInserter::InsertReference(QStringLiteral("Turabian ..."), 2, true);  // entry + footnote
+//     ReferenceInserter::InsertReference(controller, QStringLiteral("Turabian ..."), 2, true);  // entry + footnote
 //     ReferenceInserter::Terminate();                                             // the form unloads
 //
 // Each call makes one Insertion (Insertion.h) and hands it to the steps
@@ -161,11 +161,31 @@ Variables& variables();
 // nullptr: the library's own class of the slot (slot 1 the citation
 // inserter, slot 4 the numbered inserter), and error 429 for a slot that has
 // none.
-// The library's controller and its current model, read anew at each call;
-// error 91 when either is missing. The inserters' default sources use them.
-IInserterController& currentController();
-std::shared_ptr<KwRefModel> currentModelPtr();
-KwRefModel& currentModel();
+// The controller handed to the insertion in progress (InsertReference's, or
+// the innermost ControllerHold's) and its current model, read anew at each
+// call; error 91 outside an insertion or without a current model. The
+// inserters' default sources use them.
+IInserterController& insertionController();
+std::shared_ptr<KwRefModel> insertionModelPtr();
+KwRefModel& insertionModel();
+
+// Hands the inserters the controller they work for while it lives: the
+// insertion's caller (InsertReference makes one for its call), or a caller
+// that runs a step of the inserters on its own. Holds nest: the inner one
+// is used until it ends, then the outer one again.
+//
+//     ReferenceInserter::ControllerHold hold(*controller);
+//     ReferenceInserter::ComparisonWord(insertion, 0, entryRange);
+class ControllerHold {
+public:
+    explicit ControllerHold(IInserterController& controller);
+    ~ControllerHold();
+    ControllerHold(const ControllerHold&) = delete;
+    ControllerHold& operator=(const ControllerHold&) = delete;
+
+private:
+    IInserterController* previous_;
+};
 
 using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
 void setImplementorFactory(qint32 slot, ImplementorFactory factory);
@@ -174,7 +194,9 @@ void setBibliographySource(IBibliographySourcePtr source);
 
 // ---- The frame -----------------------------------------------------------
 
-void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography);
+// Inserts the current reference of `controller` (its current model).
+void InsertReference(IInserterController& controller, const QString& format, qint32 citationCmd,
+                     bool enterBibliography);
 // Fills the insertion: the current reference's sort phrases, the
 // bibliography and the inserter that orders it.
 IFormattedStringPtr Initialize(Insertion& insertion);

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
@@ -39,18 +40,16 @@ private:
 // The RTF body of a formatted text of the reference library.
 QString rtfBodyOf(const IFormattedStringPtr& text)
 {
-    const auto* formatted = dynamic_cast<const FormattedString*>(text.get());
-    if (!formatted)
-        throw Error::typeMismatch(QStringLiteral("RTFBoxWrapper"));
-    return formatted->toRTFString();
+    return requiredAs<FormattedString>(text, CastErrors::alike(CastError::TypeMismatch, "RTFBoxWrapper"))
+        ->toRTFString();
 }
 
 }  // namespace
 
-IPaneModelPtr controllerPaneModel()
+IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller)
 {
-    const std::shared_ptr<KwRefController> c = installedController();
-    const std::shared_ptr<KwRefModel> model = c ? c->currentModel() : nullptr;
+    const std::shared_ptr<KwRefModel> model =
+        requiredController(controller, QStringLiteral("KwRefController"))->currentModel();
     if (!model)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
     return paneModelOf(model);
@@ -63,7 +62,15 @@ IPaneModelPtr paneModelOf(std::shared_ptr<KwRefModel> model)
     return std::make_shared<ControllerPaneModel>(std::move(model));
 }
 
-RTFBoxWrapper::RTFBoxWrapper() : mModelSource(controllerPaneModel) {}
+RTFBoxWrapper::RTFBoxWrapper(KwRefControllerSource controller)
+    : mController(std::move(controller)), mModelSource(controllerModelSource())
+{
+}
+
+PaneModelSource RTFBoxWrapper::controllerModelSource() const
+{
+    return [controller = mController] { return controllerPaneModel(controller); };
+}
 
 void RTFBoxWrapper::Initialize(bool isFootnote, IRichTextBoxControlPtr rtfBox, ICheckBoxControlPtr enableBox,
                                ICommandButtonControlPtr pasteButton, IComboBoxControlPtr chooseOutputTypeCombBox)
@@ -174,7 +181,7 @@ void RTFBoxWrapper::OutputToControl(const QString& str)
 void RTFBoxWrapper::setModelSource(PaneModelSource source)
 {
     trap(context(), kModule, "setModelSource", {}, this,
-         [&] { mModelSource = source ? std::move(source) : PaneModelSource(controllerPaneModel); });
+         [&] { mModelSource = source ? std::move(source) : controllerModelSource(); });
 }
 
 bool RTFBoxWrapper::mEnableBoxIsChecked() const

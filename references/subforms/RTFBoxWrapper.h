@@ -18,6 +18,7 @@
 // The model is read anew from the library's controller at every use.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "references/controller/KwRefControllerSource.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/subforms/PaneControls.h"
 
@@ -45,8 +46,9 @@ using PaneModelSource = std::function<IPaneModelPtr()>;
 
 class KwRefModel;
 
-// The current model of the library's controller; error 91 without one.
-IPaneModelPtr controllerPaneModel();
+// The current model of the controller the source answers; error 91 without
+// a controller or a current model.
+IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller);
 // A reference model as a pane sees it.
 IPaneModelPtr paneModelOf(std::shared_ptr<KwRefModel> model);
 
@@ -63,7 +65,9 @@ inline const QString kBibliographyDisableText =
 
 class RTFBoxWrapper : public Object, public ModuleVariables {
 public:
-    RTFBoxWrapper();
+    // `controller` is where the pane finds the model (its current model)
+    // unless a model source is set.
+    explicit RTFBoxWrapper(KwRefControllerSource controller = {});
 
     // Keeps the pane's controls and prepares its texts; the controls are not
     // touched. Called once, right after the wrapper is made.
@@ -91,7 +95,8 @@ public:
     // footnote pane.
     bool RichTextBox_Change(const QString& titleStr);
 
-    // Where the model comes from (the library's controller unless set).
+    // Where the model comes from (the controller handed at construction
+    // unless set; an empty source goes back to it).
     void setModelSource(PaneModelSource source);
 
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -101,6 +106,8 @@ private:
     void TogglePaneState(qint32 doEnable);
     void setText(const QString& str);
     IPaneModelPtr model() const;
+    // The current model of the controller handed at construction.
+    PaneModelSource controllerModelSource() const;
 
     bool mIsFootnote = false;
     bool mEnabled = false;
@@ -113,6 +120,7 @@ private:
     IComboBoxControlPtr mChooseOutputTypeComboBox;
     IFormattedStringPtr mFormattedStr;
     IFormattedStringPtr mTextFormatted;
+    KwRefControllerSource mController;
     PaneModelSource mModelSource;
 };
 

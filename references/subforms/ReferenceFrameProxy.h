@@ -11,7 +11,7 @@
 // jobs it does itself: the mouse-over help texts of author, title and
 // periodical page fields, and the rewriting of a left date field.
 //
-//     auto proxy = std::make_shared<ReferenceFrameProxy>(formSource);  // the form that makes it
+//     auto proxy = std::make_shared<ReferenceFrameProxy>(formSource, controllerSource);  // the form that makes it
 //     container->Initialize(proxy, displayNames);      // the container reports here
 //     proxy->HideSubform();                            // the form's own hide request (command 0)
 //     proxy->HandleMouseMove(periodicalPageBox, true); // the newspaper section hint
@@ -26,6 +26,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/controller/IFootnoteForm.h"
+#include "references/controller/KwRefControllerSource.h"
 #include "references/frames/EntryFrames.h"
 
 #include <QString>
@@ -50,8 +51,9 @@ class ReferenceFrameProxy : public Object, public frames::IReferenceFrameHost, p
 public:
     // The drag-and-drop import first (from the library's collaborators;
     // none while no import is installed), then the subform utilities.
-    // `form` is where the proxy and its utilities find the reference form.
-    explicit ReferenceFrameProxy(FootnoteFormSource form);
+    // `form` is where the proxy and its utilities find the reference form,
+    // `controller` where the utilities find the controller.
+    ReferenceFrameProxy(FootnoteFormSource form, KwRefControllerSource controller);
     // The subform utilities end with it and close any open editor.
     ~ReferenceFrameProxy() override;
     ReferenceFrameProxy(const ReferenceFrameProxy&) = delete;

@@ -60,8 +60,9 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-RevizeRodeziroOptionsForm::RevizeRodeziroOptionsForm(FootnoteFormSource form, QWidget* parent)
-    : forms::PopupForm(parent), mForm(std::move(form))
+RevizeRodeziroOptionsForm::RevizeRodeziroOptionsForm(FootnoteFormSource form, KwRefControllerSource controller,
+                                                     QWidget* parent)
+    : forms::PopupForm(parent), mForm(std::move(form)), mController(std::move(controller))
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Advanced Options for My RevizeRodeziro"));
@@ -150,10 +151,8 @@ void RevizeRodeziroOptionsForm::Button_Click(qint16 Index)
         // The caption comes first: a status that arrives during the call wins.
         forms::setCaption(mStatusLabel, rebuild ? QStringLiteral("Rebuilding database...")
                                                 : QStringLiteral("Synchronizing with server..."));
-        const std::shared_ptr<KwRefController> c = installedController();
-        if (!c)
-            throw Error::objectNotSet(QStringLiteral("RevizeRodeziroOptionsForm"));
-        c->synchronizeRevizeRodeziroToServer(rebuild, isClosing);
+        requiredController(mController, QString::fromLatin1(kFormName))
+            ->synchronizeRevizeRodeziroToServer(rebuild, isClosing);
     });
 }
 

@@ -5,10 +5,9 @@
 // The reference form shows it modeless, owned by the form, and passes it the
 // status of a finished synchronisation while it is loaded and visible.
 //
-//     auto* dialog = new RevizeRodeziroOptionsForm(formSource);   // loaded: in the library's registry
-//     dialog->Show(0, referenceFormWindow);           // centred on its owner
-//     dialog->Button_Click(0);                        // "Synchronizing with server..."
-//     dialog->PostComplete(QStringLiteral("no_email"));   // "Please sign in again"
+//     auto* dialog = new RevizeRodeziroOptionsForm(formSource, controllerSource);   // loaded: in the library's
+//     registry dialog->Show(0, referenceFormWindow);           // centred on its owner dialog->Button_Click(0); //
+//     "Synchronizing with server..." dialog->PostComplete(QStringLiteral("no_email"));   // "Please sign in again"
 //     dialog->Unload();                               // as Close or Esc: out of the registry
 //
 // Each opening is a new dialog with its design values; an unloaded dialog
@@ -19,6 +18,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
 #include "references/controller/IFootnoteForm.h"
+#include "references/controller/KwRefControllerSource.h"
 
 #include <QString>
 
@@ -32,8 +32,9 @@ public:
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "RevizeRodeziroOptionsForm";
 
-    // `form` is the reference form whose Update the buttons run first.
-    explicit RevizeRodeziroOptionsForm(FootnoteFormSource form, QWidget* parent = nullptr);
+    // `form` is the reference form whose Update the buttons run first;
+    // `controller` is the controller that synchronises or rebuilds.
+    RevizeRodeziroOptionsForm(FootnoteFormSource form, KwRefControllerSource controller, QWidget* parent = nullptr);
     ~RevizeRodeziroOptionsForm() override;
 
     // Shows the service's answer: the two account states as "Please sign in
@@ -71,6 +72,7 @@ private:
     void centerOnOwner();
 
     FootnoteFormSource mForm;
+    KwRefControllerSource mController;
     QLabel* mStatusLabel;
     forms::ControlArray<QPushButton> mButton{QStringLiteral("Button")};
     QPushButton* mCloseButton;

@@ -124,7 +124,8 @@ qint32 roundedTwips(double value) { return qint32(vb::roundHalfEven(value)); }
 
 }  // namespace
 
-SubformUtilities::SubformUtilities(FootnoteFormSource form) : mForm(std::move(form))
+SubformUtilities::SubformUtilities(FootnoteFormSource form, KwRefControllerSource controller)
+    : mForm(std::move(form)), mController(std::move(controller))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
@@ -456,11 +457,9 @@ void SubformUtilities::setPersistentValue(QString& key, QString& value)
 void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_myRevizeRodeziroStub", {}, this, [&] {
-        const auto c = installedController();
-        if (!c)
-            throw Error::objectNotSet(kModule.name());
         const auto adapter = requiredAs<SerializerRevizeRodeziro>(
-            c->revizeRodeziroSerializer(), CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
+            requiredController(mController, kModule.name())->revizeRodeziroSerializer(),
+            CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
         retValue = adapter->callbackStub();
     });
 }

@@ -11,7 +11,7 @@
 // reference form follow each other's moves, tooltips, templates, user
 // settings and the search form's requests are served.
 //
-//     SubformUtilities utilities;                           // needs the reference form
+//     SubformUtilities utilities(formSource, controllerSource);   // the reference form, the controller
 //     utilities.ShowSubform(authorBox, nullptr, true);      // the author editor opens (code 0)
 //     ... the user presses OK in the editor ...             // the box holds the edited, normalised text
 //     utilities.ProcessTextField(urlBox, 13, false, false, QString());   // "http://x" -> "x", then a hide
@@ -31,6 +31,7 @@
 #include "platform/automation/Object.h"
 #include "platform/forms/ControlModel.h"
 #include "references/controller/IFootnoteForm.h"
+#include "references/controller/KwRefControllerSource.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackEvents.h"
 #include "references/subforms/SubformCallbackStub.h"
@@ -56,8 +57,9 @@ class SubformUtilities : public Object, private ISubformCallbackEvents, public M
 public:
     // The stub (with this object attached), the host from the template
     // library, initialised with the stub and the reference form's height.
-    // `form` is where the utilities find the reference form.
-    explicit SubformUtilities(FootnoteFormSource form);
+    // `form` is where the utilities find the reference form, `controller`
+    // the controller whose database adapter the search subform is handed.
+    SubformUtilities(FootnoteFormSource form, KwRefControllerSource controller);
     // Class_Terminate: closes any open popup (HideSubform(2)), then lets go
     // of the stub and the host.
     ~SubformUtilities() override;
@@ -125,6 +127,7 @@ private:
     ISubFormProxy& host() const;
 
     FootnoteFormSource mForm;
+    KwRefControllerSource mController;
     std::shared_ptr<ISubFormProxy> mSubformProxy;
     SubformCallbackStubPtr mCallbackToMe;
     QPointer<QWidget> mParentWidget;

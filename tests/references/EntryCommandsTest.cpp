@@ -147,7 +147,7 @@ TEST_F(EntryCommands, TheFormsRequestHandsOutTheLoadedFormsOnlyWhenSpeltExactly)
     word->Documents()->Add();
     run(QStringLiteral("InsertReference"));
     auto options = std::make_unique<reference::RevizeRodeziroOptionsForm>(
-        []() -> reference::IFootnoteFormPtr { return reference::footnoteForm(); });
+        []() -> reference::IFootnoteFormPtr { return reference::footnoteForm(); }, controller);
     EXPECT_EQ(entry->Execute(QStringLiteral("GetFormsReference"), forms), QString());
     auto both = std::dynamic_pointer_cast<FormsCollection>(forms.object());
     ASSERT_TRUE(both);

@@ -139,12 +139,13 @@ public:
         ++counts_->rendered[isFootnote ? 0 : 1];
         if (counts_->duringRender)
             counts_->duringRender();
-        return reference::controllerPaneModel()->ToFormattedString(formattedStr, isFootnote, outputType);
+        return reference::controllerPaneModel(ControllerFixture::controller)
+            ->ToFormattedString(formattedStr, isFootnote, outputType);
     }
     void rtfChange(QString& Text, QString& titleStr, bool isFootnote) override
     {
         ++counts_->parsed[isFootnote ? 0 : 1];
-        reference::controllerPaneModel()->rtfChange(Text, titleStr, isFootnote);
+        reference::controllerPaneModel(ControllerFixture::controller)->rtfChange(Text, titleStr, isFootnote);
     }
 
 private:

@@ -60,6 +60,7 @@ TEST_F(PastedEntryKeys, FieldsOfThePastedTextAndTheKeysReadBackFromTheEntry)
          "Slow Rivers of the North", "Chicago", "Lakeside Press", "1998", "25", "Lindqvist, Ada"},
     };
     realForm().ShowForm(false);
+    const RI::ControllerHold hold(*controller());
     reference::Insertion insertion;
     insertion.implementor = std::make_shared<reference::InserterFootnoteEndnote>();
     for (const EntryKeyRow& row : rows) {
@@ -104,6 +105,7 @@ TEST_F(PastedEntryKeys, KeysOfAnUnchangedEntryAreReadOnceUntilTheStyleIsAppliedA
     ASSERT_NE(text, nullptr);
     text->insertAtRange(doc->Range(0, 0), QString());
     auto& v = RI::variables();
+    const RI::ControllerHold hold(*controller());
     reference::Insertion insertion;
     insertion.implementor = std::make_shared<reference::InserterFootnoteEndnote>();
     auto entry = [&] { return doc->Paragraphs()->Item(1)->Range(); };

@@ -198,7 +198,7 @@ protected:
         model->author = author;
         model->year = year;
         model->modelYear.clear();
-        RI::InsertReference(kTurabian, 1, true);
+        RI::InsertReference(unasked, kTurabian, 1, true);
     }
     static word::RangePtr insertionPoint()
     {

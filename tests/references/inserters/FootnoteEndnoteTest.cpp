@@ -576,7 +576,7 @@ TEST_F(FootnoteEndnote, TheFrameInsertsTheEntryAndTheNoteThroughTheInstalledClas
     doc->Range(at, at)->Select();
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
     cite(QStringLiteral("A"), QStringLiteral("25"));
-    RI::InsertReference(kTurabian, 2, true);
+    RI::InsertReference(unasked, kTurabian, 2, true);
     EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
                                               QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     EXPECT_EQ(noteTexts(doc), QStringList{QStringLiteral("Work A, 25.")});

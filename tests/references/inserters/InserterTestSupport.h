@@ -13,7 +13,7 @@
 //     TEST_F(MyTest, X) {
 //         auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. 1990.")});
 //         current.set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-//         ReferenceInserter::InsertReference(kTurabian, 2, true);
+//         ReferenceInserter::InsertReference(unasked, kTurabian, 2, true);
 //         EXPECT_EQ(bibliography(doc), ...);
 //     }
 #include "helpers/word/CommonPropertyFunctions.h"
@@ -35,6 +35,7 @@
 #include "services/properties/Properties.h"
 #include "tests/helpers/word/WordFixture.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/UnaskedInserterController.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -309,6 +310,8 @@ protected:
     std::shared_ptr<properties::Main2> store;
     std::unique_ptr<StandInLibrary> style;
     std::shared_ptr<StandInBibliographySource> source;
+    // The controller handed to the insertions: the stand-ins answer for it.
+    UnaskedInserterController unasked;
     std::vector<std::shared_ptr<CitationStandIn>> citations;
     std::vector<std::shared_ptr<NoteStandIn>> notes;
     std::vector<std::shared_ptr<NumberedStandIn>> numbered;

@@ -172,7 +172,7 @@ protected:
     void insertAt(const word::DocumentPtr& doc, int pos, bool enterBibliography = true)
     {
         doc->selection()->SetRange(pos, pos);
-        RI::InsertReference(kTurabian, 4, enterBibliography);
+        RI::InsertReference(unasked, kTurabian, 4, enterBibliography);
     }
 
     std::shared_ptr<NumberedSignaller> numberedSignaller;

@@ -24,7 +24,7 @@ protected:
                        const QString& rest = QStringLiteral("Chicago: Press, 1999."))
     {
         source->set(author, title, year, rest, prefix);
-        RI::InsertReference(kTurabian, 0, true);
+        RI::InsertReference(unasked, kTurabian, 0, true);
         return bibliography(doc);
     }
 };
@@ -161,7 +161,7 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
         {QStringLiteral("Baker, Bob (1995). Lions. Press."), QStringLiteral("Baker, Bob (2001). Owls. Press.")},
         QStringLiteral("REFERENCES"));
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QStringLiteral("2001"), QStringLiteral("Press."));
-    RI::InsertReference(kTurabian, 0, true);
+    RI::InsertReference(unasked, kTurabian, 0, true);
     ASSERT_EQ(citations.size(), 1u);
     EXPECT_TRUE(citations[0]->lastBothEqual);  // same author and year: before it, tie reported
     EXPECT_EQ(bibliography(doc).at(1), QStringLiteral("Baker, Bob. Apes. Press."));

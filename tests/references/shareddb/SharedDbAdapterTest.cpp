@@ -266,7 +266,7 @@ TEST_F(SharedDbAdapterTest, SearchMembersAnswerThroughTheModels)
 TEST_F(SharedDbAdapterTest, TheStubHandedToTheSearchLibraryIsItsPublishedInterface)
 {
     // As the search library asks for it: through the subform callback stub.
-    reference::SubformUtilities utilities(formSource());
+    reference::SubformUtilities utilities(formSource(), controller);
     const ObjectPtr handed = utilities.callbackStub()->myRevizeRodeziroStub();
     ASSERT_EQ(handed.get(), static_cast<Object*>(realAdapter->callbackStub().get()));
     EXPECT_TRUE(std::dynamic_pointer_cast<http::IPostComplete>(handed));

@@ -252,7 +252,7 @@ TEST_F(FrameProxyTest, DefaultsAndForwardsReachTheUtilities)
 TEST_F(FrameProxyTest, HideWithoutCommandLeavesTheSearchFormAndTheLastHolderClosesIt)
 {
     SearchLibraryRegistration search;
-    auto own = std::make_shared<reference::ReferenceFrameProxy>(formSource());
+    auto own = std::make_shared<reference::ReferenceFrameProxy>(formSource(), controller);
     QLineEdit* searchBox = taggedBox(QStringLiteral("search"), QStringLiteral("whale"));
     const forms::ControlDefaultMember itself(searchBox);
     own->ShowSubform(searchBox, &itself, false);
@@ -299,7 +299,7 @@ TEST_F(FrameProxyTest, DropsAndPastesGoToItsOwnImport)
 
     // Without an installed import a drop and a paste do nothing.
     reference::collaborators().dragDropHandler = nullptr;
-    auto bare = std::make_shared<reference::ReferenceFrameProxy>(formSource());
+    auto bare = std::make_shared<reference::ReferenceFrameProxy>(formSource(), controller);
     EXPECT_EQ(bare->dragDropHandler(), nullptr);
     bare->HandleDragDrop(&data);
     bare->ProcessClipboardPaste();

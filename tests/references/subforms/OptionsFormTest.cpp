@@ -76,7 +76,7 @@ TEST_F(OptionsFormTest, IsPlacedBeforeItShowsAndNotMovedAfter)
             return false;
         }
     };
-    dialog = new RevizeRodeziroOptionsForm(formSource());
+    dialog = new RevizeRodeziroOptionsForm(formSource(), controller);
     auto* watch = new MovesAfterShow;
     watch->setParent(dialog);
     dialog->installEventFilter(watch);

@@ -102,7 +102,7 @@ public:
     // A new dialog shown modeless over the stand-in form, as the form opens it.
     reference::RevizeRodeziroOptionsForm* open()
     {
-        dialog = new reference::RevizeRodeziroOptionsForm(this->formSource());
+        dialog = new reference::RevizeRodeziroOptionsForm(this->formSource(), Base::controller);
         owner->dialog = dialog;
         dialog->Show(0, owner->window.get());
         EXPECT_TRUE(hasFocusWindow(dialog.data()));

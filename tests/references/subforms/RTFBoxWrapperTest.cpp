@@ -332,9 +332,10 @@ TEST(RTFBoxWrapperPane, ModelIsAskedForAtEveryUse)
 
 TEST(RTFBoxWrapperPane, WithoutAControllerThereIsNoModel)
 {
-    if (reference::installedController())
-        GTEST_SKIP() << "a controller is installed";
-    EXPECT_EQ(errorOf([] { reference::controllerPaneModel(); }), 91);
+    const reference::KwRefControllerSource none;
+    const reference::KwRefControllerSource answeringNone = [] { return nullptr; };
+    for (const auto& source : {none, answeringNone})
+        EXPECT_EQ(errorOf([&] { reference::controllerPaneModel(source); }), 91);
 }
 
 // The two formatted texts: setText makes a new one and leaves the rendering's.

@@ -154,7 +154,7 @@ public:
         container = frames::makeControlObject<frames::Main2>();
         QStringList names;
         if (reportsToFrameProxy()) {
-            proxy = std::make_shared<reference::ReferenceFrameProxy>(formSource());
+            proxy = std::make_shared<reference::ReferenceFrameProxy>(formSource(), controller);
             container->Initialize(proxy, names);
         } else {
             container->Initialize(frameHost, names);
@@ -168,7 +168,7 @@ public:
             proxy->subformUtilities()->callbackStub()->attach(&stubEvents);
             return;
         }
-        utilities = std::make_unique<reference::SubformUtilities>(formSource());
+        utilities = std::make_unique<reference::SubformUtilities>(formSource(), controller);
         utilities->callbackStub()->attach(&stubEvents);
         frameHost->utilities = utilities.get();
     }

@@ -155,7 +155,7 @@ TEST_F(SubformUtilitiesTest, SearchBoxOpensTheSearchFormWithItselfAsSecondText)
 {
     SearchLibraryRegistration search;
     utilities.reset();
-    utilities = std::make_unique<reference::SubformUtilities>(formSource());
+    utilities = std::make_unique<reference::SubformUtilities>(formSource(), controller);
     frameHost->utilities = utilities.get();
     QLineEdit* searchBox = box(QStringLiteral("search"), QStringLiteral("whale"));
     const forms::ControlDefaultMember itself(searchBox);
