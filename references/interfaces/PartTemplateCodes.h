@@ -9,6 +9,7 @@
 //     partTemplate<kAuthorTemplateCode, IOutputTemplateAuthor>(*settings, errors)->Reset(options);
 //     auto titles = asPartTemplate<kTitleTemplateCode>(object);            // null: none, or another class
 //     auto authors = partTemplate<kAuthorTemplateCode>(model, errors);      // model.outputTemplate(0)
+//     auto keywords = defaultPartTemplate<kKeywordsTemplateCode>(controller);  // null: none, or another class
 //
 // A face rather than the whole interface is what a caller asks for when it
 // needs only that face, so that a template standing in for the real one
@@ -141,6 +142,33 @@ std::shared_ptr<Face> partTemplate(Source&& source, const CastErrors& errors)
 {
     static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
     return requiredAs<Face>(source.outputTemplate(Code), errors);
+}
+
+// The default template of `Code` a controller hands out (its
+// DefaultOutputTemplate of a code) as `Face`: null when there is none or it
+// is of another class, and with `errors`, one that must be there.
+template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
+requires requires(Source& source)
+{
+    {
+        source.DefaultOutputTemplate(Code)
+        } -> std::convertible_to<ObjectPtr>;
+}
+std::shared_ptr<Face> defaultPartTemplate(Source&& source)
+{
+    return asPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code));
+}
+template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
+requires requires(Source& source)
+{
+    {
+        source.DefaultOutputTemplate(Code)
+        } -> std::convertible_to<ObjectPtr>;
+}
+std::shared_ptr<Face> defaultPartTemplate(Source&& source, const CastErrors& errors)
+{
+    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
+    return requiredAs<Face>(source.DefaultOutputTemplate(Code), errors);
 }
 
 }  // namespace quillo::reference

@@ -24,6 +24,7 @@
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/record/Controller.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
@@ -467,8 +468,7 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
-        const auto author =
-            requiredAs<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor), kObjectErrors);
+        const auto author = defaultPartTemplate<kAuthorTemplateCode>(*subformLiveController(), kObjectErrors);
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;
@@ -498,7 +498,7 @@ void SubformUtilities::ShowHelp()
 
 void SubformUtilities::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mSubformProxy"), std::dynamic_pointer_cast<Object>(mSubformProxy));
+    d(QStringLiteral("mSubformProxy"), mSubformProxy);
     d(QStringLiteral("mCallbackToMe"), mCallbackToMe);
     d(QStringLiteral("mParentWidget"), mParentWidget ? mParentWidget->objectName() : QString());
     d(QStringLiteral("mSecondaryWidget"), mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString());
