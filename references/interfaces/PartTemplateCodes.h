@@ -8,6 +8,7 @@
 //     auto year = partTemplate<kYearTemplateCode>(*settings, errors);      // std::shared_ptr<IYearTemplate>
 //     partTemplate<kAuthorTemplateCode, IOutputTemplateAuthor>(*settings, errors)->Reset(options);
 //     auto titles = asPartTemplate<kTitleTemplateCode>(object);            // null: none, or another class
+//     auto place = requiredPartTemplate<kPublisherTemplateCode>(object, errors);  // throws: none, or another class
 //     auto authors = partTemplate<kAuthorTemplateCode>(model, errors);      // model.outputTemplate(0)
 //     auto keywords = defaultPartTemplate<kKeywordsTemplateCode>(controller);  // null: none, or another class
 //
@@ -120,13 +121,20 @@ std::shared_ptr<Face> asPartTemplate(const ObjectPtr& object)
     return std::dynamic_pointer_cast<Face>(object);
 }
 
-// The settings' template of `Code` as `Face`, which must be there: `errors`
-// name what a missing template and one of another class throw.
+// The template of `Code` held by `object` as `Face`, which must be there:
+// `errors` name what a missing template and one of another class throw.
+template <qint16 Code, class Face = PartTemplateType<Code>>
+std::shared_ptr<Face> requiredPartTemplate(const ObjectPtr& object, const CastErrors& errors)
+{
+    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
+    return requiredAs<Face>(object, errors);
+}
+
+// The settings' template of `Code` as `Face`, which must be there.
 template <qint16 Code, class Face = PartTemplateType<Code>>
 std::shared_ptr<Face> partTemplate(IKwRefFormatterSettings& settings, const CastErrors& errors)
 {
-    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
-    return requiredAs<Face>(settings.OutputTemplates(Code), errors);
+    return requiredPartTemplate<Code, Face>(settings.OutputTemplates(Code), errors);
 }
 
 // The template of `Code` a reference model or record hands out (its
@@ -140,8 +148,7 @@ requires requires(Source& source)
 }
 std::shared_ptr<Face> partTemplate(Source&& source, const CastErrors& errors)
 {
-    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
-    return requiredAs<Face>(source.outputTemplate(Code), errors);
+    return requiredPartTemplate<Code, Face>(source.outputTemplate(Code), errors);
 }
 
 // The default template of `Code` a controller hands out (its
@@ -167,8 +174,7 @@ requires requires(Source& source)
 }
 std::shared_ptr<Face> defaultPartTemplate(Source&& source, const CastErrors& errors)
 {
-    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
-    return requiredAs<Face>(source.DefaultOutputTemplate(Code), errors);
+    return requiredPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code), errors);
 }
 
 }  // namespace quillo::reference
