@@ -137,42 +137,41 @@ std::shared_ptr<Face> partTemplate(IKwRefFormatterSettings& settings, const Cast
     return requiredPartTemplate<Code, Face>(settings.OutputTemplates(Code), errors);
 }
 
-// The template of `Code` a reference model or record hands out (its
-// outputTemplate of a code) as `Face`, which must be there.
-template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
-requires requires(Source& source)
+// A reference model or record: hands out its part template of a code
+// (outputTemplate); a controller: its default one (DefaultOutputTemplate).
+template <class Source>
+concept PartTemplateHolder = requires(Source& source)
 {
     {
-        source.outputTemplate(Code)
+        source.outputTemplate(qint16{})
         } -> std::convertible_to<ObjectPtr>;
-}
-std::shared_ptr<Face> partTemplate(Source&& source, const CastErrors& errors)
+};
+template <class Source>
+concept DefaultPartTemplateHolder = requires(Source& source)
+{
+    {
+        source.DefaultOutputTemplate(qint16{})
+        } -> std::convertible_to<ObjectPtr>;
+};
+
+// The template of `Code` a reference model or record hands out as `Face`,
+// which must be there.
+template <qint16 Code, class Face = PartTemplateType<Code>, PartTemplateHolder Source>
+std::shared_ptr<Face> partTemplate(Source& source, const CastErrors& errors)
 {
     return requiredPartTemplate<Code, Face>(source.outputTemplate(Code), errors);
 }
 
-// The default template of `Code` a controller hands out (its
-// DefaultOutputTemplate of a code) as `Face`: null when there is none or it
-// is of another class, and with `errors`, one that must be there.
-template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
-requires requires(Source& source)
-{
-    {
-        source.DefaultOutputTemplate(Code)
-        } -> std::convertible_to<ObjectPtr>;
-}
-std::shared_ptr<Face> defaultPartTemplate(Source&& source)
+// The default template of `Code` a controller hands out as `Face`: null
+// when there is none or it is of another class, and with `errors`, one that
+// must be there.
+template <qint16 Code, class Face = PartTemplateType<Code>, DefaultPartTemplateHolder Source>
+std::shared_ptr<Face> defaultPartTemplate(Source& source)
 {
     return asPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code));
 }
-template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
-requires requires(Source& source)
-{
-    {
-        source.DefaultOutputTemplate(Code)
-        } -> std::convertible_to<ObjectPtr>;
-}
-std::shared_ptr<Face> defaultPartTemplate(Source&& source, const CastErrors& errors)
+template <qint16 Code, class Face = PartTemplateType<Code>, DefaultPartTemplateHolder Source>
+std::shared_ptr<Face> defaultPartTemplate(Source& source, const CastErrors& errors)
 {
     return requiredPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code), errors);
 }
