@@ -21,6 +21,7 @@
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
 
@@ -92,7 +93,7 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         setController(std::make_shared<KwRefController>(libraryForm));
         setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
             const KwRefControllerPtr c = installedController();
-            auto year = c ? std::dynamic_pointer_cast<IYearTemplate>(c->DefaultOutputTemplate(5)) : nullptr;
+            auto year = c ? defaultPartTemplate<kYearTemplateCode>(*c) : nullptr;
             return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
         });
         wordx::Initialize(context(), word);

@@ -36,6 +36,7 @@
 #include "references/controller/QuilloXRayCallbackStub.h"
 #include "references/inserters/IInserterController.h"
 #include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/IQuilloXRay.h"
 #include "references/interfaces/ISearchControllerProxy.h"
 #include "references/interfaces/ReferenceKind.h"
 #include "references/shareddb/IRevizeRodeziroAdapter.h"
@@ -195,7 +196,7 @@ private:
     std::array<KwRefModelPtr, kReferenceKindCount> mModels;
     std::shared_ptr<Dictionary> mDocuments;
     std::shared_ptr<QuilloXRayCallbackStub> mQuilloXRayCallbackStub;
-    ObjectPtr mQuilloXRay;
+    std::shared_ptr<IQuilloXRay> mQuilloXRay;
     IRevizeRodeziroAdapterPtr mRevizeRodeziroSerializer;
     std::shared_ptr<ISearchControllerProxy> mSearchController;
     QList<ObjectPtr> mInternalTemplates;

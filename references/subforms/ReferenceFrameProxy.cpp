@@ -190,7 +190,7 @@ ObjectPtr ReferenceFrameProxy::SearchController()
 
 void ReferenceFrameProxy::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mDragDropHandler"), std::dynamic_pointer_cast<Object>(mDragDropHandler));
+    d(QStringLiteral("mDragDropHandler"), mDragDropHandler);
     d(QStringLiteral("mSubformUtilities"), std::static_pointer_cast<Object>(mSubformUtilities));
 }
 

@@ -24,6 +24,7 @@
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/record/Controller.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
@@ -40,12 +41,6 @@ const Module kModule("SubformUtilities");
 // A missing object and one of another class are both error 91 from this module.
 const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastError::ObjectNotSet};
 
-constexpr qint16 kAuthor = 0;
-constexpr qint16 kTitle = 1;
-constexpr qint16 kArticleTitle = 2;
-constexpr qint16 kPublisher = 4;
-constexpr qint16 kSubformEditor = 8;
-constexpr qint16 kSubformMultiVol = 9;
 // Codes 0 to 11 have a default part template.
 constexpr qint16 kTemplateCount = 12;
 
@@ -99,13 +94,14 @@ std::shared_ptr<IKwRefController> subformLiveController()
 ObjectPtr boxTemplate(qint16 whichType, QWidget* field)
 {
     const auto c = subformLiveController();
-    const bool articleBox = whichType == kArticleTitle ||
-                            (whichType == kTitle && CommonFormProcessingFunctions::GetTag(context(), field, true) ==
-                                                        QLatin1String("articletitle"));
+    const bool articleBox =
+        whichType == kArticleTitleTemplateCode ||
+        (whichType == kTitleTemplateCode &&
+         CommonFormProcessingFunctions::GetTag(context(), field, true) == QLatin1String("articletitle"));
     if (articleBox) {
         if (const auto model = c->model()) {
-            ObjectPtr own = model->outputTemplate(kArticleTitle);
-            const auto title = std::dynamic_pointer_cast<ITitleTemplate>(own);
+            ObjectPtr own = model->outputTemplate(kArticleTitleTemplateCode);
+            const auto title = asPartTemplate<kArticleTitleTemplateCode>(own);
             if (title && title->sentenceCapitalization() && !title->BookAndArticleRule().isEmpty())
                 return own;
         }
@@ -304,22 +300,23 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
         } else if (whichType != fieldtype::None) {
             ObjectPtr templateObject = boxTemplate(whichType, field);
             const auto part = requiredAs<IPartTemplate>(templateObject, kObjectErrors);
-            if (whichType == kAuthor || whichType == kSubformEditor) {
-                requiredAs<IAuthorTemplate>(templateObject, kObjectErrors)->Parse(str, QString(), true);
+            if (whichType == kAuthorTemplateCode || whichType == kEditorTemplateCode) {
+                requiredPartTemplate<kAuthorTemplateCode>(templateObject, kObjectErrors)->Parse(str, QString(), true);
             } else {
                 part->Parse(str);
-                if (whichType == kTitle)
-                    forms::setForeColor(
-                        field, requiredAs<ITitleTemplate>(templateObject, kObjectErrors)->InHeadingCapitalization()
-                                   ? kSubformHeadingCapitalizationColor
-                                   : forms::syscolor::WindowText);
-                else if (whichType == kSubformMultiVol)
-                    requiredAs<IMultiVolTemplate>(templateObject, kObjectErrors)
+                if (whichType == kTitleTemplateCode)
+                    forms::setForeColor(field, requiredPartTemplate<kTitleTemplateCode>(templateObject, kObjectErrors)
+                                                       ->InHeadingCapitalization()
+                                                   ? kSubformHeadingCapitalizationColor
+                                                   : forms::syscolor::WindowText);
+                else if (whichType == kMultiVolTemplateCode)
+                    requiredPartTemplate<kMultiVolTemplateCode>(templateObject, kObjectErrors)
                         ->setIsMultiVol(secondaryText == kMultiVolEntry);
             }
-            if (whichType == kPublisher && !secondaryText.isEmpty())
-                forms::setDefaultValue(field, requiredAs<IPublisherTemplate>(templateObject, kObjectErrors)
-                                                  ->Place(forms::controlText(field), secondaryText));
+            if (whichType == kPublisherTemplateCode && !secondaryText.isEmpty())
+                forms::setDefaultValue(field,
+                                       requiredPartTemplate<kPublisherTemplateCode>(templateObject, kObjectErrors)
+                                           ->Place(forms::controlText(field), secondaryText));
             else
                 forms::setDefaultValue(field, part->toString(false, false));
         }
@@ -467,8 +464,7 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
-        const auto author =
-            requiredAs<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor), kObjectErrors);
+        const auto author = defaultPartTemplate<kAuthorTemplateCode>(*subformLiveController(), kObjectErrors);
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;
@@ -498,7 +494,7 @@ void SubformUtilities::ShowHelp()
 
 void SubformUtilities::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mSubformProxy"), std::dynamic_pointer_cast<Object>(mSubformProxy));
+    d(QStringLiteral("mSubformProxy"), mSubformProxy);
     d(QStringLiteral("mCallbackToMe"), mCallbackToMe);
     d(QStringLiteral("mParentWidget"), mParentWidget ? mParentWidget->objectName() : QString());
     d(QStringLiteral("mSecondaryWidget"), mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString());
