@@ -65,5 +65,26 @@ TEST_F(AmaPastedReferenceRoad, APastedReprintKeepsItsYearAndPublisher)
     EXPECT_TRUE(paragraphs.contains(entries.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A chapter whose book's editors are cut short as AMA prints them, "et al,
+// eds." (AMA 10, 3.6.1 and 3.12.4): the three names stand in the editor box
+// and in the entry, not the first alone as a single editor.
+TEST_F(AmaPastedReferenceRoad, APastedChapterKeepsEveryEditorBeforeEtAl)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    QDialog* form = pasteIntoForm(QStringLiteral(
+        "Tinetti ME. Falls. In: Halter JB, Ouslander JG, Tinetti ME, et al, eds. Hazzard's Geriatric Medicine and "
+        "Gerontology. 6th ed. New York, NY: McGraw-Hill; 2009:659-668."));
+    ASSERT_NE(form, nullptr);
+    const QString entry = QStringLiteral(
+        "Tinetti ME. Falls. In: Halter JB, Ouslander JG, Tinetti ME, et al., eds. Hazzard's Geriatric Medicine and "
+        "Gerontology. 6th ed. New York, NY: McGraw-Hill; 2009:659-668.");
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), entry);
+    insertShown();
+    EXPECT_EQ(listEntries(), QStringList{entry});
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-chapter-editors.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
