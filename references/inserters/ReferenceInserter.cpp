@@ -1,7 +1,6 @@
 #include "references/inserters/ReferenceInserter.h"
 
 #include "addin/ValueCommands.h"
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
@@ -10,6 +9,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
@@ -50,7 +50,8 @@ public:
         if (model().referenceType() != 0 || !record)
             return QString();
         const QString page = record->Page().trimmed();
-        if (page.isEmpty() || (!record->SubWork().trimmed().isEmpty() && CommonTestingFunctions::isPartPageRange(page)))
+        // A part's own range typed as its page is no cited page.
+        if (page.isEmpty() || page == record->PartPageRange().trimmed())
             return QString();
         // A place that is no page ("see chapter 5") makes no page locator.
         return record->isPage(page) ? page : QString();
@@ -284,9 +285,10 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
 void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr)
 {
     trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &insertion, [&] {
-        auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-        if (!entry)
-            throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
+        FormattedString* entry = requiredAs<FormattedString>(
+                                     bibliographyStr, CastErrors::alike(CastError::TypeMismatch,
+                                                                        "ReferenceInserter.InsertBibliographicEntry"))
+                                     .get();
         // Numbered lists keep their own end (the paragraph after them is in
         // the style that ends the numbering).
         const bool endsDocument = !CommonPropertyFunctions::UseNumberedReferenceStyle(context()) && listEndsDocument();

@@ -1,10 +1,10 @@
 #include "styles/apa/Book.h"
 
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/Main2.h"
 #include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
@@ -45,7 +45,7 @@ enum ApaBookItem : int {
     kBookReprintItem = 13,
 };
 
-constexpr qint16 kBookMultiVolTemplate = 9;
+constexpr qint16 kBookMultiVolTemplate = reference::kMultiVolTemplateCode;
 
 QString bookSource() { return QString::fromLatin1(kLibraryName); }
 
@@ -242,8 +242,10 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     // entry gives pages only for a part of the book (a chapter's range),
     // its two numbers joined by an en dash ("pp. 269–283").
     f.run([&] {
-        if (isFootnote || (names.hasSubWork && CommonTestingFunctions::isPartPageRange(super().Page())))
+        if (isFootnote)
             styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PageCitation());
+        else if (names.hasSubWork)
+            styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PartPageRange(true));
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
@@ -364,8 +366,7 @@ bool Book::labelledVolume(const QString& work)
         if (work.isEmpty())
             return false;
         QString text = work;
-        auto multiVol = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiVolTemplate),
-                                                                 styles::typedErrors(bookSource()));
+        auto multiVol = reference::partTemplate<kBookMultiVolTemplate>(super(), styles::typedErrors(bookSource()));
         multiVol->Parse(text);
         return !multiVol->title().isEmpty();
     });
