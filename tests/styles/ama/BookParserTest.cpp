@@ -119,6 +119,16 @@ TEST_F(AmaBookParser, AuthorsChapterEditorsAndTitle)
           {"Translator", ""},
           {"isEditor", "True"}},
          "Boston: Beacon; 2004."},
+        // AMA prints a cut-short list of a chapter's editors "et al, eds."
+        // without the period of "et al.": every name is kept.
+        {"Tinetti ME. Falls. In: Halter JB, Ouslander JG, Tinetti ME, et al, eds. Hazzard's Geriatric Medicine. "
+         "New York, NY: McGraw-Hill; 2009:659-668.",
+         "Hazzard's Geriatric Medicine",
+         {{"author", "Tinetti ME"},
+          {"SubWork", "Falls"},
+          {"CompilerOrEditor", "Halter JB, Ouslander JG, Tinetti ME, et al."},
+          {"isEditor", "True"}},
+         "New York, NY: McGraw-Hill; 2009:659-668."},
         {"Smith J. Chapter. In: Lee M, comp. Title.",
          "Title",
          {{"CompilerOrEditor", "Lee M"}, {"Translator", ""}, {"isEditor", "False"}},
