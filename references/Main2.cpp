@@ -34,6 +34,21 @@ namespace {
 
 const Module kModule("Main2");
 
+struct FormState {
+    IFootnoteFormPtr mFootnoteForm;
+};
+
+FormState& formState(LibraryContext& ctx) { return ctx.state<FormState>(); }
+
+void dumpForm(LibraryContext& ctx, DumpVariables& d)
+{
+    d(QStringLiteral("mFootnoteForm"), formState(ctx).mFootnoteForm);
+}
+
+// The module name the library's error reports have always given the form's
+// accessor.
+const Module kFormModule("GlobalVariables", &dumpForm);
+
 // The command with a value: asked by the glue for the library's loaded forms.
 // Only this exact spelling is the forms request.
 const QString kFormsRequest = QStringLiteral("GetFormsReference");
@@ -79,6 +94,29 @@ private:
 };
 
 }  // namespace
+
+// ---- The library's controller and form -----------------------------------------
+
+KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
+
+IFootnoteFormPtr footnoteForm()
+{
+    return trap(context(), kFormModule, "FootnoteForm", {}, [&] {
+        FormState& st = formState(context());
+        if (!st.mFootnoteForm) {
+            const auto& make = collaborators().footnoteForm;
+            if (!make)
+                throw Error(429, QStringLiteral("The reference form is not available yet"),
+                            QString::fromLatin1(kLibraryName));
+            st.mFootnoteForm = make();
+        }
+        return st.mFootnoteForm;
+    });
+}
+
+bool hasFootnoteForm() { return formState(context()).mFootnoteForm != nullptr; }
+
+void releaseFootnoteForm() { formState(context()).mFootnoteForm.reset(); }
 
 // ---- The library's start and end ------------------------------------------------
 

@@ -2,7 +2,7 @@
 // The reference library's controller, as the records reach it: one per
 // library (kept in the library's context). The library's start installs
 // its KwRefController here and replaces or clears it with the library
-// (installedController in controller/KwRefController.h reads it back);
+// (installedController in Main2.h reads it back);
 // tests of the records install their own.
 //
 //     reference::setController(controller);

@@ -20,6 +20,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
