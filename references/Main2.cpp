@@ -22,7 +22,6 @@
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IYearTemplate.h"
 #include "references/paste/DragDropHandler.h"
-#include "references/record/Controller.h"
 
 namespace quillo::reference {
 
@@ -33,6 +32,19 @@ namespace wordx = CommonWordInteractionFunctions;
 namespace {
 
 const Module kModule("Main2");
+
+// The library's live controller, made, replaced and cleared by the
+// library's start and end below.
+struct ControllerState {
+    std::shared_ptr<KwRefController> controller;
+};
+
+// Installs a controller; the one it replaces is released here (its
+// Class_Terminate runs unless someone else still holds it).
+void setController(std::shared_ptr<KwRefController> value)
+{
+    context().state<ControllerState>().controller = std::move(value);
+}
 
 struct FormState {
     IFootnoteFormPtr mFootnoteForm;
@@ -97,7 +109,7 @@ private:
 
 // ---- The library's controller and form -----------------------------------------
 
-KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
+KwRefControllerPtr installedController() { return context().state<ControllerState>().controller; }
 
 IFootnoteFormPtr footnoteForm()
 {

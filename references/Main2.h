@@ -21,7 +21,7 @@
 // "GetFormsReference" is the forms request only when spelt exactly so.
 //
 // The class keeps no state but the once-only flag of Quit; the controller
-// (record/Controller.h), the form (footnoteForm below) and the
+// (installedController below), the form (footnoteForm below) and the
 // product object (Product.h) live in the library's context.
 //
 // The library's start and end below are the one place that wires its parts
@@ -44,10 +44,9 @@ class HostApplication;
 namespace quillo::reference {
 
 // Library start: the settings store, the product object, a new controller
-// (installed for the records, with the year test of its default year
-// template), then Word (error 12345 "word cannot be nothing" without one,
-// after the controller exists), then the factories of the drop and paste
-// import, the note inserter and the reference form.
+// (installedController, with the year test of its default year template), then Word (error 12345 "word cannot be
+// nothing" without one, after the controller exists), then the factories of the drop and paste import, the note
+// inserter and the reference form.
 void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product);
 // A fresh controller, made before the old one is released (whose closing
 // synchronisation then runs), then its Initialize.
@@ -59,10 +58,9 @@ void terminateLibrary();
 
 class KwRefController;
 
-// The library's live controller: the one installed for the records
-// (record/Controller.h) when it is a KwRefController; null before the
-// library starts, after it ends, and while a test's own controller is
-// installed. The entry hands it on to the form and the imports.
+// The library's live controller: null before the library starts and after
+// it ends. The entry hands it on to the form and the imports; the records
+// reach the controller of their own model.
 std::shared_ptr<KwRefController> installedController();
 
 // The library's reference form: made hidden by the installed factory

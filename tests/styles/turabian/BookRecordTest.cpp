@@ -24,7 +24,7 @@ protected:
         record->setYear(QStringLiteral("1999"));
         book->setDataSource(record);
     }
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kBook);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kBook, installed.controller);
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST(BookReferenceBuilder, KindZeroIsABookThatDeclaresTheBookTemplates)
     EXPECT_EQ(book->editionKeyWords().values(),
               (QStringList{QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")}));
 
-    auto record = kindRecord(kBook);
+    auto record = kindRecord(kBook, installed.controller);
     record->setValue(0, QStringLiteral("A History"));
     record->setAuthor(QStringLiteral("Smith, John"));
     record->setCompilerOrEditor(QStringLiteral("Doe, Jane"));
@@ -121,7 +121,7 @@ TEST_F(BookWithRecord, ANewRecordForgetsTheVolumeLeftForThePage)
     record->setPage(QStringLiteral("45"));
     EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History* (New York: Harbor Press, 1999), 2:45."));
     // A series leaves the volume prefix as it was; only a new data source clears it.
-    auto series = kindRecord(kBook);
+    auto series = kindRecord(kBook, installed.controller);
     series->setValue(0, QStringLiteral("Essays"));
     series->setMultiPartComboBox(QStringLiteral("Series"));
     series->setValue(17, QStringLiteral("Studies in History"));
