@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Styles.h"
+#include "platform/automation/RequiredAs.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/IHttp.h"
 #include "services/properties/Properties.h"
@@ -115,23 +116,21 @@ bool Main2::initializeImpl(host::HostApplication& word, bool handleDocument)
     Frame f(context(), kMain2Module, "initializeImpl", {}, this);
     mWord = &word;
     OpenLog(context(), 0, kProductName, QStringLiteral("QuilloPaperDot"), QStringLiteral("Vendrake"));
-    const bool started =
-        f.run([&] {
-            mProperties = std::dynamic_pointer_cast<properties::IMain2>(
-                createService(properties::kProgId, QStringLiteral("Properties")));
-            if (!mProperties)
-                throw Error::typeMismatch(properties::kProgId);
-        }) &&
-        f.run([&] { mTooltip = createService(tooltip::kProgId, QStringLiteral("Tooltip")); }) &&
-        f.run([&] { mHttp = createService(QString::fromLatin1(http::kProgId), QStringLiteral("HTTP")); }) && f.run([&] {
-            mTemplateSignaller = std::make_shared<TemplateSignaller>(word);
-            mProperties->Initialize(kProductName, mTooltip, mHttp, mTemplateSignaller);
-        }) &&
-        f.run([&] { mInstallPath = mProperties->InstallPath(); }) && f.run([&] {
-            if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(mTooltip))
-                tip->Initialize(kProductName, mInstallPath, kIconContainer);
-        }) &&
-        f.run([&] { mProductInfo = std::make_shared<ProductInfo>(mProperties); });
+    const bool started = f.run([&] {
+        mProperties = requiredAs<properties::IMain2>(createService(properties::kProgId, QStringLiteral("Properties")),
+                                                     CastErrors::alike(CastError::TypeMismatch, properties::kProgId));
+    }) && f.run([&] {
+        mTooltip = createService(tooltip::kProgId, QStringLiteral("Tooltip"));
+    }) && f.run([&] { mHttp = createService(QString::fromLatin1(http::kProgId), QStringLiteral("HTTP")); }) &&
+                         f.run([&] {
+                             mTemplateSignaller = std::make_shared<TemplateSignaller>(word);
+                             mProperties->Initialize(kProductName, mTooltip, mHttp, mTemplateSignaller);
+                         }) &&
+                         f.run([&] { mInstallPath = mProperties->InstallPath(); }) && f.run([&] {
+                             if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(mTooltip))
+                                 tip->Initialize(kProductName, mInstallPath, kIconContainer);
+                         }) &&
+                         f.run([&] { mProductInfo = std::make_shared<ProductInfo>(mProperties); });
     if (!started || !mProperties || !mProductInfo)
         return false;
     mInitialized = true;

@@ -511,37 +511,35 @@ void StartupForm::OkButton_Click()
     std::shared_ptr<Dictionary> titlePage;
     std::shared_ptr<PaperParams> params;
     ObjectPtr builder;
-    const bool done = f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
-                      f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
-                          if (!params)
-                              throw Error::objectNotSet();
-                          QString style = formatText();
-                          params->reset(style);
-                      }) &&
-                      f.run([&] { params->setOutputType(outputType()); }) &&
-                      f.run([&] { params->setPaperType(PaperTypeAsEnum()); }) &&
-                      f.run([&] { params->writeToPermanentStorage(false); }) && f.run([&] {
-                          auto main = std::dynamic_pointer_cast<builder::Main2>(
-                              ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
-                          if (!main)
-                              throw Error::cannotCreateObject();
-                          builder = main->Create(QStringLiteral("KwPDocument"));
-                      }) &&
-                      f.run([&] {
-                          if (!mMarlowHints->isChecked())
-                              mEditingHints = StringArray();
-                      }) &&
-                      f.run([&] {
-                          auto document = std::dynamic_pointer_cast<builder::KwPDocument>(builder);
-                          if (!document)
-                              throw Error(13, QStringLiteral("Type mismatch"));
-                          document->Initialize(
-                              wordx::Application(ctx), paperTypeIndex(), sectionValues(), mEditingHints, titlePage,
-                              params->margins(), defaultPageNumberingIsCentered(), params->PageAtRight(),
-                              params->PageAtBottom(), params->outputType(), props::propertiesObject(ctx), editingURL());
-                      }) &&
-                      f.run([&] { props::ResetFormatter(ctx); }) && f.run([&] { hide(); }) &&
-                      f.run([&] { mCallbackToMain->StartupFormOkWasClicked(builder); });
+    const bool done =
+        f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
+        f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
+            if (!params)
+                throw Error::objectNotSet();
+            QString style = formatText();
+            params->reset(style);
+        }) &&
+        f.run([&] { params->setOutputType(outputType()); }) &&
+        f.run([&] { params->setPaperType(PaperTypeAsEnum()); }) &&
+        f.run([&] { params->writeToPermanentStorage(false); }) && f.run([&] {
+            auto main =
+                requiredAs<builder::Main2>(ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")),
+                                           CastErrors::alike(CastError::CannotCreate));
+            builder = main->Create(QStringLiteral("KwPDocument"));
+        }) &&
+        f.run([&] {
+            if (!mMarlowHints->isChecked())
+                mEditingHints = StringArray();
+        }) &&
+        f.run([&] {
+            auto document = requiredAs<builder::KwPDocument>(builder, CastErrors::alike(CastError::TypeMismatch));
+            document->Initialize(wordx::Application(ctx), paperTypeIndex(), sectionValues(), mEditingHints, titlePage,
+                                 params->margins(), defaultPageNumberingIsCentered(), params->PageAtRight(),
+                                 params->PageAtBottom(), params->outputType(), props::propertiesObject(ctx),
+                                 editingURL());
+        }) &&
+        f.run([&] { props::ResetFormatter(ctx); }) && f.run([&] { hide(); }) &&
+        f.run([&] { mCallbackToMain->StartupFormOkWasClicked(builder); });
     mIsInOk = false;
     if (done)
         doUnload();

@@ -255,10 +255,8 @@ void StartupForm::buildTitlePageControls()
     forms::onClick(mEditingLink, [this] {
         Frame f(paper::context(), kModule, "EditingLink_Click", {}, this);
         f.run([&] {
-            auto http = std::dynamic_pointer_cast<http::IHttp>(
-                ObjectFactory::instance().create(QString::fromLatin1(http::kProgId)));
-            if (!http)
-                throw Error::cannotCreateObject();
+            auto http = requiredAs<http::IHttp>(ObjectFactory::instance().create(QString::fromLatin1(http::kProgId)),
+                                                CastErrors::alike(CastError::CannotCreate));
             QString address = editingURL();
             http->Browse(address);
         });

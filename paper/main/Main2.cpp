@@ -385,9 +385,7 @@ void Main2::mCallbackToMe_StartupFormOkWasClicked(const ObjectPtr& settings)
     if (f.left())
         return;
     resumeNext([&] {
-        auto builder = std::dynamic_pointer_cast<builder::KwPDocument>(settings);
-        if (!builder)
-            throw Error(13, QStringLiteral("Type mismatch"));
+        auto builder = requiredAs<builder::KwPDocument>(settings, CastErrors::alike(CastError::TypeMismatch));
         builder->buildDocument(isEmptyDocument(), mPaperParams, productName());
     });
     resumeNext([&] { GoToQuickBookmark(); });
@@ -586,9 +584,8 @@ void Main2::StartNewChapter()
             return;
         auto factory = ObjectFactory::instance().require<builder::Main2>(QStringLiteral("QuilloPaperBuilder.Main2"),
                                                                          QStringLiteral("QuilloPaperBuilder"));
-        auto page = std::dynamic_pointer_cast<builder::KwPPage>(factory->Create(QStringLiteral("KwPPage")));
-        if (!page)
-            throw Error(13, QStringLiteral("Type mismatch"));
+        auto page = requiredAs<builder::KwPPage>(factory->Create(QStringLiteral("KwPPage")),
+                                                 CastErrors::alike(CastError::TypeMismatch));
         page->Initialize(&word(), props::propertiesObject(context()));
         FormatterFunction(QStringLiteral("StartNewChapter"), page);
         if (isAtStartOfSection()) {

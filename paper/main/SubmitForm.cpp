@@ -22,6 +22,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/automation/RequiredAs.h"
 #include "services/http/IHttp.h"
 #include "services/properties/Properties.h"
 #include "services/tooltip/Tooltip.h"
@@ -82,11 +83,8 @@ const QString kOther = QStringLiteral("Other...");
 
 std::shared_ptr<IErrorReport> errorReport()
 {
-    auto report = std::dynamic_pointer_cast<IErrorReport>(
-        ObjectFactory::instance().create(QString::fromLatin1(kErrorReportProgId)));
-    if (!report)
-        throw Error::cannotCreateObject();
-    return report;
+    return requiredAs<IErrorReport>(ObjectFactory::instance().create(QString::fromLatin1(kErrorReportProgId)),
+                                    CastErrors::alike(CastError::CannotCreate));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/automation/RequiredAs.h"
 
 namespace quillo::paper {
 
@@ -12,10 +13,7 @@ const Module kModule("TableSimple");
 
 styles::ITableGenerator& generatorOf(const ObjectPtr& Table)
 {
-    auto g = std::dynamic_pointer_cast<styles::ITableGenerator>(Table);
-    if (!g)
-        throw Error::objectRequired(QStringLiteral("TableSimple"));
-    return *g;
+    return *requiredAs<styles::ITableGenerator>(Table, CastErrors::alike(CastError::ObjectRequired, "TableSimple"));
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ Error CastErrors::make(CastError kind) const
         return Error::objectNotSet(from);
     case CastError::TypeMismatch:
         return Error::typeMismatch(from);
+    case CastError::ObjectRequired:
+        return Error::objectRequired(from);
+    case CastError::CannotCreate:
+        return Error::cannotCreateObject(from);
     case CastError::NotSupported:
         break;
     }

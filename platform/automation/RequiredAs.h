@@ -9,7 +9,8 @@
 //
 // Callers differ in what they throw, and keep it: the styles answer 91 and
 // 438 (or 13), the field editors 91 for both, the record's properties 438
-// for both.
+// for both, a made object not of its class 429 or 13. The object may be
+// any shared object, an ObjectPtr or another interface.
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
 
@@ -21,9 +22,11 @@ namespace quillo {
 
 // The error a failed cast throws.
 enum class CastError {
-    ObjectNotSet,  // 91, from the source
-    TypeMismatch,  // 13, from the source
-    NotSupported,  // 438, from the source followed by the member when one is named
+    ObjectNotSet,    // 91, from the source
+    TypeMismatch,    // 13, from the source
+    ObjectRequired,  // 424, from the source
+    CannotCreate,    // 429, from the source (an object the factory made is not of the class asked for)
+    NotSupported,    // 438, from the source followed by the member when one is named
 };
 
 // What requiredAs throws for a missing object and for one of another class.
@@ -52,8 +55,8 @@ struct CastErrors {
     Error make(CastError kind) const;
 };
 
-template <class T>
-std::shared_ptr<T> requiredAs(const ObjectPtr& object, const CastErrors& errors)
+template <class T, class From>
+std::shared_ptr<T> requiredAs(const std::shared_ptr<From>& object, const CastErrors& errors)
 {
     if (!object)
         throw errors.make(errors.missing);

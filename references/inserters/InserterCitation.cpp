@@ -20,6 +20,7 @@
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/model/KwRefModel.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -67,8 +68,8 @@ private:
     // model also parses and renders author fields with.
     static IAuthorTemplate& authorTemplate()
     {
-        auto t = requiredAs<IAuthorTemplate>(model().outputTemplate(0),
-                                             CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
+        auto t =
+            partTemplate<kAuthorTemplateCode>(model(), CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
         return *t;
     }
 };

@@ -12,6 +12,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Styles.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/inserters/ReferenceInserter.h"
@@ -542,9 +543,11 @@ void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& 
     trap(context(), kModule, "ConvertToShortenedReference", {{"pageWhenNone", pageWhenNone}}, this, [&] {
         if (!replacementReference || !targetRange)
             return;
-        auto* replacement = dynamic_cast<FormattedString*>(replacementReference.get());
-        if (!replacement)
-            throw Error::typeMismatch(QStringLiteral("InserterFootnoteEndnote.ConvertToShortenedReference"));
+        FormattedString* replacement =
+            requiredAs<FormattedString>(
+                replacementReference,
+                CastErrors::alike(CastError::TypeMismatch, "InserterFootnoteEndnote.ConvertToShortenedReference"))
+                .get();
         QString page = model().extractPageNumberFromFootnote(targetRange);
         if (page.isEmpty())
             page = pageWhenNone;

@@ -10,6 +10,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
@@ -286,9 +287,10 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
 void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr)
 {
     trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &insertion, [&] {
-        auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-        if (!entry)
-            throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
+        FormattedString* entry = requiredAs<FormattedString>(
+                                     bibliographyStr, CastErrors::alike(CastError::TypeMismatch,
+                                                                        "ReferenceInserter.InsertBibliographicEntry"))
+                                     .get();
         // Numbered lists keep their own end (the paragraph after them is in
         // the style that ends the numbering).
         const bool endsDocument = !CommonPropertyFunctions::UseNumberedReferenceStyle(context()) && listEndsDocument();

@@ -7,7 +7,7 @@
 // The author entry form writes the public fields; the citation template
 // turns ReverseFirstOnFootnote off around its own rendering.
 //
-//     auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(templates->OutputTemplates(0));
+//     auto authors = reference::partTemplate<reference::kAuthorTemplateCode>(*templates, errors);
 //     authors->Reset({.supportAnonAndPseudoAuthors = true, .editorTags = "comp.,ed.,trans.", ...});
 //     authors->CloneForEditorsNotReversed(templates->OutputTemplates(8), false);
 //     authors->setAuthorType(reference::kPseudonym);

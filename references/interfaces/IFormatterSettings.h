@@ -7,7 +7,7 @@
 // a quoted reason instead of its rendering).
 //
 //     settings->setUsesIbid(true);
-//     auto title = std::dynamic_pointer_cast<ITitleTemplate>(settings->OutputTemplates(1));
+//     auto title = partTemplate<kTitleTemplateCode>(*settings, errors);  // PartTemplateCodes.h
 //     settings->CitationOutputTemplate()->setMultipleAuthorReferences(...);
 //     settings->DisableKey(1, QStringLiteral("PeriodicalNewspaperOption=True"));
 //     settings->DisableReason(1, QStringLiteral("You generally need not include [newspaper articles] in your

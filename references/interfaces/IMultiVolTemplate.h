@@ -7,7 +7,7 @@
 // Editor, vol. 12"), renders it in the style's form and reads typed text
 // back into its eight fields.
 //
-//     auto multiVol = std::dynamic_pointer_cast<IMultiVolTemplate>(settings->OutputTemplates(9));
+//     auto multiVol = partTemplate<kMultiVolTemplateCode>(*settings, errors);
 //     QString typed = QStringLiteral("Vol. 2 of The History of England, edited by K. Editor");
 //     multiVol->Parse(typed);              // IsMultiVol, Volume "2", title, author; typed is now ""
 //     multiVol->toString(false);           // "Vol. 2 of The History of England, edited by K. Editor"

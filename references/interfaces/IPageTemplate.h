@@ -5,7 +5,7 @@
 // shortened ranges, and reads typed or stored text back. It also tells
 // whether a text is a page locator (isPage) or a DOI (isDOI).
 //
-//     auto page = std::dynamic_pointer_cast<IPageTemplate>(settings->OutputTemplates(6));
+//     auto page = partTemplate<kPageTemplateCode>(*settings, errors);
 //     page->Reset({.shortenedPage = true, ..., .chapterPrefix = QStringLiteral("chap."), ...});
 //     QString typed = QStringLiteral("321-8");
 //     page->Parse(typed);                      // pages 321 and 328; typed unchanged

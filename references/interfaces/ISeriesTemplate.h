@@ -3,7 +3,7 @@
 // library and the series editor form use it: a numbered series ("2nd
 // ser."), a new or an old series ("n.s.", "o.s."), or a text kept as typed.
 //
-//     auto series = std::dynamic_pointer_cast<ISeriesTemplate>(settings->OutputTemplates(10));
+//     auto series = partTemplate<kSeriesTemplateCode>(*settings, errors);
 //     series->Reset(true, false);          // useDots, shortenedNumericSuffix
 //     QString typed = QStringLiteral("2nd series");
 //     series->Parse(typed);                // SeriesNumbered, SeriesNumber "2"

@@ -4,7 +4,7 @@
 // renders it in the style's form and reads typed text back; isYear tells
 // whether any text is a year, for the parsers of every style.
 //
-//     auto year = std::dynamic_pointer_cast<IYearTemplate>(settings->OutputTemplates(5));
+//     auto year = partTemplate<kYearTemplateCode>(*settings, errors);
 //     year->Reset({.supportForthcoming = true, .supportYearGuess = true, .circa = QStringLiteral("c."),
 //                  .supportYearForSure = true, .useDefaultNoDate = true});
 //     QString typed = QStringLiteral("[ca.1990]");

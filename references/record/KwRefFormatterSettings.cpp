@@ -15,6 +15,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/IPartTemplateFactory.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 
 #include <QStringList>
@@ -25,7 +26,6 @@ namespace {
 
 const Module kModule("KwRefFormatterSettings");
 constexpr qint16 kPartTemplateCount = 13;  // codes 0 to 11 and a further author template
-constexpr qint16 kAuthorFieldType = 0;     // the author template
 
 const QString kOutputTypeKey = QStringLiteral("outputType");
 
@@ -67,7 +67,8 @@ void KwRefFormatterSettings::Initialize(bool useMultiPartWork, std::shared_ptr<D
         mKeyToInternalIndex = keyToInternalIndex;
         mOutputTemplates = QList<ObjectPtr>(kPartTemplateCount);
         for (qint16 i = 0; i < kPartTemplateCount; ++i)
-            mOutputTemplates[i] = factory->build(i == 12 ? 0 : i, std::make_shared<FormattedString>());
+            mOutputTemplates[i] = factory->build(i == kFurtherAuthorTemplateCode ? qint16(kAuthorTemplateCode) : i,
+                                                 std::make_shared<FormattedString>());
     });
     f.run([&] { Reset(); });
 }
@@ -103,12 +104,12 @@ std::shared_ptr<IOutputTemplateCitation> KwRefFormatterSettings::CitationOutputT
         // title and multi-volume templates and key map, which it shares.
         if (!mCitationOutputTemplate) {
             auto citation = templateFactory()->buildCitationTemplate();
-            if (!citation || mOutputTemplates.size() < 10)
+            if (!citation || mOutputTemplates.size() <= kMultiVolTemplateCode)
                 throw Error::cannotCreateObject(QStringLiteral("KwRefFormatterSettings"));
             citation->Initialize(std::make_shared<FormattedString>(), mUseMultiPartWork, mKeyToInternalIndex,
-                                 std::dynamic_pointer_cast<IAuthorTemplate>(mOutputTemplates[0]),
-                                 std::dynamic_pointer_cast<ITitleTemplate>(mOutputTemplates[1]),
-                                 std::dynamic_pointer_cast<IMultiVolTemplate>(mOutputTemplates[9]));
+                                 asPartTemplate<kAuthorTemplateCode>(mOutputTemplates[kAuthorTemplateCode]),
+                                 asPartTemplate<kTitleTemplateCode>(mOutputTemplates[kTitleTemplateCode]),
+                                 asPartTemplate<kMultiVolTemplateCode>(mOutputTemplates[kMultiVolTemplateCode]));
             mCitationOutputTemplate = citation;
         }
         return mCitationOutputTemplate;
@@ -174,10 +175,10 @@ QString KwRefFormatterSettings::formatAuthorField(QString& str, bool isFootnote,
     Frame f(context(), kModule, "formatAuthorField",
             {{"str", str}, {"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
     QString result;
-    if (mOutputTemplates.isEmpty() || !mOutputTemplates[kAuthorFieldType])
+    if (mOutputTemplates.isEmpty() || !mOutputTemplates[kAuthorTemplateCode])
         return result;
     f.run([&] {
-        auto authors = castObject<IAuthorTemplate>(mOutputTemplates[kAuthorFieldType]);
+        auto authors = castObject<IAuthorTemplate>(mOutputTemplates[kAuthorTemplateCode]);
         if (!authors)
             throw Error::notSupported(QStringLiteral("ParseStored"), QStringLiteral("KwRefFormatterSettings"));
         authors->ParseStored(str);
@@ -189,8 +190,8 @@ QString KwRefFormatterSettings::formatAuthorField(QString& str, bool isFootnote,
 QString KwRefFormatterSettings::spinNumToStr(const QString& spin)
 {
     return trap(context(), kModule, "spinNumToStr", {{"spin", spin}}, this, [&] {
-        auto edition = requiredAs<IEditionTemplate>(
-            OutputTemplates(7), CastErrors::alike(CastError::ObjectNotSet, "KwRefFormatterSettings"));
+        auto edition = partTemplate<kEditionTemplateCode>(
+            *this, CastErrors::alike(CastError::ObjectNotSet, "KwRefFormatterSettings"));
         return edition->spinNumToStr(spin);
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
@@ -39,10 +40,8 @@ private:
 // The RTF body of a formatted text of the reference library.
 QString rtfBodyOf(const IFormattedStringPtr& text)
 {
-    const auto* formatted = dynamic_cast<const FormattedString*>(text.get());
-    if (!formatted)
-        throw Error::typeMismatch(QStringLiteral("RTFBoxWrapper"));
-    return formatted->toRTFString();
+    return requiredAs<FormattedString>(text, CastErrors::alike(CastError::TypeMismatch, "RTFBoxWrapper"))
+        ->toRTFString();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/ITitleTemplate.h"
 #include "references/subforms/SubformUtilities.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/tooltip/Tooltip.h"
 
@@ -23,7 +24,7 @@ namespace {
 const Module kModule("ReferenceFrameProxy");
 
 // The title part template's field type code.
-constexpr qint16 kTitleTemplate = 1;
+constexpr qint16 kTitleTemplate = reference::kTitleTemplateCode;
 // A title the subform utilities found in heading capitalisation is red.
 constexpr qint32 kHeadingCapitalizationColor = 255;
 
@@ -45,8 +46,8 @@ std::shared_ptr<tooltip::IMain2> sharedTooltip()
 // style's title rule.
 QString titleHint(IKwRefModel& model)
 {
-    const auto title = requiredAs<ITitleTemplate>(model.outputTemplate(kTitleTemplate),
-                                                  CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
+    const auto title =
+        reference::partTemplate<kTitleTemplate>(model, CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
     return QStringLiteral("Capitalize only the first word and proper nouns of your title. Uncapitalize the rest. ") +
            productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
            QStringLiteral("<br><br>") + title->BookAndArticleRule();

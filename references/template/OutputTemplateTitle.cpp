@@ -3,6 +3,7 @@
 #include "common/runtime/LanguageExtensions.h"
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/template/Library.h"
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
@@ -690,11 +691,8 @@ void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetO
     Frame f(context(), kModule, "CloneForHeadingCapitalization", {{"targetObj", targetObj}}, this);
     f.locals({{"target", target}});
     f.run([&] {
-        if (!targetObj)
-            throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
-        target = std::dynamic_pointer_cast<OutputTemplateTitle>(targetObj);
-        if (!target)
-            throw Error::typeMismatch(QStringLiteral("OutputTemplateTitle"));
+        target = requiredAs<OutputTemplateTitle>(
+            targetObj, {.source = "OutputTemplateTitle", .otherKind = CastError::TypeMismatch});
         // Read every option first: the target may be this template.
         target->Reset({.useItalicFont = mFontType == 1,
                        .squareBracketsForTranslation = mSquareBracketsForTranslation,

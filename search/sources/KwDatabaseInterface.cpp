@@ -1,4 +1,5 @@
 #include "search/sources/KwDatabaseInterface.h"
+#include "platform/automation/RequiredAs.h"
 
 #include "search/Library.h"
 #include "search/sources/SearchParameters.h"
@@ -21,8 +22,7 @@ std::shared_ptr<Dictionary> KwDatabaseInterface::parameters() const
 void KwDatabaseInterface::Initialize(const ObjectPtr& parser, const QString& websiteAddress)
 {
     trap(context(), kModule, "Initialize", {{"parser", parser}, {"websiteAddress", websiteAddress}}, this, [&] {
-        if (!std::dynamic_pointer_cast<IRecordParser>(parser))
-            throw Error::typeMismatch();
+        requiredAs<IRecordParser>(parser, CastErrors::alike(CastError::TypeMismatch));
         mSearchParameters = std::make_shared<Dictionary>();
         if (!websiteAddress.isEmpty())
             mSearchParameters->Add(qint32(kSearchQuery), websiteAddress);

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbText.h"
+#include "platform/automation/RequiredAs.h"
 #include "references/interfaces/OwnDatabase.h"
 #include "search/Library.h"
 #include "services/string/KwString.h"
@@ -86,9 +87,8 @@ void KwDatabaseParser::Initialize(const ObjectPtr& callbackToModel,
         assertOwnerThread();
         std::shared_ptr<reference::IKwDbCallbackStub> stub;
         if (callbackToModel) {
-            stub = std::dynamic_pointer_cast<reference::IKwDbCallbackStub>(callbackToModel);
-            if (!stub)
-                throw Error::typeMismatch();
+            stub =
+                requiredAs<reference::IKwDbCallbackStub>(callbackToModel, CastErrors::alike(CastError::TypeMismatch));
         }
         mKwDbCallbackStub = std::move(stub);
         mCallbackToController = callbackToController;

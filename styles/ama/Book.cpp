@@ -6,6 +6,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/BookEntryParser.h"
@@ -43,8 +44,8 @@ enum BookItem : int {
 };
 
 // The record's part templates the items are rendered with.
-constexpr qint16 kBookPublisherTemplate = 4;
-constexpr qint16 kBookMultiPartTemplate = 9;
+constexpr qint16 kBookPublisherTemplate = reference::kPublisherTemplateCode;
+constexpr qint16 kBookMultiPartTemplate = reference::kMultiVolTemplateCode;
 
 QString bookSource() { return QString::fromLatin1(kLibraryName); }
 
@@ -374,8 +375,7 @@ bool Book::isLabelledVolume()
         QString work = super().MultiPartWork();
         if (work.isEmpty())
             return false;
-        auto multiPart = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate),
-                                                                  kObjectErrors.naming("Parse"));
+        auto multiPart = reference::partTemplate<kBookMultiPartTemplate>(super(), kObjectErrors.naming("Parse"));
         multiPart->Parse(work);
         return !multiPart->title().isEmpty();
     });
@@ -392,8 +392,7 @@ void Book::getMultiPartString(reference::IFormattedString& formattedStr)
     trap(context(), kModule, "getMultiPartString", {}, this, [&] {
         if (!isLabelledVolume())
             return;
-        auto multiPart = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate),
-                                                                  kObjectErrors.naming("Parse"));
+        auto multiPart = reference::partTemplate<kBookMultiPartTemplate>(super(), kObjectErrors.naming("Parse"));
         QString work = super().MultiPartWork();
         multiPart->Parse(work);
         multiPart->ToFormattedString(formattedStr, false);
@@ -439,8 +438,8 @@ void Book::getPublisherString(reference::IFormattedString& formattedStr)
             // The item comes in empty, so its clone is an empty text that
             // keeps whatever formatting the publisher template gives.
             rendered = formattedStr.clone();
-            auto publisherTemplate = requiredAs<reference::IPublisherTemplate>(
-                super().outputTemplate(kBookPublisherTemplate), kObjectErrors.naming("Parse"));
+            auto publisherTemplate =
+                reference::partTemplate<kBookPublisherTemplate>(super(), kObjectErrors.naming("Parse"));
             publisherTemplate->Parse(publisher);
             publisherTemplate->ToFormattedString(*rendered, false);
         }

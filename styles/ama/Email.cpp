@@ -4,6 +4,7 @@
 #include "platform/automation/VbText.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -29,7 +30,7 @@ enum MailItem : int {
 };
 
 // The settings' spare author template, which renders sender and recipient.
-constexpr qint16 kMailNameTemplate = 12;
+constexpr qint16 kMailNameTemplate = reference::kFurtherAuthorTemplateCode;
 
 const QString kMailDateFormat = QStringLiteral("mmmm d, yyyy");
 
@@ -101,7 +102,7 @@ void Email::getMetaData(const ObjectPtr& formatterSettings)
         model->Reset(styles::lastItem(kMailDateItem));
         styles::addRows(*model, mailRows());
         // Names with initials and periods, never reversed.
-        requiredAs<styles::IOutputTemplateAuthor>(settings->OutputTemplates(kMailNameTemplate), kObjectErrors)
+        reference::partTemplate<kMailNameTemplate, styles::IOutputTemplateAuthor>(*settings, kObjectErrors)
             ->Reset({
                 .supportAnonAndPseudoAuthors = false,
                 .editorTags = QStringLiteral("comp.,ed.,trans."),

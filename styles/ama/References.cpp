@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "styles/ama/Library.h"
 #include "styles/interface/PartTemplateSettings.h"
 
@@ -13,9 +14,6 @@ const Module kModule("FormatterImplementation");
 
 // The note pane of the disable rules.
 constexpr qint16 kNotePane = 0;
-// The part template of the editors' names.
-constexpr qint16 kArticleTitleTemplate = 2;
-constexpr qint16 kEditorTemplate = 8;
 
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings, const char* member)
 {
@@ -175,9 +173,8 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
         // The marker for no prefix: a repeated author is written out again.
         settings->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__"));
     });
-    styles::resetPartTemplates(
-        f, [&](qint16 index) { return settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(index); },
-        amaPartTemplates(), {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
+    styles::resetPartTemplates(f, [&] { return settingsOf(formatterSettings, "OutputTemplates"); }, amaPartTemplates(),
+                               {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 }
 
 void headlineBookTitles(const ObjectPtr& formatterSettings)
@@ -185,8 +182,7 @@ void headlineBookTitles(const ObjectPtr& formatterSettings)
     Frame f(context(), kModule, "headlineBookTitles");
     f.run([&] {
         auto settings = settingsOf(formatterSettings, "OutputTemplates");
-        requiredAs<reference::IOutputTemplateTitle>(settings->OutputTemplates(styles::kTitlePartTemplate),
-                                                    kObjectErrors)
+        reference::partTemplate<styles::kTitlePartTemplate, reference::IOutputTemplateTitle>(*settings, kObjectErrors)
             ->Reset(amaBookTitle());
     });
 }
@@ -198,7 +194,8 @@ void sentenceArticleTitles(const ObjectPtr& formatterSettings)
         reference::TitleTemplateOptions title = amaPartTemplates().title;
         title.SupportPeriodicalTypes = true;
         auto settings = settingsOf(formatterSettings, "OutputTemplates");
-        requiredAs<reference::IOutputTemplateTitle>(settings->OutputTemplates(kArticleTitleTemplate), kObjectErrors)
+        reference::partTemplate<reference::kArticleTitleTemplateCode, reference::IOutputTemplateTitle>(*settings,
+                                                                                                       kObjectErrors)
             ->Reset(title);
     });
 }
@@ -207,8 +204,8 @@ void reverseEditorNames(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "reverseEditorNames");
     f.run([&] {
-        auto editors = requiredAs<reference::IOutputTemplateAuthor>(
-            settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(kEditorTemplate), kObjectErrors);
+        auto editors = reference::partTemplate<reference::kEditorTemplateCode, reference::IOutputTemplateAuthor>(
+            *settingsOf(formatterSettings, "OutputTemplates"), kObjectErrors);
         // Editors are listed as authors are: more than six give the first
         // three and et al. ("Berry JD, Batty M, Bringhurst R, et al., eds.").
         editors->Reset(amaPartTemplates().author);

@@ -5,6 +5,7 @@
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/Main2.h"
 #include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
@@ -45,7 +46,7 @@ enum ApaBookItem : int {
     kBookReprintItem = 13,
 };
 
-constexpr qint16 kBookMultiVolTemplate = 9;
+constexpr qint16 kBookMultiVolTemplate = reference::kMultiVolTemplateCode;
 
 QString bookSource() { return QString::fromLatin1(kLibraryName); }
 
@@ -364,8 +365,7 @@ bool Book::labelledVolume(const QString& work)
         if (work.isEmpty())
             return false;
         QString text = work;
-        auto multiVol = requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiVolTemplate),
-                                                                 styles::typedErrors(bookSource()));
+        auto multiVol = reference::partTemplate<kBookMultiVolTemplate>(super(), styles::typedErrors(bookSource()));
         multiVol->Parse(text);
         return !multiVol->title().isEmpty();
     });

@@ -147,7 +147,6 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
     auto settings = [&] { return requiredAs<reference::IFormatterSettings>(formatterSettings, kTemplateErrors); };
-    auto templ = [&](qint16 index) { return settings()->OutputTemplates(index); };
     f.run([&] { settings()->setIsSeasonFirst(false); });
     f.run([&] { settings()->setJournalFormat(QStringLiteral("yyyy")); });
     f.run([&] { settings()->setTooltipTextJournal(QStringLiteral("Format: 1944")); });
@@ -159,7 +158,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
     f.run([&] { settings()->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__")); });
     f.run([&] { settings()->setTwoEditorsIsOnlyCaseHaveNoComma(true); });
     f.run([&] { settings()->setPublishDateFormat(QStringLiteral("yyyy, mmmm d")); });
-    styles::resetPartTemplates(f, templ, apaPartTemplates(),
+    styles::resetPartTemplates(f, settings, apaPartTemplates(),
                                {QString::fromLatin1(kLibraryName), styles::OtherKindError::TypeMismatch});
 }
 

@@ -2,9 +2,12 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/automation/RequiredAs.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "styles/interface/ReferenceSettings.h"
 
 namespace quillo::styles {
+
+using reference::partTemplate;
 
 namespace {
 
@@ -80,18 +83,19 @@ ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSe
     f.run([&] {
         auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
         // Template 2 keeps its own settings: it copies them onto itself.
-        requiredAs<ITitleTemplateClone>(settings->OutputTemplates(2), kObjectErrors)
-            ->CloneForHeadingCapitalization(settings->OutputTemplates(2));
+        partTemplate<reference::kArticleTitleTemplateCode, ITitleTemplateClone>(*settings, kObjectErrors)
+            ->CloneForHeadingCapitalization(settings->OutputTemplates(reference::kArticleTitleTemplateCode));
     });
     f.run([&] {
         auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
-        requiredAs<ITitleTemplateClone>(settings->OutputTemplates(1), kObjectErrors)
-            ->CloneForHeadingCapitalization(settings->OutputTemplates(3));
+        partTemplate<reference::kTitleTemplateCode, ITitleTemplateClone>(*settings, kObjectErrors)
+            ->CloneForHeadingCapitalization(settings->OutputTemplates(reference::kHeadingTitleTemplateCode));
     });
     f.run([&] {
         auto settings = requiredAs<IKwRefFormatterSettings>(formatterSettings, kObjectErrors);
-        requiredAs<IAuthorTemplateClone>(settings->OutputTemplates(0), kObjectErrors)
-            ->CloneForEditorsNotReversed(settings->OutputTemplates(8), settings->twoEditorsIsOnlyCaseHaveNoComma());
+        partTemplate<reference::kAuthorTemplateCode, IAuthorTemplateClone>(*settings, kObjectErrors)
+            ->CloneForEditorsNotReversed(settings->OutputTemplates(reference::kEditorTemplateCode),
+                                         settings->twoEditorsIsOnlyCaseHaveNoComma());
     });
     return result;
 }

@@ -1,28 +1,34 @@
 #include "styles/interface/PartTemplateSettings.h"
 
+#include "references/interfaces/PartTemplateCodes.h"
+
 namespace quillo::styles {
 
-void resetPartTemplates(Frame& f, const std::function<ObjectPtr(qint16)>& templateAt,
+using reference::partTemplate;
+
+void resetPartTemplates(Frame& f, const std::function<std::shared_ptr<IKwRefFormatterSettings>()>& settings,
                         const PartTemplateOptions& options, const PartTemplateErrors& errorsOfStyle)
 {
     const CastErrors errors = castErrors(errorsOfStyle);
-    f.run([&] { requiredAs<IOutputTemplateAuthor>(templateAt(kAuthorPartTemplate), errors)->Reset(options.author); });
-    f.run([&] { requiredAs<IOutputTemplateTitle>(templateAt(kTitlePartTemplate), errors)->Reset(options.title); });
-    f.run([&] {
-        requiredAs<IOutputTemplatePublisher>(templateAt(kPublisherPartTemplate), errors)->Reset(options.publisher);
-    });
-    f.run([&] { requiredAs<IOutputTemplateYear>(templateAt(kYearPartTemplate), errors)->Reset(options.year); });
-    f.run([&] { requiredAs<IOutputTemplatePage>(templateAt(kPagePartTemplate), errors)->Reset(options.page); });
     f.run(
-        [&] { requiredAs<IOutputTemplateEdition>(templateAt(kEditionPartTemplate), errors)->Reset(options.edition); });
+        [&] { partTemplate<kAuthorPartTemplate, IOutputTemplateAuthor>(*settings(), errors)->Reset(options.author); });
+    f.run([&] { partTemplate<kTitlePartTemplate, IOutputTemplateTitle>(*settings(), errors)->Reset(options.title); });
+    f.run([&] {
+        partTemplate<kPublisherPartTemplate, IOutputTemplatePublisher>(*settings(), errors)->Reset(options.publisher);
+    });
+    f.run([&] { partTemplate<kYearPartTemplate, IOutputTemplateYear>(*settings(), errors)->Reset(options.year); });
+    f.run([&] { partTemplate<kPagePartTemplate, IOutputTemplatePage>(*settings(), errors)->Reset(options.page); });
+    f.run([&] {
+        partTemplate<kEditionPartTemplate, IOutputTemplateEdition>(*settings(), errors)->Reset(options.edition);
+    });
     f.run([&] {
         const MultiVolTemplateOptions& m = options.multiVol;
-        requiredAs<IOutputTemplateMultiVol>(templateAt(kMultiVolPartTemplate), errors)
+        partTemplate<kMultiVolPartTemplate, IOutputTemplateMultiVol>(*settings(), errors)
             ->Reset(m.separator, m.supportSeries, m.supportMultiVol, m.titlePrefix, m.titleFontType, m.numberPrefix,
                     m.volumeFootnotePrefix, m.authorFootnotePrefix, m.authorBibliographyPrefix, m.prefixedVols);
     });
     f.run([&] {
-        requiredAs<IOutputTemplateSeries>(templateAt(kSeriesPartTemplate), errors)
+        partTemplate<kSeriesPartTemplate, IOutputTemplateSeries>(*settings(), errors)
             ->Reset(options.series.useDots, options.series.shortenedNumericSuffix);
     });
 }

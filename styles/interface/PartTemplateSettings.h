@@ -6,32 +6,35 @@
 //
 //     const styles::PartTemplateOptions options{.author = {...}, ..., .series = {.useDots = false}};
 //     Frame f(context(), kModule, "getKwRefMetaData");
-//     styles::resetPartTemplates(f, [&](qint16 index) { return settings()->OutputTemplates(index); }, options,
+//     styles::resetPartTemplates(f, [&] { return settings(); }, options,
 //                                {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/RequiredAs.h"
 #include "platform/automation/Variant.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "styles/interface/PartTemplates.h"
+#include "styles/interface/ReferenceSettings.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quillo::styles {
 
 // The formatter settings' template indices (field type codes) of the parts
 // a style configures.
 enum PartTemplateIndex : qint16 {
-    kAuthorPartTemplate = 0,
-    kTitlePartTemplate = 1,
-    kPublisherPartTemplate = 4,
-    kYearPartTemplate = 5,
-    kPagePartTemplate = 6,
-    kEditionPartTemplate = 7,
-    kMultiVolPartTemplate = 9,
-    kSeriesPartTemplate = 10,
+    kAuthorPartTemplate = reference::kAuthorTemplateCode,
+    kTitlePartTemplate = reference::kTitleTemplateCode,
+    kPublisherPartTemplate = reference::kPublisherTemplateCode,
+    kYearPartTemplate = reference::kYearTemplateCode,
+    kPagePartTemplate = reference::kPageTemplateCode,
+    kEditionPartTemplate = reference::kEditionTemplateCode,
+    kMultiVolPartTemplate = reference::kMultiVolTemplateCode,
+    kSeriesPartTemplate = reference::kSeriesTemplateCode,
 };
 
 // The multi-volume template's arguments, in the order of its Reset. The two
@@ -87,9 +90,9 @@ inline CastErrors castErrors(const PartTemplateErrors& errors)
 }
 
 // Resets the eight templates in the order above, each in its own step of
-// `f`; `templateAt` gives the formatter settings' template of an index and
-// is called inside the step, so that its failure is that step's.
-void resetPartTemplates(Frame& f, const std::function<ObjectPtr(qint16)>& templateAt,
+// `f`; `settings` gives the formatter settings and is called inside each
+// step, so that its failure is that step's.
+void resetPartTemplates(Frame& f, const std::function<std::shared_ptr<IKwRefFormatterSettings>()>& settings,
                         const PartTemplateOptions& options, const PartTemplateErrors& errors);
 
 }  // namespace quillo::styles

@@ -2,6 +2,7 @@
 
 #include "platform/automation/RequiredAs.h"
 #include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "styles/interface/TemplateRows.h"
 
 namespace quillo::styles {
@@ -9,7 +10,7 @@ namespace quillo::styles {
 namespace {
 
 // The record's part template for titles.
-constexpr qint16 kTitleTemplate = 1;
+constexpr qint16 kTitleTemplate = reference::kTitleTemplateCode;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ QString periodicalName(reference::IReferenceRecord& record, const QString& name,
 {
     if (name.isEmpty())
         return name;
-    auto title = requiredAs<reference::ITitleTemplate>(record.outputTemplate(kTitleTemplate), typedErrors(source));
+    auto title = reference::partTemplate<kTitleTemplate>(record, typedErrors(source));
     return title->headlineStyle(name);
 }
 

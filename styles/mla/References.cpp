@@ -120,9 +120,7 @@ styles::PartTemplateOptions mlaPartTemplates()
 void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
-    auto templ = [&](qint16 index) {
-        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings, kObjectErrors)->OutputTemplates(index);
-    };
+    auto templ = [&] { return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings, kObjectErrors); };
     f.run([&] {
         auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings, kObjectErrors);
         switches->setIsSeasonFirst(true);

@@ -8,6 +8,7 @@
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/interface/PageRange.h"
@@ -28,9 +29,9 @@ namespace {
 const Module kModule("Book");
 
 // The record's field types whose part templates the book reads.
-constexpr qint16 kAuthorTemplate = 0;
-constexpr qint16 kEditionTemplate = 7;
-constexpr qint16 kMultiVolTemplate = 9;
+constexpr qint16 kAuthorTemplate = reference::kAuthorTemplateCode;
+constexpr qint16 kEditionTemplate = reference::kEditionTemplateCode;
+constexpr qint16 kMultiVolTemplate = reference::kMultiVolTemplateCode;
 
 // The whole-reference items, as Book.h lists them.
 enum BookItem : int {
@@ -290,7 +291,7 @@ QString Book::getShortAuthorString()
             return QString();
         // The author template writes them, so that four or more are the
         // first and "et al." as authors are.
-        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
+        auto authors = reference::partTemplate<kAuthorTemplate>(super(), kTemplateErrors);
         authors->Parse(names, QString());
         return authors->toString(true, true, false);
     });
@@ -446,10 +447,7 @@ void Book::getMultiPartString(bool isFootnote, reference::IFormattedString& form
         return;
     }
     std::shared_ptr<reference::IMultiVolTemplate> formatter;
-    f.run([&] {
-        formatter =
-            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kMultiVolTemplate), kTemplateErrors);
-    });
+    f.run([&] { formatter = reference::partTemplate<kMultiVolTemplate>(super(), kTemplateErrors); });
     // Without its template (the failure reported and ignored) the item
     // stays empty.
     if (!formatter)
@@ -533,8 +531,7 @@ bool Book::hasOriginalPublisher()
     // The edition template holds the edition field as this rendering's
     // edition and reprint getters last parsed it.
     return trap(context(), kModule, "hasOriginalPublisher", {}, this, [&] {
-        auto edition =
-            requiredAs<reference::IEditionTemplate>(super().outputTemplate(kEditionTemplate), kTemplateErrors);
+        auto edition = reference::partTemplate<kEditionTemplate>(super(), kTemplateErrors);
         return !edition->fields().Publisher.isEmpty();
     });
 }
@@ -563,7 +560,7 @@ void Book::initChecking(QList<bool>& checkingArray)
 bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
-        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
+        auto authors = reference::partTemplate<kAuthorTemplate>(super(), kTemplateErrors);
         QString names = author;
         authors->Parse(names);
         // Notes write the first author in normal order.

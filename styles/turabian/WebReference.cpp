@@ -5,6 +5,7 @@
 #include "platform/automation/Error.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/turabian/KindTemplates.h"
@@ -23,7 +24,7 @@ namespace {
 const Module kModule("WebReference");
 
 // The record's field type whose part template reads authors.
-constexpr qint16 kAuthorTemplate = 0;
+constexpr qint16 kAuthorTemplate = reference::kAuthorTemplateCode;
 
 // The whole-reference items, as WebReference.h lists them.
 // The site's title or owner comes before the page's date.
@@ -284,7 +285,7 @@ bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
                                                   QRegularExpression::CaseInsensitiveOption);
         if (entry.contains(QStringLiteral("(accessed")) || statement.match(entry).hasMatch())
             return !closesTitleWithPeriod(entry);
-        auto authors = requiredAs<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate), kTemplateErrors);
+        auto authors = reference::partTemplate<kAuthorTemplate>(super(), kTemplateErrors);
         QString names = author;
         authors->Parse(names);
         // A bibliography entry writes its first author last name first.

@@ -9,6 +9,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "platform/automation/RequiredAs.h"
 #include "toolbar/Library.h"
 #include "toolbar/painting/Toolbar.h"
 #include "toolbar/utilities/ToolbarUtilities.h"
@@ -60,10 +61,7 @@ std::shared_ptr<IToolbar> ToolbarRegistry::Toolbars(forms::Hwnd hWnd) const
 
 std::shared_ptr<IToolbar> ToolbarRegistry::castToToolbar(const Variant& toolbar)
 {
-    auto result = std::dynamic_pointer_cast<IToolbar>(toolbar.object());
-    if (!result)
-        throw Error::typeMismatch(QStringLiteral("castToToolbar"));
-    return result;
+    return requiredAs<IToolbar>(toolbar.object(), CastErrors::alike(CastError::TypeMismatch, "castToToolbar"));
 }
 
 QList<forms::Hwnd> ToolbarRegistry::handles() const

@@ -7,6 +7,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/automation/RequiredAs.h"
 #include "toolbar/ribbon/Library.h"
 
 #include <functional>
@@ -20,10 +21,9 @@ const Module kModule("Main2");
 // The id of the control a callback is about; error 424 without one.
 QString controlIdOf(const QList<Variant>& arguments)
 {
-    auto control = std::dynamic_pointer_cast<host::RibbonControl>(arguments.value(0).object());
-    if (!control)
-        throw Error::objectRequired(QString::fromLatin1(kLibraryName));
-    return control->Id();
+    return requiredAs<host::RibbonControl>(arguments.value(0).object(),
+                                           CastErrors::alike(CastError::ObjectRequired, kLibraryName))
+        ->Id();
 }
 
 using Forward = Variant (*)(Main2&, const QList<Variant>&);

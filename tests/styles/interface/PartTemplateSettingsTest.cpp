@@ -105,11 +105,27 @@ const QStringList kEveryReset = {
     QStringLiteral("10:series 1 0"),
 };
 
+// Formatter settings over a map of templates; the lookup of one index can
+// raise error 5.
+struct MappedSettings : IKwRefFormatterSettings {
+    QMap<qint16, ObjectPtr> templates;
+    qint16 failingLookup = -1;
+    QString source;
+    ObjectPtr OutputTemplates(qint16 index) override
+    {
+        if (index == failingLookup)
+            throw Error(5, QStringLiteral("Invalid procedure call"), source);
+        return templates.value(index);
+    }
+    bool twoEditorsIsOnlyCaseHaveNoComma() const override { return false; }
+};
+
 struct PartTemplateSettings : ::testing::Test {
     test::FakeErrorReport::Installation errors;
     QStringList log;
-    QMap<qint16, ObjectPtr> templates;
-    qint16 failingLookup = -1;  // the index whose lookup raises error 5
+    std::shared_ptr<MappedSettings> settings = std::make_shared<MappedSettings>();
+    QMap<qint16, ObjectPtr>& templates = settings->templates;
+    qint16& failingLookup = settings->failingLookup;  // the index whose lookup raises error 5
 
     PartTemplateSettings()
     {
@@ -119,14 +135,9 @@ struct PartTemplateSettings : ::testing::Test {
     void reset(const PartTemplateErrors& errorsOfStyle)
     {
         Frame f(partsContext(), kPartsModule, "getKwRefMetaData");
+        settings->source = errorsOfStyle.source;
         resetPartTemplates(
-            f,
-            [&](qint16 index) {
-                if (index == failingLookup)
-                    throw Error(5, QStringLiteral("Invalid procedure call"), errorsOfStyle.source);
-                return templates.value(index);
-            },
-            sampleOptions(), errorsOfStyle);
+            f, [&]() -> std::shared_ptr<IKwRefFormatterSettings> { return settings; }, sampleOptions(), errorsOfStyle);
     }
 };
 
