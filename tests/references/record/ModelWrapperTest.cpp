@@ -274,6 +274,37 @@ TEST(ReferenceRecord, DisplayStringsUseTheCurrentStylesTemplates)
     EXPECT_EQ(fake->questions[1].number, 91);
 }
 
+TEST(ReferenceRecord, ARecordAsksTheControllerItWasHandedAndItsClonesShareIt)
+{
+    auto handed = std::make_shared<test::TestController>(test::kBook);
+    auto other = std::make_shared<test::TestController>(test::kBook);
+    FakeErrorReport::Installation fake;
+    auto record = bookRecord(handed);
+    auto copy = record->clone();
+    auto stranger = bookRecord(other);
+    EXPECT_EQ(record->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_EQ(copy->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_EQ(stranger->outputTemplate(1), other->currentModel->outputTemplate(1));
+    EXPECT_NE(record->outputTemplate(1), stranger->outputTemplate(1));
+
+    // The controller's current model at each use, not the one at the record's making.
+    handed->currentModel = std::make_shared<test::TestModel>(test::kBook);
+    EXPECT_EQ(copy->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // A record that outlives its controller finds none, for the style's
+    // templates and for the controller's own.
+    fake->answers = QList<qint16>(2, rirIgnoreLine);
+    handed.reset();
+    EXPECT_EQ(copy->outputTemplate(1), nullptr);
+    QString typed = QStringLiteral("john smith");
+    EXPECT_EQ(copy->parseAuthorCommon(typed, false), QString());
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].number, 91);
+    EXPECT_EQ(fake->questions[1].number, 91);
+    EXPECT_EQ(stranger->outputTemplate(1), other->currentModel->outputTemplate(1));
+}
+
 TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
 {
     test::InstalledController installed(test::kBook);
