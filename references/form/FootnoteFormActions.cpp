@@ -97,7 +97,15 @@ public:
         // The rendering marks its italics as HTML does ("<i>Title</i>").
         if (!entry.isEmpty())
             resumeNext([&] {
+                // A list that ends the paper keeps ending in its last entry
+                // when the entry that stood last goes: the document's final
+                // paragraph mark cannot go with it, and the empty paragraph
+                // left would spill onto a page holding only the header.
+                const bool endsDocument = !CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()) &&
+                                          ReferenceInserter::listEndsDocument();
                 removeListEntry(document, vb::Trim(QTextDocumentFragment::fromHtml(entry).toPlainText()), names);
+                if (endsDocument)
+                    ReferenceInserter::endListWithItsLastEntry();
             });
         // A work left alone with its author is cited without its title again.
         if (document)

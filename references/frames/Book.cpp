@@ -40,6 +40,7 @@ const TextBoxRow kBookBoxes[] = {
     {11, "Page,page", "Page number", 5880, 1350, 3340, 315},
     {12, "Online,online", "Website URL", 5880, 1800, 3340, 315},
     {13, "AccessDate,accessDate", "Date that you accessed the website (e.g. 3 January 2004)", 5880, 2250, 3339, 315},
+    {15, "PageRange,page", "Pages of the chapter or of the work within the book (e.g. 171-93)", 5880, 3150, 3340, 315},
 };
 
 const LabelRow kBookLabels[] = {
@@ -55,6 +56,7 @@ const LabelRow kBookLabels[] = {
     {"AccessDateLabel", "Access date", 4665, 2310, 870, 195},
     {"Label7", "Notes", 0, 2760, 420, 195},
     {"Label8", "Keywords", 0, 3210, 705, 195},
+    {"PageRangeLabel", "Page Range", 4665, 3210, 870, 195},
 };
 
 // The order of the synchronised controls in the controls collection: it
@@ -62,7 +64,7 @@ const LabelRow kBookLabels[] = {
 // never changes. 'T' a text box, 'C' a list, 'K' the check box.
 const std::pair<char, int> kBookStoredOrder[] = {
     {'T', 14}, {'T', 1}, {'T', 0}, {'K', 0}, {'T', 10}, {'T', 6}, {'T', 11}, {'T', 8}, {'T', 4}, {'T', 5},
-    {'T', 3},  {'C', 2}, {'T', 9}, {'C', 1}, {'T', 12}, {'T', 7}, {'T', 13}, {'T', 2}, {'C', 0},
+    {'T', 3},  {'C', 2}, {'T', 9}, {'C', 1}, {'T', 12}, {'T', 7}, {'T', 13}, {'T', 2}, {'C', 0}, {'T', 15},
 };
 
 }  // namespace
@@ -84,11 +86,15 @@ Book::Book() : EntryFrame("Book", ReferenceKind::Book, kBookWidthTwips, kBookHei
     // Disabled at start; the style's rules enable them.
     boxes_.value(13)->setEnabled(false);
     findChild<QLabel*>(QStringLiteral("AccessDateLabel"))->setEnabled(false);
+    // The part's own pages matter only for a part of the book: enabled
+    // while the sub-work title holds text.
+    boxes_.value(15)->setEnabled(false);
+    findChild<QLabel*>(QStringLiteral("PageRangeLabel"))->setEnabled(false);
 
     // Tab order: the layout's Tab column.
-    const QList<QWidget*> tabOrder{boxes_[0],  boxes_[1],  lists_[0],  boxes_[2],  boxes_[3],     boxes_[4], boxes_[5],
-                                   boxes_[6],  boxes_[7],  boxes_[14], lists_[1],  boxes_[8],     lists_[2], boxes_[9],
-                                   boxes_[10], boxes_[11], boxes_[12], boxes_[13], checkBoxes_[0]};
+    const QList<QWidget*> tabOrder{boxes_[0],  boxes_[1],  lists_[0],  boxes_[2],  boxes_[3],  boxes_[4],     boxes_[5],
+                                   boxes_[6],  boxes_[7],  boxes_[14], lists_[1],  boxes_[8],  lists_[2],     boxes_[9],
+                                   boxes_[10], boxes_[11], boxes_[15], boxes_[12], boxes_[13], checkBoxes_[0]};
     setTabChain(tabOrder);
 
     addStoredControls(kBookStoredOrder, boxes_, {{'C', widgetsOf(lists_)}, {'K', widgetsOf(checkBoxes_)}});
@@ -112,10 +118,13 @@ void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplay
         f.run([&] { fillSettings(kindNumber(kind()), settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
+void Book::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {
-    // The book has no rules between its own fields.
     Frame f(context(), kBookModule, "InitializeDependentWidgetToggler", {}, this);
+    f.run([&] {
+        dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("SubWork<>"),
+                                   QStringLiteral("PageRangeLabel,PageRange"), true);
+    });
 }
 
 void Book::initializeFormatDependentWidgetToggler(

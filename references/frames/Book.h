@@ -3,8 +3,10 @@
 // Two columns of fields: author, title, the sub-work list with the sub-work
 // title, publisher, place and year, edition, notes and keywords on the left;
 // the multi-part list with the multi-part work, the role list with the
-// compiler or editor, translator, page, web address, access date and the
-// include-notes check box on the right.
+// compiler or editor, translator, page (the page a note or citation cites),
+// web address, access date, the include-notes check box and the page range
+// of the chapter or work within the book (enabled while the sub-work title
+// holds text) on the right.
 //
 // Three fields travel with a second control that qualifies them: the
 // multi-part work with the multi-part list, the compiler or editor with the

@@ -8,6 +8,7 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/dialogs/Dialogs.h"
+#include "references/frames/FrameSettings.h"
 #include "references/frames/Library.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -238,11 +239,17 @@ void FrameProxy::initSynchronizableToInternal(const QList<qint16>& collectionOrd
         mSynchronizableToInternalIndex[i] = slot;
         mTooltips[slot] = sortedTooltips.at(i);
     }
-    // The stored order: collection order, then the hidden slots.
+    // The stored order: collection order, then the hidden slots, then the
+    // slots added after that layout, so that a payload written before them
+    // lacks only its last values.
     controlIndicies.clear();
-    for (qint16 overall : collectionOrder)
-        controlIndicies.append(slotOf(overall));
+    QList<qint16> appended;
+    for (qint16 overall : collectionOrder) {
+        const bool later = isKeyAppendedAfterVersion41(modelKey(mControls->Item(overall)));
+        (later ? appended : controlIndicies).append(slotOf(overall));
+    }
     controlIndicies.append(hiddenMap);
+    controlIndicies.append(appended);
 }
 
 void FrameProxy::initializeFormatDependentWidgetToggler(

@@ -10,7 +10,7 @@ const QString kEmpty;
 
 // Elements 2, 3 and 9 of every key list are the container's.
 const KindSettings kKinds[reference::kReferenceKindCount] = {
-    {20,
+    {21,
      {"Title",
       "Author",
       kEmpty,
@@ -31,7 +31,8 @@ const KindSettings kKinds[reference::kReferenceKindCount] = {
       "MultiPartWork",
       "Place",
       "Publisher",
-      "Translator"},
+      "Translator",
+      "PageRange"},
      {"Book", kEmpty, "-1", "True", "True", "-2", "True", "yyyy", kEmpty, "False", "True", "True"},
      {{15, "Chapter title"}, {16, "Multi-vol."}, {12, "Editor"}, {7, "False"}},
      {0, 1, 8, 3},
@@ -114,6 +115,8 @@ QString newEntryTemplate(int kind)
         parts << QString::number(slot) << value;
     return parts.join(QLatin1Char(','));
 }
+
+bool isKeyAppendedAfterVersion41(const QString& key) { return key == QLatin1String("PageRange"); }
 
 void fillSynchronizableKeys(int kind, QStringList& words) { words = kindSettings(kind).keys; }
 

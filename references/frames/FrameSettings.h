@@ -54,6 +54,12 @@ const KindSettings& kindSettings(int kind);
 // Settings element 1 of the kind: its pairs as one string.
 QString newEntryTemplate(int kind);
 
+// Whether the field of `key` was added to its kind after the stored layout
+// of file-format version 4.1 (the book's "PageRange", slot 21). Such slots
+// are stored after the hidden slots, at the end of the payload, so that a
+// reference stored before they existed still reads into the same slots.
+bool isKeyAppendedAfterVersion41(const QString& key);
+
 // The three members every frame offers, on the caller's arrays: each array
 // is resized and its former contents dropped.
 void fillSynchronizableKeys(int kind, QStringList& words);

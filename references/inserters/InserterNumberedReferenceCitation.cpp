@@ -91,14 +91,16 @@ void InserterNumberedReference::InsertCrossReference(qint16 referenceIndex, cons
              if (globalIndex <= 0)
                  return;
              addin::commands::insertCrossReference(context(), globalIndex);
-             // An entry that carries no pages leaves the cited page to its
-             // citation ("Walker M. Why We Sleep. Scribner; 2017." cited as
-             // "1(p112)").
+             // The cited page stands behind the number ("Walker M. Why We
+             // Sleep. Scribner; 2017." cited as "1(p112)"), also where the
+             // entry gives a chapter's own range ("...; 2000:171-193." cited
+             // as "1(p175)"); only a page the entry itself ends in is not
+             // repeated.
              QString locator = mAddPageNumberToFootnote;
              if (locator.isEmpty() && !mCitedPage.isEmpty()) {
                  PageSplit entry;
                  splitPageNumber(referenceText, entry);
-                 if (entry[1].isEmpty())
+                 if (entry[1] != mCitedPage)
                      locator = mCitedPage;
              }
              CommonWordInteractionFunctions::Selection(context())->TypeText(convertPageNumber(locator));

@@ -1,7 +1,6 @@
 #include "references/inserters/ReferenceInserter.h"
 
 #include "addin/ValueCommands.h"
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
@@ -51,7 +50,8 @@ public:
         if (model().referenceType() != 0 || !record)
             return QString();
         const QString page = record->Page().trimmed();
-        if (page.isEmpty() || (!record->SubWork().trimmed().isEmpty() && CommonTestingFunctions::isPartPageRange(page)))
+        // A part's own range typed as its page is no cited page.
+        if (page.isEmpty() || page == record->PartPageRange().trimmed())
             return QString();
         // A place that is no page ("see chapter 5") makes no page locator.
         return record->isPage(page) ? page : QString();

@@ -151,6 +151,12 @@ public:
     // Periodical slot 11 in the current style's form.
     virtual void setPageRange(const QString& val) = 0;
     virtual QString PageRange() = 0;
+    // The own pages of a part of a book ("171-93"), which its list entry
+    // gives, in the current style's form (with the citation prefixes when
+    // forcePagePrefix is set): book slot 21; a book stored before that slot
+    // existed keeps the range in its page (slot 10), which then counts when
+    // it is a range. "" when the record has no sub-work.
+    virtual QString PartPageRange(bool forcePagePrefix = false) = 0;
     // Periodical slots 12 and 13.
     virtual QString Periodical() const = 0;
     virtual void setPeriodical(const QString& val) = 0;

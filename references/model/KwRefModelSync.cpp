@@ -15,6 +15,7 @@
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
@@ -80,6 +81,11 @@ void KwRefModel::SynchronizeToText(const QString& previousAuthor, QString& Text,
              const bool isFootnote = mImplementor->IsFootnoteEntry(authorPart, Text);
              QString titleStr = FindTitle(Text, title, subTitle, isFootnote);
              parseEntry(Text, titleStr, isFootnote, true);
+             // A part of a book read from a list entry keeps the range the
+             // entry gives in its range box, so that a cited page typed
+             // afterwards does not replace it.
+             if (!isFootnote && mReferenceType == kindNumber(ReferenceKind::Book) && mCurrentItem)
+                 mCurrentItem->movePartRangeOutOfPage();
              // 8.
              if (synchronizeGUI)
                  SynchronizeFieldsWithModel();

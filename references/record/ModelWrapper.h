@@ -1,13 +1,13 @@
 #pragma once
 // ModelWrapper: the reference library's reference record (see
 // interfaces/IReferenceRecord.h). Its slots are sized by its kind when it is
-// initialised (book 21, periodical 20, reference work 19, web page 15,
+// initialised (book 22, periodical 20, reference work 19, web page 15,
 // e-mail 16), and every further record of a kind is a clone of the kind's
 // default record. It keeps one cached rendering per form (note and
 // bibliography); writing a slot forgets both.
 //
 //     auto book = std::make_shared<ModelWrapper>(controller);   // the controller of its model
-//     book->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 20);
+//     book->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 21);
 //     auto entry = book->clone();
 //     entry->setValue(1, QStringLiteral("Smith, John"));
 //     entry->authorStr(true, false);        // the author in the current style's note form
@@ -115,6 +115,7 @@ public:
     void setPage(const QString& val) override;
     void setPageRange(const QString& val) override;
     QString PageRange() override;
+    QString PartPageRange(bool forcePagePrefix = false) override;
     QString Periodical() const override;
     void setPeriodical(const QString& val) override;
     QString PeriodicalIsSupplemental() const override;
@@ -158,6 +159,9 @@ public:
     void setYear(const QString& val) override;
 
     // Inside the reference library.
+    // A book whose page (slot 10) holds a part's range, with its range slot
+    // (21) empty: the range moves to slot 21 and the page is left empty.
+    void movePartRangeOutOfPage();
     void Initialize(const StringArray& values);
     // Pairs of slot number and value, separated by commas ("15,Chapter
     // title,7,False"); every other slot of 0 to Upperbound empty.
@@ -186,6 +190,8 @@ private:
     // Whether book slot 13 holds an edition statement (rather than a
     // reprint statement); edition receives the current style's rendering.
     bool isNumberedOrNamedEdition(QString& edition);
+    // Whether the record has the book's part page range slot (21).
+    bool hasPartPageRangeSlot() const;
     // False only when slot 11 is exactly "False".
     bool PageOption() const;
     // A page text as the current page template renders it, with the

@@ -2,6 +2,7 @@
 // supplement flag, the page fields (rendered by the current style's page
 // template), the publication date and year (slot 8, two views), and the
 // DOI, page and year tests.
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/Library.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
@@ -25,6 +26,8 @@ constexpr qint16 kDateSlot = 8;
 constexpr qint16 kPageSlot = 10;
 // A periodical's page range; a reference work's page option.
 constexpr qint16 kRangeOrOptionSlot = 11;
+// A book's part page range, appended after the book's other slots.
+constexpr qint16 kPartPageRangeSlot = 21;
 constexpr qint16 kPeriodicalSlot = 12;
 constexpr qint16 kSupplementalSlot = 13;
 constexpr qint16 kJournalSlot = 14;
@@ -172,6 +175,40 @@ QString ModelWrapper::PageRange()
     // Whatever the page option says.
     return trap(context(), kModule, "PageRange[Get]", {}, this,
                 [&] { return shortenedPage(value(kRangeOrOptionSlot), false); });
+}
+
+bool ModelWrapper::hasPartPageRangeSlot() const
+{
+    // A record made with the book's earlier slot count has none.
+    return mValues.hasStorage() && kPartPageRangeSlot <= mValues.uBound();
+}
+
+QString ModelWrapper::PartPageRange(bool forcePagePrefix)
+{
+    return trap(context(), kModule, "PartPageRange[Get]", {{"forcePagePrefix", forcePagePrefix}}, this, [&] {
+        if (SubWork().trimmed().isEmpty())
+            return QString();
+        const QString range = hasPartPageRangeSlot() ? value(kPartPageRangeSlot).trimmed() : QString();
+        if (!range.isEmpty())
+            return shortenedPage(range, forcePagePrefix);
+        const QString page = value(kPageSlot);
+        if (!CommonTestingFunctions::isPartPageRange(shortenedPage(page, false)))
+            return QString();
+        return shortenedPage(page, forcePagePrefix);
+    });
+}
+
+void ModelWrapper::movePartRangeOutOfPage()
+{
+    trap(context(), kModule, "movePartRangeOutOfPage", {}, this, [&] {
+        if (!hasPartPageRangeSlot() || !value(kPartPageRangeSlot).trimmed().isEmpty() || SubWork().trimmed().isEmpty())
+            return;
+        const QString page = value(kPageSlot);
+        if (!CommonTestingFunctions::isPartPageRange(shortenedPage(page, false)))
+            return;
+        setValue(kPartPageRangeSlot, page);
+        setValue(kPageSlot, QString());
+    });
 }
 
 // ---- Publication date and year (slot 8) -----------------------------------------

@@ -137,6 +137,18 @@ QString Serializer::GenerateContinueHeader(const QString& key, qint32 i, float f
                 });
 }
 
+qsizetype Serializer::laterSlotCount() const
+{
+    // The votes slot closes the stored layout of version 4.1; whatever
+    // follows it was appended since.
+    if (!mAttrs.hasStorage())
+        return 0;
+    for (qint32 i = mAttrs.uBound(); i >= mAttrs.lBound(); --i)
+        if (mAttrs(i) == kStoredVotesSlot)
+            return mAttrs.uBound() - i;
+    return 0;
+}
+
 bool Serializer::convertToCompatibleDatabase(float fileVersion, const QString& payload, StringArray& words,
                                              bool& needToAddVotes)
 {
@@ -149,15 +161,19 @@ bool Serializer::convertToCompatibleDatabase(float fileVersion, const QString& p
                     }
                     const qsizetype slotCount = mAttrs.hasStorage() ? mAttrs.size() : 0;
                     const qsizetype d = slotCount - values.size();
+                    // A payload stored before the kind's later slots were
+                    // appended lacks those at its end: only a 4.1 payload
+                    // can be of either length.
+                    const qsizetype later = laterSlotCount();
                     bool accepted = false;
                     bool addsVotes = false;
                     if (fileVersion == kCurrentFileVersion) {
-                        accepted = d == 0;
+                        accepted = d == 0 || d == later;
                     } else if (fileVersion == 4.0f) {
-                        accepted = d == 1;
+                        accepted = d == 1 + later;
                         addsVotes = true;
                     } else if (fileVersion == 2.0f) {
-                        accepted = d == 2;
+                        accepted = d == 2 + later;
                         addsVotes = true;
                     } else if (fileVersion > kCurrentFileVersion) {
                         accepted = d < 0;

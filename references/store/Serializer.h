@@ -27,6 +27,9 @@
 // U+0001 U+0004); continuation i named U+0006, i in that form, then the key
 // (U+0006 U+0001 U+0002 "B_1234567"). A version 4.0 payload lacks the last
 // value (the votes). Version -1 marks a payload from the shared database.
+// Slots a kind gained after the 4.1 layout stand after the votes at the end
+// of the slot list; a payload of any version written before them lacks
+// them and reads with those slots empty.
 //
 // File versions are single-precision, as the document value "FileFormat" is
 // read, so the 4.1 of a document equals kCurrentFileVersion.
@@ -85,6 +88,10 @@ public:
     // false when the version or the number of values does not fit.
     bool convertToCompatibleDatabase(float fileVersion, const QString& payload, StringArray& words,
                                      bool& needToAddVotes);
+    // How many slots the slot list holds after the votes slot (9): slots
+    // appended to the kind since version 4.1, which a payload written
+    // before them lacks at its end (the book's page range: one).
+    qsizetype laterSlotCount() const;
 
     // ---- Storing
     // False, with nothing written and the adapter not called, for an upgrade

@@ -1,7 +1,6 @@
 #include "references/template/OutputTemplateCitation.h"
 
 #include "helpers/ui/CommonModelProcessingFunctions.h"
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
@@ -354,11 +353,10 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
     const bool servesEmail =
         !mUseEmailKey.isEmpty() || (mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("EmailSubject")));
     mPage = isWebsite || servesEmail ? QString() : model->PageCitation();
-    // A part of a book typed with its own range ("269-83") cites no page:
-    // the range is the part's, which its list entry gives.
+    // A part of a book whose page holds its own range ("269-83") cites no
+    // page: the range is the part's, which its list entry gives.
     const bool servesBooks = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork"));
-    if (servesBooks && !mPage.isEmpty() && !model->SubWork().isEmpty() &&
-        CommonTestingFunctions::isPartPageRange(model->Page()))
+    if (servesBooks && !mPage.isEmpty() && !model->SubWork().isEmpty() && model->Page() == model->PartPageRange())
         mPage.clear();
 }
 

@@ -1,6 +1,5 @@
 #include "styles/ama/Book.h"
 
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -458,10 +457,9 @@ QString Book::getPageString()
     return trap(context(), kModule, "getPageString", {}, this, [&] {
         // A cited page never enters the list entry: the citation writes it
         // behind its number ("1(p112)"). A chapter's own range stays.
-        const QString page = super().Page();
-        if (super().subWorkStr(false).isEmpty() || !CommonTestingFunctions::isPartPageRange(page))
+        if (super().subWorkStr(false).isEmpty())
             return QString();
-        return page;
+        return super().PartPageRange();
     });
 }
 

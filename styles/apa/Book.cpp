@@ -1,6 +1,5 @@
 #include "styles/apa/Book.h"
 
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -243,8 +242,10 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     // entry gives pages only for a part of the book (a chapter's range),
     // its two numbers joined by an en dash ("pp. 269–283").
     f.run([&] {
-        if (isFootnote || (names.hasSubWork && CommonTestingFunctions::isPartPageRange(super().Page())))
+        if (isFootnote)
             styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PageCitation());
+        else if (names.hasSubWork)
+            styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PartPageRange(true));
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });

@@ -497,10 +497,9 @@ QString Book::getPageString(bool isFootnote)
         // range, never the page a writer cites.
         if (isFootnote)
             return super().Page();
-        const QString page = super().Page();
-        if (!super().subWorkStr(isFootnote).isEmpty() && CommonTestingFunctions::isPartPageRange(page))
-            return page;
-        return QString();
+        if (super().subWorkStr(isFootnote).isEmpty())
+            return QString();
+        return super().PartPageRange();
     });
 }
 

@@ -265,9 +265,9 @@ void Book::runChapterIntoItsBook(QStringList& items, QList<reference::IFormatted
             editors[0] = editors.at(0).toLower();
             phrases << editors;
         }
-        const QString page = super().Page();
-        if (CommonTestingFunctions::isPartPageRange(page))
-            phrases << styles::inclusivePages(page);
+        const QString range = super().PartPageRange();
+        if (!range.isEmpty())
+            phrases << styles::inclusivePages(range);
         if (phrases.isEmpty())
             return;
         plainItem(items, kEditorItem).clear();

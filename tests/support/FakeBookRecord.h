@@ -12,6 +12,7 @@
 //     book.place = QStringLiteral("New York");
 //     book.setChapter(true);                      // slot 15 "Chapter title"
 //     book.templates = [&](qint16 key) { return settings->OutputTemplates(key); };
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "tests/support/SlotRecord.h"
 
 #include <QRegularExpression>
@@ -40,6 +41,9 @@ public:
     QString multiPartWork, multiPartKind = QStringLiteral("Multi-vol.");
     QString edition, reprint, originalYear;
     QString year, place, publisher, page, webSite, accessDate;
+    // The part's own range; left empty, a part's range typed in `page`
+    // counts, as the record reads a book stored before it had the range.
+    QString partPageRange;
     // isPage() of the record's own page; isYear accepts four digits.
     bool pageIsNumber = true;
     // guessTitle's answer; the arguments of its last call.
@@ -83,6 +87,14 @@ public:
     QString Place() override { return place; }
     QString Publisher() override { return publisher; }
     QString Page() override { return page; }
+    QString PartPageRange(bool) override
+    {
+        if (subWork.isEmpty())
+            return QString();
+        if (!partPageRange.isEmpty())
+            return partPageRange;
+        return CommonTestingFunctions::isPartPageRange(page) ? page : QString();
+    }
     QString WebSite() const override { return webSite; }
     QString AccessDate() override { return accessDate; }
     bool isPage(const QString&) override { return pageIsNumber; }

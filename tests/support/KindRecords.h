@@ -19,7 +19,7 @@ inline std::shared_ptr<reference::ModelWrapper> kindRecord(ReferenceKind kind, r
         qint16 upperBound;
     };
     static const Init inits[5] = {
-        {"15,Chapter title,16,Multi-vol.,12,Editor,7,False", 20}, {"14,True,15,False,16,False,13,False,7,False", 19},
+        {"15,Chapter title,16,Multi-vol.,12,Editor,7,False", 21}, {"14,True,15,False,16,False,13,False,7,False", 19},
         {"16,True,17,False,12,True,11,False,7,False", 18},        {"12,True,13,False,14,False,7,False", 14},
         {"15,True,14,True,13,False,12,http://,7,False", 15},
     };

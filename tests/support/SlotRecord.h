@@ -97,6 +97,7 @@ public:
     void setPage(const QString&) override { throw missing("setPage"); }
     void setPageRange(const QString&) override { throw missing("setPageRange"); }
     QString PageRange() override { throw missing("PageRange"); }
+    QString PartPageRange(bool) override { throw missing("PartPageRange"); }
     QString Periodical() const override { throw missing("Periodical"); }
     void setPeriodical(const QString&) override { throw missing("setPeriodical"); }
     QString PeriodicalIsSupplemental() const override { throw missing("PeriodicalIsSupplemental"); }

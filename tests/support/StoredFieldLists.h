@@ -23,7 +23,8 @@ struct StoredField {
     const char* key;
 };
 
-// Every slot of the kind once; the location (3) and votes (9) last.
+// Every slot of the kind once; the location (3) and votes (9) after the
+// fields, then the slots a kind gained later (the book's page range, 21).
 inline const QList<StoredField>& storedFields(ReferenceKind kind)
 {
     static const QList<StoredField> lists[5] = {
@@ -47,7 +48,8 @@ inline const QList<StoredField>& storedFields(ReferenceKind kind)
          {14, "SubWork"},
          {15, "SubWorkComboBox"},
          {3, "v4_location_hidden"},
-         {9, "v4_votes_hidden"}},
+         {9, "v4_votes_hidden"},
+         {21, "PageRange"}},
         {{2, "v4_keywords"},
          {19, "PeriodicalVolume"},
          {1, "PeriodicalAuthor"},

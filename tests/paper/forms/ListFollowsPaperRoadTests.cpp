@@ -412,5 +412,41 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
     EXPECT_EQ(body.mid(first, left.size()), left);
 }
 
+// An APA list that ends the paper still ends in its last entry once Remove
+// has taken the entry that stood last out of it, and after Update Document:
+// no empty paragraph is left after the list to make a page holding only the
+// running head.
+TEST_F(ListFollowsPaperRoad, ApaListEndsInItsLastEntryAfterRemoveAndUpdateDocument)
+{
+    setUpPaper(QStringLiteral("APA"));
+    focusDocument();
+    citeBook(QStringLiteral("Diamond, J."), QStringLiteral("Collapse"), QStringLiteral("2005"));
+    citeBook(QStringLiteral("Pinker, S."), QStringLiteral("The language instinct"), QStringLiteral("1994"));
+    citeBook(QStringLiteral("Wilson, E. O."), QStringLiteral("Consilience"), QStringLiteral("1998"));
+    const auto lastParagraph = [this] {
+        return doc->Paragraphs()->Item(doc->Paragraphs()->Count())->Range()->Text().trimmed();
+    };
+    ASSERT_EQ(lastParagraph(), QStringLiteral("Wilson, E. O. (1998). Consilience. New York, NY: Penguin."));
+
+    removeWithTheForm(QStringLiteral("Consilience"));
+    const QString pinker = QStringLiteral("Pinker, S. (1994). The language instinct. New York, NY: Penguin.");
+    EXPECT_EQ(listEntries(),
+              (QStringList{QStringLiteral("Diamond, J. (2005). Collapse. New York, NY: Penguin."), pinker}));
+    EXPECT_EQ(lastParagraph(), pinker);
+    updateDocument();
+    EXPECT_EQ(lastParagraph(), pinker);
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("apa-list-end.docx")), "word/document.xml");
+    ASSERT_FALSE(paragraphs.isEmpty());
+    EXPECT_EQ(paragraphs.last(), pinker);
+    // The body's last paragraph in the saved file is the entry itself.
+    const word::Package package = word::Package::open(dir.path() + QStringLiteral("/apa-list-end.docx"));
+    const QByteArray xml = package.part(QStringLiteral("word/document.xml"));
+    const int sect = int(xml.lastIndexOf("<w:sectPr"));
+    const int lastPara = int(xml.lastIndexOf("<w:p>", sect));
+    ASSERT_GT(lastPara, 0);
+    EXPECT_TRUE(xml.mid(lastPara, sect - lastPara).contains("Pinker"))
+        << xml.mid(lastPara, sect - lastPara).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

@@ -382,7 +382,9 @@ inline void writeVersion2Reference(const word::DocumentPtr& doc, ReferenceKind k
 {
     QStringList parts;
     const auto& fields = storedFields(kind);
-    for (qsizetype i = 0; i < fields.size() - 2; ++i)
+    // Version 2 kept the fields only: none of the location, the votes and
+    // the slots added after them.
+    for (qsizetype i = 0; fields[i].slot != 3; ++i)
         parts << values.value(fields[i].slot);
     const QString payload = parts.join(QChar(0x0008));
     const qsizetype piece = (payload.size() + chunks - 1) / chunks;

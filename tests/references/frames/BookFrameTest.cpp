@@ -44,7 +44,7 @@ TEST_F(BookFrame, LayoutFollowsTheDesign)
 {
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->size(), QSize(619, 233));    // 9285 x 3495 twips
-    EXPECT_EQ(book->getControls().Count(), 31);  // 15 text boxes, 3 lists, a check box, 12 labels
+    EXPECT_EQ(book->getControls().Count(), 33);  // 16 text boxes, 3 lists, a check box, 13 labels
     EXPECT_EQ(book->TextBox(0)->geometry(), QRect(53, 0, 245, 21));
     EXPECT_EQ(book->TextBox(8)->geometry(), QRect(392, 0, 223, 21));
     EXPECT_EQ(book->ComboBox(0)->geometry(), QRect(8, 60, 88, 21));
@@ -57,19 +57,23 @@ TEST_F(BookFrame, LayoutFollowsTheDesign)
                              "use Chapter title."));
     EXPECT_EQ(book->TextBox(2)->toolTip(), QStringLiteral("Title of the chapter or of the work within the book"));
     EXPECT_EQ(book->TextBox(0)->font(), forms::tahoma());
-    // Disabled at start: the access date and its label only.
+    // Disabled at start: the access date, the part's page range and their labels only.
     EXPECT_FALSE(book->TextBox(13)->isEnabled());
     EXPECT_FALSE(book->findChild<QLabel*>(QStringLiteral("AccessDateLabel"))->isEnabled());
+    EXPECT_FALSE(book->TextBox(15)->isEnabled());
+    EXPECT_FALSE(book->findChild<QLabel*>(QStringLiteral("PageRangeLabel"))->isEnabled());
+    EXPECT_EQ(book->findChild<QLabel*>(QStringLiteral("PageRangeLabel"))->text(), QStringLiteral("Page Range"));
+    EXPECT_EQ(forms::tag(book->TextBox(15)), QStringLiteral("PageRange,page"));
     EXPECT_TRUE(book->TextBox(12)->isEnabled());
     EXPECT_EQ(book->CheckBox(0)->text(), QStringLiteral("Include notes in footnotes"));
-    EXPECT_THROW(book->TextBox(15), Error);
+    EXPECT_THROW(book->TextBox(16), Error);
 
     // The tab order follows the design, not the collection.
     const QList<QWidget*> tabs{book->TextBox(0),  book->TextBox(1),  book->ComboBox(0), book->TextBox(2),
                                book->TextBox(3),  book->TextBox(4),  book->TextBox(5),  book->TextBox(6),
                                book->TextBox(7),  book->TextBox(14), book->ComboBox(1), book->TextBox(8),
                                book->ComboBox(2), book->TextBox(9),  book->TextBox(10), book->TextBox(11),
-                               book->TextBox(12), book->TextBox(13), book->CheckBox(0)};
+                               book->TextBox(15), book->TextBox(12), book->TextBox(13), book->CheckBox(0)};
     for (int i = 1; i < tabs.size(); ++i) {
         QWidget* next = tabs.at(i - 1)->nextInFocusChain();
         while (next->parentWidget() == tabs.at(i - 1))  // a list's inner parts

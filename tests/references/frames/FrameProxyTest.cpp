@@ -66,8 +66,9 @@ TEST(FrameProxySlots, BookPassInKeyOrderStoredListInCollectionOrder)
     quillo::test::FrameLibraryErrors errors;
     ProxyOn p(frames::makeControlObject<StoredOrderFrame>(quillo::test::kBook));
     EXPECT_EQ(slotsOfPass(p, quillo::test::kBook),
-              (QList<qint16>{6, 1, 11, 12, 13, 7, 16, 17, 4, 5, 10, 18, 19, 14, 15, 0, 20, 8, 2}));
-    EXPECT_EQ(p.storedSlots, (QList<qint16>{2, 0, 1, 7, 20, 13, 10, 17, 18, 8, 19, 12, 11, 16, 5, 4, 6, 14, 15, 3, 9}));
+              (QList<qint16>{6, 1, 11, 12, 13, 7, 16, 17, 4, 5, 10, 21, 18, 19, 14, 15, 0, 20, 8, 2}));
+    EXPECT_EQ(p.storedSlots,
+              (QList<qint16>{2, 0, 1, 7, 20, 13, 10, 17, 18, 8, 19, 12, 11, 16, 5, 4, 6, 14, 15, 3, 9, 21}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

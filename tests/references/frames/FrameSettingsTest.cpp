@@ -18,7 +18,7 @@ using namespace quillo::frames;
 // the shared tables of the store, container and model tests hold them.
 TEST(KindSettingsTables, EveryKindMatchesTheSharedTables)
 {
-    const int upperBounds[5] = {20, 19, 18, 14, 15};
+    const int upperBounds[5] = {21, 19, 18, 14, 15};
     const QStringList captions[5] = {{"Title", "Author", "Date", "Location"},
                                      {"Article Title", "Author", "Date", "Location"},
                                      {"Article Title", "Author", "Reference", "Location"},

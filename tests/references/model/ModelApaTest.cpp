@@ -96,7 +96,9 @@ TEST_F(ModelApaBook, APastedEntryFillsTheFormAndAnEditParsesAgain)
     EXPECT_EQ(entry->SubWork(), QStringLiteral("Dreams"));
     EXPECT_EQ(entry->CompilerOrEditor(), QStringLiteral("A. Doe"));
     EXPECT_FALSE(entry->isEditor());
-    EXPECT_EQ(entry->Page(), QStringLiteral("10-20"));
+    // The chapter's range is its own, not a cited page.
+    EXPECT_EQ(entry->PartPageRange(), QStringLiteral("10-20"));
+    EXPECT_EQ(entry->Page(), QString());
     EXPECT_EQ(entry->Place(), QStringLiteral("New York"));
     EXPECT_EQ(entry->Publisher(), QStringLiteral("Norton"));
     StringArray values;

@@ -19,7 +19,7 @@ struct KindDefaults {
 TEST_F(ModelState, NewRecordsHaveTheKindsSlotsAndDefaults)
 {
     const KindDefaults cases[] = {
-        {test::kBook, 21, {{15, "Chapter title"}, {16, "Multi-vol."}, {12, "Editor"}, {7, "False"}}},
+        {test::kBook, 22, {{15, "Chapter title"}, {16, "Multi-vol."}, {12, "Editor"}, {7, "False"}}},
         {test::kPeriodical, 20, {{14, "True"}, {15, "False"}, {16, "False"}, {13, "False"}, {7, "False"}}},
         {test::kReferenceWork, 19, {{16, "True"}, {17, "False"}, {12, "True"}, {11, "False"}, {7, "False"}}},
         {test::kWebPage, 15, {{12, "True"}, {13, "False"}, {14, "False"}, {7, "False"}}},

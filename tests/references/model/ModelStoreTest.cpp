@@ -136,7 +136,7 @@ TEST_F(ModelStore, AFirstLoadWritesNothingAndPassesNoOldLocation)
     EXPECT_EQ(variables(), before);
     const QStringList adds = adapter->calls.filter(QStringLiteral("add "));
     ASSERT_EQ(adds.size(), 1);
-    EXPECT_TRUE(adds[0].contains(QStringLiteral("@|1  Paper1 0 "))) << adds[0].toStdString();
+    EXPECT_TRUE(adds[0].contains(QStringLiteral("@|1@|  Paper1 0 "))) << adds[0].toStdString();
     EXPECT_TRUE(adds[0].endsWith(QStringLiteral(" 100")));
 }
 
@@ -164,7 +164,7 @@ TEST_F(ModelStore, RemovingReferencesFromThePaperAndTheDatabase)
     EXPECT_FALSE(book->exists(key));
     ASSERT_EQ(adapter->calls.size(), 3);
     EXPECT_TRUE(adapter->calls[0].startsWith(QStringLiteral("update ")));
-    EXPECT_TRUE(adapter->calls[0].endsWith(QStringLiteral("@|0")));
+    EXPECT_TRUE(adapter->calls[0].endsWith(QStringLiteral("@|0@|")));
     EXPECT_TRUE(adapter->calls[1].startsWith(QStringLiteral("getPayload ")));
     EXPECT_TRUE(adapter->calls[2].startsWith(QStringLiteral("remove ")));
     EXPECT_TRUE(controller->callsOf(QStringLiteral("location"))

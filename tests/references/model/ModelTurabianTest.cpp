@@ -32,7 +32,7 @@ TEST_F(ModelTurabianPaste, ABookNoteFillsTheForm)
     model->SynchronizeToText(QString(), text, title, subTitle, true);
 
     const QStringList form = formValuesOf(*model);
-    ASSERT_EQ(form.size(), 21);
+    ASSERT_EQ(form.size(), 22);
     EXPECT_EQ(form[0], QStringLiteral("A History of Maps"));
     EXPECT_EQ(form[1], QStringLiteral("Smith, John"));
     const ModelWrapperPtr entry = model->currentItem();

@@ -193,7 +193,9 @@ TEST(StoredLayout, A40PayloadGetsItsVoteAndTwoShortIsRefused)
 {
     FakeErrorReport::Installation fake;
     StoreDocument d;
-    const QStringList full = joinedPayload(test::kBook, d.valuesWithPayloadLength(100)).split(QStringLiteral("@|"));
+    // The 4.1 layout of a book: the current one without the page range added since.
+    const QStringList current = joinedPayload(test::kBook, d.valuesWithPayloadLength(100)).split(QStringLiteral("@|"));
+    const QStringList full = current.mid(0, current.size() - 1);
     const QString oneShort = QStringList(full.mid(0, full.size() - 1)).join(QStringLiteral("@|"));
     auto entry = d.newRecord();
     ASSERT_TRUE(d.store->populateEntry(oneShort, *entry, 4.0f));
@@ -204,6 +206,7 @@ TEST(StoredLayout, A40PayloadGetsItsVoteAndTwoShortIsRefused)
     // A newer payload's extra values are cut; a vote count it carries stays.
     QStringList newer = full;
     newer.last() = QStringLiteral("7");
+    newer << current.last();
     newer << QStringLiteral("from a later version");
     auto voted = d.newRecord();
     ASSERT_TRUE(d.store->populateEntry(newer.join(QStringLiteral("@|")), *voted, 5.0f));
@@ -247,7 +250,7 @@ TEST(StoredLayout, HeadersThatHoldNoReference)
 
 TEST(StoredLayout, SharedTableOfTheFiveKinds)
 {
-    const qsizetype expectedCounts[] = {21, 20, 19, 15, 16};
+    const qsizetype expectedCounts[] = {22, 20, 19, 15, 16};
     for (int k = 0; k < 5; ++k) {
         const auto kind = test::ReferenceKind(k);
         SCOPED_TRACE(k);
@@ -263,8 +266,10 @@ TEST(StoredLayout, SharedTableOfTheFiveKinds)
             EXPECT_EQ(keys[f.slot], QString::fromLatin1(f.key)) << "slot " << f.slot;
         }
         EXPECT_EQ(fields.front().slot, 2);
-        EXPECT_EQ(fields[fields.size() - 2].slot, 3);
-        EXPECT_EQ(fields.back().slot, 9);
+        // The book's page range, added later, follows the hidden slots.
+        const qsizetype later = k == test::kBook ? 1 : 0;
+        EXPECT_EQ(fields[fields.size() - 2 - later].slot, 3);
+        EXPECT_EQ(fields[fields.size() - 1 - later].slot, 9);
         const QStringList settings = test::frameSettings(kind);
         ASSERT_EQ(settings.size(), 12);
         EXPECT_EQ(settings[11], k == test::kEmail ? QStringLiteral("False") : QStringLiteral("True"));
@@ -273,4 +278,36 @@ TEST(StoredLayout, SharedTableOfTheFiveKinds)
               QStringLiteral("ReferenceWork"));
     EXPECT_EQ(test::entryFrameKeys(test::kWebPage)[test::frameSettings(test::kWebPage)[5].toInt()],
               QStringLiteral("WebTitle"));
+}
+
+// A paper written before the book had its page range holds 21 values in a
+// 4.1 payload, the location and the votes last: they read into the same
+// slots, the range slot empty, and the book written again gains the range
+// after the votes.
+TEST(StoredLayout, ABookStoredBeforeItsPageRangeReadsIntoTheSameSlots)
+{
+    FakeErrorReport::Installation fake;
+    StoreDocument d;
+    // Slots 2, 0, 1, 7, 20, 13, 10, 17, 18, 8, 19, 12, 11, 16, 5, 4, 6, 14, 15, 3, 9.
+    const QString old = QStringLiteral("@|A History@|Smith, John@|False@|@|@|269-83@|@|New York@|1999@|Harbor Press@|"
+                                       "Editor@|Doe, Jane@|Multi-vol.@|@|@|@|Beginnings@|Chapter title@|Paper1@|2");
+    auto entry = d.newRecord();
+    ASSERT_TRUE(d.store->populateEntry(old, *entry, kCurrentFileVersion));
+    EXPECT_EQ(entry->value(0), QStringLiteral("A History"));
+    EXPECT_EQ(entry->value(10), QStringLiteral("269-83"));
+    EXPECT_EQ(entry->value(11), QStringLiteral("Doe, Jane"));
+    EXPECT_EQ(entry->value(14), QStringLiteral("Beginnings"));
+    EXPECT_EQ(entry->value(3), QStringLiteral("Paper1"));
+    EXPECT_EQ(entry->value(9), QStringLiteral("2"));
+    EXPECT_EQ(entry->value(21), QString());
+
+    entry->setValue(21, QStringLiteral("171-93"));
+    StringArray values;
+    entry->getValues(values);
+    ASSERT_TRUE(d.store->serialize(QStringLiteral("B_1"), {}, values, {}, {}, 0, kCurrentFileVersion));
+    EXPECT_EQ(d.variables().value(QStringLiteral("B_1")), QStringLiteral("01") + old + QStringLiteral("@|171-93"));
+    // Two values short is no 4.1 payload of either layout.
+    EXPECT_FALSE(
+        d.store->populateEntry(old.left(old.lastIndexOf(QStringLiteral("@|"))), *d.newRecord(), kCurrentFileVersion));
+    EXPECT_TRUE(fake->questions.isEmpty());
 }

@@ -28,6 +28,12 @@ public:
 
     QString title() const override { return titleBibliography; }
     QString PageCitation() override { return pageCitation; }
+    // A part's range typed as its page reads in the citation form given.
+    QString PartPageRange(bool forcePagePrefix) override
+    {
+        const QString range = FakeBookRecord::PartPageRange(forcePagePrefix);
+        return forcePagePrefix && !range.isEmpty() && partPageRange.isEmpty() ? pageCitation : range;
+    }
     void ReprintFormatted(reference::IFormattedString& formattedString) override
     {
         if (!reprintNote.isEmpty())

@@ -149,3 +149,29 @@ TEST_F(BookWithRecord, PagesOfAReprintWithAKnownOriginalPublisherAreMarked)
               QStringLiteral("John Smith, *A History* (1923; reprint, New York: Harbor Press, 1999), 45."));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+// A chapter's own range goes to the bibliography and the cited page to the
+// note (Turabian 8, 17.1.8); a book stored before the range had a slot of
+// its own, with the range typed as its page, renders as it did.
+TEST_F(BookWithRecord, AChaptersRangeGoesToTheBibliographyAndTheCitedPageToTheNote)
+{
+    record->setSubWork(QStringLiteral("Beginnings"));
+    record->setCompilerOrEditor(QStringLiteral("Jane Doe"));
+    record->setPage(QStringLiteral("175"));
+    record->setValue(21, QStringLiteral("171-93"));
+    EXPECT_EQ(render(*record, true), QString::fromUtf8("John Smith, \u201CBeginnings,\u201D in *A History*, ed. Jane "
+                                                       "Doe (New York: Harbor Press, 1999), 175."));
+    EXPECT_EQ(render(*record, false),
+              QString::fromUtf8("Smith, John. \u201CBeginnings.\u201D In *A History*, edited by "
+                                "Jane Doe, 171\u201393. New York: Harbor Press, 1999."));
+
+    auto old = std::make_shared<reference::ModelWrapper>(installed.controller);
+    old->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 20);
+    for (qint16 slot = 0; slot <= 20; ++slot)
+        old->setValue(slot, record->value(slot));
+    old->setPage(QStringLiteral("269-83"));
+    book->setDataSource(old);
+    EXPECT_EQ(render(*old, false), QString::fromUtf8("Smith, John. \u201CBeginnings.\u201D In *A History*, edited by "
+                                                     "Jane Doe, 269\u201383. New York: Harbor Press, 1999."));
+    EXPECT_EQ(old->PartPageRange(), QStringLiteral("269-83"));
+}
