@@ -352,6 +352,13 @@ TEST(OutputTemplateCitation, MinimalFormLeavesOutWhatTheSentenceNames)
         {"year dropped even in parentheses", kTurabianCitation, "in (1999) Smith argues", "(23)"},
         {"page named", kApaCitation, "on page 23 we read", "(Smith, 1999)"},
         {"nothing named", kApaCitation, "we read", "(Smith, 1999, 23)"},
+        // Once the sentence names the author, a year inside a parenthetical
+        // citation, of this work or another's, is no mention of it.
+        {"year in an earlier citation", kApaCitation, "as we read (Smith, 1999). Smith wrote of stages", "(1999, 23)"},
+        {"year in another work's citation", kApaCitation, "as we read (Jones, 1999). Smith wrote", "(1999, 23)"},
+        {"year after the name", kApaCitation, "Smith (1999) wrote of stages. Smith also", "(23)"},
+        {"year with a page after the name", kApaCitation, "Smith ( 1999, p. 4) wrote. Smith also", "(23)"},
+        {"year with a letter outside brackets", kApaCitation, "in 1999a Smith wrote", "(23)"},
     };
     for (const Row& row : rows) {
         FakeErrorReport::Installation fake;
