@@ -31,5 +31,29 @@ TEST_F(ApaRepublishedRoad, TheCitationGivesBothYearsAndTheEntryTheOriginal)
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// Both years typed in Year, as the student read them in "(Laplace,
+// 1814/1951)": the same citation and entry as with the original's year in
+// Edition, and the record keeps what was typed.
+TEST_F(ApaRepublishedRoad, BothYearsTypedInYearGiveTheSameCitationAndEntry)
+{
+    setUpPaper(QStringLiteral("APA"));
+    const auto [citation, entry] = typeWork(0, {{"Author,author", "Laplace, P.-S."},
+                                                {"Title,title", "A philosophical essay on probabilities"},
+                                                {"Place", "New York, NY"},
+                                                {"Publisher,publisher", "Dover"},
+                                                {"Year,year", "1814/1951"}});
+    EXPECT_EQ(citation, QStringLiteral("(Laplace, 1814/1951)"));
+    const QString expectedEntry = QStringLiteral(
+        "Laplace, P.-S. (1951). A philosophical essay on probabilities. New York, NY: Dover. (Original work "
+        "published 1814)");
+    EXPECT_EQ(entry, expectedEntry);
+    EXPECT_EQ(listEntries(), QStringList{expectedEntry});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("apa-both-years.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expectedEntry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
+        return p.contains(QStringLiteral("(Laplace, 1814/1951)"));
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
