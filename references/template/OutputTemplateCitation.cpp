@@ -47,10 +47,13 @@ QString withoutLeadingBlanks(QString str)
 // n.d.); else the first comma-separated part that the year template reads
 // as a year (2001, May 3 gives 2001); else the first four-digit year in it,
 // with a same-author letter that follows (May 3, 2001 gives 2001; Spring
-// 1999 gives 1999). A date without any year is cut at its last comma.
+// 1999 gives 1999). A date without any year is cut at its last comma. The
+// two years of a republished work (1814/1951) stay as they are.
 QString yearOfDate(OutputTemplateYear& years, const QString& date)
 {
-    if (date.isEmpty() || years.isYear(date))
+    // An original's year and a republication's stay together, as the
+    // entry shows them: "1814/1951" is not cut to "1814".
+    if (date.isEmpty() || years.isYear(date) || reference::republishedYears(date))
         return date;
     for (const QString& part : date.split(QLatin1Char(','))) {
         const QString trimmed = part.trimmed();

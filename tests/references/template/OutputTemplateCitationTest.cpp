@@ -105,6 +105,14 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
          "[c. 1990]", "23", none, false, false, "(Smith [1990], 23)"},
         {"Turabian, a range of years stays", test::kBook, kTurabianCitation, smith, title, "1990-91", "23", none, false,
          false, "(Smith 1990-91, 23)"},
+        // Both years of a republished work: as typed where the style gives
+        // no original year, the original first where it does (APA).
+        {"Turabian, an original and a republished year stay", test::kBook, kTurabianCitation, smith, title, "1814/1951",
+         "23", none, false, false, "(Smith 1814/1951, 23)"},
+        {"APA, an original and a republished year", test::kBook, kApaCitation, smith, title, "1814/1951", "23", none,
+         false, false, "(Smith, 1814/1951, 23)"},
+        {"APA, a slash that is no pair: its first year", test::kBook, kApaCitation, smith, title, "2005/1990", "23",
+         none, false, false, "(Smith, 2005, 23)"},
         // A book's own title stands in the author's place unquoted (in
         // italics: see TitleInTheAuthorsPlace...).
         {"Turabian, title for the author", test::kBook, kTurabianCitation, none, title, "1999", "23", none, false,
