@@ -42,8 +42,6 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 }  // namespace
 
-KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
-
 KwRefControllerPtr requiredController(const KwRefControllerSource& source, const QString& who)
 {
     KwRefControllerPtr c = source ? source() : nullptr;
@@ -279,8 +277,8 @@ bool KwRefController::formIsLoaded(const QString& formName)
 void KwRefController::KeyvantClick()
 {
     trap(context(), kModule, "KeyvantClick", {}, this, [&] {
-        if (auto xray = std::dynamic_pointer_cast<IQuilloXRay>(mQuilloXRay))
-            xray->KeyvantClick();
+        if (mQuilloXRay)
+            mQuilloXRay->KeyvantClick();
     });
 }
 
@@ -305,13 +303,12 @@ void KwRefController::QuilloXRayToggled()
                 created, CastErrors::alike(CastError::NotSupported, "QuilloXRay.Main2", "Initialize"));
             xray->Initialize(CommonWordInteractionFunctions::Application(context()), mQuilloXRayCallbackStub,
                              CommonPropertyFunctions::tooltip(context()));
-            mQuilloXRay = created;
+            mQuilloXRay = xray;
         }
-        auto xray = std::dynamic_pointer_cast<IQuilloXRay>(mQuilloXRay);
         if (enabled)
-            xray->HandleDocumentChange();
+            mQuilloXRay->HandleDocumentChange();
         else
-            xray->StopListening();
+            mQuilloXRay->StopListening();
     });
 }
 

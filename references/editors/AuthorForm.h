@@ -38,7 +38,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class AuthorForm : public TemplateFieldEditor<reference::IAuthorTemplate>, public ModuleVariables {
+class AuthorForm : public TemplateFieldEditor<reference::IAuthorTemplate> {
 public:
     static constexpr qint16 kFieldType = 0;
 

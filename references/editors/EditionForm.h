@@ -36,7 +36,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class EditionForm : public TemplateFieldEditor<reference::IEditionTemplate>, public ModuleVariables {
+class EditionForm : public TemplateFieldEditor<reference::IEditionTemplate> {
 public:
     static constexpr qint16 kFieldType = 7;
     // The number of reprint boxes (title, page, author, year, place, publisher).

@@ -34,7 +34,7 @@ class QPushButton;
 
 namespace quillo::template_ {
 
-class EditorForm : public TemplateFieldEditor<reference::IAuthorTemplate>, public ModuleVariables {
+class EditorForm : public TemplateFieldEditor<reference::IAuthorTemplate> {
 public:
     static constexpr qint16 kFieldType = 8;
 

@@ -113,14 +113,13 @@ void FieldEditorForm::hideEvent(QHideEvent* event)
 void FieldEditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
                                  const QIcon& icon)
 {
-    trap(context(), module_, "Initialize", {{"productName", productName}}, dynamic_cast<const ModuleVariables*>(this),
-         [&] {
-             // The icon first: a failure to set it is ignored there.
-             CommonUIFunctions::SetFormIcon(context(), this, icon);
-             callback_ = std::dynamic_pointer_cast<Callback>(callback);
-             productName_ = productName;
-             finishInitialize();
-         });
+    trap(context(), module_, "Initialize", {{"productName", productName}}, this, [&] {
+        // The icon first: a failure to set it is ignored there.
+        CommonUIFunctions::SetFormIcon(context(), this, icon);
+        callback_ = std::dynamic_pointer_cast<Callback>(callback);
+        productName_ = productName;
+        finishInitialize();
+    });
 }
 
 void FieldEditorForm::Show(qint16 modal, QWidget* owner)
@@ -164,31 +163,29 @@ void FieldEditorForm::acceptField(FieldText text)
 
 void FieldEditorForm::CommandButton_Click(const forms::ControlArray<QPushButton>& buttons, int index)
 {
-    trap(context(), module_, "CommandButton_Click", {{"Index", index}}, dynamic_cast<const ModuleVariables*>(this),
-         [&] {
-             if (!isOkButton(buttons(index))) {
-                 Unload();
-                 return;
-             }
-             acceptField(okFields());
-         });
+    trap(context(), module_, "CommandButton_Click", {{"Index", index}}, this, [&] {
+        if (!isOkButton(buttons(index))) {
+            Unload();
+            return;
+        }
+        acceptField(okFields());
+    });
 }
 
 void FieldEditorForm::OkButton_Click()
 {
-    trap(context(), module_, "OkButton_Click", {}, dynamic_cast<const ModuleVariables*>(this),
-         [&] { acceptField(okFields()); });
+    trap(context(), module_, "OkButton_Click", {}, this, [&] { acceptField(okFields()); });
 }
 
 void FieldEditorForm::CancelButton_Click()
 {
-    trap(context(), module_, "CancelButton_Click", {}, dynamic_cast<const ModuleVariables*>(this), [&] { Unload(); });
+    trap(context(), module_, "CancelButton_Click", {}, this, [&] { Unload(); });
 }
 
 // The editor's own variables make the trap's module dump.
 void FieldEditorForm::Form_QueryUnload(bool&, UnloadMode)
 {
-    trap(context(), module_, "Form_QueryUnload", {}, dynamic_cast<const ModuleVariables*>(this), [&] {
+    trap(context(), module_, "Form_QueryUnload", {}, this, [&] {
         silenceChanges();
         qint16 code = fieldType_;
         if (callback_)
@@ -198,7 +195,7 @@ void FieldEditorForm::Form_QueryUnload(bool&, UnloadMode)
 
 void FieldEditorForm::Form_Unload(bool&)
 {
-    trap(context(), module_, "Form_Unload", {}, dynamic_cast<const ModuleVariables*>(this), [&] {
+    trap(context(), module_, "Form_Unload", {}, this, [&] {
         releaseTemplates();
         callback_.reset();
     });

@@ -22,7 +22,8 @@
 // to unload it silences its change handlers (silenceChanges) and reports
 // Terminate with its field type code to the callback;
 // as it unloads it lets go of its templates (releaseTemplates), then of the
-// callback. Both steps run under the editor's module in the error trap.
+// callback. Both steps run under the editor's module in the error trap,
+// whose module dump is the editor's own (dumpModuleVariables).
 //
 // The frame the editors share: setupEditorWindow gives the window style
 // (modeless, fixed single border, close box, no minimise or maximise,
@@ -66,7 +67,7 @@ inline CastErrors templateErrors(const QString& source)
     return {.source = source, .otherKind = CastError::ObjectNotSet};
 }
 
-class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm {
+class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm, public ModuleVariables {
 public:
     // `module` names the editor in its unload's error trap (a static object
     // of the editor's file); `fieldType` is the code its Terminate reports.

@@ -6,6 +6,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Twips.h"
 #include "references/interfaces/IPartTemplateFactory.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/template/Library.h"
 #include "references/editors/Callback.h"
 #include "services/string/KwString.h"
@@ -112,8 +113,7 @@ void KeywordsForm::finishInitialize()
     auto factory = ObjectFactory::instance().require<reference::IPartTemplateFactory>(
         QString::fromLatin1(reference::kTemplateFactoryProgId), ObjectFactory::Registration(registerQuilloTemplate),
         kModule.name());
-    mOutputTemplateKeywords =
-        std::dynamic_pointer_cast<reference::IKeywordsTemplate>(factory->build(kFieldType, nullptr));
+    mOutputTemplateKeywords = reference::asPartTemplate<kFieldType>(factory->build(kFieldType, nullptr));
     if (!mOutputTemplateKeywords)
         throw Error::objectNotSet(kModule.name());
 }

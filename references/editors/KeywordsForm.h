@@ -32,7 +32,7 @@ class Line;
 
 namespace quillo::template_ {
 
-class KeywordsForm : public FieldEditorForm, public ModuleVariables {
+class KeywordsForm : public FieldEditorForm {
 public:
     static constexpr qint16 kFieldType = 11;
 

@@ -47,7 +47,7 @@ namespace quillo::template_ {
 
 class SpinTyping;
 
-class MultipartWorkForm : public TemplateFieldEditor<reference::IMultiVolTemplate>, public ModuleVariables {
+class MultipartWorkForm : public TemplateFieldEditor<reference::IMultiVolTemplate> {
 public:
     static constexpr qint16 kFieldType = 9;
     // The fewest volumes a whole work has.

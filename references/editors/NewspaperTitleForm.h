@@ -44,7 +44,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class NewspaperTitleForm : public FieldEditorForm, public ModuleVariables {
+class NewspaperTitleForm : public FieldEditorForm {
 public:
     static constexpr qint16 kFieldType = 14;
 

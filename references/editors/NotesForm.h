@@ -73,7 +73,7 @@ private:
     bool settingByCode_ = false;
 };
 
-class NotesForm : public FieldEditorForm, public ModuleVariables {
+class NotesForm : public FieldEditorForm {
 public:
     static constexpr qint16 kFieldType = 15;
 

@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PageForm : public TemplateFieldEditor<reference::IPageTemplate>, public ModuleVariables {
+class PageForm : public TemplateFieldEditor<reference::IPageTemplate> {
 public:
     static constexpr qint16 kFieldType = 6;
 

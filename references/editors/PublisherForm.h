@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate>, public ModuleVariables {
+class PublisherForm : public TemplateFieldEditor<reference::IPublisherTemplate> {
 public:
     static constexpr qint16 kFieldType = 4;
 

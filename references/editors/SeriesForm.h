@@ -33,7 +33,7 @@ namespace quillo::template_ {
 
 class SpinTyping;
 
-class SeriesForm : public TemplateFieldEditor<reference::ISeriesTemplate>, public ModuleVariables {
+class SeriesForm : public TemplateFieldEditor<reference::ISeriesTemplate> {
 public:
     static constexpr qint16 kFieldType = 10;
     // The lowest number of a numbered series.

@@ -44,7 +44,7 @@ class QPushButton;
 
 namespace quillo::template_ {
 
-class TitleForm : public TemplateFieldEditor<reference::ITitleTemplate>, public ModuleVariables {
+class TitleForm : public TemplateFieldEditor<reference::ITitleTemplate> {
 public:
     // The code the form reports as it closes, also when it edits code 2.
     static constexpr qint16 kFieldType = 1;

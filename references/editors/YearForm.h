@@ -34,7 +34,7 @@ class QRadioButton;
 
 namespace quillo::template_ {
 
-class YearForm : public TemplateFieldEditor<reference::IYearTemplate>, public ModuleVariables {
+class YearForm : public TemplateFieldEditor<reference::IYearTemplate> {
 public:
     static constexpr qint16 kFieldType = 5;
 

@@ -135,7 +135,12 @@ bool FootnoteActions::synchronize(qint32 kind, const StringArray& values, const 
         store_.takeText(previousAuthor, text, title, subTitle, synchronizeGUI);
     else
         store_.takeValues(values);
-    steps_.keyFieldChanged(false);
+    // The list moves to a stored work of the same key, but the entry keeps
+    // what was pasted or chosen, as it keeps what is typed: a copy of the
+    // stored work in its place would leave the fields showing what was read
+    // and insert the stored work's kind and facts (a magazine's cited page
+    // lost to a newspaper of the same author, title and date).
+    steps_.keyFieldChanged(true);
     return true;
 }
 

@@ -180,7 +180,8 @@ public:
     void keyFieldChanged(bool keepOldValues);
     // A pasted reference (values empty: its text) or values handed back for
     // a kind: the kind is shown and, unless the style refused it, the entry
-    // takes them. False when the kind was refused.
+    // takes them and keeps them over a stored reference of the same key.
+    // False when the kind was refused.
     bool synchronize(qint32 kind, const StringArray& values, const QString& previousAuthor, QString& text,
                      QString& title, QString& subTitle, bool synchronizeGUI);
     // The Remove action: the current entry leaves the model and its row the

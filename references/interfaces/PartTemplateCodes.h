@@ -8,7 +8,9 @@
 //     auto year = partTemplate<kYearTemplateCode>(*settings, errors);      // std::shared_ptr<IYearTemplate>
 //     partTemplate<kAuthorTemplateCode, IOutputTemplateAuthor>(*settings, errors)->Reset(options);
 //     auto titles = asPartTemplate<kTitleTemplateCode>(object);            // null: none, or another class
+//     auto place = requiredPartTemplate<kPublisherTemplateCode>(object, errors);  // throws: none, or another class
 //     auto authors = partTemplate<kAuthorTemplateCode>(model, errors);      // model.outputTemplate(0)
+//     auto keywords = defaultPartTemplate<kKeywordsTemplateCode>(controller);  // null: none, or another class
 //
 // A face rather than the whole interface is what a caller asks for when it
 // needs only that face, so that a template standing in for the real one
@@ -119,28 +121,59 @@ std::shared_ptr<Face> asPartTemplate(const ObjectPtr& object)
     return std::dynamic_pointer_cast<Face>(object);
 }
 
-// The settings' template of `Code` as `Face`, which must be there: `errors`
-// name what a missing template and one of another class throw.
+// The template of `Code` held by `object` as `Face`, which must be there:
+// `errors` name what a missing template and one of another class throw.
+template <qint16 Code, class Face = PartTemplateType<Code>>
+std::shared_ptr<Face> requiredPartTemplate(const ObjectPtr& object, const CastErrors& errors)
+{
+    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
+    return requiredAs<Face>(object, errors);
+}
+
+// The settings' template of `Code` as `Face`, which must be there.
 template <qint16 Code, class Face = PartTemplateType<Code>>
 std::shared_ptr<Face> partTemplate(IKwRefFormatterSettings& settings, const CastErrors& errors)
 {
-    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
-    return requiredAs<Face>(settings.OutputTemplates(Code), errors);
+    return requiredPartTemplate<Code, Face>(settings.OutputTemplates(Code), errors);
 }
 
-// The template of `Code` a reference model or record hands out (its
-// outputTemplate of a code) as `Face`, which must be there.
-template <qint16 Code, class Face = PartTemplateType<Code>, class Source>
-requires requires(Source& source)
+// A reference model or record: hands out its part template of a code
+// (outputTemplate); a controller: its default one (DefaultOutputTemplate).
+template <class Source>
+concept PartTemplateHolder = requires(Source& source)
 {
     {
-        source.outputTemplate(Code)
+        source.outputTemplate(qint16{})
         } -> std::convertible_to<ObjectPtr>;
-}
-std::shared_ptr<Face> partTemplate(Source&& source, const CastErrors& errors)
+};
+template <class Source>
+concept DefaultPartTemplateHolder = requires(Source& source)
 {
-    static_assert(std::is_base_of_v<Face, PartTemplateType<Code>>, "the template of this code has no such face");
-    return requiredAs<Face>(source.outputTemplate(Code), errors);
+    {
+        source.DefaultOutputTemplate(qint16{})
+        } -> std::convertible_to<ObjectPtr>;
+};
+
+// The template of `Code` a reference model or record hands out as `Face`,
+// which must be there.
+template <qint16 Code, class Face = PartTemplateType<Code>, PartTemplateHolder Source>
+std::shared_ptr<Face> partTemplate(Source& source, const CastErrors& errors)
+{
+    return requiredPartTemplate<Code, Face>(source.outputTemplate(Code), errors);
+}
+
+// The default template of `Code` a controller hands out as `Face`: null
+// when there is none or it is of another class, and with `errors`, one that
+// must be there.
+template <qint16 Code, class Face = PartTemplateType<Code>, DefaultPartTemplateHolder Source>
+std::shared_ptr<Face> defaultPartTemplate(Source& source)
+{
+    return asPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code));
+}
+template <qint16 Code, class Face = PartTemplateType<Code>, DefaultPartTemplateHolder Source>
+std::shared_ptr<Face> defaultPartTemplate(Source& source, const CastErrors& errors)
+{
+    return requiredPartTemplate<Code, Face>(source.DefaultOutputTemplate(Code), errors);
 }
 
 }  // namespace quillo::reference

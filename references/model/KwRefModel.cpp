@@ -105,7 +105,7 @@ void KwRefModel::Initialize(qint32 referenceType, const word::VariablesPtr& theV
              // 4. The cloning template: one slot per key of the frame.
              if (!keyToInternalIndex)
                  throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-             auto cloning = std::make_shared<ModelWrapper>();
+             auto cloning = std::make_shared<ModelWrapper>(RecordController(mController));
              cloning->InitializeFromInitString(settings(kSettingInitString), qint16(keyToInternalIndex->Count() - 1));
              mCloningTemplate = cloning;
              // 5. The unsaved entry is the current entry.
@@ -132,7 +132,7 @@ ModelWrapperPtr KwRefModel::build()
     return trap(context(), kKwRefModelModule, "build", {}, this, [&] {
         if (!mCloningTemplate)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-        return std::dynamic_pointer_cast<ModelWrapper>(mCloningTemplate->clone());
+        return cloneOf(*mCloningTemplate);
     });
 }
 
@@ -224,7 +224,7 @@ void KwRefModel::ResetModel(const QString& key, bool keepOldValues)
         if (stored && keepOldValues) {
             mCurrentItem->setVotes(stored->Votes());
         } else if (stored) {
-            mCurrentItem = std::dynamic_pointer_cast<ModelWrapper>(stored->clone());
+            mCurrentItem = cloneOf(*stored);
             bind();
         } else if (keepOldValues) {
             mUnsavedEntry = mCurrentItem;
@@ -259,7 +259,7 @@ void KwRefModel::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mReferenceItems"), std::static_pointer_cast<Object>(mReferenceItems));
     d(QStringLiteral("mCurrentItem"), std::static_pointer_cast<Object>(mCurrentItem));
     d(QStringLiteral("mUnsavedEntry"), std::static_pointer_cast<Object>(mUnsavedEntry));
-    d(QStringLiteral("mImplementor"), std::dynamic_pointer_cast<Object>(mImplementor));
+    d(QStringLiteral("mImplementor"), mImplementor);
     d(QStringLiteral("mFormatterSettings"), std::static_pointer_cast<Object>(mFormatterSettings));
     d(QStringLiteral("mSerdes"), std::static_pointer_cast<Object>(mSerdes));
     d(QStringLiteral("mCloningTemplate"), std::static_pointer_cast<Object>(mCloningTemplate));

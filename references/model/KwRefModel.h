@@ -267,6 +267,12 @@ public:
     // short note without its page opens it, and only a page or nothing
     // follows, the marks and the blanks aside.
     bool isShortNoteOfCurrentEntry(const QString& noteText);
+    // Whether a book's note names the same part as the current entry: a
+    // chapter's note holds the chapter's title, and the whole book's note
+    // holds the title of none of the book's chapters the model stores. A
+    // chapter and the book it is in share their title and author, but are
+    // two works. Other kinds have no parts: always true.
+    bool namesSamePart(const QString& noteText);
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }

@@ -9,6 +9,7 @@
 #include "references/Library.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/ModelWrapper.h"
@@ -23,7 +24,6 @@ namespace {
 
 const QChar kKeySeparator(0x0008);
 const QString kDisplaySeparator = QStringLiteral("~~~");
-constexpr qint16 kKeywordsTemplateCode = 11;
 constexpr qint32 kBookmarkNumberUpper = 32768;
 constexpr qint32 kInternalKeyType = 1;
 constexpr qint32 kDisplayKeyType = 0;
@@ -116,8 +116,7 @@ bool KwRefModel::KeyIsCompletelyInitializedImpl(const ModelWrapper& entry)
         QString value = entry.value(mKeyIndex);
         if (value.isEmpty())
             return false;
-        auto keywords = std::dynamic_pointer_cast<IKeywordsTemplate>(
-            modelController().DefaultOutputTemplate(kKeywordsTemplateCode));
+        auto keywords = defaultPartTemplate<kKeywordsTemplateCode>(modelController());
         if (!keywords)
             throw Error::objectNotSet(QStringLiteral("KwRefController"));
         keywords->Parse(value);

@@ -11,6 +11,7 @@
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IKeywordsTemplate.h"
 #include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/ModelWrapper.h"
@@ -22,8 +23,6 @@ namespace quillo::reference {
 
 namespace {
 
-constexpr qint16 kAuthorTemplateCode = 0;
-constexpr qint16 kKeywordsListTemplateCode = 11;
 const QString kKeepOrder = QStringLiteral("KEEP_ORDER");
 
 QString withoutSemicolons(const QString& text)
@@ -49,8 +48,8 @@ QString KwRefModel::generateRevizeRodeziroSearchKeywords(const StringArray& word
         // The author's names.
         QString a = withoutSemicolons(words(kModelAuthorSlot));
         if (!a.isEmpty()) {
-            auto author = requiredAs<IAuthorTemplate>(c.DefaultOutputTemplate(kAuthorTemplateCode),
-                                                      CastErrors::alike(CastError::ObjectNotSet, "KwRefController"));
+            auto author = defaultPartTemplate<kAuthorTemplateCode>(
+                c, CastErrors::alike(CastError::ObjectNotSet, "KwRefController"));
             author->Parse(a);
             // An empty list has no pieces (not one empty piece).
             const QString list = author->toKeywordList();
@@ -68,8 +67,7 @@ QString KwRefModel::generateRevizeRodeziroSearchKeywords(const StringArray& word
         StringArray titleList;
         QString t = withoutSemicolons(words(kModelTitleSlot));
         if (!t.isEmpty()) {
-            auto keywords =
-                std::dynamic_pointer_cast<IKeywordsTemplate>(c.DefaultOutputTemplate(kKeywordsListTemplateCode));
+            auto keywords = defaultPartTemplate<kKeywordsTemplateCode>(c);
             if (!keywords)
                 throw Error::objectNotSet(QStringLiteral("KwRefController"));
             QString lowered = t.toLower();

@@ -15,6 +15,7 @@
 #include "references/Library.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/ReferenceKind.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
@@ -155,6 +156,8 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString&
         }
         if (mEqualsAuthor && !textHasSameAuthor(Text))
             return false;
+        if (!namesSamePart(Text))
+            return false;
         if (mEqualsHasString != kNoTextTest) {
             QString needle;
             if (mEqualsHasString == kRenderedNoteTest) {
@@ -192,6 +195,30 @@ QString withoutMarks(const QString& text)
 }
 
 }  // namespace
+
+bool KwRefModel::namesSamePart(const QString& noteText)
+{
+    return trap(context(), kKwRefModelModule, "namesSamePart", {{"noteText", noteText}}, this, [&] {
+        if (mReferenceType != kindNumber(ReferenceKind::Book) || !mCurrentItem)
+            return true;
+        const QString note = withoutMarks(noteText).toLower();
+        auto holds = [&](const QString& part) {
+            const QString words = withoutMarks(part).toLower();
+            return !words.isEmpty() && note.contains(words);
+        };
+        const QString part = mCurrentItem->SubWork();
+        if (!vb::Trim(part).isEmpty())
+            return holds(part);
+        const QString title = mCurrentItem->title();
+        const VariantArray items = mReferenceItems->Items();
+        for (qint32 i = items.lBound(); i <= items.uBound(); ++i) {
+            const auto item = std::dynamic_pointer_cast<ModelWrapper>(items(i).object());
+            if (item && item->title().compare(title, Qt::CaseInsensitive) == 0 && holds(item->SubWork()))
+                return false;
+        }
+        return true;
+    });
+}
 
 bool KwRefModel::isShortNoteOfCurrentEntry(const QString& noteText)
 {

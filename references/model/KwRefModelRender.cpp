@@ -30,6 +30,20 @@ namespace quillo::reference {
 
 namespace {
 
+// Visits each stored record with its key, as the dictionary holds them: no
+// look-up and no copy of the list per record. An entry under the empty key
+// or of another class is no record and is passed over; the visit returns
+// false to stop.
+template <class Visit>
+void forEachRecord(const Dictionary& items, Visit&& visit)
+{
+    items.forEach([&](const Variant& keyValue, const Variant& item) {
+        const QString key = keyValue.toString();
+        const auto* record = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
+        return !record || visit(key, *record);
+    });
+}
+
 // A kept rendering: created on first use, reset before each use.
 IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
 {
@@ -205,17 +219,13 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             return false;
         const QString author = entry.author();
         const QString ownKey = KeyStr(entry, 1);
-        // Each key with its record as the dictionary holds them: no look-up
-        // and no copy of the list per stored record.
         bool found = false;
-        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
-            const QString key = keyValue.toString();
-            const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
+        forEachRecord(*mReferenceItems, [&](const QString& key, const ModelWrapper& stored) {
             // Exact text: other capitals are another author; two empty
             // authors are the same one. Only the paper's works count: a
             // record kept in the reference database alone is no work of
             // the paper's list.
-            found = stored && stored->hasAuthor(author) && key != ownKey && inPaper(key);
+            found = stored.hasAuthor(author) && key != ownKey && inPaper(key);
             return !found;
         });
         if (found)
@@ -231,11 +241,9 @@ QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
         QList<std::pair<QString, QString>> works;
         if (!mReferenceItems || !mSerdes)
             return works;
-        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
-            const QString key = keyValue.toString();
-            const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
-            if (stored && inPaper(key))
-                works.append({key, stored->author()});
+        forEachRecord(*mReferenceItems, [&](const QString& key, const ModelWrapper& stored) {
+            if (inPaper(key))
+                works.append({key, stored.author()});
             return true;
         });
         return works;
@@ -250,10 +258,8 @@ QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& en
         const QString author = entry.author();
         const QString ownKey = KeyStr(entry, 1);
         QStringList others;
-        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
-            const QString key = keyValue.toString();
-            auto stored = std::dynamic_pointer_cast<ModelWrapper>(item.object());
-            if (stored && !key.isEmpty() && key != ownKey && stored->hasAuthor(author) && inPaper(key))
+        forEachRecord(*mReferenceItems, [&](const QString& key, const ModelWrapper& stored) {
+            if (key != ownKey && stored.hasAuthor(author) && inPaper(key))
                 others.append(key);
             return true;
         });
@@ -274,9 +280,7 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
         // style object's data source again afterwards.
         DataSourceRestore restore(mImplementor, mCurrentItem);
         for (const QString& key : keys) {
-            if (!mReferenceItems->Exists(Variant(key)))
-                continue;
-            auto stored = std::dynamic_pointer_cast<ModelWrapper>(mReferenceItems->Item(Variant(key)).object());
+            const ModelWrapperPtr stored = storedItem(key);
             if (!stored)
                 continue;
             mImplementor->setDataSource(stored);

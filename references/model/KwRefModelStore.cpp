@@ -27,8 +27,6 @@ const QString kReferenceHasSeparator =
     QStringLiteral("The reference contains the characters \"@|\", which cannot be stored; please remove them.");
 const QString kReferenceHasSeparatorTitle = QStringLiteral("Your reference cannot be stored");
 
-ModelWrapperPtr cloneOf(const ModelWrapper& record) { return std::dynamic_pointer_cast<ModelWrapper>(record.clone()); }
-
 bool holdsStoreSeparator(const StringArray& values)
 {
     for (const QString& value : values)
@@ -38,6 +36,8 @@ bool holdsStoreSeparator(const StringArray& values)
 }
 
 }  // namespace
+
+ModelWrapperPtr cloneOf(const ModelWrapper& record) { return std::dynamic_pointer_cast<ModelWrapper>(record.clone()); }
 
 bool KwRefModel::refuse(const QString& prompt, const QString& title)
 {

@@ -13,6 +13,7 @@
 #include "references/Library.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/ReferenceKind.h"
@@ -27,10 +28,6 @@
 namespace quillo::reference {
 
 namespace {
-
-// The controller's default part templates the citation merge uses.
-constexpr qint16 kSyncAuthorTemplateCode = 0;
-constexpr qint16 kSyncMultiVolTemplateCode = 9;
 
 // A 32-bit number handed on as a 16-bit one: VB's overflow error 6 when it
 // does not fit.
@@ -176,10 +173,9 @@ void KwRefModel::parseEntry(QString& Text, QString& titleStr, bool isFootnote, b
                      throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                  citation->Parse(str);
                  const qint16 modelType = toInt16(c.currentModelType());
-                 auto authorTemplate =
-                     std::dynamic_pointer_cast<IAuthorTemplate>(c.DefaultOutputTemplate(kSyncAuthorTemplateCode));
-                 auto multiVolTemplate =
-                     std::dynamic_pointer_cast<IMultiVolTemplate>(c.DefaultOutputTemplate(kSyncMultiVolTemplateCode));
+                 // The controller's default author and multivolume templates.
+                 auto authorTemplate = defaultPartTemplate<kAuthorTemplateCode>(c);
+                 auto multiVolTemplate = defaultPartTemplate<kMultiVolTemplateCode>(c);
                  if (!authorTemplate || !multiVolTemplate || !mCurrentItem)
                      throw Error::objectNotSet(QStringLiteral("KwRefModel"));
                  // The merge writes into the current entry itself, so the

@@ -24,7 +24,7 @@
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/ITitleTemplate.h"
-#include "references/record/Controller.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
 #include "services/tooltip/Tooltip.h"
@@ -40,12 +40,6 @@ const Module kModule("SubformUtilities");
 // A missing object and one of another class are both error 91 from this module.
 const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastError::ObjectNotSet};
 
-constexpr qint16 kAuthor = 0;
-constexpr qint16 kTitle = 1;
-constexpr qint16 kArticleTitle = 2;
-constexpr qint16 kPublisher = 4;
-constexpr qint16 kSubformEditor = 8;
-constexpr qint16 kSubformMultiVol = 9;
 // Codes 0 to 11 have a default part template.
 constexpr qint16 kTemplateCount = 12;
 
@@ -80,12 +74,11 @@ constexpr FieldClass kFieldClasses[] = {
     {"v4_keywords", 11},
 };
 
-std::shared_ptr<IKwRefController> subformLiveController()
+// The controller the utilities were handed, as their template questions
+// reach it; error 91 while the source answers none.
+std::shared_ptr<IKwRefController> subformLiveController(const KwRefControllerSource& controller)
 {
-    auto c = controller();
-    if (!c)
-        throw Error::objectNotSet(kModule.name());
-    return c;
+    return requiredController(controller, kModule.name());
 }
 
 // The template the box `field` of field type whichType reads and writes
@@ -96,16 +89,17 @@ std::shared_ptr<IKwRefController> subformLiveController()
 // editor ends with its own code, 1, on an article's box too: the box is
 // still an article's. A style without such a template leaves the box to the
 // controller's.
-ObjectPtr boxTemplate(qint16 whichType, QWidget* field)
+ObjectPtr boxTemplate(const KwRefControllerSource& controller, qint16 whichType, QWidget* field)
 {
-    const auto c = subformLiveController();
-    const bool articleBox = whichType == kArticleTitle ||
-                            (whichType == kTitle && CommonFormProcessingFunctions::GetTag(context(), field, true) ==
-                                                        QLatin1String("articletitle"));
+    const auto c = subformLiveController(controller);
+    const bool articleBox =
+        whichType == kArticleTitleTemplateCode ||
+        (whichType == kTitleTemplateCode &&
+         CommonFormProcessingFunctions::GetTag(context(), field, true) == QLatin1String("articletitle"));
     if (articleBox) {
         if (const auto model = c->model()) {
-            ObjectPtr own = model->outputTemplate(kArticleTitle);
-            const auto title = std::dynamic_pointer_cast<ITitleTemplate>(own);
+            ObjectPtr own = model->outputTemplate(kArticleTitleTemplateCode);
+            const auto title = asPartTemplate<kArticleTitleTemplateCode>(own);
             if (title && title->sentenceCapitalization() && !title->BookAndArticleRule().isEmpty())
                 return own;
         }
@@ -235,8 +229,8 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
         ObjectPtr defaultTemplate;
         ObjectPtr modelOutputTemplate;
         if (hasForm(targetOutputTemplateInt)) {
-            const auto c = subformLiveController();
-            defaultTemplate = boxTemplate(targetOutputTemplateInt, theControl);
+            const auto c = subformLiveController(mController);
+            defaultTemplate = boxTemplate(mController, targetOutputTemplateInt, theControl);
             const auto model = c->model();
             if (!model)
                 throw Error::objectNotSet(kModule.name());
@@ -302,24 +296,25 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
             // its change event only for a different text.
             forms::setDefaultValue(field, str);
         } else if (whichType != fieldtype::None) {
-            ObjectPtr templateObject = boxTemplate(whichType, field);
+            ObjectPtr templateObject = boxTemplate(mController, whichType, field);
             const auto part = requiredAs<IPartTemplate>(templateObject, kObjectErrors);
-            if (whichType == kAuthor || whichType == kSubformEditor) {
-                requiredAs<IAuthorTemplate>(templateObject, kObjectErrors)->Parse(str, QString(), true);
+            if (whichType == kAuthorTemplateCode || whichType == kEditorTemplateCode) {
+                requiredPartTemplate<kAuthorTemplateCode>(templateObject, kObjectErrors)->Parse(str, QString(), true);
             } else {
                 part->Parse(str);
-                if (whichType == kTitle)
-                    forms::setForeColor(
-                        field, requiredAs<ITitleTemplate>(templateObject, kObjectErrors)->InHeadingCapitalization()
-                                   ? kSubformHeadingCapitalizationColor
-                                   : forms::syscolor::WindowText);
-                else if (whichType == kSubformMultiVol)
-                    requiredAs<IMultiVolTemplate>(templateObject, kObjectErrors)
+                if (whichType == kTitleTemplateCode)
+                    forms::setForeColor(field, requiredPartTemplate<kTitleTemplateCode>(templateObject, kObjectErrors)
+                                                       ->InHeadingCapitalization()
+                                                   ? kSubformHeadingCapitalizationColor
+                                                   : forms::syscolor::WindowText);
+                else if (whichType == kMultiVolTemplateCode)
+                    requiredPartTemplate<kMultiVolTemplateCode>(templateObject, kObjectErrors)
                         ->setIsMultiVol(secondaryText == kMultiVolEntry);
             }
-            if (whichType == kPublisher && !secondaryText.isEmpty())
-                forms::setDefaultValue(field, requiredAs<IPublisherTemplate>(templateObject, kObjectErrors)
-                                                  ->Place(forms::controlText(field), secondaryText));
+            if (whichType == kPublisherTemplateCode && !secondaryText.isEmpty())
+                forms::setDefaultValue(field,
+                                       requiredPartTemplate<kPublisherTemplateCode>(templateObject, kObjectErrors)
+                                           ->Place(forms::controlText(field), secondaryText));
             else
                 forms::setDefaultValue(field, part->toString(false, false));
         }
@@ -431,7 +426,7 @@ void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
 void SubformUtilities::DefaultOutputTemplate(qint16& whichType, ObjectPtr& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_DefaultOutputTemplate", {{"whichType", whichType}}, this,
-         [&] { retValue = subformLiveController()->DefaultOutputTemplate(whichType); });
+         [&] { retValue = subformLiveController(mController)->DefaultOutputTemplate(whichType); });
 }
 
 void SubformUtilities::getPersistentValue(QString& key, QString& retValue)
@@ -468,7 +463,7 @@ void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
         const auto author =
-            requiredAs<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor), kObjectErrors);
+            defaultPartTemplate<kAuthorTemplateCode>(*subformLiveController(mController), kObjectErrors);
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;
@@ -498,7 +493,7 @@ void SubformUtilities::ShowHelp()
 
 void SubformUtilities::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("mSubformProxy"), std::dynamic_pointer_cast<Object>(mSubformProxy));
+    d(QStringLiteral("mSubformProxy"), mSubformProxy);
     d(QStringLiteral("mCallbackToMe"), mCallbackToMe);
     d(QStringLiteral("mParentWidget"), mParentWidget ? mParentWidget->objectName() : QString());
     d(QStringLiteral("mSecondaryWidget"), mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString());

@@ -160,7 +160,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
              {"useOriginalYear", options.useOriginalYear},
              {"TSEPR", options.TSEPR},
              {"editorsForMissingAuthor", options.editorsForMissingAuthor},
-             {"titleWithoutLeadingArticle", options.titleWithoutLeadingArticle}},
+             {"titleWithoutLeadingArticle", options.titleWithoutLeadingArticle},
+             {"titleInHeadlineStyle", options.titleInHeadlineStyle}},
             this);
     f.run([&] {
         mCallback.reset();
@@ -175,6 +176,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mPageOnlyForAVolume = options.pageOnlyForAVolume;
         mEditorsForMissingAuthor = options.editorsForMissingAuthor;
         mTitleWithoutLeadingArticle = options.titleWithoutLeadingArticle;
+        mTitleInHeadlineStyle = options.titleInHeadlineStyle;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.
@@ -534,7 +536,8 @@ QString OutputTemplateCitation::capitalized(const QString& str, qint32 element)
     ITitleTemplate& titles = titleTemplate();
     QString text = str;
     titles.Parse(text);
-    return titles.toString();
+    const QString title = titles.toString();
+    return mTitleInHeadlineStyle ? titles.headlineStyle(title) : title;
 }
 
 void OutputTemplateCitation::getFormattedTitleString(IFormattedString& formattedStr, const QString& capitalizedTitle)

@@ -133,6 +133,7 @@ private:
     bool mPageOnlyForAVolume = false;
     bool mEditorsForMissingAuthor = false;
     bool mTitleWithoutLeadingArticle = false;
+    bool mTitleInHeadlineStyle = false;
     qint32 mNeedToCapitalizeElement = -1;
     // A work without an author is cited by its title in the author's place:
     // a part's (a chapter's, an entry's) in quotation marks, a book's own in

@@ -118,6 +118,12 @@ QString shortTitle(const QString& title)
     QString main = title;
     if (const qsizetype colon = main.indexOf(QLatin1Char(':')); colon > 0)
         main.truncate(colon);
+    // A double title's second part ("Walden; or, Life in the Woods") is left
+    // out as a subtitle is.
+    static const QRegularExpression doubleTitle(QStringLiteral(";\\s+or\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = doubleTitle.match(main); m.hasMatch() && m.capturedStart() > 0)
+        main.truncate(m.capturedStart());
     QStringList words = wordsOf(main);
     if (words.size() > 1 && isArticle(words.first()))
         words.removeFirst();

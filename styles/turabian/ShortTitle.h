@@ -1,6 +1,7 @@
 #pragma once
 // The title of a shortened note: a title of more than four words (articles
-// not counted) is cut to its first four or fewer key words, its subtitle and an initial article left
+// not counted) is cut to its first four or fewer key words, its subtitle (or
+// a double title's second part, "; or, ...") and an initial article left
 // out, and never ends inside a name or a phrase or on a little word: it ends
 // before a little word or after a comma, else on the fifth word where a
 // comma or the main title ends it, else at the fourth word. A posted

@@ -163,6 +163,7 @@ inline const Module kFixtureEditorModule("FixtureEditor");
 // and unloads) and Cancel (unloads); every unload reports its code.
 class FixtureEditor : public template_::FieldEditorForm {
 public:
+    void dumpModuleVariables(DumpVariables&) const override {}  // no variables of its own
     explicit FixtureEditor(qint16 code)
         : template_::FieldEditorForm(QStringLiteral("Fixture%1").arg(code), kFixtureEditorModule, code)
     {
@@ -281,6 +282,7 @@ private:
 // The search library's single form: "SearchForm", designed 6000 x 4500 twips.
 class FixtureSearchForm : public template_::FieldEditorForm {
 public:
+    void dumpModuleVariables(DumpVariables&) const override {}  // no variables of its own
     FixtureSearchForm()
         : template_::FieldEditorForm(QString::fromLatin1(reference::kSearchFormName), kFixtureEditorModule, 16)
     {

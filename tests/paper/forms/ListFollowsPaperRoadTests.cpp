@@ -210,6 +210,49 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
     EXPECT_EQ(body.mid(first, 2), left);
 }
 
+// A work pasted from another paper's bibliography and cited with its page
+// leaves the bibliography with Remove, chosen in the form after works of
+// other kinds, and stays out through Update Document, the other entries of
+// every kind kept.
+TEST_F(ListFollowsPaperRoad, TurabianPastedWorkRemovedLeavesTheBibliographyThroughUpdateDocument)
+{
+    setUpPaper(kTurabianStyle);
+    typeWork(0, {{"Author,author", "Thoreau, Henry David"},
+                 {"Title,title", "Walden"},
+                 {"Place", "Boston"},
+                 {"Publisher,publisher", "Ticknor and Fields"},
+                 {"Year,year", "1854"},
+                 {"Page,page", "86"}});
+    pasteWork(QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962."), {},
+              {{"Page,page", "2"}});
+    const QString open(QChar(0x201C));
+    const QString close(QChar(0x201D));
+    pasteWork("Kathryn Schulz, " + open + "Pond Scum," + close + " New Yorker, October 19, 2015, 41.");
+    typeWork(3, {{"WebTitle,headingTitleKey", "Walden Pond State Reservation"},
+                 {"WebOwner,headingTitle", "Massachusetts Department of Conservation and Recreation"},
+                 {"WebOnline,onlineKey", "https://www.mass.gov/locations/walden-pond-state-reservation"},
+                 {"WebAccessDate,accessDate", "March 3, 2026"}});
+    const QString walden = QStringLiteral("Thoreau, Henry David. Walden. Boston: Ticknor and Fields, 1854.");
+    const QStringList left = {"Schulz, Kathryn. " + open + "Pond Scum." + close + " New Yorker, October 19, 2015.",
+                              walden,
+                              open + "Walden Pond State Reservation." + close +
+                                  " Massachusetts Department of Conservation and Recreation. "
+                                  "https://www.mass.gov/locations/walden-pond-state-reservation (accessed March 3, "
+                                  "2026)."};
+    ASSERT_EQ(listEntries(),
+              QStringList{QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962.")} + left);
+    // The form opens on the web page inserted last; the kind list is
+    // stepped back to the books.
+    removeWithTheForm(QStringLiteral("Silent Spring"), 0);
+    EXPECT_EQ(listEntries(), left);
+    updateDocument();
+    EXPECT_EQ(listEntries(), left);
+    const QStringList body = partParagraphs(saved(QStringLiteral("turabian-pasted-removed.docx")), "word/document.xml");
+    EXPECT_TRUE(body.contains(walden));
+    EXPECT_FALSE(
+        std::any_of(body.begin(), body.end(), [](const QString& p) { return p.startsWith("Carson, Rachel."); }));
+}
+
 // MLA Handbook 7, 6.4.6: two works of one author are cited with a short
 // title, whatever their kinds, "(Shelley, Frankenstein 103)"; a work whose
 // author stands alone again is cited "(Shelley 103)". A title deleted from a
@@ -267,6 +310,82 @@ TEST_F(ListFollowsPaperRoad, MlaShortTitlesFollowTheWorksOfEveryKindThroughRemov
     updateDocument();
     const QStringList alone = partParagraphs(saved(QStringLiteral("mla-book-alone.docx")), "word/document.xml");
     EXPECT_TRUE(alone.value(0).startsWith(QStringLiteral("(Shelley 103) and "))) << alone.value(0).toStdString();
+}
+
+// An MLA paper cites six works of four kinds, two of them by one author and
+// two cited together; Remove and Update Document follow each other at
+// once, four times: each time only the removed work leaves the works cited,
+// and every other entry stays.
+TEST_F(ListFollowsPaperRoad, MlaRemoveAndUpdateDocumentInQuickTurnsKeepEveryOtherEntry)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const QString open(QChar(0x201C));
+    const QString close(QChar(0x201D));
+    citeBook(QStringLiteral("Thoreau, Henry David"), QStringLiteral("Walden"), QStringLiteral("1854"));
+    citeBook(QStringLiteral("Thoreau, Henry David"), QStringLiteral("Cape Cod"), QStringLiteral("1865"));
+    citeBook(QStringLiteral("Carson, Rachel"), QStringLiteral("Silent Spring"), QStringLiteral("1962"));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Schulz, Kathryn"},
+              {"PeriodicalArticleTitle,articletitle", "Pond Scum"},
+              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
+              {"PeriodicalDate,date", "19 Oct. 2015"},
+              {"PeriodicalPageRange,page", "40-45"},
+              {"PeriodicalPage,page", "41"}},
+             QStringLiteral("Magazine"));
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "White, Lynn, Jr."},
+              {"PeriodicalArticleTitle,articletitle", "The Historical Roots of Our Ecologic Crisis"},
+              {"PeriodicalTitle,headingTitleKey", "Science"},
+              {"PeriodicalDate,date", "1967"},
+              {"PeriodicalVolume", "155"},
+              {"PeriodicalNumber", "3767"},
+              {"PeriodicalPageRange,page", "1203-07"},
+              {"PeriodicalPage,page", "1205"}},
+             QStringLiteral("Journal"));
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(3, {{"WebTitle,headingTitleKey", "Walden Pond State Reservation"},
+                 {"WebOwner,headingTitle", "Massachusetts Department of Conservation and Recreation"},
+                 {"WebOnline,onlineKey", "https://www.mass.gov/locations/walden-pond-state-reservation"},
+                 {"WebAccessDate,accessDate", "3 Mar. 2026"}});
+    struct Work {
+        QString title;
+        int kind;
+        QString opens;  // the entry opens so
+    };
+    QList<Work> works = {
+        {"Silent Spring", 0, "Carson, Rachel. Silent Spring."},
+        {"Pond Scum", 1, "Schulz, Kathryn. " + open + "Pond Scum."},
+        {"Cape Cod", 0, "Thoreau, Henry David. Cape Cod."},
+        {"Walden", 0, "---. Walden."},
+        {"Walden Pond State Reservation", 3, open + "Walden Pond State Reservation."},
+        {"The Historical Roots of Our Ecologic Crisis", 1, "White, Lynn, Jr. " + open + "The Historical"}};
+    const QStringList all = listEntries();
+    ASSERT_EQ(all.size(), works.size()) << all.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < works.size(); ++i)
+        ASSERT_TRUE(all.at(i).startsWith(works.at(i).opens)) << all.at(i).toStdString();
+    for (const QString& title : {QStringLiteral("Pond Scum"), QStringLiteral("Walden"), QStringLiteral("Silent Spring"),
+                                 QStringLiteral("Walden Pond State Reservation")}) {
+        const auto gone = std::find_if(works.begin(), works.end(), [&](const Work& w) { return w.title == title; });
+        ASSERT_NE(gone, works.end());
+        removeWithTheForm(title, gone->kind);
+        updateDocument();
+        works.erase(gone);
+        const QStringList entries = listEntries();
+        ASSERT_EQ(entries.size(), works.size()) << title.toStdString() << "\n"
+                                                << entries.join(QLatin1Char('\n')).toStdString();
+        for (const Work& w : works)
+            EXPECT_TRUE(
+                std::any_of(entries.begin(), entries.end(), [&](const QString& e) { return e.contains(w.title); }))
+                << w.title.toStdString() << " lost after removing " << title.toStdString();
+    }
+    // Cape Cod, Thoreau's only work left, still names him.
+    const QStringList body = partParagraphs(saved(QStringLiteral("mla-quick-removes.docx")), "word/document.xml");
+    EXPECT_TRUE(std::any_of(body.begin(), body.end(), [](const QString& p) {
+        return p.startsWith("Thoreau, Henry David. Cape Cod.");
+    })) << body.join(QLatin1Char('\n')).toStdString();
 }
 
 // MLA Handbook 7, 6.4.6 counts the works of the list of works cited: a

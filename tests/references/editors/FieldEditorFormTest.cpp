@@ -22,6 +22,7 @@ const Module kLabelledModule("LabelledForm");
 
 class LabelledForm : public template_::FieldEditorForm {
 public:
+    void dumpModuleVariables(DumpVariables&) const override {}  // no variables of its own
     LabelledForm() : template_::FieldEditorForm(QStringLiteral("LabelledForm"), kLabelledModule, 0)
     {
         setupEditorWindow(QStringLiteral("Labelled"), 3000, 1500);

@@ -320,15 +320,17 @@ TEST_F(FootnoteActionsTest, APastedReferenceOrValuesReachTheEntryOfTheirKindUnle
     QString text = QStringLiteral("Doe, Jane. Apple Orchards. 1999.");
     QString title;
     QString subTitle;
+    // The row of a stored work of the same key is selected, but the entry
+    // keeps what was pasted or chosen.
     EXPECT_TRUE(actions.synchronize(2, StringArray(), QString(), text, title, subTitle, true));
-    EXPECT_EQ(log.joined(), "kind 2,text Doe, Jane. Apple Orchards. 1999.,select,reset,buttons");
+    EXPECT_EQ(log.joined(), "kind 2,text Doe, Jane. Apple Orchards. 1999.,select,reset keep,buttons");
 
     log.calls.clear();
     StringArray values(0, 1);
     values(0) = QStringLiteral("Apple Orchards");
     values(1) = QStringLiteral("Doe, Jane");
     EXPECT_TRUE(actions.synchronize(0, values, QString(), text, title, subTitle, true));
-    EXPECT_EQ(log.joined(), "kind 0,values Apple Orchards|Doe, Jane,select,reset,buttons");
+    EXPECT_EQ(log.joined(), "kind 0,values Apple Orchards|Doe, Jane,select,reset keep,buttons");
 
     log.calls.clear();
     steps.refusedKind = 3;

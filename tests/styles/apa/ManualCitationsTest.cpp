@@ -86,3 +86,33 @@ book | a slash that is no pair stays as typed
   bibliography: Smith, J. (2005/1990). *A history of sleep*. Boston, MA: Norton.
 )"));
 }
+
+// APA 6, 6.15 and 4.15: the title that stands for a missing author is in
+// title capitals in the text, every word of four letters or more and the
+// first word after a colon capitalised, while the entry keeps the title in
+// sentence case as typed.
+TEST(ApaManualCitations, ATitleInTheAuthorsPlaceTakesTitleCapitals)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+periodical | a newspaper article without an author
+  PeriodicalArticleTitle: New child vaccine gets funding boost
+  PeriodicalTitle: The Sydney Morning Herald
+  PeriodicalJournalOption: False
+  PeriodicalMagazineOption: False
+  PeriodicalNewspaperOption: True
+  PeriodicalDate: 2001, March 5
+  PeriodicalPageRange: 7
+  citation: ("New Child Vaccine Gets Funding Boost," 2001)
+webpage | a web page without an author
+  WebTitle: Privacy policy of the trust
+  WebArticleDate: 2009, March 11
+  WebOnline: https://www.harbortrust.org/privacy
+  citation: ("Privacy Policy of the Trust," 2009)
+book | a book without an author, a subtitle after a colon
+  Title: Guide to writing with a computer: a manual from the lab
+  Place: Boston, MA
+  Publisher: Lab Press
+  Year: 2011
+  citation: (*Guide to Writing With a Computer: A Manual From the Lab*, 2011)
+)"));
+}

@@ -49,6 +49,10 @@ TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
         {"RE: Disputed Estimates of IQ", "RE: Disputed Estimates of IQ"},
         {"Fwd: The Printing Revolution in Early Modern Europe", "Fwd: Printing Revolution"},
         {"Rex: A Dog's Life in the City of Chicago", "Rex"},
+        // A double title's second part ("; or, ...") goes as a subtitle does.
+        {"The Trouble with Wilderness; or, Getting Back to the Wrong Nature", "Trouble with Wilderness"},
+        {"Frankenstein; or, The Modern Prometheus", "Frankenstein"},
+        {"Walden; or, Life in the Woods", "Walden"},
         {"", ""},
     };
     for (const auto& c : cases)
