@@ -212,13 +212,13 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
             rendered, CastErrors::alike(CastError::TypeMismatch, "InserterCitation.InsertReference"));
         formattedStr = concrete;
     });
-    // A sentence that already names the author and gives the year ("Piaget
+    // A sentence that already names all the citation would give ("Piaget
     // (1970) wrote ... Piaget also") leaves nothing to cite: the caret's
     // text stays as it is, and the user is told why nothing appeared.
     if (formattedStr && formattedStr->toString().isEmpty()) {
         f.run([&] {
-            host::msgBox(QStringLiteral("No citation was inserted: the text before the cursor already names the "
-                                        "author and the year of this work. The work stands in the reference list."),
+            host::msgBox(QStringLiteral("No citation was inserted: the text before the cursor already names all "
+                                        "that the citation would give. The work stands in the reference list."),
                          host::vbOKOnly | host::vbInformation, productName());
         });
         f.run([&] { giveTitlesToEarlierCitations(); });
