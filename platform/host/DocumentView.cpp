@@ -400,9 +400,13 @@ void DocumentView::deleteSelectionOr(int from, int to)
     if (s >= e)
         return;
     beginTyping(Burst::Deleting, sel->Start() == sel->End() && e == caret_ ? s : -1);
-    range(s, e)->Delete();
-    sel->SetRange(s, s);
-    caret_ = anchor_ = s;
+    // A deletion that takes in a field's mark removes the whole field: the
+    // caret goes to where the removed text began, not to s.
+    word::RangePtr removed = range(s, e);
+    removed->Delete();
+    const int at = removed->Start();
+    sel->SetRange(at, at);
+    caret_ = anchor_ = at;
     typed();
     changed();
 }

@@ -67,6 +67,10 @@ struct CitationResetOptions {
     // the word its entry is alphabetised by, without a leading "A", "An" or
     // "The" ("(Shelley, Last Man 12)" for The Last Man).
     bool titleWithoutLeadingArticle = false;
+    // A work without an author is cited by its title in headline style
+    // whatever case its entry writes the title in ("New Child Vaccine Gets
+    // Funding Boost" for a list entry "New child vaccine gets funding boost").
+    bool titleInHeadlineStyle = false;
 };
 
 class IOutputTemplateCitation : public Object {

@@ -428,6 +428,12 @@ bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 
 bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
 {
+    // A list that closes with ", et al" lacks only the period AMA leaves
+    // off before ", eds." ("Halter JB, Ouslander JG, Tinetti ME, et al"):
+    // no name is "et al", so it is the tag.
+    static const QRegularExpression closingEtAl(QStringLiteral(R"(,\s*et al$)"));
+    if (closingEtAl.match(str).hasMatch())
+        str += QLatin1Char('.');
     // A text without the tag: removeWithResidue would find nothing to cut.
     if (!kwstring::holdsText(str, kEtAlTag)) {
         mParsedAnEtAl = false;

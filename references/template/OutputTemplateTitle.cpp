@@ -8,6 +8,7 @@
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -618,7 +619,12 @@ QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle,
             // "The Churchill-Eisenhower Correspondence", "Merriam-Webster's".
             const bool typedCapitalInside =
                 mSentenceCapitalization && i > 0 && !word.isEmpty() && word.front().isUpper();
-            if (isAcronym(word) || !isEnglishTitle || typedCapitalInside)
+            // In headline style a compound led by a number ("3-step",
+            // "10-year") is no acronym: its later elements are cased as any
+            // compound's ("A 3-Step Plan").
+            static const QRegularExpression numberLed(QStringLiteral(R"(^\d+(?:st|nd|rd|th)?-\p{L})"));
+            const bool acronym = isAcronym(word) && (mSentenceCapitalization || !numberLed.match(word).hasMatch());
+            if (acronym || !isEnglishTitle || typedCapitalInside)
                 continue;
             hyphenate(word);
         }

@@ -65,9 +65,13 @@ std::optional<AmaNames> amaNames(const QString& text, const QString& form, const
 QString amaNamesSurnameFirst(const QString& names)
 {
     const std::optional<AmaNames> found = amaNames(names, QStringLiteral("%2 %1"), initialsFirstName());
-    if (!found)
-        return names;
-    return found->names.join(QStringLiteral(", ")) + (found->etAl ? QStringLiteral(", et al.") : QString());
+    if (found)
+        return found->names.join(QStringLiteral(", ")) + (found->etAl ? QStringLiteral(", et al.") : QString());
+    // A list already surname first stays, but a closing "et al" as AMA
+    // prints it before ", eds." takes the period the name lists read it by
+    // ("Halter JB, Ouslander JG, Tinetti ME, et al").
+    static const QRegularExpression closingEtAl(QStringLiteral(",\\s*et al$"));
+    return closingEtAl.match(names).hasMatch() ? names + QLatin1Char('.') : names;
 }
 
 QString amaNamesAsList(const QString& names)

@@ -319,7 +319,7 @@ void WebReference::takeSiteDates()
 {
     trap(context(), kModule, "takeSiteDates", {}, this, [&] {
         // The address ends at the first dated sentence after it; the
-        // publication date is kept, else the date of the last update.
+        // publication date is kept, else the last update with its word.
         QString site = super().WebSite();
         static const QRegularExpression dated(QStringLiteral("\\.\\s+(Published|Updated)\\s+"));
         const auto first = dated.match(site);
@@ -339,7 +339,10 @@ void WebReference::takeSiteDates()
             rest = rest.mid(m.capturedEnd());
         }
         super().setWebSite(site);
-        super().setPublishDate(published.isEmpty() ? updated : published);
+        // A page that gives only its last update keeps the word, which the
+        // entry writes as the page does ("Updated March 24, 2020").
+        super().setPublishDate(!published.isEmpty() || updated.isEmpty() ? published
+                                                                         : QStringLiteral("Updated ") + updated);
     });
 }
 

@@ -181,6 +181,10 @@ void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplate
                      .useEmailKey = emailKey,
                      .useWebsiteWhenNoAuthorAndDate = useWebsiteWhenNoAuthorAndDateFlag,
                      .useOriginalYear = true,
+                     // The list's entry keeps its title in sentence case;
+                     // the text cites a work without an author by its title
+                     // in title capitals (APA 4.15, 6.15).
+                     .titleInHeadlineStyle = true,
                  });
          });
 }

@@ -65,5 +65,47 @@ TEST_F(AmaPastedReferenceRoad, APastedReprintKeepsItsYearAndPublisher)
     EXPECT_TRUE(paragraphs.contains(entries.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A chapter whose book's editors are cut short as AMA prints them, "et al,
+// eds." (AMA 10, 3.6.1 and 3.12.4): the three names stand in the editor box
+// and in the entry, not the first alone as a single editor.
+TEST_F(AmaPastedReferenceRoad, APastedChapterKeepsEveryEditorBeforeEtAl)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    QDialog* form = pasteIntoForm(QStringLiteral(
+        "Tinetti ME. Falls. In: Halter JB, Ouslander JG, Tinetti ME, et al, eds. Hazzard's Geriatric Medicine and "
+        "Gerontology. 6th ed. New York, NY: McGraw-Hill; 2009:659-668."));
+    ASSERT_NE(form, nullptr);
+    const QString entry = QStringLiteral(
+        "Tinetti ME. Falls. In: Halter JB, Ouslander JG, Tinetti ME, et al., eds. Hazzard's Geriatric Medicine and "
+        "Gerontology. 6th ed. New York, NY: McGraw-Hill; 2009:659-668.");
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), entry);
+    insertShown();
+    EXPECT_EQ(listEntries(), QStringList{entry});
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-chapter-editors.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A web page without an author that gives only the date of its last update
+// (AMA 10, 3.15.1): the date box keeps "Updated" and the entry prints it so,
+// never as a date of publication.
+TEST_F(AmaPastedReferenceRoad, APastedWebPageKeepsItsUpdateDate)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const QString pasted = QStringLiteral(
+        "Vitamin D: fact sheet for health professionals. National Institutes of Health Office of Dietary Supplements "
+        "website. https://ods.od.nih.gov/factsheets/VitaminD-HealthProfessional/. Updated March 24, 2020. Accessed "
+        "April 2, 2020.");
+    QDialog* form = pasteIntoForm(pasted);
+    ASSERT_NE(form, nullptr);
+    QLineEdit* date = entryField(form, QStringLiteral("WebArticleDate,date"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), QStringLiteral("Updated March 24, 2020"));
+    insertShown();
+    EXPECT_EQ(listEntries(), QStringList{pasted});
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-updated.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(pasted)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

@@ -324,6 +324,8 @@ TEST(OutputTemplateAuthorListSteps, EtAlIsRemovedAndWhatFollowsOffered)
         {"Smith et al. 2004", "Smith", true, "2004"},
         {"Smith et al., 2004", "Smith", true, "2004"},
         {"Smith, J., Jones, K., Lee, M., et al.", "Smith, J., Jones, K., & Lee, M.", true, ""},
+        // A closing ", et al" without its period is the tag too.
+        {"Smith, J., Jones, K., Lee, M., et al", "Smith, J., Jones, K., & Lee, M.", true, ""},
     };
     for (const EtAlCase& c : cases) {
         auto t = stepsUnderTest();

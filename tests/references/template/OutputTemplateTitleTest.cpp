@@ -75,6 +75,9 @@ TEST(TitleCapitalization, TypedTitlesInBothStylesAndHyphenSettings)
         // inside it; a word after an em dash as any other word.
         {"a nuts-and-bolts guide", "A Nuts-and-Bolts Guide", "A Nuts-and-bolts Guide", "A nuts-and-bolts guide"},
         {"flu-related deaths", "Flu-Related Deaths", "Flu-related Deaths", "Flu-Related deaths"},
+        // A compound led by a number is a compound, not an acronym.
+        {"a 3-step plan for 10-year-olds", "A 3-Step Plan for 10-Year-Olds", "A 3-step Plan for 10-year-olds",
+         "A 3-step plan for 10-year-olds"},
         {"the buzz\u2014when bees swarm", "The Buzz\u2014When Bees Swarm", "The Buzz\u2014When Bees Swarm",
          "The buzz\u2014when bees swarm"},
     };

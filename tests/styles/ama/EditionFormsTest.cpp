@@ -53,7 +53,7 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
           {"WebOnline", "https://www.nimh.nih.gov/depression"},
           {"WebArticleDate", ""},
           {"WebAccessDate", "February 8, 2021"}}},
-        // A body as author; a page only updated.
+        // A body as author; a page only updated keeps the word.
         {"World Health Organization. Sleep Hygiene. WHO Fact Sheets. https://www.who.int/sleep. "
          "Updated March 3, 2020. Accessed May 1, 2020.",
          kWebPage,
@@ -61,7 +61,7 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
           {"WebTitle", "Sleep Hygiene"},
           {"WebOwner", "WHO Fact Sheets"},
           {"WebOnline", "https://www.who.int/sleep"},
-          {"WebArticleDate", "March 3, 2020"},
+          {"WebArticleDate", "Updated March 3, 2020"},
           {"WebAccessDate", "May 1, 2020"}}},
         // Published and updated: the publication date is the page's date.
         {"Ortiz L. Rivers of Sand. Desert Review Online. https://desert.example.org/rivers. "
@@ -196,7 +196,7 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
         // list in its stored form); a periodical's date is written here as
         // the record stores it, year first.
         road.install(e.kind);
-        auto held = kindRecord(e.kind);
+        auto held = kindRecord(e.kind, road.installed().controller);
         QMap<QString, QString> want;
         for (const auto& [name, value] : e.fields) {
             const auto field = recordField(e.kind, QString::fromLatin1(name));

@@ -44,6 +44,13 @@ book | the second part of a compound, and an em dash
   Publisher: Viking
   Year: 2004
   bibliography: Barry JM. *Flu-Related Deaths—When the Cities Closed*. New York, NY: Viking; 2004.
+book | a compound led by a number
+  Author: Holick, MF
+  Title: The vitamin D solution: a 3-step strategy to cure our most common health problem
+  Place: New York, NY
+  Publisher: Hudson Street Press
+  Year: 2010
+  bibliography: Holick MF. *The Vitamin D Solution: A 3-Step Strategy to Cure Our Most Common Health Problem*. New York, NY: Hudson Street Press; 2010.
 book | a clause after a semicolon keeps its typed capital
   Author: Cole, R
   Title: Sleep medicine; The clinical handbook
