@@ -1,6 +1,7 @@
 // The reference form under a window manager stays where it stands through
-// the person's work in it: Insert, Clear and clicks in its list of
-// references leave its place alone (only the person moves it).
+// the person's work in it: Clear, a field editor opened beside it, Insert and
+// clicks in its list of references leave its place alone (only the person
+// moves it).
 #include "platform/forms/ListView.h"
 #include "platform/host/DocumentWindow.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
@@ -80,8 +81,14 @@ TEST_F(FormStaysPutOnScreen, TheReferenceFormKeepsItsPlaceThroughInsertClearAndL
         if (!clear->isChecked())
             QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
         check("Clear");
-        typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Thoreau, Henry David"));
+        // The author's editor opens beside the form while the name is typed.
+        QWidget* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
+        ASSERT_NE(editor, nullptr);
+        check("Author editor shown");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        check("Author typed");
         typeField(entryField(form, QStringLiteral("Title,title")), title);
+        check("Title typed");
         press(buttonCaptioned(form, QStringLiteral("Insert")));
         check("Insert " + title);
     }
