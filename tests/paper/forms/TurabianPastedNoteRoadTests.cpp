@@ -10,9 +10,6 @@
 namespace quillo::test {
 namespace {
 
-const QString kOpen = QString(QChar(0x201C));
-const QString kClose = QString(QChar(0x201D));
-
 struct PastedNote {
     QString note;
     // Tag and text of the fields the note fills.
@@ -111,7 +108,6 @@ TEST_F(TurabianPastedNoteRoad, EveryFormOfNoteIsReadIntoItsFields)
 
 namespace quillo::test {
 namespace {
-
 // A weekly magazine's note pasted with Ctrl+V into the form's note box, as a
 // browser copies it (curly quotes, with its HTML beside the text) and as
 // typed with straight quotes: the form picks Magazine, and neither the note
