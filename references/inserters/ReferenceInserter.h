@@ -261,16 +261,28 @@ bool strIsInWorkingRange(word::RangePtr& workingRange, const QString& findStr);
 bool WholeEntryIsTheSame(word::RangePtr& workingRange, const QString& bibliographyText);
 void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, FormattedString& bibliographyStr);
 // Takes authorPhrase out of the entry that starts workingRange; when it was
-// there, workingRange becomes that entry.
-void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase);
+// there, workingRange becomes that entry. With roleFollows the entry's role
+// ("ed.") comes after the names taken out, so no full stop is put back.
+void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase, bool roleFollows = false);
 void FindAuthorEntry(Insertion& insertion);
 // Walks the entries of workingRange, comparing insertion.target with each
 // entry's keys (left in insertion.compared).
 bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey,
                         bool& bothStrsAreEqual);
 // Whether an entry's author is the same-author prefix sameAuthorStr, with
-// or without a full stop.
+// or without a full stop, and with or without a role after it
+// ("________, ed.").
 bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr);
+// An author phrase in two: the list of names, and the role that closes it
+// when the names are editors, translators or compilers.
+// "Cronon, William, ed." gives "Cronon, William" and ", ed."; "Cronon,
+// William" gives itself and no role. The repeated-name mark stands for the
+// names only; the role stays after it.
+struct NamesAndRole {
+    QString names;
+    QString role;
+};
+NamesAndRole splitRole(const QString& authorPhrase);
 // While one lives, ComparisonWord reads the source's sort-key scope once,
 // not once per entry: a walk over the bibliography's entries holds one, as
 // nothing it does changes the style, the model or its settings. Holds nest.
