@@ -108,11 +108,9 @@ struct StyleSession {
         : controller(std::make_shared<test::TestController>(kind)), settings(controller->currentModel->settings),
           style(makeStyle()), kind_(kind)
     {
-        reference::setController(controller);
         // Null when the style has no class of this kind: it is skipped.
         builder =
             std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
-        reference::setController(nullptr);
     }
     StyleSession(const StyleSession&) = delete;
     StyleSession& operator=(const StyleSession&) = delete;
@@ -120,8 +118,7 @@ struct StyleSession {
     // The session made current for one input, with a new record.
     void begin()
     {
-        reference::setController(controller);
-        record = test::kindRecord(kind_);
+        record = test::kindRecord(kind_, controller);
         if (builder)
             builder->setDataSource(record);
     }
@@ -133,7 +130,6 @@ struct StyleSession {
         if (builder)
             builder->setDataSource(nullptr);
         record.reset();
-        reference::setController(nullptr);
     }
 
     // The record rendered by the settings' whole-reference template (or the
@@ -542,7 +538,6 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
         (void)answered;
         // Made once: the library's default templates cost more than a load.
         static auto* controller = new std::shared_ptr<LoadingController>(std::make_shared<LoadingController>());
-        reference::setController(*controller);
         auto model = std::make_shared<reference::KwRefModel>(*controller);
         model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
                           Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),
@@ -551,7 +546,6 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
         model->addEntry(key, fileVersion, reference::kUseOldLocation);
         modelLoaded = model->referenceItems()->Count() > 0;
         model->Class_Terminate();
-        reference::setController(nullptr);
         setVariables(variables, lines);
     }
 
@@ -561,7 +555,8 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
     auto store = std::make_shared<reference::Serializer>();
     store->Initialize(frame.front(), nullptr, test::storedSlotList(referenceKind), variables);
     const qint16 upperBound = qint16(test::entryFrameKeys(referenceKind).size() - 1);
-    auto entry = std::make_shared<reference::ModelWrapper>();
+    // Only stored and read back: the records answer no question of a controller.
+    auto entry = std::make_shared<reference::ModelWrapper>(reference::RecordController());
     entry->InitializeFromInitString(frame[1], upperBound);
     store->getNumChunksFromHeader(key, fileVersion);
     if (!store->exists(key) || !store->Read(key, *entry, fileVersion))
@@ -574,7 +569,7 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
     const QString again = key + QStringLiteral("_again");
     if (!store->serialize(again, QString(), values, QString(), QString(), kind, reference::kCurrentFileVersion))
         return modelLoaded;  // refused with a reason (too long, a value holding the separator)
-    auto reread = std::make_shared<reference::ModelWrapper>();
+    auto reread = std::make_shared<reference::ModelWrapper>(reference::RecordController());
     reread->InitializeFromInitString(frame[1], upperBound);
     StringArray rereadValues;
     if (!store->Read(again, *reread, reference::kCurrentFileVersion)) {

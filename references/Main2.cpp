@@ -23,7 +23,6 @@
 #include "references/interfaces/IYearTemplate.h"
 #include "references/interfaces/PartTemplateCodes.h"
 #include "references/paste/DragDropHandler.h"
-#include "references/record/Controller.h"
 
 namespace quillo::reference {
 
@@ -34,6 +33,34 @@ namespace wordx = CommonWordInteractionFunctions;
 namespace {
 
 const Module kModule("Main2");
+
+// The library's live controller, made, replaced and cleared by the
+// library's start and end below.
+struct ControllerState {
+    std::shared_ptr<KwRefController> controller;
+};
+
+// Installs a controller; the one it replaces is released here (its
+// Class_Terminate runs unless someone else still holds it).
+void setController(std::shared_ptr<KwRefController> value)
+{
+    context().state<ControllerState>().controller = std::move(value);
+}
+
+struct FormState {
+    IFootnoteFormPtr mFootnoteForm;
+};
+
+FormState& formState(LibraryContext& ctx) { return ctx.state<FormState>(); }
+
+void dumpForm(LibraryContext& ctx, DumpVariables& d)
+{
+    d(QStringLiteral("mFootnoteForm"), formState(ctx).mFootnoteForm);
+}
+
+// The module name the library's error reports have always given the form's
+// accessor.
+const Module kFormModule("GlobalVariables", &dumpForm);
 
 // The command with a value: asked by the glue for the library's loaded forms.
 // Only this exact spelling is the forms request.
@@ -80,6 +107,29 @@ private:
 };
 
 }  // namespace
+
+// ---- The library's controller and form -----------------------------------------
+
+KwRefControllerPtr installedController() { return context().state<ControllerState>().controller; }
+
+IFootnoteFormPtr footnoteForm()
+{
+    return trap(context(), kFormModule, "FootnoteForm", {}, [&] {
+        FormState& st = formState(context());
+        if (!st.mFootnoteForm) {
+            const auto& make = collaborators().footnoteForm;
+            if (!make)
+                throw Error(429, QStringLiteral("The reference form is not available yet"),
+                            QString::fromLatin1(kLibraryName));
+            st.mFootnoteForm = make();
+        }
+        return st.mFootnoteForm;
+    });
+}
+
+bool hasFootnoteForm() { return formState(context()).mFootnoteForm != nullptr; }
+
+void releaseFootnoteForm() { formState(context()).mFootnoteForm.reset(); }
 
 // ---- The library's start and end ------------------------------------------------
 

@@ -21,7 +21,7 @@
 // "GetFormsReference" is the forms request only when spelt exactly so.
 //
 // The class keeps no state but the once-only flag of Quit; the controller
-// (record/Controller.h), the form (controller/Collaborators.h) and the
+// (installedController below), the form (footnoteForm below) and the
 // product object (Product.h) live in the library's context.
 //
 // The library's start and end below are the one place that wires its parts
@@ -30,9 +30,12 @@
 #include "addin/Implementors.h"
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "references/controller/IFootnoteForm.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace quillo::host {
 class HostApplication;
@@ -41,10 +44,9 @@ class HostApplication;
 namespace quillo::reference {
 
 // Library start: the settings store, the product object, a new controller
-// (installed for the records, with the year test of its default year
-// template), then Word (error 12345 "word cannot be nothing" without one,
-// after the controller exists), then the factories of the drop and paste
-// import, the note inserter and the reference form.
+// (installedController, with the year test of its default year template), then Word (error 12345 "word cannot be
+// nothing" without one, after the controller exists), then the factories of the drop and paste import, the note
+// inserter and the reference form.
 void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product);
 // A fresh controller, made before the old one is released (whose closing
 // synchronisation then runs), then its Initialize.
@@ -53,6 +55,23 @@ void reinitializeController();
 // controller and the product object, then ends the settings store and Word
 // access of the library.
 void terminateLibrary();
+
+class KwRefController;
+
+// The library's live controller: null before the library starts and after
+// it ends. The entry hands it on to the form and the imports; the records
+// reach the controller of their own model.
+std::shared_ptr<KwRefController> installedController();
+
+// The library's reference form: made hidden by the installed factory
+// (controller/Collaborators.h) on the first call (error 429 "The reference
+// form is not available yet" while none is installed), then the same form
+// until releaseFootnoteForm.
+IFootnoteFormPtr footnoteForm();
+// Whether the library holds a reference form now (without making one).
+bool hasFootnoteForm();
+// Lets go of the form (the library's end).
+void releaseFootnoteForm();
 
 class Main2 final : public Object, public addin::IReferenceImplementor, public ModuleVariables {
 public:

@@ -130,7 +130,7 @@ void keystroke(benchmark::State& state, Style style, const QString& entry, const
                test::ReferenceKind kind = test::kBook)
 {
     BookKind k(style, kind);
-    auto prototype = test::kindRecord(kind);
+    auto prototype = test::kindRecord(kind, k.installed.controller);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         k.builder->setDataSource(record);
@@ -147,7 +147,7 @@ void keystroke(benchmark::State& state, Style style, const QString& entry, const
 void parseEntry(benchmark::State& state, const QString& entry, const QString& title)
 {
     BookKind k(Style::Apa);
-    auto prototype = test::kindRecord(test::kBook);
+    auto prototype = test::kindRecord(test::kBook, k.installed.controller);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         apa::BookEntryParser parser(record);
@@ -168,7 +168,7 @@ void referenceType(benchmark::State& state, Style style, const QString& entry, c
 void findTitle(benchmark::State& state, Style style, const QString& entry, const QString& italicTitle)
 {
     BookKind k(style);
-    auto record = test::kindRecord(test::kBook);
+    auto record = test::kindRecord(test::kBook, k.installed.controller);
     k.builder->setDataSource(record);
     for (auto _ : state) {
         QString decorated = italicTitle;
@@ -180,7 +180,7 @@ void findTitle(benchmark::State& state, Style style, const QString& entry, const
 void render(benchmark::State& state, Style style, const QString& entry, const QString& title)
 {
     BookKind k(style);
-    auto record = test::kindRecord(test::kBook);
+    auto record = test::kindRecord(test::kBook, k.installed.controller);
     k.builder->setDataSource(record);
     QString text = entry;
     QString titleStr = title;

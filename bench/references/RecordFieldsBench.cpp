@@ -16,13 +16,14 @@ using namespace quillo;
 
 namespace {
 
-std::vector<std::shared_ptr<reference::ModelWrapper>> periodicals(int count)
+std::vector<std::shared_ptr<reference::ModelWrapper>> periodicals(int count,
+                                                                  const reference::RecordController& controller)
 {
     static const char* pages[] = {"12", "123-5", "xii-xv", "45n3", "chap. 3", ""};
     static const char* years[] = {"1990", "n.d.", "1990-91", "2004", "[c. 1990]"};
     std::vector<std::shared_ptr<reference::ModelWrapper>> records;
     records.reserve(count);
-    auto prototype = test::kindRecord(test::kPeriodical);
+    auto prototype = test::kindRecord(test::kPeriodical, controller);
     for (int i = 0; i < count; ++i) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         record->setValue(3, QStringLiteral("Paper%1").arg(i % 7) + QChar(8) + QStringLiteral("x"));
@@ -37,7 +38,7 @@ std::vector<std::shared_ptr<reference::ModelWrapper>> periodicals(int count)
 void slotReads(benchmark::State& state)
 {
     test::InstalledController installed(test::kPeriodical);
-    const auto records = periodicals(int(state.range(0)));
+    const auto records = periodicals(int(state.range(0)), installed.controller);
     for (auto _ : state) {
         qsizetype length = 0;
         for (const auto& record : records)
@@ -51,7 +52,7 @@ void fieldReads(benchmark::State& state)
 {
     test::InstalledController installed(test::kPeriodical);
     turabian::FormatterImplementation::getKwRefMetaData(installed.controller->currentModel->settings);
-    const auto records = periodicals(int(state.range(0)));
+    const auto records = periodicals(int(state.range(0)), installed.controller);
     for (auto _ : state) {
         qsizetype length = 0;
         for (const auto& record : records)

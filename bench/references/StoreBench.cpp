@@ -85,7 +85,7 @@ void documentStore(benchmark::State& state)
 {
     const QList<Reference> refs = references(int(state.range(0)));
     auto app = word::Application::create();
-    auto record = std::make_shared<ModelWrapper>();
+    auto record = std::make_shared<ModelWrapper>(reference::RecordController());
     record->InitializeFromInitString(kBookInit, kBookUpper);
     for (auto _ : state) {
         word::DocumentPtr doc = app->Documents()->Add();

@@ -124,7 +124,7 @@ void readWorks(benchmark::State& state, int styleIndex)
             KindReader reader(*style, test::ReferenceKind(it.key()));
             auto templ = reader.installed.controller->currentModel->settings->outputTemplate();
             for (const QString& entry : it.value()) {
-                auto record = test::kindRecord(test::ReferenceKind(it.key()));
+                auto record = test::kindRecord(test::ReferenceKind(it.key()), reader.installed.controller);
                 reader.builder->setDataSource(record);
                 QString text = entry;
                 QString authorPart = entry;

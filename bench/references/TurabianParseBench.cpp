@@ -146,7 +146,7 @@ void referenceType(benchmark::State& state, const QString& entry)
 void parseEntry(benchmark::State& state, const QString& entry, bool isFootnote)
 {
     Turabian turabian;
-    auto prototype = test::kindRecord(test::kBook);
+    auto prototype = test::kindRecord(test::kBook, turabian.installed.controller);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         turabian::BookEntryParser parser(record, kEditionKeyWords);
@@ -160,7 +160,7 @@ void parseEntry(benchmark::State& state, const QString& entry, bool isFootnote)
 void parseList(benchmark::State& state)
 {
     Turabian turabian;
-    auto prototype = test::kindRecord(test::kBook);
+    auto prototype = test::kindRecord(test::kBook, turabian.installed.controller);
     const int count = int(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
@@ -226,7 +226,7 @@ QString authorPart(const QString& entry, bool isFootnote)
 void recognise(benchmark::State& state, test::ReferenceKind kind, const QString& entry, bool isFootnote)
 {
     Kind k(kind);
-    auto record = test::kindRecord(kind);
+    auto record = test::kindRecord(kind, k.installed.controller);
     k.builder->setDataSource(record);
     const QString author = authorPart(entry, isFootnote);
     for (auto _ : state) {
@@ -240,7 +240,7 @@ void recognise(benchmark::State& state, test::ReferenceKind kind, const QString&
 void whole(benchmark::State& state, test::ReferenceKind kind, const QString& entry, bool isFootnote)
 {
     Kind k(kind);
-    auto prototype = test::kindRecord(kind);
+    auto prototype = test::kindRecord(kind, k.installed.controller);
     const QString author = authorPart(entry, isFootnote);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
@@ -262,7 +262,7 @@ void whole(benchmark::State& state, test::ReferenceKind kind, const QString& ent
 void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
 {
     Kind k(test::kBook, Style::Mla);
-    auto prototype = test::kindRecord(test::kBook);
+    auto prototype = test::kindRecord(test::kBook, k.installed.controller);
     const QString author = authorPart(entry, isFootnote);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
@@ -285,7 +285,7 @@ void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
 void mlaJournalWhole(benchmark::State& state, const QString& entry)
 {
     Kind k(test::kPeriodical, Style::Mla);
-    auto prototype = test::kindRecord(test::kPeriodical);
+    auto prototype = test::kindRecord(test::kPeriodical, k.installed.controller);
     const QString author = authorPart(entry, false);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
@@ -307,7 +307,7 @@ void mlaJournalWhole(benchmark::State& state, const QString& entry)
 void amaWhole(benchmark::State& state, test::ReferenceKind kind, const QString& entry, const QString& italic)
 {
     Kind k(kind, Style::Ama);
-    auto prototype = test::kindRecord(kind);
+    auto prototype = test::kindRecord(kind, k.installed.controller);
     const QString author = authorPart(entry, false);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
@@ -329,7 +329,7 @@ void amaWhole(benchmark::State& state, test::ReferenceKind kind, const QString& 
 void noteAndCitation(benchmark::State& state, test::ReferenceKind kind, const QString& entry)
 {
     Kind k(kind);
-    auto prototype = test::kindRecord(kind);
+    auto prototype = test::kindRecord(kind, k.installed.controller);
     const QString author = authorPart(entry, true);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());

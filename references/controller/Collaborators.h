@@ -3,15 +3,15 @@
 // own: the reference form, the local-database adapter, the reader of a
 // range's HTML that answers the hover display, and the import of dropped
 // and pasted references. The library's start installs them (tests install
-// stand-ins) and keeps the library's one form; the parts themselves are
+// stand-ins; the entry, Main2.h, keeps the library's one form); the parts themselves are
 // handed what they use at construction (a FootnoteFormSource, a
 // controller), never this table.
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
-//     auto controller = std::make_shared<KwRefController>([] { return reference::footnoteForm(); });
+//     auto controller = std::make_shared<KwRefController>([] { return reference::footnoteForm(); });  // Main2.h
 //
-// While a collaborator is missing: the library's form raises 429 "The
-// reference form is not available yet"; the controller makes the library's
+// While a collaborator is missing: the library's form (Main2.h) raises 429
+// "The reference form is not available yet"; the controller makes the library's
 // own database adapter (SerializerRevizeRodeziro); a range question is
 // answered with the range's plain text; a reference frame proxy made
 // without an import imports nothing from a drop or a paste.
@@ -48,17 +48,9 @@ struct ControllerCollaborators {
 // The reference library's collaborators (kept in its context).
 ControllerCollaborators& collaborators();
 
-// The library's reference form: made hidden by the installed factory on the
-// first call (error 429 "The reference form is not available yet" while
-// none is installed), then the same form until releaseFootnoteForm.
-IFootnoteFormPtr footnoteForm();
 // The form a source answers; error 91 (naming `who`) without a source or
 // while the source answers none. Parts handed a form source reach the form
 // through it.
 IFootnoteFormPtr requiredForm(const FootnoteFormSource& source, const QString& who);
-// Whether the library holds a reference form now (without making one).
-bool hasFootnoteForm();
-// Lets go of the form (the library's end).
-void releaseFootnoteForm();
 
 }  // namespace quillo::reference

@@ -42,8 +42,6 @@ word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::Acti
 
 }  // namespace
 
-KwRefControllerPtr installedController() { return std::dynamic_pointer_cast<KwRefController>(controller()); }
-
 KwRefControllerPtr requiredController(const KwRefControllerSource& source, const QString& who)
 {
     KwRefControllerPtr c = source ? source() : nullptr;

@@ -9,7 +9,7 @@
 // the search controller and the hover display.
 //
 //     reference::initializeLibrary(word, properties, product);   // makes the controller (Main2.h)
-//     auto c = reference::installedController();
+//     auto c = reference::installedController();                // the entry's (Main2.h)
 //     c->HandleCreateDocument();          // Word opened a document: registered on it
 //     c->Initialize();                    // before a reference command: loads its references
 //     c->changeModel(0, keyValues, true); // the form works on books: "In use"
@@ -218,12 +218,6 @@ private:
 };
 
 using KwRefControllerPtr = std::shared_ptr<KwRefController>;
-
-// The library's live controller: the one installed for the records
-// (record/Controller.h) when it is a KwRefController; null before the
-// library starts, after it ends, and while a test's own controller is
-// installed.
-KwRefControllerPtr installedController();
 
 // The module of the controller's members, shared by its source files.
 extern const Module kKwRefControllerModule;

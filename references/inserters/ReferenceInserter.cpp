@@ -75,6 +75,8 @@ private:
 struct Installed {
     IBibliographySourcePtr source;
     std::array<ImplementorFactory, 6> factories;
+    // The source used while none is installed.
+    ControllerSource fromController;
 };
 // In the library's state, not in a static of its own: each library's copy
 // keeps its own.
@@ -174,10 +176,10 @@ void setBibliographySource(IBibliographySourcePtr source) { installed().source =
 
 IBibliographySource& bibliographySource()
 {
-    static ControllerSource fromController;
-    if (installed().source)
-        return *installed().source;
-    return fromController;
+    Installed& in = installed();
+    if (in.source)
+        return *in.source;
+    return in.fromController;
 }
 
 word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }

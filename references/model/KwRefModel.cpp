@@ -105,7 +105,7 @@ void KwRefModel::Initialize(qint32 referenceType, const word::VariablesPtr& theV
              // 4. The cloning template: one slot per key of the frame.
              if (!keyToInternalIndex)
                  throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-             auto cloning = std::make_shared<ModelWrapper>();
+             auto cloning = std::make_shared<ModelWrapper>(RecordController(mController));
              cloning->InitializeFromInitString(settings(kSettingInitString), qint16(keyToInternalIndex->Count() - 1));
              mCloningTemplate = cloning;
              // 5. The unsaved entry is the current entry.

@@ -19,10 +19,6 @@ const CastErrors kResetErrors{.source = "KwRefController",
                               .missing = CastError::NotSupported,
                               .otherKind = CastError::NotSupported};
 
-struct ControllerState {
-    std::shared_ptr<IKwRefController> controller;
-};
-
 const QString kDefaultTitleRule = QStringLiteral(
     "In titles of books and articles in reference lists, capitalize only the first word, the first word after a "
     "colon or dash, and proper nouns.  Do not capitalize the second word of a hyphenated compound. (APA 3.13)");
@@ -144,25 +140,18 @@ void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
     }
 }
 
-std::shared_ptr<IKwRefController> controller() { return context().state<ControllerState>().controller; }
-
-void setController(std::shared_ptr<IKwRefController> value)
+std::shared_ptr<IKwRefModel> currentModel(const RecordController& controller)
 {
-    context().state<ControllerState>().controller = std::move(value);
-}
-
-std::shared_ptr<IKwRefModel> currentModel()
-{
-    const std::shared_ptr<IKwRefController> c = controller();
+    const std::shared_ptr<IKwRefController> c = controller.lock();
     std::shared_ptr<IKwRefModel> model = c ? c->model() : nullptr;
     if (!model)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
     return model;
 }
 
-ObjectPtr defaultTemplate(qint16 whichType)
+ObjectPtr defaultTemplate(const RecordController& controller, qint16 whichType)
 {
-    const std::shared_ptr<IKwRefController> c = controller();
+    const std::shared_ptr<IKwRefController> c = controller.lock();
     if (!c)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
     return c->DefaultOutputTemplate(whichType);

@@ -1,12 +1,13 @@
 #pragma once
-// The reference library's controller, as the records reach it: one per
-// library (kept in the library's context). The library's start installs
-// its KwRefController here and replaces or clears it with the library
-// (installedController in controller/KwRefController.h reads it back);
-// tests of the records install their own.
+// The reference library's controller, as a record reaches it: the
+// controller that made the record's model (KwRefModel hands its own to each
+// record it makes; tests hand theirs), held weakly, so that a record that
+// outlives its controller finds none (error 91) rather than a newer one.
+// Every question goes to the controller's current model at the time it is
+// asked, which need not be the model that made the record.
 //
-//     reference::setController(controller);
-//     auto model = reference::currentModel();     // error 91 without a controller or model
+//     auto record = std::make_shared<ModelWrapper>(controller);   // a weak_ptr<IKwRefController>
+//     auto model = reference::currentModel(controller);           // error 91 without a controller or model
 #include "references/interfaces/IKwRefController.h"
 
 #include <QList>
@@ -15,14 +16,15 @@
 
 namespace quillo::reference {
 
-std::shared_ptr<IKwRefController> controller();
-void setController(std::shared_ptr<IKwRefController> value);
+// Where a record finds its controller.
+using RecordController = std::weak_ptr<IKwRefController>;
 
-// The controller's current model; the object-not-set error 91 when there is
-// no controller or no current model.
-std::shared_ptr<IKwRefModel> currentModel();
-// The controller's default part template of a code; error 91 without a controller.
-ObjectPtr defaultTemplate(qint16 whichType);
+// The controller's current model; the object-not-set error 91 when the
+// controller is gone or has no current model.
+std::shared_ptr<IKwRefModel> currentModel(const RecordController& controller);
+// The controller's default part template of a code; error 91 when the
+// controller is gone.
+ObjectPtr defaultTemplate(const RecordController& controller, qint16 whichType);
 
 // The controller's default part templates, codes 0 to 11, made by the
 // template library and reset with fixed options that no style changes:

@@ -38,7 +38,7 @@ QStringList pieces(const QString& str, const QString& tokenizer, qint16 limit = 
 
 }  // namespace
 
-ModelWrapper::ModelWrapper()
+ModelWrapper::ModelWrapper(RecordController controller) : mController(std::move(controller))
 {
     mArticles = StringArray::fromList({QStringLiteral(" the "), QStringLiteral(" a "), QStringLiteral(" of "),
                                        QStringLiteral(" to "), QStringLiteral(" on "), QStringLiteral(" with "),
@@ -84,7 +84,7 @@ void ModelWrapper::InitializeFromInitString(const QString& initString, qint16 Up
 IReferenceRecordPtr ModelWrapper::clone() const
 {
     return trap(context(), kModule, "clone", {}, this, [&]() -> IReferenceRecordPtr {
-        auto copy = std::make_shared<ModelWrapper>();
+        auto copy = std::make_shared<ModelWrapper>(mController);
         copy->Initialize(mValues);
         return copy;
     });
@@ -177,7 +177,7 @@ QString ModelWrapper::editorStr(bool isEditor, bool* HasSeparateSeriesVolumeEdit
 {
     return trap(context(), kModule, "editorStr", {{"isEditor", isEditor}}, this, [&] {
         QString text = value(isEditor ? kEditorSlot : kTranslatorSlot);
-        auto editors = record::currentTemplate<IAuthorTemplate>(8, "Parse");
+        auto editors = record::currentTemplate<IAuthorTemplate>(mController, 8, "Parse");
         editors->Parse(text, QString());
         // Editors and translators are always written as in a note.
         const QString result = editors->toString(true, false);
@@ -191,7 +191,7 @@ QString ModelWrapper::subWorkStr(bool isFootnote)
 {
     return trap(context(), kModule, "subWorkStr", {{"isFootnote", isFootnote}}, this, [&] {
         QString text = value(kSubWorkSlot);
-        auto title = record::currentTemplate<ITitleTemplate>(1, "Parse");
+        auto title = record::currentTemplate<ITitleTemplate>(mController, 1, "Parse");
         title->Parse(text);
         return title->toString(isFootnote);
     });
@@ -201,7 +201,7 @@ QString ModelWrapper::titleStr(bool isFootnote, IFormattedString* formattedStr)
 {
     return trap(context(), kModule, "titleStr", {{"isFootnote", isFootnote}}, this, [&] {
         QString text = value(kTitleSlot);
-        auto title = record::currentTemplate<ITitleTemplate>(1, "Parse");
+        auto title = record::currentTemplate<ITitleTemplate>(mController, 1, "Parse");
         title->Parse(text);
         if (!formattedStr)
             return title->toString(isFootnote);
@@ -214,7 +214,7 @@ QString ModelWrapper::pageFullStr(const QString& str)
 {
     return trap(context(), kModule, "pageFullStr", {{"str", str}}, this, [&] {
         QString text = str;
-        auto page = record::currentTemplate<IPageTemplate>(6, "Parse");
+        auto page = record::currentTemplate<IPageTemplate>(mController, 6, "Parse");
         page->Parse(text);
         return page->Page();
     });
@@ -242,7 +242,7 @@ QString ModelWrapper::parseAuthorCommon(QString& str, bool setAuthor)
 {
     return trap(context(), kModule, "parseAuthorCommon", {{"str", str}, {"setAuthor", setAuthor}}, this, [&] {
         // The controller's default author template, not the style's.
-        auto author = record::controllerTemplate<IAuthorTemplate>(0, "Parse");
+        auto author = record::controllerTemplate<IAuthorTemplate>(mController, 0, "Parse");
         author->Parse(str, value(kAuthorSlot));
         const QString result = author->toString(false, false);
         if (setAuthor)
@@ -340,7 +340,7 @@ bool ModelWrapper::isArticle(const QString& word) const
 bool ModelWrapper::isDefaultYear(const QString& str)
 {
     // The default year template, asked anew for every test.
-    return record::controllerTemplate<IYearTemplate>(5, "isYear")->isYear(str);
+    return record::controllerTemplate<IYearTemplate>(mController, 5, "isYear")->isYear(str);
 }
 
 bool ModelWrapper::inDateFormat(const QString& str)

@@ -6,14 +6,15 @@
 // default record. It keeps one cached rendering per form (note and
 // bibliography); writing a slot forgets both.
 //
-//     auto book = std::make_shared<ModelWrapper>();
+//     auto book = std::make_shared<ModelWrapper>(controller);   // the controller of its model
 //     book->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 21);
 //     auto entry = book->clone();
 //     entry->setValue(1, QStringLiteral("Smith, John"));
 //     entry->authorStr(true, false);        // the author in the current style's note form
 //
 // Display strings and parsers reach the current style through the
-// library's controller (record/Controller.h). The field properties
+// controller the record is handed (record/Controller.h), which its clones
+// share. The field properties
 // (ModelWrapperFields*.cpp) are named views on the slots; those that
 // normalise store the controller's template form and read back in the
 // current style's:
@@ -27,6 +28,7 @@
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "references/interfaces/OwnDatabase.h"
+#include "references/record/Controller.h"
 
 #include <array>
 
@@ -34,7 +36,7 @@ namespace quillo::reference {
 
 class ModelWrapper : public Object, public IReferenceRecord, public ModuleVariables {
 public:
-    ModelWrapper();
+    explicit ModelWrapper(RecordController controller);
 
     IReferenceRecordPtr clone() const override;
     bool isInPaper() const override;
@@ -174,6 +176,8 @@ public:
 
 private:
     static int cacheIndex(bool isFootnote) { return isFootnote ? 1 : 0; }
+    // The controller's current model; error 91 without one.
+    std::shared_ptr<IKwRefModel> currentModel() const { return reference::currentModel(mController); }
     // The controller's default year template's test.
     bool isDefaultYear(const QString& str);
     // Plain slot views under the error-trapping frame of the property.
@@ -194,6 +198,7 @@ private:
     // citation prefixes when forcePagePrefix is set.
     QString shortenedPage(const QString& pageText, bool forcePagePrefix);
 
+    RecordController mController;
     StringArray mValues;
     StringArray mArticles;
     StringArray mTrimmedArticles;

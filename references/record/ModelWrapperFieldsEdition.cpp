@@ -56,9 +56,9 @@ const QString kSeries = QStringLiteral("Series");
 
 // Parses a text with the controller's template of a field type and answers
 // its bibliography form.
-QString normalised(qint16 whichType, const QString& val)
+QString normalised(const RecordController& controller, qint16 whichType, const QString& val)
 {
-    auto part = controllerTemplate<IPartTemplate>(whichType, "Parse");
+    auto part = controllerTemplate<IPartTemplate>(controller, whichType, "Parse");
     QString text = val;
     part->Parse(text);
     return part->toString(false);
@@ -74,7 +74,7 @@ bool ModelWrapper::isNumberedOrNamedEdition(QString& edition)
         QString text = value(kBookEditionSlot);
         if (text.isEmpty())
             return false;
-        auto template_ = currentTemplate<IEditionTemplate>(kEditionType, "NumberedOrNamedEdition");
+        auto template_ = currentTemplate<IEditionTemplate>(mController, kEditionType, "NumberedOrNamedEdition");
         template_->Parse(text);
         const bool result = template_->fields().NumberedOrNamedEdition;
         edition = template_->toString(false);
@@ -88,7 +88,7 @@ void ModelWrapper::ReprintFormatted(IFormattedString& formattedString)
         QString text = value(kBookEditionSlot);
         if (text.isEmpty())
             return;
-        auto template_ = currentTemplate<IEditionTemplate>(kEditionType, "NumberedOrNamedEdition");
+        auto template_ = currentTemplate<IEditionTemplate>(mController, kEditionType, "NumberedOrNamedEdition");
         template_->Parse(text);
         if (template_->fields().NumberedOrNamedEdition)
             return;
@@ -110,7 +110,7 @@ QString ModelWrapper::OriginalYear()
         QString text = value(kBookEditionSlot);
         if (text.isEmpty())
             return QString();
-        auto template_ = currentTemplate<IEditionTemplate>(kEditionType, "NumberedOrNamedEdition");
+        auto template_ = currentTemplate<IEditionTemplate>(mController, kEditionType, "NumberedOrNamedEdition");
         template_->Parse(text);
         return template_->fields().NumberedOrNamedEdition ? QString() : template_->fields().Year;
     });
@@ -133,7 +133,7 @@ void ModelWrapper::setEditionBook(const QString& val)
     // trimmed: the controller writes it year first ("1925, London: Egerton"),
     // which the parser would read back with the year inside the place.
     trap(context(), kModule, "EditionBook[Let]", {{"val", val}}, this, [&] {
-        auto edition = controllerTemplate<IEditionTemplate>(kEditionType, "Parse");
+        auto edition = controllerTemplate<IEditionTemplate>(mController, kEditionType, "Parse");
         QString text = val;
         edition->Parse(text);
         if (edition->fields().NumberedOrNamedEdition)
@@ -158,7 +158,7 @@ void ModelWrapper::setEditionReference(const QString& val)
     trap(context(), kModule, "EditionReference[Let]", {{"val", val}}, this, [&] {
         if (isEditionType()) {
             // Only the number the edition template finds.
-            auto edition = controllerTemplate<IEditionTemplate>(kEditionType, "NumEdition");
+            auto edition = controllerTemplate<IEditionTemplate>(mController, kEditionType, "NumEdition");
             QString text = val;
             edition->Parse(text);
             setValue(kEditionNumberSlot, edition->fields().NumEdition);
@@ -221,7 +221,7 @@ QString ModelWrapper::MultiPartWork()
 void ModelWrapper::setMultiPartWork(const QString& val)
 {
     trap(context(), kModule, "MultiPartWork[Let]", {{"val", val}}, this, [&] {
-        auto multiPart = controllerTemplate<IMultiVolTemplate>(kMultiPartType, "secondaryOutput");
+        auto multiPart = controllerTemplate<IMultiVolTemplate>(mController, kMultiPartType, "secondaryOutput");
         QString text = val;
         multiPart->Parse(text);
         setValue(kMultiPartWorkSlot, multiPart->toString(false));
@@ -236,7 +236,7 @@ void ModelWrapper::setMultiPartWork(const QString& val)
 QString ModelWrapper::Place()
 {
     return trap(context(), kModule, "Place[Get]", {}, this, [&] {
-        auto publisher = currentTemplate<IPublisherTemplate>(kPublisherType, "Place");
+        auto publisher = currentTemplate<IPublisherTemplate>(mController, kPublisherType, "Place");
         const QString place = value(kPlaceSlot);
         return publisher->Place(place, value(kPublisherSlot));
     });
@@ -255,7 +255,7 @@ QString ModelWrapper::Publisher()
 void ModelWrapper::setPublisher(const QString& val)
 {
     trap(context(), kModule, "Publisher[Let]", {{"val", val}}, this,
-         [&] { setValue(kPublisherSlot, normalised(kPublisherType, val)); });
+         [&] { setValue(kPublisherSlot, normalised(mController, kPublisherType, val)); });
 }
 
 // ---- Periodical number, series and volume (slots 17 to 19) ----------------------
@@ -277,7 +277,7 @@ QString ModelWrapper::Series()
 void ModelWrapper::setSeries(const QString& val)
 {
     trap(context(), kModule, "Series[Let]", {{"val", val}}, this,
-         [&] { setValue(kSeriesSlot, isJournal() ? normalised(kSeriesType, val) : val); });
+         [&] { setValue(kSeriesSlot, isJournal() ? normalised(mController, kSeriesType, val) : val); });
 }
 
 QString ModelWrapper::Volume() const { return slotText("Volume[Get]", kVolumeSlot); }

@@ -100,14 +100,14 @@ void ModelWrapper::setPeriodicalIsSupplemental(const QString& val)
 bool ModelWrapper::isDOI(QString& str)
 {
     return trap(context(), kModule, "isDOI", {{"str", str}}, this,
-                [&] { return currentTemplate<IPageTemplate>(kPageType, "isDOI")->isDOI(str); });
+                [&] { return currentTemplate<IPageTemplate>(mController, kPageType, "isDOI")->isDOI(str); });
 }
 
 bool ModelWrapper::isPage(const QString& str)
 {
     return trap(context(), kModule, "isPage", {{"str", str}}, this, [&] {
         const QString text = str == kUninitialized ? value(kPageSlot) : str;
-        return currentTemplate<IPageTemplate>(kPageType, "isPage")->isPage(text);
+        return currentTemplate<IPageTemplate>(mController, kPageType, "isPage")->isPage(text);
     });
 }
 
@@ -123,7 +123,7 @@ QString ModelWrapper::shortenedPage(const QString& pageText, bool forcePagePrefi
 {
     return trap(context(), kModule, "shortenedPage", {{"Page", pageText}, {"forcePagePrefix", forcePagePrefix}}, this,
                 [&] {
-                    auto page = currentTemplate<IPageTemplate>(kPageType, "setInCitation");
+                    auto page = currentTemplate<IPageTemplate>(mController, kPageType, "setInCitation");
                     QString text = pageText;
                     page->Parse(text);
                     page->setInCitation(forcePagePrefix);
@@ -231,7 +231,7 @@ bool ModelWrapper::isYear(const QString& str)
 {
     return trap(context(), kModule, "isYear", {{"str", str}}, this, [&] {
         const QString text = str == kUninitialized ? value(kDateSlot) : str;
-        return currentTemplate<IYearTemplate>(kYearType, "isYear")->isYear(text);
+        return currentTemplate<IYearTemplate>(mController, kYearType, "isYear")->isYear(text);
     });
 }
 
@@ -248,7 +248,7 @@ void ModelWrapper::setYear(const QString& val)
     trap(context(), kModule, "Year[Let]", {{"val", val}}, this, [&] {
         // The controller's year template: a form no style changes.
         QString text = val;
-        setValue(kDateSlot, controllerTemplate<IYearTemplate>(kYearType, "formatStr")->formatStr(text));
+        setValue(kDateSlot, controllerTemplate<IYearTemplate>(mController, kYearType, "formatStr")->formatStr(text));
     });
 }
 

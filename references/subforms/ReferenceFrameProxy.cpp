@@ -9,9 +9,9 @@
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/controller/Collaborators.h"
+#include "references/controller/KwRefController.h"
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/ITitleTemplate.h"
-#include "references/record/Controller.h"
 #include "references/subforms/SubformUtilities.h"
 #include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
@@ -44,10 +44,10 @@ std::shared_ptr<tooltip::IMain2> sharedTooltip()
 
 // The capitalisation hint of a red title: the product name and the current
 // style's title rule.
-QString titleHint()
+QString titleHint(IKwRefModel& model)
 {
-    const auto title = reference::partTemplate<kTitleTemplate>(
-        *currentModel(), CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
+    const auto title =
+        reference::partTemplate<kTitleTemplate>(model, CastErrors::alike(CastError::ObjectNotSet, kModule.name()));
     return QStringLiteral("Capitalize only the first word and proper nouns of your title. Uncapitalize the rest. ") +
            productName() + QStringLiteral(" will then capitalize your title according to this rule:") +
            QStringLiteral("<br><br>") + title->BookAndArticleRule();
@@ -65,19 +65,28 @@ std::function<void(ImportedEntry&)> intoReferenceForm(FootnoteFormSource form)
 }
 
 ReferenceFrameProxy::ReferenceFrameProxy(FootnoteFormSource form, KwRefControllerSource controller)
-    : mForm(std::move(form))
+    : mForm(std::move(form)), mController(std::move(controller))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
         if (collaborators().dragDropHandler)
             mDragDropHandler = collaborators().dragDropHandler();
-        mSubformUtilities = std::make_shared<SubformUtilities>(mForm, std::move(controller));
+        mSubformUtilities = std::make_shared<SubformUtilities>(mForm, mController);
     });
 }
 
 ReferenceFrameProxy::~ReferenceFrameProxy() = default;
 
 IFootnoteFormPtr ReferenceFrameProxy::footnoteForm() const { return requiredForm(mForm, kModule.name()); }
+
+std::shared_ptr<IKwRefModel> ReferenceFrameProxy::currentModel() const
+{
+    const KwRefControllerPtr c = mController ? mController() : nullptr;
+    std::shared_ptr<IKwRefModel> model = c ? c->model() : nullptr;
+    if (!model)
+        throw Error::objectNotSet(QStringLiteral("KwRefController"));
+    return model;
+}
 
 void ReferenceFrameProxy::HideSubform(qint16 command)
 {
@@ -116,7 +125,7 @@ void ReferenceFrameProxy::HandleMouseMove(QWidget* field, bool isNewspaperSectio
         } else if (fieldClass == QLatin1String("title")) {
             if (forms::foreColor(field) != kHeadingCapitalizationColor)
                 return;
-            helpText = titleHint();
+            helpText = titleHint(*currentModel());
         } else if (fieldClass == QLatin1String("page")) {
             const QString key = CommonFormProcessingFunctions::GetTag(context(), field, false);
             if (key == QLatin1String("PeriodicalPage"))

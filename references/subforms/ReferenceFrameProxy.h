@@ -39,6 +39,7 @@ class QWidget;
 namespace quillo::reference {
 
 class IDragDropHandler;
+class IKwRefModel;
 class SubformUtilities;
 struct ImportedEntry;
 
@@ -105,7 +106,11 @@ private:
     // The reference form; error 91 while there is none.
     IFootnoteFormPtr footnoteForm() const;
 
+    // The controller's current model; error 91 without a controller or model.
+    std::shared_ptr<IKwRefModel> currentModel() const;
+
     FootnoteFormSource mForm;
+    KwRefControllerSource mController;
     std::shared_ptr<IDragDropHandler> mDragDropHandler;
     std::shared_ptr<SubformUtilities> mSubformUtilities;
 };

@@ -25,7 +25,6 @@
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/ITitleTemplate.h"
 #include "references/interfaces/PartTemplateCodes.h"
-#include "references/record/Controller.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
 #include "services/tooltip/Tooltip.h"
@@ -75,12 +74,11 @@ constexpr FieldClass kFieldClasses[] = {
     {"v4_keywords", 11},
 };
 
-std::shared_ptr<IKwRefController> subformLiveController()
+// The controller the utilities were handed, as their template questions
+// reach it; error 91 while the source answers none.
+std::shared_ptr<IKwRefController> subformLiveController(const KwRefControllerSource& controller)
 {
-    auto c = controller();
-    if (!c)
-        throw Error::objectNotSet(kModule.name());
-    return c;
+    return requiredController(controller, kModule.name());
 }
 
 // The template the box `field` of field type whichType reads and writes
@@ -91,9 +89,9 @@ std::shared_ptr<IKwRefController> subformLiveController()
 // editor ends with its own code, 1, on an article's box too: the box is
 // still an article's. A style without such a template leaves the box to the
 // controller's.
-ObjectPtr boxTemplate(qint16 whichType, QWidget* field)
+ObjectPtr boxTemplate(const KwRefControllerSource& controller, qint16 whichType, QWidget* field)
 {
-    const auto c = subformLiveController();
+    const auto c = subformLiveController(controller);
     const bool articleBox =
         whichType == kArticleTitleTemplateCode ||
         (whichType == kTitleTemplateCode &&
@@ -231,8 +229,8 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
         ObjectPtr defaultTemplate;
         ObjectPtr modelOutputTemplate;
         if (hasForm(targetOutputTemplateInt)) {
-            const auto c = subformLiveController();
-            defaultTemplate = boxTemplate(targetOutputTemplateInt, theControl);
+            const auto c = subformLiveController(mController);
+            defaultTemplate = boxTemplate(mController, targetOutputTemplateInt, theControl);
             const auto model = c->model();
             if (!model)
                 throw Error::objectNotSet(kModule.name());
@@ -298,7 +296,7 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
             // its change event only for a different text.
             forms::setDefaultValue(field, str);
         } else if (whichType != fieldtype::None) {
-            ObjectPtr templateObject = boxTemplate(whichType, field);
+            ObjectPtr templateObject = boxTemplate(mController, whichType, field);
             const auto part = requiredAs<IPartTemplate>(templateObject, kObjectErrors);
             if (whichType == kAuthorTemplateCode || whichType == kEditorTemplateCode) {
                 requiredPartTemplate<kAuthorTemplateCode>(templateObject, kObjectErrors)->Parse(str, QString(), true);
@@ -428,7 +426,7 @@ void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
 void SubformUtilities::DefaultOutputTemplate(qint16& whichType, ObjectPtr& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_DefaultOutputTemplate", {{"whichType", whichType}}, this,
-         [&] { retValue = subformLiveController()->DefaultOutputTemplate(whichType); });
+         [&] { retValue = subformLiveController(mController)->DefaultOutputTemplate(whichType); });
 }
 
 void SubformUtilities::getPersistentValue(QString& key, QString& retValue)
@@ -464,7 +462,8 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
-        const auto author = defaultPartTemplate<kAuthorTemplateCode>(*subformLiveController(), kObjectErrors);
+        const auto author =
+            defaultPartTemplate<kAuthorTemplateCode>(*subformLiveController(mController), kObjectErrors);
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;

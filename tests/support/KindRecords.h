@@ -1,8 +1,9 @@
 #pragma once
 // Records of the five reference kinds as their reference models make them:
-// from the kind's initialisation string, with the kind's slot count.
+// from the kind's initialisation string, with the kind's slot count, handed
+// the controller whose current model they use.
 //
-//     auto email = test::kindRecord(test::kEmail);
+//     auto email = test::kindRecord(test::kEmail, installed.controller);
 //     email->value(12);                      // "http://"
 #include "references/record/ModelWrapper.h"
 #include "tests/support/ReferenceKinds.h"
@@ -11,7 +12,7 @@
 
 namespace quillo::test {
 
-inline std::shared_ptr<reference::ModelWrapper> kindRecord(ReferenceKind kind)
+inline std::shared_ptr<reference::ModelWrapper> kindRecord(ReferenceKind kind, reference::RecordController controller)
 {
     struct Init {
         const char* pairs;
@@ -22,7 +23,7 @@ inline std::shared_ptr<reference::ModelWrapper> kindRecord(ReferenceKind kind)
         {"16,True,17,False,12,True,11,False,7,False", 18},        {"12,True,13,False,14,False,7,False", 14},
         {"15,True,14,True,13,False,12,http://,7,False", 15},
     };
-    auto record = std::make_shared<reference::ModelWrapper>();
+    auto record = std::make_shared<reference::ModelWrapper>(std::move(controller));
     record->InitializeFromInitString(QString::fromLatin1(inits[kind].pairs), inits[kind].upperBound);
     return record;
 }

@@ -188,7 +188,7 @@ private:
     {
         const auto holding = [&](const QMap<QString, QString>& set) {
             road_.install(kind);
-            auto record = kindRecord(kind);
+            auto record = kindRecord(kind, road_.installed().controller);
             for (auto it = set.begin(); it != set.end(); ++it)
                 recordField(kind, it.key())->set(*record, it.value());
             QMap<QString, QString> out;

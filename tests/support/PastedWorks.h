@@ -342,7 +342,7 @@ public:
         if (reading.kind < 0 || reading.kind > kEmail)
             return reading;
         install(ReferenceKind(reading.kind));
-        reading.record = kindRecord(ReferenceKind(reading.kind));
+        reading.record = kindRecord(ReferenceKind(reading.kind), installed().controller);
         auto builder = builder_;
         builder->setDataSource(reading.record);
         QString authorPart = text;
@@ -511,7 +511,7 @@ private:
     }
     std::shared_ptr<reference::ModelWrapper> recordOf(const PastedWork& work) const
     {
-        auto record = kindRecord(work.kind);
+        auto record = kindRecord(work.kind, installed_->controller);
         for (const auto& [name, value] : work.fields) {
             const auto field = recordField(work.kind, name);
             EXPECT_TRUE(field) << "no field " << name.toStdString() << " in " << work.label.toStdString();
@@ -536,7 +536,7 @@ private:
                          const QString& marked, bool html)
     {
         install(work.kind);
-        auto record = kindRecord(work.kind);
+        auto record = kindRecord(work.kind, installed_->controller);
         QString text = unmarked(marked);
         const std::string where =
             (work.label + (html ? QStringLiteral(" (HTML citation) ") : QStringLiteral(" (plain citation) ")) + text)

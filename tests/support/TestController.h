@@ -3,11 +3,11 @@
 // model holds real formatter settings of one kind (made by the template
 // library, configured by the test or by a style), formats dates as the
 // reference model does, and the controller's default part templates are
-// the library's own. Installed for the life of the object.
+// the library's own. The records a test makes are handed it.
 //
-//     test::TestController controller(test::kBook);
-//     turabian::FormatterImplementation::getKwRefMetaData(controller.currentModel->settings);
-//     record->titleStr(true);
+//     auto controller = std::make_shared<test::TestController>(test::kBook);
+//     turabian::FormatterImplementation::getKwRefMetaData(controller->currentModel->settings);
+//     test::kindRecord(test::kBook, controller)->titleStr(true);
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "references/record/Controller.h"
@@ -101,14 +101,11 @@ public:
     QList<ObjectPtr> defaults;
 };
 
-// Installs a test controller for the life of the object.
+// A test controller of a kind, kept for the life of the object; the records
+// a test makes are handed it (kindRecord(kind, installed.controller)).
 class InstalledController {
 public:
-    explicit InstalledController(ReferenceKind kind) : controller(std::make_shared<TestController>(kind))
-    {
-        reference::setController(controller);
-    }
-    ~InstalledController() { reference::setController(nullptr); }
+    explicit InstalledController(ReferenceKind kind) : controller(std::make_shared<TestController>(kind)) {}
     InstalledController(const InstalledController&) = delete;
     InstalledController& operator=(const InstalledController&) = delete;
     std::shared_ptr<TestController> controller;

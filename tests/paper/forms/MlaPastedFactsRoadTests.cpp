@@ -9,6 +9,9 @@
 namespace quillo::test {
 namespace {
 
+const QString kOpen = QString(QChar(0x201C));
+const QString kClose = QString(QChar(0x201D));
+
 class MlaPastedFactsRoad : public PaperWalkRoad {
 protected:
     // Pastes plain text into the focused bibliography box of a new entry

@@ -44,10 +44,6 @@
 
 namespace quillo::test {
 
-// The curly quotation marks the styles set around an article's title.
-inline const QString kOpen = QString(QChar(0x201C));
-inline const QString kClose = QString(QChar(0x201D));
-
 class PaperWalkRoad : public RunningProgram {
 protected:
     using Fields = QList<std::pair<QString, QString>>;

@@ -10,6 +10,9 @@
 namespace quillo::test {
 namespace {
 
+const QString kNoteOpenQuote = QString(QChar(0x201C));
+const QString kNoteCloseQuote = QString(QChar(0x201D));
+
 struct PastedNote {
     QString note;
     // Tag and text of the fields the note fills.
@@ -24,48 +27,51 @@ TEST_F(TurabianPastedNoteRoad, EveryFormOfNoteIsReadIntoItsFields)
 {
     setUpPaper(kTurabianStyle);
     const QList<PastedNote> notes = {
-        {"Elizabeth Kolbert, " + kOpen + "The Sixth Extinction?," + kClose + " New Yorker, May 25, 2009, 53.",
+        {"Elizabeth Kolbert, " + kNoteOpenQuote + "The Sixth Extinction?," + kNoteCloseQuote +
+             " New Yorker, May 25, 2009, 53.",
          {{"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
           {"PeriodicalTitle,headingTitleKey", "New Yorker"},
           {"PeriodicalPage,page", "53"}},
-         "Kolbert, Elizabeth. " + kOpen + "The Sixth Extinction?" + kClose + " New Yorker, May 25, 2009."},
-        {"Jill Lepore, " + kOpen + "Dickens in Eden," + kClose + " New Yorker, August 29, 2011, 52.",
+         "Kolbert, Elizabeth. " + kNoteOpenQuote + "The Sixth Extinction?" + kNoteCloseQuote +
+             " New Yorker, May 25, 2009."},
+        {"Jill Lepore, " + kNoteOpenQuote + "Dickens in Eden," + kNoteCloseQuote + " New Yorker, August 29, 2011, 52.",
          {{"PeriodicalArticleTitle,articletitle", "Dickens in Eden"},
           {"PeriodicalTitle,headingTitleKey", "New Yorker"},
           {"PeriodicalPage,page", "52"}},
-         "Lepore, Jill. " + kOpen + "Dickens in Eden." + kClose + " New Yorker, August 29, 2011."},
+         "Lepore, Jill. " + kNoteOpenQuote + "Dickens in Eden." + kNoteCloseQuote + " New Yorker, August 29, 2011."},
         {"Michael Pollan, The Omnivore's Dilemma: A Natural History of Four Meals (New York: Penguin, 2006), 99.",
          {{"Title,title", "The Omnivore's Dilemma: A Natural History of Four Meals"},
           {"Publisher,publisher", "Penguin"},
           {"Page,page", "99"}},
          "Pollan, Michael. The Omnivore's Dilemma: A Natural History of Four Meals. New York: Penguin, 2006."},
-        {"Joshua I. Weinstein, " + kOpen + "The Market in Plato's Republic," + kClose +
+        {"Joshua I. Weinstein, " + kNoteOpenQuote + "The Market in Plato's Republic," + kNoteCloseQuote +
              " Classical Philology 104, no. 4 (2009): 440.",
          {{"PeriodicalArticleTitle,articletitle", "The Market in Plato's Republic"},
           {"PeriodicalTitle,headingTitleKey", "Classical Philology"},
           {"PeriodicalPage,page", "440"}},
-         "Weinstein, Joshua I. " + kOpen + "The Market in Plato's Republic." + kClose +
+         "Weinstein, Joshua I. " + kNoteOpenQuote + "The Market in Plato's Republic." + kNoteCloseQuote +
              " Classical Philology 104, no. 4 (2009)."},
-        {"John D. Kelly, " + kOpen + "Seeing Red: Mao Fetishism, Pax Americana, and the Moral Economy of War," +
-             kClose +
+        {"John D. Kelly, " + kNoteOpenQuote +
+             "Seeing Red: Mao Fetishism, Pax Americana, and the Moral Economy of War," + kNoteCloseQuote +
              " in Anthropology and Global Counterinsurgency, ed. John D. Kelly et al. (Chicago: University of "
              "Chicago Press, 2010), 77.",
          {{"Publisher,publisher", "University of Chicago Press"}, {"Page,page", "77"}},
-         "Kelly, John D. " + kOpen + "Seeing Red: Mao Fetishism, Pax Americana, and the Moral Economy of War." +
-             kClose +
+         "Kelly, John D. " + kNoteOpenQuote +
+             "Seeing Red: Mao Fetishism, Pax Americana, and the Moral Economy of War." + kNoteCloseQuote +
              " In Anthropology and Global Counterinsurgency, edited by John D. Kelly et al. Chicago: University of "
              "Chicago Press, 2010."},
-        {"Sheryl Gay Stolberg and Robert Pear, " + kOpen + "Wary Centrists Posing Challenge in Health Care Vote," +
-             kClose + " New York Times, February 27, 2010.",
+        {"Sheryl Gay Stolberg and Robert Pear, " + kNoteOpenQuote +
+             "Wary Centrists Posing Challenge in Health Care Vote," + kNoteCloseQuote +
+             " New York Times, February 27, 2010.",
          {{"PeriodicalArticleTitle,articletitle", "Wary Centrists Posing Challenge in Health Care Vote"},
           {"PeriodicalTitle,headingTitleKey", "New York Times"}},
          {}},
-        {kOpen + "Google Privacy Policy," + kClose +
+        {kNoteOpenQuote + "Google Privacy Policy," + kNoteCloseQuote +
              " Google, http://www.google.com/intl/en/privacypolicy.html (accessed March 11, 2009).",
          {{"WebTitle,headingTitleKey", "Google Privacy Policy"},
           {"WebOwner,headingTitle", "Google"},
           {"WebAccessDate,accessDate", "March 11, 2009"}},
-         kOpen + "Google Privacy Policy." + kClose +
+         kNoteOpenQuote + "Google Privacy Policy." + kNoteCloseQuote +
              " Google. http://www.google.com/intl/en/privacypolicy.html (accessed March 11, 2009)."},
     };
     QStringList expected;
@@ -88,7 +94,7 @@ TEST_F(TurabianPastedNoteRoad, EveryFormOfNoteIsReadIntoItsFields)
             expected << n.entry;
     }
     std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-        auto key = [](QString s) { return s.remove(kOpen).toLower(); };
+        auto key = [](QString s) { return s.remove(kNoteOpenQuote).toLower(); };
         return key(a) < key(b);
     });
     EXPECT_EQ(listEntries(), expected);
@@ -108,6 +114,7 @@ TEST_F(TurabianPastedNoteRoad, EveryFormOfNoteIsReadIntoItsFields)
 
 namespace quillo::test {
 namespace {
+
 // A weekly magazine's note pasted with Ctrl+V into the form's note box, as a
 // browser copies it (curly quotes, with its HTML beside the text) and as
 // typed with straight quotes: the form picks Magazine, and neither the note
@@ -120,7 +127,8 @@ TEST_F(TurabianPastedNoteRoad, AMagazineNotePastedIntoTheNoteBoxIsAMagazineEndin
         bool html;
     };
     const QString straight = QStringLiteral("\"");
-    for (const Copy& copy : {Copy{kOpen, kClose, true}, Copy{straight, straight, false}, Copy{kOpen, kClose, false}}) {
+    for (const Copy& copy : {Copy{kNoteOpenQuote, kNoteCloseQuote, true}, Copy{straight, straight, false},
+                             Copy{kNoteOpenQuote, kNoteCloseQuote, false}}) {
         const QString note =
             "Kathryn Schulz, " + copy.open + "Pond Scum," + copy.close + " New Yorker, October 19, 2015, 41.";
         QDialog* form = openNewEntry(0);
@@ -143,10 +151,13 @@ TEST_F(TurabianPastedNoteRoad, AMagazineNotePastedIntoTheNoteBoxIsAMagazineEndin
         EXPECT_EQ(chosen->text(), QStringLiteral("Magazine")) << note.toStdString();
         EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalPage,page"))->text(), QStringLiteral("41"));
         const auto [shownNote, shownEntry] = insertShown();
-        EXPECT_EQ(shownNote, "Kathryn Schulz, " + kOpen + "Pond Scum," + kClose + " New Yorker, October 19, 2015, 41.");
-        EXPECT_EQ(shownEntry, "Schulz, Kathryn. " + kOpen + "Pond Scum." + kClose + " New Yorker, October 19, 2015.");
+        EXPECT_EQ(shownNote, "Kathryn Schulz, " + kNoteOpenQuote + "Pond Scum," + kNoteCloseQuote +
+                                 " New Yorker, October 19, 2015, 41.");
+        EXPECT_EQ(shownEntry, "Schulz, Kathryn. " + kNoteOpenQuote + "Pond Scum." + kNoteCloseQuote +
+                                  " New Yorker, October 19, 2015.");
     }
-    const QString entry = "Schulz, Kathryn. " + kOpen + "Pond Scum." + kClose + " New Yorker, October 19, 2015.";
+    const QString entry =
+        "Schulz, Kathryn. " + kNoteOpenQuote + "Pond Scum." + kNoteCloseQuote + " New Yorker, October 19, 2015.";
     // The same work three times: one entry, a full note, then short ones.
     EXPECT_EQ(listEntries(), QStringList{entry});
     ASSERT_EQ(doc->Footnotes()->Count(), 3);

@@ -8,6 +8,7 @@
 //     const Hands hands{click, type, key};   // QTest events or xdotool
 //     typeEveryList(hands, form);             // each list of kTypedNames, then Tab
 //     typeIntoTheAuthorEditor(hands, form);   // a third name typed into the editor, then OK
+#include "references/Main2.h"
 #include "references/controller/KwRefController.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"

@@ -11,10 +11,9 @@ using namespace quillo::reference;
 
 class ControllerGlobals : public test::ControllerFixture {};
 
-TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
+TEST_F(ControllerGlobals, StartInstallsTheControllerAndTheYearTest)
 {
     ASSERT_TRUE(controller());
-    EXPECT_EQ(std::dynamic_pointer_cast<KwRefController>(reference::controller()), controller());
     EXPECT_EQ(productObject(), product);
     EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
     EXPECT_EQ(controller()->currentModelType(), 0);

@@ -8,6 +8,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/forms/ListView.h"
 #include "references/Library.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"

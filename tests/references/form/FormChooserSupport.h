@@ -18,6 +18,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/RichTextBox.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"

@@ -5,6 +5,7 @@
 // a field's hint lets the next click through to the field beneath it.
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/word/om/Variables.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"

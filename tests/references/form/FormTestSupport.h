@@ -28,6 +28,7 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Book.h"

@@ -9,6 +9,7 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Variables.h"
+#include "references/Main2.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "references/model/KwRefModel.h"

@@ -7,6 +7,7 @@
 //     class PastedBooks : public test::TurabianFormFixture {};
 //     TEST_F(PastedBooks, ...) { paste(text); EXPECT_EQ(entryField(*entry, "Place"), ...); }
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/form/FootnoteForm.h"
 #include "references/record/ModelWrapper.h"

@@ -303,12 +303,10 @@ protected:
         registerQuilloTemplate(ObjectFactory::instance());
         ObjectFactory::instance().registerClass(kStyleProgId, QString(), [this] { return style; });
         controller = std::make_shared<RecordingModelController>();
-        reference::setController(controller);
     }
     void TearDown() override
     {
         models.clear();
-        reference::setController(nullptr);
         ObjectFactory::instance().unregisterClass(kStyleProgId);
         CommonPropertyFunctions::Terminate(reference::context());
         CommonWordInteractionFunctions::Terminate(reference::context());

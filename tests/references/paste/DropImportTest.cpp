@@ -8,6 +8,7 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
 #include "references/FormattedString.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/IImportController.h"

@@ -44,7 +44,7 @@ TEST(ReferenceRecordPublicationFields, EditionOrReprintStatementOfABook)
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, turabianStyle.installed.controller);
 
     EXPECT_EQ(book->EditionBook(), QString());
     EXPECT_EQ(book->Reprint(), QString());
@@ -142,7 +142,7 @@ TEST(ReferenceRecordPublicationFields, EditionAndReprintStatementsSurviveStoreRe
     };
     for (const Row& r : rows) {
         const QString typed = QString::fromUtf8(r.typed);
-        auto book = kindRecord(test::kBook);
+        auto book = kindRecord(test::kBook, turabianStyle.installed.controller);
         book->setEditionBook(typed);
         const QString stored = book->value(13);
         EXPECT_EQ(stored, QString::fromUtf8(r.stored)) << r.typed;
@@ -152,7 +152,7 @@ TEST(ReferenceRecordPublicationFields, EditionAndReprintStatementsSurviveStoreRe
         book->setEditionBook(stored);
         EXPECT_EQ(book->value(13), stored) << r.typed;
         // A record reloaded from the stored value renders the same.
-        auto reloaded = kindRecord(test::kBook);
+        auto reloaded = kindRecord(test::kBook, turabianStyle.installed.controller);
         reloaded->setValue(13, stored);
         EXPECT_EQ(reloaded->EditionBook(), QString::fromUtf8(r.edition)) << r.typed;
         EXPECT_EQ(reloaded->Reprint(), QString::fromUtf8(r.reprint)) << r.typed;
@@ -165,7 +165,7 @@ TEST(ReferenceRecordPublicationFields, EditionOfAReferenceWorkByNumberOrYear)
 {
     TurabianFieldsController turabianStyle(test::kReferenceWork);
     FakeErrorReport::Installation fake;
-    auto work = kindRecord(test::kReferenceWork);
+    auto work = kindRecord(test::kReferenceWork, turabianStyle.installed.controller);
     EXPECT_TRUE(work->isEditionType());
     for (const char* option : {"true", "TRUE", " True", "True ", ""}) {
         work->setValue(16, QString::fromLatin1(option));
@@ -194,7 +194,7 @@ TEST(ReferenceRecordPublicationFields, ChapterAndMultiPartWorkOfABook)
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, turabianStyle.installed.controller);
     EXPECT_TRUE(book->isChapter());
     EXPECT_TRUE(book->IsMultiVol());
     book->setValue(15, QString());
@@ -228,14 +228,14 @@ TEST(ReferenceRecordPublicationFields, PlacePublisherNumberVolumeAndSeries)
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, turabianStyle.installed.controller);
     book->setPlace(QStringLiteral("Chicago"));
     book->setPublisher(QStringLiteral("  Harvard UP "));
     EXPECT_EQ(book->value(18), QStringLiteral("Chicago"));
     EXPECT_EQ(book->Place(), QStringLiteral("Chicago")) << "no comma: as stored";
     EXPECT_EQ(book->Publisher(), QStringLiteral("Harvard University Press"));
 
-    auto periodical = kindRecord(test::kPeriodical);
+    auto periodical = kindRecord(test::kPeriodical, turabianStyle.installed.controller);
     for (const char* text : {"12", "", " No. 3a "}) {
         periodical->setNumber(QString::fromLatin1(text));
         periodical->setVolume(QString::fromLatin1(text));
@@ -260,7 +260,7 @@ TEST(ReferenceRecordPublicationFields, PlacePublisherNumberVolumeAndSeries)
 TEST(ReferenceRecordPublicationFields, PeriodicalTypeFlags)
 {
     FakeErrorReport::Installation fake;
-    auto periodical = kindRecord(test::kPeriodical);
+    auto periodical = kindRecord(test::kPeriodical, reference::RecordController());
     EXPECT_EQ(periodical->PeriodicalType(), QStringLiteral("Journal"));
     struct Row {
         const char* written;
@@ -294,7 +294,7 @@ TEST(ReferenceRecordPublicationFields, PeriodicalTypeFlags)
     EXPECT_TRUE(fake->questions.isEmpty());
 
     // A web page has no slot 15: reading stops early or fails there.
-    auto web = kindRecord(test::kWebPage);
+    auto web = kindRecord(test::kWebPage, reference::RecordController());
     web->setValue(14, QStringLiteral("True"));
     EXPECT_EQ(web->PeriodicalType(), QStringLiteral("Journal"));
     web->setValue(14, QStringLiteral("False"));
@@ -309,7 +309,7 @@ TEST(ReferenceRecordPublicationFields, PagesAndThePageOption)
 {
     TurabianFieldsController turabianStyle(test::kReferenceWork);
     FakeErrorReport::Installation fake;
-    auto work = kindRecord(test::kReferenceWork);
+    auto work = kindRecord(test::kReferenceWork, turabianStyle.installed.controller);
     work->setValue(10, QStringLiteral("12"));
     EXPECT_EQ(work->value(11), QStringLiteral("False"));
     EXPECT_EQ(work->Page(), QString()) << "the entire article";
@@ -337,7 +337,7 @@ TEST(ReferenceRecordPublicationFields, PagesAndThePageOption)
     }
     EXPECT_EQ(work->value(12), QStringLiteral("True")) << "the entire-article option is not touched";
 
-    auto periodical = kindRecord(test::kPeriodical);
+    auto periodical = kindRecord(test::kPeriodical, turabianStyle.installed.controller);
     periodical->setPageRange(QStringLiteral("123-125"));
     periodical->setPage(QStringLiteral("123-5"));
     EXPECT_EQ(periodical->value(10), QStringLiteral("123-5"));
@@ -372,7 +372,7 @@ TEST(ReferenceRecordPublicationFields, PagesAndThePageOption)
 TEST(ReferenceRecordPublicationFields, DoiPageAndYearTests)
 {
     TurabianFieldsController turabianStyle(test::kPeriodical);
-    auto periodical = kindRecord(test::kPeriodical);
+    auto periodical = kindRecord(test::kPeriodical, turabianStyle.installed.controller);
     struct Row {
         const char* text;
         bool isDoi;
@@ -402,7 +402,7 @@ TEST(ReferenceRecordPublicationFields, PublicationDateAndYearShareSlot8)
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, turabianStyle.installed.controller);
     // The controller's form in the slot, the style's on reading.
     book->setYear(QStringLiteral(" date unknown"));
     EXPECT_EQ(book->value(8), QStringLiteral("n.d."));
@@ -421,7 +421,7 @@ TEST(ReferenceRecordPublicationFields, TemplatesComeFromTheCurrentKindEveryTime)
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto periodical = kindRecord(test::kPeriodical);
+    auto periodical = kindRecord(test::kPeriodical, turabianStyle.installed.controller);
     periodical->setValue(10, QStringLiteral("123-125"));
     EXPECT_EQ(periodical->Page(), QStringLiteral("123-25")) << "the book kind's page template";
 

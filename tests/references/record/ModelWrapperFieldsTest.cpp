@@ -36,7 +36,7 @@ void cacheBothFormsForFields(ModelWrapper& record)
 TEST(ReferenceRecordFields, ANewBookAndTheEditorRole)
 {
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, reference::RecordController());
     EXPECT_TRUE(book->isEditor());
     EXPECT_EQ(book->CompilerOrEditorComboBox(), QStringLiteral("Editor"));
     EXPECT_EQ(book->Notes(), QString());
@@ -58,7 +58,7 @@ TEST(ReferenceRecordFields, ANewBookAndTheEditorRole)
 
 TEST(ReferenceRecordFields, NotesSetTheFootnoteFlag)
 {
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, reference::RecordController());
     const std::pair<const char*, const char*> rows[] = {
         {"A note", "True"}, {"", "False"}, {" ", "True"}, {"", "False"}};
     for (auto [note, flag] : rows) {
@@ -71,7 +71,7 @@ TEST(ReferenceRecordFields, NotesSetTheFootnoteFlag)
 
 TEST(ReferenceRecordFields, PlainViewsStoreTextAsGiven)
 {
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, reference::RecordController());
     book->setTitle(QStringLiteral("the war of the worlds"));
     EXPECT_EQ(book->title(), QStringLiteral("the war of the worlds")) << "no capitalisation";
     book->setSubWork(QStringLiteral("  a chapter "));
@@ -80,14 +80,14 @@ TEST(ReferenceRecordFields, PlainViewsStoreTextAsGiven)
     EXPECT_EQ(book->value(20), QStringLiteral("Doe, J."));
 
     // Each view names its slot; the kind is not checked.
-    auto email = kindRecord(test::kEmail);
+    auto email = kindRecord(test::kEmail, reference::RecordController());
     email->setValue(0, QStringLiteral("Jane Roe"));
     email->setValue(11, QStringLiteral("4711"));
     EXPECT_EQ(email->title(), QStringLiteral("Jane Roe")) << "the recipient";
     EXPECT_EQ(email->WebOwner(), QStringLiteral("4711")) << "the message number";
     email->setVersion(QStringLiteral("Re: lunch"));
     EXPECT_EQ(email->Subject(), QStringLiteral("Re: lunch")) << "version writes the subject slot";
-    auto work = kindRecord(test::kReferenceWork);
+    auto work = kindRecord(test::kReferenceWork, reference::RecordController());
     work->setReferenceOwner(QStringLiteral("Owner"));
     work->setReferenceWork(QStringLiteral("Encyclopedia"));
     EXPECT_EQ(work->value(13), QStringLiteral("Owner"));
@@ -98,7 +98,7 @@ TEST(ReferenceRecordFields, EveryWriteClearsTheCachedRenderings)
 {
     test::InstalledController installed(test::kEmail);
     FakeErrorReport::Installation fake;
-    auto email = kindRecord(test::kEmail);
+    auto email = kindRecord(test::kEmail, installed.controller);
     using Write = std::function<void(ModelWrapper&)>;
     const std::pair<const char*, Write> writes[] = {
         {"title", [](ModelWrapper& r) { r.setTitle(r.title()); }},
@@ -147,7 +147,7 @@ TEST(ReferenceRecordFields, AccessDatesAreStoredInOneFormAndReadInTheCurrentKind
     auto& settings = *installed.controller->currentModel->settings;
     settings.setAccessDateFormat(QStringLiteral("d mmm yyyy"));
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, installed.controller);
 
     const std::pair<const char*, const char*> rows[] = {{"jan 3, 2004", "January 3, 2004"}, {"", ""}, {"n.d.", "n.d."}};
     for (auto [typed, stored] : rows) {
@@ -169,7 +169,7 @@ TEST(ReferenceRecordFields, AccessDatesAreStoredInOneFormAndReadInTheCurrentKind
 
 TEST(ReferenceRecordFields, FlagsAreTrueOnlyForTrue)
 {
-    auto web = kindRecord(test::kWebPage);
+    auto web = kindRecord(test::kWebPage, reference::RecordController());
     const std::pair<const char*, bool> rows[] = {{"True", true}, {"true", false}, {"TRUE", false},
                                                  {"-1", false},  {"", false},     {"False", false}};
     for (auto [text, set] : rows) {
@@ -186,7 +186,7 @@ TEST(ReferenceRecordFields, FlagsAreTrueOnlyForTrue)
 
 TEST(ReferenceRecordFields, TheLocationHidesItsLastPart)
 {
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, reference::RecordController());
     const std::pair<QString, QString> reads[] = {
         {QStringLiteral("Paper1"), QStringLiteral("Paper1")},
         {QStringLiteral("Paper1") + kBs + QStringLiteral("X"), QStringLiteral("Paper1")},
@@ -231,7 +231,7 @@ TEST(ReferenceRecordFields, TheLocationHidesItsLastPart)
 
 TEST(ReferenceRecordFields, TheEmailRecipientType)
 {
-    auto email = kindRecord(test::kEmail);
+    auto email = kindRecord(test::kEmail, reference::RecordController());
     EXPECT_EQ(email->RecipientType(), 1);
     EXPECT_EQ(email->Protocol(), QStringLiteral("http://"));
     EXPECT_FALSE(email->IncludeInFootnotes());
@@ -254,7 +254,7 @@ TEST(ReferenceRecordFields, TheEmailRecipientType)
 TEST(ReferenceRecordFields, VotesReadAsA16BitNumberOrZero)
 {
     FakeErrorReport::Installation fake;
-    auto book = kindRecord(test::kBook);
+    auto book = kindRecord(test::kBook, reference::RecordController());
     const std::pair<qint16, const char*> writes[] = {{0, "0"}, {-5, "-5"}, {32767, "32767"}};
     for (auto [votes, text] : writes) {
         book->setVotes(votes);

@@ -18,9 +18,11 @@ namespace {
 
 const QString kBookInit = QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False");
 
-std::shared_ptr<ModelWrapper> bookRecord()
+// A book record, handed the controller whose current model it uses (none
+// for the tests of its slots alone).
+std::shared_ptr<ModelWrapper> bookRecord(const reference::RecordController& controller = {})
 {
-    auto record = std::make_shared<ModelWrapper>();
+    auto record = std::make_shared<ModelWrapper>(controller);
     record->InitializeFromInitString(kBookInit, 20);
     return record;
 }
@@ -45,7 +47,7 @@ IFormattedStringPtr rendering(const QString& text)
 TEST(ReferenceRecord, SlotsComeFromTheKindsInitialisationString)
 {
     FakeErrorReport::Installation fake;
-    auto empty = std::make_shared<ModelWrapper>();
+    auto empty = std::make_shared<ModelWrapper>(reference::RecordController());
     empty->InitializeFromInitString(QString(), 15);
     EXPECT_EQ(slotsOf(*empty), QStringList(16));
 
@@ -57,7 +59,7 @@ TEST(ReferenceRecord, SlotsComeFromTheKindsInitialisationString)
     expected[7] = QStringLiteral("False");
     EXPECT_EQ(slotsOf(*book), expected);
 
-    auto twice = std::make_shared<ModelWrapper>();
+    auto twice = std::make_shared<ModelWrapper>(reference::RecordController());
     twice->InitializeFromInitString(QStringLiteral("3,a,3,b"), 5);
     EXPECT_EQ(twice->value(3), QStringLiteral("b"));
     EXPECT_TRUE(fake->questions.isEmpty());
@@ -66,7 +68,7 @@ TEST(ReferenceRecord, SlotsComeFromTheKindsInitialisationString)
     fake->answers = QList<qint16>(3, rirIgnoreLine);
     const char* bad[] = {"x,a", "9,a", "1,a,2"};
     for (const char* init : bad) {
-        auto r = std::make_shared<ModelWrapper>();
+        auto r = std::make_shared<ModelWrapper>(reference::RecordController());
         r->InitializeFromInitString(QString::fromLatin1(init), 5);
     }
     ASSERT_EQ(fake->questions.size(), 3);
@@ -136,7 +138,7 @@ TEST(ReferenceRecord, ValuesClonesAndTheRenderingCache)
     tooLong(22) = QStringLiteral("beyond");
     record->setValues(tooLong);
     record->setCachedString(true, nullptr);
-    auto unset = std::make_shared<ModelWrapper>();
+    auto unset = std::make_shared<ModelWrapper>(reference::RecordController());
     EXPECT_EQ(unset->value(0), QString());
     ASSERT_EQ(fake->questions.size(), 6);
     for (int i : {0, 1, 2, 3, 5})
@@ -188,7 +190,7 @@ TEST(ReferenceRecord, DatesAtTheFrontOfATypedText)
 {
     test::InstalledController installed(test::kWebPage);
     FakeErrorReport::Installation fake;
-    auto record = std::make_shared<ModelWrapper>();
+    auto record = std::make_shared<ModelWrapper>(installed.controller);
     record->InitializeFromInitString(QString(), 14);
     struct Row {
         const char* text;
@@ -231,7 +233,7 @@ TEST(ReferenceRecord, DisplayStringsUseTheCurrentStylesTemplates)
     test::InstalledController installed(test::kBook);
     turabian::FormatterImplementation::getKwRefMetaData(installed.controller->currentModel->settings);
     FakeErrorReport::Installation fake;
-    auto record = bookRecord();
+    auto record = bookRecord(installed.controller);
     record->setValue(0, QStringLiteral("the war of the worlds: a study"));
     record->setValue(14, QStringLiteral("the first chapter"));
     EXPECT_EQ(record->titleStr(false), QStringLiteral("The War of the Worlds: A Study"));
@@ -272,6 +274,37 @@ TEST(ReferenceRecord, DisplayStringsUseTheCurrentStylesTemplates)
     EXPECT_EQ(fake->questions[1].number, 91);
 }
 
+TEST(ReferenceRecord, ARecordAsksTheControllerItWasHandedAndItsClonesShareIt)
+{
+    auto handed = std::make_shared<test::TestController>(test::kBook);
+    auto other = std::make_shared<test::TestController>(test::kBook);
+    FakeErrorReport::Installation fake;
+    auto record = bookRecord(handed);
+    auto copy = record->clone();
+    auto stranger = bookRecord(other);
+    EXPECT_EQ(record->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_EQ(copy->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_EQ(stranger->outputTemplate(1), other->currentModel->outputTemplate(1));
+    EXPECT_NE(record->outputTemplate(1), stranger->outputTemplate(1));
+
+    // The controller's current model at each use, not the one at the record's making.
+    handed->currentModel = std::make_shared<test::TestModel>(test::kBook);
+    EXPECT_EQ(copy->outputTemplate(1), handed->currentModel->outputTemplate(1));
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // A record that outlives its controller finds none, for the style's
+    // templates and for the controller's own.
+    fake->answers = QList<qint16>(2, rirIgnoreLine);
+    handed.reset();
+    EXPECT_EQ(copy->outputTemplate(1), nullptr);
+    QString typed = QStringLiteral("john smith");
+    EXPECT_EQ(copy->parseAuthorCommon(typed, false), QString());
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].number, 91);
+    EXPECT_EQ(fake->questions[1].number, 91);
+    EXPECT_EQ(stranger->outputTemplate(1), other->currentModel->outputTemplate(1));
+}
+
 TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
 {
     test::InstalledController installed(test::kBook);
@@ -281,7 +314,7 @@ TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
     std::dynamic_pointer_cast<IAuthorTemplateClone>(settings->OutputTemplates(0))
         ->CloneForEditorsNotReversed(settings->OutputTemplates(8), settings->twoEditorsIsOnlyCaseHaveNoComma());
     FakeErrorReport::Installation fake;
-    auto record = bookRecord();
+    auto record = bookRecord(installed.controller);
     record->setValue(1, QStringLiteral("Smith, John"));
     record->setValue(11, QStringLiteral("Jane Doe and Tom Kale"));
     record->setValue(20, QStringLiteral("Ann Lee"));
@@ -308,7 +341,7 @@ TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
 
     // A translator exists only on books.
     fake->answers = {rirIgnoreLine};
-    auto web = std::make_shared<ModelWrapper>();
+    auto web = std::make_shared<ModelWrapper>(installed.controller);
     web->InitializeFromInitString(QStringLiteral("12,True,13,False,14,False,7,False"), 14);
     EXPECT_EQ(web->editorStr(false), QString());
     ASSERT_EQ(fake->questions.size(), 1);

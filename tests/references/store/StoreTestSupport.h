@@ -81,10 +81,11 @@ struct StoreDocument {
 
     void setVariable(const QString& name, const QString& value) { doc->Variables()->Item(name)->setValue(value); }
 
-    // A record of the kind as its model makes it.
+    // A record of the kind as its model makes it (stored and read only: it
+    // asks no controller).
     std::shared_ptr<reference::ModelWrapper> newRecord() const
     {
-        auto record = std::make_shared<reference::ModelWrapper>();
+        auto record = std::make_shared<reference::ModelWrapper>(reference::RecordController());
         record->InitializeFromInitString(frameSettings(kind)[1], qint16(entryFrameKeys(kind).size() - 1));
         return record;
     }

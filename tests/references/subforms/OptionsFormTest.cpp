@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/dialogs/FormAnswers.h"
+#include "references/Main2.h"
 #include "references/controller/KwRefController.h"
 #include "tests/references/subforms/OptionsFormTestSupport.h"
 

@@ -12,6 +12,7 @@
 //         dialog->Button_Click(0);
 //     }
 #include "platform/graphics/Picture.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"

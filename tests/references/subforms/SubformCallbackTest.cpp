@@ -3,7 +3,7 @@
 // keeping the popup and the reference form side by side, tooltips, user
 // settings, templates and the search form's requests.
 #include "references/interfaces/IAuthorTemplate.h"
-#include "references/record/Controller.h"
+#include "references/controller/KwRefController.h"
 #include "tests/references/subforms/SubformTestSupport.h"
 
 #include <QComboBox>
@@ -32,8 +32,9 @@ public:
 };
 
 // A controller whose default templates cannot be had.
-class FailingTemplatesController : public reference::IKwRefController {
+class FailingTemplatesController : public reference::KwRefController {
 public:
+    FailingTemplatesController() : KwRefController(reference::FootnoteFormSource()) {}
     std::shared_ptr<reference::IKwRefModel> model() override { return nullptr; }
     ObjectPtr DefaultOutputTemplate(qint16) override { throw Error(5, QStringLiteral("no template")); }
 };
@@ -188,11 +189,10 @@ TEST_F(SubformCallbackTest, AFailingTemplateLeavesTheEditorsAvailable)
     QLineEdit* box = frame<frames::Book>(0)->TextBox(0);
     type(box, QStringLiteral("Smith"));
     ASSERT_TRUE(author.last());
-    const auto live = reference::controller();
-    reference::setController(std::make_shared<FailingTemplatesController>());
+    handedController = std::make_shared<FailingTemplatesController>();
     qint16 code = 0;
     stub().ProcessSubformWorkCompleted(code);
-    reference::setController(live);
+    handedController.reset();
     EXPECT_EQ(errorNumbers(), QList<qint32>{5}) << errorText();
     EXPECT_FALSE(utilities->suppressWidgetChanging());
 

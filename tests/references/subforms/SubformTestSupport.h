@@ -20,6 +20,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
+#include "references/Main2.h"
 #include "references/controller/Collaborators.h"
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
@@ -154,7 +155,7 @@ public:
         container = frames::makeControlObject<frames::Main2>();
         QStringList names;
         if (reportsToFrameProxy()) {
-            proxy = std::make_shared<reference::ReferenceFrameProxy>(formSource(), controller);
+            proxy = std::make_shared<reference::ReferenceFrameProxy>(formSource(), handedSource());
             container->Initialize(proxy, names);
         } else {
             container->Initialize(frameHost, names);
@@ -168,7 +169,7 @@ public:
             proxy->subformUtilities()->callbackStub()->attach(&stubEvents);
             return;
         }
-        utilities = std::make_unique<reference::SubformUtilities>(formSource(), controller);
+        utilities = std::make_unique<reference::SubformUtilities>(formSource(), handedSource());
         utilities->callbackStub()->attach(&stubEvents);
         frameHost->utilities = utilities.get();
     }
@@ -253,6 +254,14 @@ public:
         return out.join(QStringLiteral("; ")).toStdString();
     }
 
+    // Where the utilities and the proxy find their controller: the test's
+    // own while it sets one, else the library's.
+    reference::KwRefControllerSource handedSource()
+    {
+        return [this] { return handedController ? handedController : controller(); };
+    }
+
+    std::shared_ptr<reference::KwRefController> handedController;
     std::shared_ptr<RecordingTooltip> tooltip;
     QWidget* window = nullptr;
     std::shared_ptr<ForwardingFrameHost> frameHost = std::make_shared<ForwardingFrameHost>();

@@ -39,7 +39,7 @@ const CitationResetOptions kAmaCitation{.useAuthorOrPeriodicalTitle = true, .jou
 // their citation template, and a record of the kind.
 struct CitationSetup {
     explicit CitationSetup(test::ReferenceKind kind, const CitationResetOptions& options)
-        : installed(kind), record(test::kindRecord(kind))
+        : installed(kind), record(test::kindRecord(kind, installed.controller))
     {
         settings = installed.controller->currentModel->settings;
         turabian::FormatterImplementation::getKwRefMetaData(settings);
@@ -598,7 +598,7 @@ TEST(OutputTemplateCitation, RoundTripThroughTheFormatterSettings)
     EXPECT_EQ(typed, QStringLiteral("(Smith 1999, 23)"));
 
     s.citation->Parse(typed);
-    auto fresh = test::kindRecord(test::kBook);
+    auto fresh = test::kindRecord(test::kBook, s.installed.controller);
     auto authors =
         std::dynamic_pointer_cast<reference::IAuthorTemplate>(s.installed.controller->DefaultOutputTemplate(0));
     auto multiVol =

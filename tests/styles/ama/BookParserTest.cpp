@@ -69,7 +69,7 @@ struct AmaBookParser : AmaFixture {
     std::vector<std::pair<const char*, reference::IReferenceRecordPtr>> records() const
     {
         return {{"recording", std::make_shared<RecordingBookRecord>(amaRecordingOptions())},
-                {"real", kindRecord(kBook)}};
+                {"real", kindRecord(kBook, installed.controller)}};
     }
 
     // Runs `step` on `text` with a parser over each record and checks the
@@ -231,7 +231,7 @@ TEST_F(AmaBookParser, VolumeStatementsAndSeries)
 
 TEST_F(AmaBookParser, EditorTagsBeforeASeries)
 {
-    ama::BookEntryParser parser(kindRecord(kBook), QString());
+    ama::BookEntryParser parser(kindRecord(kBook, installed.controller), QString());
     const struct {
         const char* text;
         qint32 index;
@@ -348,7 +348,7 @@ TEST_F(AmaBookParser, WholeEntriesAsNotesAndAsReferences)
     for (const auto& c : cases) {
         for (bool isFootnote : {false, true}) {
             SCOPED_TRACE(std::string(c.text) + (isFootnote ? " (note)" : ""));
-            auto real = kindRecord(kBook);
+            auto real = kindRecord(kBook, installed.controller);
             book->setDataSource(real);
             QString text = QString::fromLatin1(c.text);
             QString title = QString::fromLatin1(c.title);
@@ -386,7 +386,7 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto real = kindRecord(kBook);
+        auto real = kindRecord(kBook, installed.controller);
         book->setDataSource(real);
         QString text = QString::fromLatin1(c.text);
         QString decorated = QString::fromLatin1(c.decorated);
@@ -412,7 +412,7 @@ TEST_F(AmaBookParser, EveryParseWritesEachOfItsFieldsAndTheSeriesComesFromTheTit
         EXPECT_TRUE(recording->written(QString::fromLatin1(field))) << field;
 
     // The series title FindTitleImpl keeps is the one parseEntry looks for.
-    auto real = kindRecord(kBook);
+    auto real = kindRecord(kBook, installed.controller);
     book->setDataSource(real);
     text = QStringLiteral("Smith J. Title. New York, NY: McGraw-Hill; 2005. Methods of Care; vol 3.");
     QString decorated = QStringLiteral("Title");

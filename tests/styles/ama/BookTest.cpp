@@ -294,7 +294,7 @@ TEST_F(AmaBook, TheSettingsTheBookLeaves)
 
 TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
 {
-    auto real = kindRecord(kBook);
+    auto real = kindRecord(kBook, installed.controller);
     real->setTitle(QStringLiteral("Title"));
     book->setDataSource(real);
     EXPECT_EQ(renderBook(settings(), *book, *real, false), QStringLiteral("*Title*."));

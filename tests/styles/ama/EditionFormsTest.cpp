@@ -196,7 +196,7 @@ TEST(AmaEditionForms, EntriesInTheEditionsOwnFormsReadIntoTheirFields)
         // list in its stored form); a periodical's date is written here as
         // the record stores it, year first.
         road.install(e.kind);
-        auto held = kindRecord(e.kind);
+        auto held = kindRecord(e.kind, road.installed().controller);
         QMap<QString, QString> want;
         for (const auto& [name, value] : e.fields) {
             const auto field = recordField(e.kind, QString::fromLatin1(name));

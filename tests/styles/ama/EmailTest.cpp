@@ -40,7 +40,7 @@ public:
 struct AmaEmail : AmaFixture {
     InstalledController installed{kEmail};
     std::shared_ptr<ama::Email> mail;
-    std::shared_ptr<reference::ModelWrapper> real = kindRecord(kEmail);
+    std::shared_ptr<reference::ModelWrapper> real = kindRecord(kEmail, installed.controller);
 
     void SetUp() override
     {
@@ -178,7 +178,7 @@ TEST_F(AmaEmail, ARenderedCitationReadsBackIntoItsFields)
 {
     fill("Sender", "Recipient", "address", "May 6, 2005");
     QString text = renderBook(settings(), *mail, *real, true);
-    auto fresh = kindRecord(kEmail);
+    auto fresh = kindRecord(kEmail, installed.controller);
     mail->setDataSource(fresh);
     QString title;
     mail->parseEntry(text, title, false);

@@ -120,7 +120,7 @@ TEST_F(AmaPeriodicalReading, TheWorkedEntryStepByStep)
 
 TEST_F(AmaPeriodicalReading, TheWorkedEntryIntoTheRealRecord)
 {
-    auto real = kindRecord(kPeriodical);
+    auto real = kindRecord(kPeriodical, installed.controller);
     real->setNotes(QStringLiteral("a note"));
     article->setDataSource(real);
     QString text = kWorkedEntry;
@@ -323,7 +323,7 @@ TEST_F(AmaPeriodicalReading, APastedEntryRendersBackAsItself)
         SCOPED_TRACE(c.entry);
         // As the reference model reads a paste: the journal name is its
         // italic text; the title first, then the parse.
-        auto real = kindRecord(kPeriodical);
+        auto real = kindRecord(kPeriodical, installed.controller);
         article->setDataSource(real);
         QString text = QString::fromLatin1(c.entry);
         QString decorated = QStringLiteral("J Abbrev");

@@ -232,7 +232,7 @@ TEST_F(AmaPeriodical, TheSettingsThePeriodicalLeaves)
 
 TEST_F(AmaPeriodical, ThePreviewPanesFollowTheOutputType)
 {
-    auto real = kindRecord(kPeriodical);
+    auto real = kindRecord(kPeriodical, installed.controller);
     real->setTitle(QStringLiteral("Title of article"));
     real->setPeriodical(QStringLiteral("J Abbrev"));
     const struct {
@@ -261,7 +261,7 @@ TEST_F(AmaPeriodical, ThePreviewPanesFollowTheOutputType)
 
 TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
 {
-    auto real = kindRecord(kPeriodical);
+    auto real = kindRecord(kPeriodical, installed.controller);
     article->setDataSource(real);
     // A new record is a journal.
     EXPECT_EQ(real->PeriodicalType(), QStringLiteral("Journal"));
@@ -294,7 +294,7 @@ TEST_F(AmaPeriodical, TheRealRecordInTheReferenceList)
 
 TEST_F(AmaPeriodical, TheInTextCitationNamesTheJournalAndTheYear)
 {
-    auto real = kindRecord(kPeriodical);
+    auto real = kindRecord(kPeriodical, installed.controller);
     real->setAuthor(QStringLiteral("Smith, John"));
     real->setTitle(QStringLiteral("Title of article"));
     real->setPeriodical(QStringLiteral("J Abbrev"));

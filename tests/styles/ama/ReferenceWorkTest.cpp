@@ -49,7 +49,7 @@ TEST_F(AmaReferenceWork, BothPanesNameTheBookKindWithNoSection)
     EXPECT_EQ(settings()->accessDateFormat(), QStringLiteral("mmmm d, yyyy"));
     EXPECT_TRUE(settings()->UseDefaultTemplate());
 
-    auto real = kindRecord(kReferenceWork);
+    auto real = kindRecord(kReferenceWork, installed.controller);
     real->setTitle(QStringLiteral("Encyclopedia"));
     for (bool isFootnote : {true, false}) {
         for (const char* outputType : {"numbered reference", "citation"}) {
@@ -67,7 +67,7 @@ TEST_F(AmaReferenceWork, NothingIsRenderedReadOrFound)
 {
     work = std::dynamic_pointer_cast<ama::Reference>(style->ReferenceBuilder(2, settings()));
     ASSERT_TRUE(work) << reports();
-    auto real = kindRecord(kReferenceWork);
+    auto real = kindRecord(kReferenceWork, installed.controller);
     real->setTitle(QStringLiteral("Encyclopedia"));
     work->setDataSource(real);
     const QStringList before = workSlots(*real);

@@ -140,7 +140,7 @@ TEST_F(AmaWebReference, TheSettingsAndThePanes)
     EXPECT_FALSE(s->ownerTiedToAuthor());  // the site is named without an author too
     EXPECT_TRUE(s->supported());
     EXPECT_TRUE(s->UseDefaultTemplate());
-    auto real = kindRecord(kWebPage);
+    auto real = kindRecord(kWebPage, installed.controller);
     real->setTitle(QStringLiteral("Site Title"));
     for (const char* outputType : {"numbered reference", "citation"}) {
         SCOPED_TRACE(outputType);
@@ -157,7 +157,7 @@ TEST_F(AmaWebReference, TheSettingsAndThePanes)
 
 TEST_F(AmaWebReference, TheRealRecord)
 {
-    auto real = kindRecord(kWebPage);
+    auto real = kindRecord(kWebPage, installed.controller);
     page->setDataSource(real);
     real->setTitle(QStringLiteral("Site Title"));
     real->setWebSite(QStringLiteral("https://x.org"));

@@ -45,7 +45,7 @@ struct ApaKindFixture : ApaFixture {
     // A new, empty record of the kind, as the built reference's data.
     void fresh()
     {
-        record = kindRecord(kind);
+        record = kindRecord(kind, installed.controller);
         built->setDataSource(record);
     }
 };

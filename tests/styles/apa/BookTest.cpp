@@ -389,7 +389,7 @@ TEST_F(ApaBook, NoTypedEntryIsANoteAndNoPageComesFromOne)
 
 TEST_F(ApaBook, TheRealRecordRendersTheReferenceListEntry)
 {
-    auto real = kindRecord(kBook);
+    auto real = kindRecord(kBook, installed.controller);
     real->setAuthor(QStringLiteral("Smith, J."));
     real->setYear(QStringLiteral("2005"));
     real->setTitle(QStringLiteral("A history of sleep"));
@@ -418,7 +418,7 @@ TEST_F(ApaBook, TheRealRecordRendersTheReferenceListEntry)
                   std::string("Smith, J. (2005). *A history of sleep*. ") + s.ending);
     }
 
-    auto blank = kindRecord(kBook);
+    auto blank = kindRecord(kBook, installed.controller);
     blank->setYear(QStringLiteral("n.d."));
     book->setDataSource(blank);
     EXPECT_EQ(renderBook(settings(), *book, *blank, false), QString());

@@ -231,7 +231,7 @@ TEST_F(ApaReferenceSettings, CitationsOfABookRecord)
         {"Lee, Ann, Marsh, Bob, Ortiz, Carl, Pike, Dana, Quinn, Eve, and Roth, Fay", "", "(Lee et al., 2005)"},
     };
     for (const auto& c : cases) {
-        auto record = kindRecord(kBook);
+        auto record = kindRecord(kBook, installed.controller);
         record->setAuthor(QString::fromLatin1(c.author));
         record->setTitle(QStringLiteral("Harbors"));
         record->setYear(QStringLiteral("2005"));

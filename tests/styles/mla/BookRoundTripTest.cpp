@@ -69,7 +69,7 @@ struct MlaBookRoundTrip : MlaFixture {
     // (no title known) or pasted with its title in italics.
     std::shared_ptr<reference::ModelWrapper> readEntry(const QString& typed, const QString& italicTitle)
     {
-        auto record = kindRecord(kBook);
+        auto record = kindRecord(kBook, installed.controller);
         book->setDataSource(record);
         const QString authorPart = typed.left(typed.indexOf(QLatin1Char('.')));
         const bool isFootnote = book->IsFootnoteEntry(authorPart, typed);
@@ -158,7 +158,7 @@ TEST_F(MlaBookRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto original = kindRecord(kBook);
+        auto original = kindRecord(kBook, installed.controller);
         original->setAuthor("Doe, Jane");
         original->setTitle("A Title");
         original->setPlace("New York");
@@ -182,7 +182,7 @@ TEST_F(MlaBookRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
 
 TEST_F(MlaBookRoundTrip, TheRealRecordKeepsWhatTheStepsStore)
 {
-    auto record = kindRecord(kBook);
+    auto record = kindRecord(kBook, installed.controller);
     book->setDataSource(record);
     QString str = QStringLiteral("Doe, Jane. A Title. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.");
     QString title = QStringLiteral("A Title");

@@ -235,7 +235,7 @@ TEST_F(MlaBook, TypedEntriesTitlesAndPages)
 
 TEST_F(MlaBook, TheRealRecordRendersTheWorksCitedEntry)
 {
-    auto real = kindRecord(kBook);
+    auto real = kindRecord(kBook, installed.controller);
     real->setAuthor(QStringLiteral("Doe, Jane"));
     real->setTitle(QStringLiteral("A Title"));
     real->setPlace(QStringLiteral("New York"));

@@ -65,7 +65,7 @@ struct MlaEmailRoundTrip : MlaFixture {
     // A typed text read into a fresh record as a note or an entry.
     std::shared_ptr<reference::ModelWrapper> readBack(const QString& typed, bool isFootnote)
     {
-        auto record = kindRecord(kEmail);
+        auto record = kindRecord(kEmail, installed.controller);
         mail->setDataSource(record);
         QString text = typed;
         QString decorated, subTitle;
@@ -147,7 +147,7 @@ TEST_F(MlaEmailRoundTrip, MessagesAndPostingsReadBackIntoTheSameFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto original = kindRecord(kEmail);
+        auto original = kindRecord(kEmail, installed.controller);
         original->setAuthor("Sender, Ann");
         original->setSubject("Re: Meeting");
         original->setRecipientType(0);
@@ -174,7 +174,7 @@ TEST_F(MlaEmailRoundTrip, MessagesAndPostingsReadBackIntoTheSameFields)
 
 TEST_F(MlaEmailRoundTrip, FindingTheTitleLeavesTheSenderAlone)
 {
-    auto record = kindRecord(kEmail);
+    auto record = kindRecord(kEmail, installed.controller);
     record->setAuthor("Sender, Ann");
     mail->setDataSource(record);
     QString note = "Ann Sender, " + kTripMailLQ + "Re: Meeting," + kTripMailRQ + " e-mail to Ann Reader, 12 May 2008.";

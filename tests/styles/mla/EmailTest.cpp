@@ -20,7 +20,7 @@ const QString kRight = QString(QChar(0x201D));
 struct MlaEmail : MlaFixture {
     InstalledController installed{kEmail};
     std::shared_ptr<mla::Email> message;
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kEmail);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kEmail, installed.controller);
 
     void SetUp() override
     {
@@ -78,7 +78,7 @@ TEST_F(MlaEmail, MessagesToAPersonToTheAuthorAndToNoOne)
     EXPECT_EQ(itemsOf(false, true), itemsOf(false, false));
     EXPECT_EQ(itemsOf(true, true), itemsOf(false, false));
 
-    auto recipientOnly = kindRecord(kEmail);
+    auto recipientOnly = kindRecord(kEmail, installed.controller);
     recipientOnly->setRecipientType(0);
     recipientOnly->setTitle(QStringLiteral("Ann Reader"));
     message->setDataSource(recipientOnly);
@@ -109,7 +109,7 @@ TEST_F(MlaEmail, Postings)
     record->setSubject(QString());
     EXPECT_EQ(entry(), QStringLiteral("Sender, Ann. Online posting. 12 May 2008. List Name. 5 June 2008."));
 
-    auto senderAndAddress = kindRecord(kEmail);
+    auto senderAndAddress = kindRecord(kEmail, installed.controller);
     senderAndAddress->setRecipientType(1);
     senderAndAddress->setAuthor(QStringLiteral("Sender, Ann"));
     senderAndAddress->setWebSite(QStringLiteral("lists.example.org/m/1"));

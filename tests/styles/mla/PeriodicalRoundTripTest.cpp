@@ -58,7 +58,7 @@ struct MlaPeriodicalRoundTrip : MlaFixture {
     // A typed works-cited entry read into a fresh record, as the model does.
     std::shared_ptr<reference::ModelWrapper> readArticle(const QString& typed)
     {
-        auto record = kindRecord(kPeriodical);
+        auto record = kindRecord(kPeriodical, installed.controller);
         article->setDataSource(record);
         const bool isFootnote = article->IsFootnoteEntry(QString(), typed);
         EXPECT_FALSE(isFootnote);
@@ -121,7 +121,7 @@ TEST_F(MlaPeriodicalRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto original = kindRecord(kPeriodical);
+        auto original = kindRecord(kPeriodical, installed.controller);
         original->setAuthor("Smith, John");
         original->setTitle("Hearts");
         original->setPeriodical("Review");
@@ -143,7 +143,7 @@ TEST_F(MlaPeriodicalRoundTrip, RenderedEntriesReadBackIntoTheSameFields)
 
 TEST_F(MlaPeriodicalRoundTrip, TheRealRecordReadsTheJournalEntry)
 {
-    auto record = kindRecord(kPeriodical);
+    auto record = kindRecord(kPeriodical, installed.controller);
     record->setPeriodicalType("Magazine");
     article->setDataSource(record);
     QString str = "Smith, John. " + kArticleTripLQ + "Hearts." + kArticleTripRQ + " Review 12.3 (2005): 45-67. Print.";

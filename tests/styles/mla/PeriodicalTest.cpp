@@ -193,7 +193,7 @@ TEST_F(MlaPeriodical, TypedEntriesTitlesAndPages)
 
 TEST_F(MlaPeriodical, TheRealRecordRendersTheJournalEntry)
 {
-    auto real = kindRecord(kPeriodical);
+    auto real = kindRecord(kPeriodical, installed.controller);
     real->setAuthor(QStringLiteral("Smith, John"));
     real->setTitle(QStringLiteral("Hearts"));
     real->setPeriodical(QStringLiteral("Review"));

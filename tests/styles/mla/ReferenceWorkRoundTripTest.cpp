@@ -63,7 +63,7 @@ struct MlaReferenceWorkRoundTrip : MlaFixture {
     // goes first, as the reference model takes it out of dates.
     std::shared_ptr<reference::ModelWrapper> readEntry(const QString& typed)
     {
-        auto record = kindRecord(kReferenceWork);
+        auto record = kindRecord(kReferenceWork, installed.controller);
         work->setDataSource(record);
         QString text = typed;
         text.replace(QRegularExpression(QStringLiteral("\\b(Jan|Feb|Mar|Apr|Aug|Sept|Oct|Nov|Dec)\\. ")),
@@ -98,7 +98,7 @@ TEST_F(MlaReferenceWorkRoundTrip, OnlineAndPrintEntriesReadBackIntoTheSameFields
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto original = kindRecord(kReferenceWork);
+        auto original = kindRecord(kReferenceWork, installed.controller);
         original->setAuthor(QStringLiteral("Grant, Mary"));
         original->setTitle(QStringLiteral("Glacier"));
         original->setReferenceWork(QStringLiteral("Concise Encyclopedia of Earth"));

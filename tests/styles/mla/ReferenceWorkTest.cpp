@@ -20,7 +20,7 @@ const QString kCloseQuote = QString(QChar(0x201D));
 struct MlaReferenceWork : MlaFixture {
     InstalledController installed{kReferenceWork};
     std::shared_ptr<mla::Reference> work;
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kReferenceWork);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kReferenceWork, installed.controller);
 
     void SetUp() override
     {
@@ -81,7 +81,7 @@ TEST_F(MlaReferenceWork, EditionsTitlesAndShortEntries)
     record->setPublishDate(QString());
     EXPECT_EQ(entry(),
               "Grant, Mary. " + kOpenQuote + "Glacier." + kCloseQuote + " *Concise Encyclopedia of Earth*. 15th ed.");
-    auto titleOnly = kindRecord(kReferenceWork);
+    auto titleOnly = kindRecord(kReferenceWork, installed.controller);
     titleOnly->setTitle(QStringLiteral("Glacier"));
     work->setDataSource(titleOnly);
     EXPECT_EQ(renderBook(settings(), *work, *titleOnly, false), kOpenQuote + "Glacier." + kCloseQuote);

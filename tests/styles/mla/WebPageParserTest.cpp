@@ -51,7 +51,7 @@ QString typedWebEntry(QString marked)
 struct MlaWebPageParser : MlaFixture {
     InstalledController installed{kWebPage};
     std::shared_ptr<mla::WebReference> page;
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kWebPage);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kWebPage, installed.controller);
 
     void SetUp() override
     {
@@ -72,7 +72,7 @@ struct MlaWebPageParser : MlaFixture {
     // Reads a typed entry into a fresh record; answers what remains of it.
     QString parse(const QString& typed, bool isFootnote, const char* earlierAccessDate = nullptr)
     {
-        record = kindRecord(kWebPage);
+        record = kindRecord(kWebPage, installed.controller);
         if (earlierAccessDate)
             record->setAccessDate(QString::fromLatin1(earlierAccessDate));
         page->setDataSource(record);
@@ -225,7 +225,7 @@ TEST_F(MlaWebPageParser, StepsOneByOne)
 TEST_F(MlaWebPageParser, RenderedEntriesReadBackTheSame)
 {
     for (const char* site : {"www.birds.org", "https://birds.org", ""}) {
-        auto original = kindRecord(kWebPage);
+        auto original = kindRecord(kWebPage, installed.controller);
         original->setTitle(QStringLiteral("Garden Birds"));
         QString editor = QStringLiteral("Anna Lee");
         original->parseCommon(0, editor);  // stored as the entry form stores it

@@ -18,7 +18,7 @@ namespace {
 struct MlaWebPage : MlaFixture {
     InstalledController installed{kWebPage};
     std::shared_ptr<mla::WebReference> page;
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kWebPage);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kWebPage, installed.controller);
 
     void SetUp() override
     {
@@ -98,7 +98,7 @@ TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
          "\u201CWhose Birds?\u201D *Bird Society*. Bird Society, 2008. Web."},
     };
     for (const auto& c : cases) {
-        auto other = kindRecord(kWebPage);
+        auto other = kindRecord(kWebPage, installed.controller);
         other->setTitle(QString::fromUtf8(c.title));
         other->setAuthor(QString::fromUtf8(c.author));
         other->setVersion(QString::fromUtf8(c.version));

@@ -17,7 +17,7 @@ namespace {
 
 struct BookParserRecordFixture : ::testing::Test {
     test::InstalledController installed{test::kBook};
-    std::shared_ptr<reference::ModelWrapper> record = test::kindRecord(test::kBook);
+    std::shared_ptr<reference::ModelWrapper> record = test::kindRecord(test::kBook, installed.controller);
 
     BookParserRecordFixture()
     {

@@ -28,7 +28,7 @@ TEST_F(BookRecognition, InitCheckingSetsOnlyTheFactsAndPageElements)
 
 TEST_F(BookRecognition, ANoteHasItsAuthorInNormalOrderOrAYearClosingItsLastParenthesis)
 {
-    auto record = kindRecord(kBook);
+    auto record = kindRecord(kBook, installed.controller);
     book->setDataSource(record);
     const struct {
         const char* author;

@@ -24,7 +24,7 @@ protected:
         record->setYear(QStringLiteral("1999"));
         book->setDataSource(record);
     }
-    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kBook);
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kBook, installed.controller);
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST(BookReferenceBuilder, KindZeroIsABookThatDeclaresTheBookTemplates)
     EXPECT_EQ(book->editionKeyWords().values(),
               (QStringList{QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")}));
 
-    auto record = kindRecord(kBook);
+    auto record = kindRecord(kBook, installed.controller);
     record->setValue(0, QStringLiteral("A History"));
     record->setAuthor(QStringLiteral("Smith, John"));
     record->setCompilerOrEditor(QStringLiteral("Doe, Jane"));
@@ -121,7 +121,7 @@ TEST_F(BookWithRecord, ANewRecordForgetsTheVolumeLeftForThePage)
     record->setPage(QStringLiteral("45"));
     EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History* (New York: Harbor Press, 1999), 2:45."));
     // A series leaves the volume prefix as it was; only a new data source clears it.
-    auto series = kindRecord(kBook);
+    auto series = kindRecord(kBook, installed.controller);
     series->setValue(0, QStringLiteral("Essays"));
     series->setMultiPartComboBox(QStringLiteral("Series"));
     series->setValue(17, QStringLiteral("Studies in History"));
@@ -165,7 +165,7 @@ TEST_F(BookWithRecord, AChaptersRangeGoesToTheBibliographyAndTheCitedPageToTheNo
               QString::fromUtf8("Smith, John. \u201CBeginnings.\u201D In *A History*, edited by "
                                 "Jane Doe, 171\u201393. New York: Harbor Press, 1999."));
 
-    auto old = std::make_shared<reference::ModelWrapper>();
+    auto old = std::make_shared<reference::ModelWrapper>(installed.controller);
     old->InitializeFromInitString(QStringLiteral("15,Chapter title,16,Multi-vol.,12,Editor,7,False"), 20);
     for (qint16 slot = 0; slot <= 20; ++slot)
         old->setValue(slot, record->value(slot));

@@ -14,7 +14,7 @@ protected:
     // title as found, the form decided) and renders it back in that form.
     QString roundTrip(const QString& typed, bool isFootnote, const QString& italicTitle)
     {
-        auto record = kindRecord(kBook);
+        auto record = kindRecord(kBook, installed.controller);
         book->setDataSource(record);
         EXPECT_EQ(book->IsFootnoteEntry(authorPart(typed, isFootnote), typed), isFootnote) << typed.toStdString();
         QString text = typed;

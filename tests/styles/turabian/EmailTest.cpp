@@ -58,7 +58,7 @@ struct EmailKind : ::testing::Test {
     // The typed note read into a fresh real record.
     std::shared_ptr<reference::ModelWrapper> parse(const QString& typed)
     {
-        auto record = test::kindRecord(test::kEmail);
+        auto record = test::kindRecord(test::kEmail, installed.controller);
         mail->setDataSource(record);
         QString entry = typed;
         QString decorated, subTitle;
@@ -179,7 +179,7 @@ TEST_F(EmailKind, ParseEntryFillsTheRecord)
          "kept://", "", "www.example.org archive"},
     };
     for (const Row& r : rows) {
-        auto record = test::kindRecord(test::kEmail);
+        auto record = test::kindRecord(test::kEmail, installed.controller);
         record->setTitle(QStringLiteral("kept"));
         record->setProtocol(QStringLiteral("kept://"));
         mail->setDataSource(record);
@@ -220,7 +220,7 @@ TEST_F(EmailKind, NotesReadBackIntoTheSameFields)
         {2, "", ""},
     };
     for (const auto& r : rows) {
-        auto record = test::kindRecord(test::kEmail);
+        auto record = test::kindRecord(test::kEmail, installed.controller);
         record->setAuthor(QStringLiteral("Sender"));
         record->setRecipientType(r.type);
         record->setTitle(QString::fromLatin1(r.title));

@@ -219,7 +219,7 @@ struct PeriodicalRoundTrip : ::testing::Test {
     test::InstalledController installed{test::kPeriodical};
     FakeErrorReport::Installation fake;
     std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
-    std::shared_ptr<reference::ModelWrapper> record = test::kindRecord(test::kPeriodical);
+    std::shared_ptr<reference::ModelWrapper> record = test::kindRecord(test::kPeriodical, installed.controller);
     std::shared_ptr<turabian::Periodical> periodical = std::make_shared<turabian::Periodical>();
 
     PeriodicalRoundTrip()

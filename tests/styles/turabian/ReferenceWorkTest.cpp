@@ -261,7 +261,7 @@ TEST_F(ReferenceWorkKind, ParseEntryFillsTheRecord)
         {"W, 2nd Ed., s.v. “T.”", "W, 2nd Ed.", "", "T", "", "", ""},
         {"W, s.v. “T.”", "W", "", "T", "", "", ""},
     };
-    auto record = test::kindRecord(test::kReferenceWork);
+    auto record = test::kindRecord(test::kReferenceWork, installed.controller);
     work->setDataSource(record);
     for (const Row& r : rows) {
         QString entry = u8work(r.entry);
@@ -296,7 +296,7 @@ TEST_F(ReferenceWorkKind, ParseEntryFillsTheRecord)
 // record and read back, gives the same fields.
 TEST_F(ReferenceWorkKind, ANoteReadBackGivesTheSameFields)
 {
-    auto record = test::kindRecord(test::kReferenceWork);
+    auto record = test::kindRecord(test::kReferenceWork, installed.controller);
     work->setDataSource(record);
     // Several entry words come back each in its marks, which render the
     // same; without entry words the start of the note is taken for them.
@@ -318,7 +318,7 @@ TEST_F(ReferenceWorkKind, ANoteReadBackGivesTheSameFields)
         QString note = render(*record, true);
         note.remove(QLatin1Char('*'));
 
-        auto fresh = test::kindRecord(test::kReferenceWork);
+        auto fresh = test::kindRecord(test::kReferenceWork, installed.controller);
         work->setDataSource(fresh);
         QString decorated, subTitle;
         ASSERT_TRUE(work->IsFootnoteEntry(QString(), note));

@@ -199,7 +199,7 @@ TEST_F(WebPageKind, TheWebStringCarriesTheAccessClause)
 
 TEST_F(WebPageKind, RecognisingNotesAndTitles)
 {
-    page->setDataSource(test::kindRecord(test::kWebPage));
+    page->setDataSource(test::kindRecord(test::kWebPage, installed.controller));
     const struct {
         const char *entry, *title;
     } titles[] = {
@@ -269,7 +269,7 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
          "Bird Society, www.birds.org", "", "", "", "", false},
     };
     for (const Row& r : rows) {
-        auto record = test::kindRecord(test::kWebPage);
+        auto record = test::kindRecord(test::kWebPage, installed.controller);
         record->setVersion(QStringLiteral("2.0"));
         record->setWebPageDiscontinued(true);
         parse(record, u8web(r.entry), u8web(r.author));
@@ -290,7 +290,7 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
     // Without quotation marks the title is empty and the author read from
     // the whole text.
     {
-        auto record = test::kindRecord(test::kWebPage);
+        auto record = test::kindRecord(test::kWebPage, installed.controller);
         page->setDataSource(record);
         QString entry = QStringLiteral("Doe, Jane. Bird Songs. Bird Society.");
         QString title = QStringLiteral("Bird Songs");
@@ -323,7 +323,7 @@ TEST_F(WebPageKind, StraightMarksAndStatedDatesAreRead)
         {"“Bird Songs,” Bird Society, accessed May 1, 2008.", "", "Bird Songs", "Bird Society", "", "May 1, 2008", ""},
     };
     for (const auto& r : rows) {
-        auto record = test::kindRecord(test::kWebPage);
+        auto record = test::kindRecord(test::kWebPage, installed.controller);
         parse(record, u8web(r.entry), u8web(r.author));
         EXPECT_EQ(record->title(), u8web(r.title)) << r.entry;
         EXPECT_EQ(record->WebOwner(), u8web(r.owner)) << r.entry;
@@ -348,7 +348,7 @@ TEST_F(WebPageKind, RenderedEntriesReadBackIntoTheSameFields)
 {
     for (bool isFootnote : {true, false}) {
         for (bool quoted : {true, false}) {
-            auto record = test::kindRecord(test::kWebPage);
+            auto record = test::kindRecord(test::kWebPage, installed.controller);
             record->setAuthor(QStringLiteral("Jane Doe"));
             record->setTitle(QStringLiteral("Bird Songs"));
             record->setWebOwner(QStringLiteral("Bird Society"));
@@ -360,7 +360,7 @@ TEST_F(WebPageKind, RenderedEntriesReadBackIntoTheSameFields)
             const QString rendered = render(*record, isFootnote);
             const std::string what = rendered.toStdString();
 
-            auto fresh = test::kindRecord(test::kWebPage);
+            auto fresh = test::kindRecord(test::kWebPage, installed.controller);
             parse(fresh, rendered, isFootnote ? QStringLiteral("Jane Doe") : QStringLiteral("Doe, Jane"));
             // A plain description has no marks to be found by: its entry is
             // read as an author list with an empty title.
