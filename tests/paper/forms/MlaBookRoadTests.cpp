@@ -72,6 +72,36 @@ TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// The short title is the main title, without its subtitle, in the new
+// citation and in the one already in the text; the entries keep the whole
+// title (MLA Handbook 7, 6.4.6: "(Frye, Double Vision 85)").
+TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Frye, Northrop"},
+                 {"Title,title", "The Great Code: The Bible and Literature"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Harcourt"},
+                 {"Year,year", "1982"}});
+    const auto [vision, visionEntry] =
+        typeWork(0, {{"Author,author", "Frye, Northrop"},
+                     {"Title,title", "The Double Vision: Language and Meaning in Religion"},
+                     {"Place", "Toronto"},
+                     {"Publisher,publisher", "U of Toronto P"},
+                     {"Year,year", "1991"},
+                     {"Page,page", "85"}});
+    EXPECT_EQ(vision, QStringLiteral("(Frye, Double Vision 85)"));
+    EXPECT_EQ(visionEntry, QStringLiteral("Frye, Northrop. The Double Vision: Language and Meaning in Religion. "
+                                          "Toronto: U of Toronto P, 1991. Print."));
+    const QString citations = QStringLiteral("(Frye, Great Code) (Frye, Double Vision 85)");
+    EXPECT_TRUE(doc->Paragraphs()->Item(1)->Range()->Text().startsWith(citations))
+        << doc->Paragraphs()->Item(1)->Range()->Text().toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-subtitle.docx")), "word/document.xml");
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+        return p.startsWith(citations);
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 // A second work of the author inserted into the list alone, without a
 // citation of its own: the citation of the first work takes its title all
 // the same.
