@@ -26,6 +26,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/KeptReadings.h"
+#include "references/record/NameRole.h"
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
@@ -273,16 +274,6 @@ bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint
 // or without a full stop, and with or without a role after it
 // ("________, ed.").
 bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr);
-// An author phrase in two: the list of names, and the role that closes it
-// when the names are editors, translators or compilers.
-// "Cronon, William, ed." gives "Cronon, William" and ", ed."; "Cronon,
-// William" gives itself and no role. The repeated-name mark stands for the
-// names only; the role stays after it.
-struct NamesAndRole {
-    QString names;
-    QString role;
-};
-NamesAndRole splitRole(const QString& authorPhrase);
 // While one lives, ComparisonWord reads the source's sort-key scope once,
 // not once per entry: a walk over the bibliography's entries holds one, as
 // nothing it does changes the style, the model or its settings. Holds nest.

@@ -14,7 +14,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <typeinfo>
@@ -470,17 +469,6 @@ bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint
                 SetRangeToEndOfBibliography(workingRange);
             return isFirstEntry;
         });
-}
-
-NamesAndRole splitRole(const QString& authorPhrase)
-{
-    // A cut that cannot fail: no frame. The roles are those the lists write
-    // after names: editor, translator, compiler, one or more.
-    static const QRegularExpression role(QStringLiteral(",\\s*(?:eds?|trans|comps?)\\.?$"));
-    const QRegularExpressionMatch m = role.match(authorPhrase);
-    if (!m.hasMatch() || m.capturedStart() == 0)
-        return {authorPhrase, QString()};
-    return {authorPhrase.left(m.capturedStart()), authorPhrase.mid(m.capturedStart())};
 }
 
 bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr)

@@ -102,6 +102,40 @@ TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A book the author edited is another work of the same person: both are
+// cited with a short title, and the list marks the second name "---, ed."
+// (MLA Handbook 7, 5.5.8 and 6.4.6).
+TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Cronon, William"},
+                 {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Hill and Wang"},
+                 {"Year,year", "1983"},
+                 {"Page,page", "51"}});
+    const auto [edited, editedEntry] = pasteWork(
+        QStringLiteral("Cronon, William, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, "
+                       "1995. Print."),
+        {}, {{"Page,page", "25"}});
+    EXPECT_EQ(edited, QStringLiteral("(Cronon, Uncommon Ground 25)"));
+    const QString citations = QStringLiteral("(Cronon, Changes in the Land 51) (Cronon, Uncommon Ground 25)");
+    EXPECT_TRUE(doc->Paragraphs()->Item(1)->Range()->Text().startsWith(citations))
+        << doc->Paragraphs()->Item(1)->Range()->Text().toStdString();
+    const QStringList entries = {
+        QStringLiteral("Cronon, William. Changes in the Land: Indians, Colonists, and the Ecology of New England. New "
+                       "York: Hill and Wang, 1983. Print."),
+        QStringLiteral(
+            "---, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, 1995. Print."),
+    };
+    EXPECT_EQ(listEntries(), entries);
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-edited-book.docx")), "word/document.xml");
+    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+        return p.startsWith(citations);
+    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paragraphs.contains(entries.at(1))) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 // A second work of the author inserted into the list alone, without a
 // citation of its own: the citation of the first work takes its title all
 // the same.
