@@ -5,6 +5,7 @@
 
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/automation/RequiredAs.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Bookmarks.h"
@@ -14,6 +15,7 @@
 #include "platform/word/om/Selection.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"
@@ -210,6 +212,18 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
             rendered, CastErrors::alike(CastError::TypeMismatch, "InserterCitation.InsertReference"));
         formattedStr = concrete;
     });
+    // A sentence that already names all the citation would give ("Piaget
+    // (1970) wrote ... Piaget also") leaves nothing to cite: the caret's
+    // text stays as it is, and the user is told why nothing appeared.
+    if (formattedStr && formattedStr->toString().isEmpty()) {
+        f.run([&] {
+            host::msgBox(QStringLiteral("No citation was inserted: the text before the cursor already names all "
+                                        "that the citation would give. The work stands in the reference list."),
+                         host::vbOKOnly | host::vbInformation, productName());
+        });
+        f.run([&] { giveTitlesToEarlierCitations(); });
+        return;
+    }
     f.run([&] {
         if (!formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));

@@ -7,6 +7,7 @@
 #include "platform/automation/ResumeNext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
+#include "references/interfaces/RepublishedYears.h"
 #include "references/template/Library.h"
 #include "services/string/KwString.h"
 
@@ -46,10 +47,13 @@ QString withoutLeadingBlanks(QString str)
 // n.d.); else the first comma-separated part that the year template reads
 // as a year (2001, May 3 gives 2001); else the first four-digit year in it,
 // with a same-author letter that follows (May 3, 2001 gives 2001; Spring
-// 1999 gives 1999). A date without any year is cut at its last comma.
+// 1999 gives 1999). A date without any year is cut at its last comma. The
+// two years of a republished work (1814/1951) stay as they are.
 QString yearOfDate(OutputTemplateYear& years, const QString& date)
 {
-    if (date.isEmpty() || years.isYear(date))
+    // An original's year and a republication's stay together, as the
+    // entry shows them: "1814/1951" is not cut to "1814".
+    if (date.isEmpty() || years.isYear(date) || reference::republishedYears(date))
         return date;
     for (const QString& part : date.split(QLatin1Char(','))) {
         const QString trimmed = part.trimmed();
@@ -302,15 +306,21 @@ void OutputTemplateCitation::ToMinimalFormattedString(IFormattedString& formatte
         if (str.contains(temp))
             readFromModel(model, hasOtherTitlesByAuthor, isWebsite, true);
     });
-    // A year belongs to the author it follows: it is left out wherever the
-    // sentence gives it once the sentence names the author ("Smith (1999)
-    // argues"), but a citation that still names its author keeps its year
-    // unless the sentence gives the year outside brackets, so the same work
-    // cited twice reads "(Smith, 1999)" both times, not "(Smith)".
+    // A year belongs to the author it follows. A citation that still names
+    // its author keeps its year unless the sentence gives the year outside
+    // brackets, so the same work cited twice reads "(Smith, 1999)" both
+    // times, not "(Smith)". Once the sentence names the author, the year is
+    // left out where the sentence gives it outside brackets ("in 1999a") or
+    // in brackets that open with it ("Smith (1999) argues"); a year inside a
+    // parenthetical citation ("(Smith, 1999)", "(Jones, 1999)") is no
+    // mention in the sentence, and the citation keeps it: "(1999)".
     f.run([&] {
-        const bool yearAnywhere = mAuthorOrPeriodicalTitle.isEmpty();
-        if (isDuplicated(mTitleOrYear, str, yearAnywhere))
+        if (!mAuthorOrPeriodicalTitle.isEmpty()) {
+            if (isDuplicated(mTitleOrYear, str, false))
+                mTitleOrYear.clear();
+        } else if (yearGivenInSentence(mTitleOrYear, str)) {
             mTitleOrYear.clear();
+        }
     });
     f.run([&] {
         if (isDuplicated(mVolume, str))
@@ -421,6 +431,13 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
     auto& ks = kwstring::instanceFor(context());
     QString year;
     resumeNext<Error>([&] { year = model.Year(); });
+    // Both years typed in Year ("1814/1951"): the later is the work's own,
+    // the earlier its original's.
+    QString typedOriginal;
+    if (const auto years = reference::republishedYears(year); years && mUseOriginalYear && !mEmailVersion) {
+        year = years->year;
+        typedOriginal = years->original;
+    }
     if (!mEmailVersion)
         resumeNext<Error>([&] { year = yearOfDate(yearTemplate(), year); });
     if (year.isEmpty() && mUseNoDate)
@@ -436,6 +453,8 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
     if (mUseOriginalYear && !mEmailVersion && !year.isEmpty() && year != QStringLiteral("n.d.")) {
         QString original;
         resumeNext<Error>([&] { original = yearOfDate(yearTemplate(), model.OriginalYear()); });
+        if (original.isEmpty())
+            original = typedOriginal;
         if (!original.isEmpty() && original != year)
             result = original + QLatin1Char('/') + result;
     }
@@ -563,6 +582,22 @@ bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString&
         if (ks.isStandAloneWord(str, position, length) && !inBrackets(str, position, length))
             return true;
         index = str.indexOf(findStr, index + 1);
+    }
+    return false;
+}
+
+bool OutputTemplateCitation::yearGivenInSentence(const QString& year, const QString& str) const
+{
+    if (year.isEmpty())
+        return false;
+    const auto length = qint16(qMin<qsizetype>(year.size(), 32767));
+    for (qsizetype index = str.indexOf(year); index >= 0 && index < 32767; index = str.indexOf(year, index + 1)) {
+        if (!inBrackets(str, qint16(index + 1), length))
+            return true;
+        // "Smith (1999, p. 3)": the brackets open with the year.
+        const qsizetype open = str.lastIndexOf(QLatin1Char('('), index);
+        if (str.mid(open + 1, index - open - 1).trimmed().isEmpty())
+            return true;
     }
     return false;
 }

@@ -76,6 +76,10 @@ public:
     // Whether `str` names `findStr` as a word outside brackets; a year counts
     // anywhere in `str`, also inside brackets, unless `yearAnywhere` is false.
     bool isDuplicated(const QString& findStr, const QString& str, bool yearAnywhere = true);
+    // Whether the sentence `str` gives `year` itself: outside brackets, or
+    // in brackets that open with it ("Smith (1999, p. 3)"); a year after a
+    // name inside brackets ("(Jones, 1999)") is another citation's.
+    bool yearGivenInSentence(const QString& year, const QString& str) const;
     bool inBrackets(const QString& str, qint16 Index, qint16 length) const;
     bool leftSideHasLeftBracket(const QString& str, qint16 Index) const;
     bool rightSideHasRightBracket(const QString& str, qint16 Index, qint16 length) const;

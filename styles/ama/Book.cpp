@@ -5,6 +5,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPublisherTemplate.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/RepublishedYears.h"
 #include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -269,7 +270,13 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
     f.run([&] { styles::plainItem(items, kBookEditionItem, src) = getEditionString(); });
     f.run([&] { getPublisherString(styles::formattedItem(formattedItems, kBookPublisherItem, src)); });
-    f.run([&] { styles::plainItem(items, kBookYearItem, src) = super().Year(); });
+    f.run([&] {
+        // Both years typed in Year ("1890/1950"): the edition read is dated,
+        // the original's year closes the entry (getReprintNote).
+        const QString year = super().Year();
+        const auto years = reference::republishedYears(year);
+        styles::plainItem(items, kBookYearItem, src) = years ? years->year : year;
+    });
     f.run([&] { styles::plainItem(items, kBookPageItem, src) = getPageString(); });
     f.run([&] { getMultiPartString(styles::formattedItem(formattedItems, kBookMultiPartItem, src)); });
     f.run([&] {
@@ -412,6 +419,9 @@ QString Book::getReprintNote()
                                                     QRegularExpression::CaseInsensitiveOption);
             year = reprint.match(super().Reprint().trimmed()).captured(1);
         }
+        if (const auto years = reference::republishedYears(super().Year());
+            years && year.isEmpty() && edition.isEmpty())
+            year = years->original;
         return year.isEmpty() ? QString() : QStringLiteral("(Originally published ") + year + QStringLiteral(")");
     });
 }

@@ -5,6 +5,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "references/interfaces/PartTemplateCodes.h"
+#include "references/interfaces/RepublishedYears.h"
 #include "services/string/Main2.h"
 #include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
@@ -248,7 +249,14 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             styles::plainItem(items, kBookPageItem, src) = styles::inclusivePages(super().PartPageRange(true));
     });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
-    f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
+    f.run([&] {
+        reference::IFormattedString& reprint = styles::formattedItem(formattedItems, kBookReprintItem, src);
+        super().ReprintFormatted(reprint);
+        // Both years typed in Year ("1814/1951") close the entry as a
+        // reprint statement in Edition does.
+        if (const auto years = reference::republishedYears(super().Year()); years && reprint.isEmpty())
+            reprint.add(QStringLiteral("Original work published ") + years->original);
+    });
     f.run([&] { styles::plainItem(items, kBookWebItem, src) = FormatterImplementation::getWebString(mSuper); });
     return false;
 }
@@ -257,6 +265,10 @@ QString Book::getYear()
 {
     return trap(context(), kModule, "getYear", {}, this, [&] {
         mBracketTemplate[1] = super().Year();
+        // A republished work is dated by the edition read: "1814/1951"
+        // gives "(1951)", the original's year closing the entry.
+        if (const auto years = reference::republishedYears(mBracketTemplate.at(1)))
+            mBracketTemplate[1] = years->year;
         // A book without a date says so: "Collins, J. (n.d.). Title."
         if (mBracketTemplate.at(1).isEmpty() && !super().title().isEmpty())
             mBracketTemplate[1] = QStringLiteral("n.d.");

@@ -6,6 +6,7 @@
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/RepublishedYears.h"
 #include "references/interfaces/ReferenceSettings.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "services/string/KwString.h"
@@ -330,6 +331,10 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     f.run([&] {
         reprint = super().Reprint();
         originalYear = super().OriginalYear();
+        // Both years typed in Year ("1818/2003") give the same place to the
+        // original's as a reprint statement of its year alone.
+        if (const auto years = reference::republishedYears(super().Year()); years && reprint.isEmpty())
+            reprint = originalYear = years->original;
     });
     const bool originalYearAlone = !originalYear.isEmpty() && reprint.trimmed() == originalYear;
     f.run([&] {
@@ -474,6 +479,8 @@ QString Book::getPublisherString()
         QString place = super().Place();
         QString publisher = super().Publisher();
         QString year = super().Year();
+        if (const auto years = reference::republishedYears(year))
+            year = years->year;
         f.locals({{"Place", place}, {"publisher", publisher}, {"year", year}});
         if (place.isEmpty() && publisher.isEmpty() && year.isEmpty())
             return;

@@ -9,6 +9,7 @@
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/PartTemplateCodes.h"
+#include "references/interfaces/RepublishedYears.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/interface/PageRange.h"
@@ -351,7 +352,14 @@ bool Book::editorsLeadEntry()
 
 QString Book::getReprintString()
 {
-    return trap(context(), kModule, "getReprintString", {}, this, [&] { return super().Reprint(); });
+    return trap(context(), kModule, "getReprintString", {}, this, [&] {
+        // Both years typed in Year ("1814/1951") give the original's year as
+        // a reprint statement in Edition does: "1814. Reprint, New York:
+        // Dover, 1951."
+        const QString reprint = super().Reprint();
+        const auto years = reference::republishedYears(super().Year());
+        return reprint.isEmpty() && years ? years->original : reprint;
+    });
 }
 
 void Book::getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr)
@@ -484,6 +492,8 @@ QString Book::getPublisherString(bool isFootnote)
 {
     return trap(context(), kModule, "getPublisherString", {{"isFootnote", isFootnote}}, this, [&] {
         QString yearStr = super().Year();
+        if (const auto years = reference::republishedYears(yearStr))
+            yearStr = years->year;
         QString placeStr = super().Place();
         const QString publisherStr = super().Publisher();
         if (yearStr.isEmpty() && placeStr.isEmpty() && publisherStr.isEmpty())

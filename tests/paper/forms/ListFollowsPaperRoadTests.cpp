@@ -23,21 +23,6 @@ protected:
         host_->Run(QStringLiteral("UpdateFrontMatter"));
         host::drainEvents(2000);
     }
-    // The form's list row of `title` clicked as a person does, the list
-    // scrolled to it first.
-    void clickListRow(QDialog* form, const QString& title)
-    {
-        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
-        ASSERT_NE(view, nullptr);
-        int row = 0;
-        for (int i = 2; i <= view->rowCount(); ++i)
-            if (view->row(i)->text(0) == title)
-                row = i;
-        ASSERT_GT(row, 0) << title.toStdString();
-        view->scrollToItem(view->row(row));
-        QCoreApplication::processEvents();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
-    }
     // A book typed and cited at the caret, then " and " typed after it.
     void citeBook(const QString& author, const QString& title, const QString& year)
     {
@@ -524,6 +509,89 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
         EXPECT_EQ(listEntries(), left) << "update " << round;
     }
     QStringList body = partParagraphs(saved(QStringLiteral("turabian-web-removed.docx")), "word/document.xml");
+    for (QString& paragraph : body)
+        paragraph = paragraph.trimmed();
+    const qsizetype first = body.indexOf(left.first());
+    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.mid(first, left.size()), left);
+}
+
+// Works of every kind in a notes paper: the form opens on the web page
+// inserted last, the kind list is opened and stepped back to Book with the
+// arrow keys in the open list and Return, a book is clicked in the list and
+// removed. Its entry leaves the bibliography at once; the other books stay
+// until they are removed themselves.
+TEST_F(ListFollowsPaperRoad, TurabianBookRemovedAfterTheKindListIsSteppedBackFromAWebPage)
+{
+    setUpPaper(kTurabianStyle);
+    typeWork(0, {{"Author,author", "Thoreau, Henry David"},
+                 {"Title,title", "Walden"},
+                 {"Place", "Boston"},
+                 {"Publisher,publisher", "Ticknor and Fields"},
+                 {"Year,year", "1854"},
+                 {"Page,page", "86"}});
+    pasteWork(QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962."), {},
+              {{"Page,page", "2"}});
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Kaplan, Sarah"},
+              {"PeriodicalArticleTitle,articletitle", "Stars and Their Planets"},
+              {"PeriodicalTitle,headingTitleKey", "Journal of Astronomy"},
+              {"PeriodicalVolume", "12"},
+              {"PeriodicalDate,date", "2010"},
+              {"PeriodicalPage,page", "1244"},
+              {"PeriodicalOnline,online", "10.1000/jas.2010.12"}},
+             QStringLiteral("Journal"));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Kolbert, Elizabeth"},
+              {"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
+              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
+              {"PeriodicalDate,date", "May 25, 2009"},
+              {"PeriodicalPage,page", "53"}},
+             QStringLiteral("Magazine"));
+    typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
+                 {"WebTitle,headingTitleKey", "Garden Birds"},
+                 {"WebOwner,headingTitle", "Audubon Society"},
+                 {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
+                 {"WebAccessDate,accessDate", "May 1, 2012"}});
+    const QStringList before = listEntries();
+    ASSERT_EQ(before.size(), 5) << before.join(QLatin1Char('\n')).toStdString();
+    const auto without = [](QStringList entries, const QString& author) {
+        entries.removeIf([&](const QString& e) { return e.startsWith(author); });
+        return entries;
+    };
+
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    QComboBox* kinds = nullptr;
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
+            kinds = c;
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->currentIndex(), 3);
+    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
+    ASSERT_TRUE(kinds->view()->isVisible());
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kinds->currentIndex(), 0);
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("Silent Spring")));
+    press(buttonCaptioned(form, QStringLiteral("Remove")));
+    host::drainEvents(5000);
+    EXPECT_EQ(listEntries(), without(before, "Carson")) << "after the first Remove";
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("Walden")));
+    press(buttonCaptioned(form, QStringLiteral("Remove")));
+    host::drainEvents(5000);
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(5000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QStringList left = without(without(before, "Carson"), "Thoreau");
+    EXPECT_EQ(listEntries(), left);
+    updateDocument();
+    EXPECT_EQ(listEntries(), left);
+    QStringList body = partParagraphs(saved(QStringLiteral("turabian-kinds-removed.docx")), "word/document.xml");
     for (QString& paragraph : body)
         paragraph = paragraph.trimmed();
     const qsizetype first = body.indexOf(left.first());

@@ -13,6 +13,7 @@
 //         EXPECT_EQ(listEntries(), ...);
 //     }
 #include "platform/host/DocumentWindow.h"
+#include "platform/forms/ListView.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
@@ -104,6 +105,21 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The form's list row of `title` clicked as a person does, the list
+    // scrolled to it first.
+    static void clickListRow(QDialog* form, const QString& title)
+    {
+        auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        ASSERT_NE(view, nullptr);
+        int row = 0;
+        for (int i = 2; i <= view->rowCount(); ++i)
+            if (view->row(i)->text(0) == title)
+                row = i;
+        ASSERT_GT(row, 0) << title.toStdString();
+        view->scrollToItem(view->row(row));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
+    }
     // Inserts what the open form shows with "Insert and Close"; answers the
     // preview panes (note or citation, then the entry) as they stood.
     std::pair<QString, QString> insertShown()

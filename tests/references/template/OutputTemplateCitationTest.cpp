@@ -105,6 +105,14 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
          "[c. 1990]", "23", none, false, false, "(Smith [1990], 23)"},
         {"Turabian, a range of years stays", test::kBook, kTurabianCitation, smith, title, "1990-91", "23", none, false,
          false, "(Smith 1990-91, 23)"},
+        // Both years of a republished work: as typed where the style gives
+        // no original year, the original first where it does (APA).
+        {"Turabian, an original and a republished year stay", test::kBook, kTurabianCitation, smith, title, "1814/1951",
+         "23", none, false, false, "(Smith 1814/1951, 23)"},
+        {"APA, an original and a republished year", test::kBook, kApaCitation, smith, title, "1814/1951", "23", none,
+         false, false, "(Smith, 1814/1951, 23)"},
+        {"APA, a slash that is no pair: its first year", test::kBook, kApaCitation, smith, title, "2005/1990", "23",
+         none, false, false, "(Smith, 2005, 23)"},
         // A book's own title stands in the author's place unquoted (in
         // italics: see TitleInTheAuthorsPlace...).
         {"Turabian, title for the author", test::kBook, kTurabianCitation, none, title, "1999", "23", none, false,
@@ -352,6 +360,13 @@ TEST(OutputTemplateCitation, MinimalFormLeavesOutWhatTheSentenceNames)
         {"year dropped even in parentheses", kTurabianCitation, "in (1999) Smith argues", "(23)"},
         {"page named", kApaCitation, "on page 23 we read", "(Smith, 1999)"},
         {"nothing named", kApaCitation, "we read", "(Smith, 1999, 23)"},
+        // Once the sentence names the author, a year inside a parenthetical
+        // citation, of this work or another's, is no mention of it.
+        {"year in an earlier citation", kApaCitation, "as we read (Smith, 1999). Smith wrote of stages", "(1999, 23)"},
+        {"year in another work's citation", kApaCitation, "as we read (Jones, 1999). Smith wrote", "(1999, 23)"},
+        {"year after the name", kApaCitation, "Smith (1999) wrote of stages. Smith also", "(23)"},
+        {"year with a page after the name", kApaCitation, "Smith ( 1999, p. 4) wrote. Smith also", "(23)"},
+        {"year with a letter outside brackets", kApaCitation, "in 1999a Smith wrote", "(23)"},
     };
     for (const Row& row : rows) {
         FakeErrorReport::Installation fake;

@@ -273,3 +273,19 @@ book | a group of two words
   bibliography: Amnesty International. *The State of the World's Human Rights*. London, England: Amnesty International Publications; 2010.
 )"));
 }
+
+// AMA 10: a reprint is dated by the edition read and closes with
+// its original's year, whether both years were typed in Year or the
+// original's in Edition.
+TEST(AmaManualNames, AReprintClosesWithItsOriginalsYear)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+book | both years typed in Year
+  Author: James, William
+  Title: The Principles of Psychology
+  Place: New York, NY
+  Publisher: Dover
+  Year: 1890/1950
+  bibliography: James W. *The Principles of Psychology*. New York, NY: Dover; 1950. (Originally published 1890)
+)"));
+}

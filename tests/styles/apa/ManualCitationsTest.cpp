@@ -45,6 +45,48 @@ book | an entry in a reference work
 )"));
 }
 
+// APA 6, 6.12 and 7.02 example 21: a republished or translated work is
+// cited with both years, original first, and its entry is dated by the
+// edition read, ending with the original's year and no period after it;
+// the two years typed together in Year read as the Edition's statement does.
+TEST(ApaManualCitations, ARepublishedWorkGivesBothYearsTypedEitherWay)
+{
+    checkManualRenderings(std::make_shared<apa::Main2>(), QStringLiteral(R"(
+book | both years typed in Year
+  Author: Laplace, P.-S.
+  Title: A philosophical essay on probabilities
+  Place: New York, NY
+  Publisher: Dover
+  Year: 1814/1951
+  citation: (Laplace, 1814/1951)
+  bibliography: Laplace, P.-S. (1951). *A philosophical essay on probabilities*. New York, NY: Dover. (Original work published 1814)
+book | both years typed in Year, a letter on the later
+  Author: Freud, S.
+  Title: The interpretation of dreams
+  Place: New York, NY
+  Publisher: Basic Books
+  Year: 1900/1955a
+  citation: (Freud, 1900/1955a)
+  bibliography: Freud, S. (1955a). *The interpretation of dreams*. New York, NY: Basic Books. (Original work published 1900)
+book | the original year in Edition
+  Author: James, W.
+  Title: The principles of psychology
+  Place: New York, NY
+  Publisher: Dover
+  Year: 1950
+  Edition: Original work published 1890
+  citation: (James, 1890/1950)
+  bibliography: James, W. (1950). *The principles of psychology*. New York, NY: Dover. (Original work published 1890)
+book | a slash that is no pair stays as typed
+  Author: Smith, J.
+  Title: A history of sleep
+  Place: Boston, MA
+  Publisher: Norton
+  Year: 2005/1990
+  bibliography: Smith, J. (2005/1990). *A history of sleep*. Boston, MA: Norton.
+)"));
+}
+
 // APA 6, 6.15 and 4.15: the title that stands for a missing author is in
 // title capitals in the text, every word of four letters or more and the
 // first word after a colon capitalised, while the entry keeps the title in

@@ -21,3 +21,27 @@ periodical | a magazine dated by month
   bibliography: Fallows, James. "How America Is Putting Itself Back Together." *Atlantic* Mar. 2018: 58-75. Print.
 )"));
 }
+
+// MLA 7, 5.5.21: a republished book gives its original's year after the
+// title and the edition's year after the publisher, whether both years were
+// typed in Year or the original's in Edition.
+TEST(MlaManualDates, ARepublishedBooksOriginalYearFollowsTheTitle)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+book | both years typed in Year
+  author: Shelley, Mary
+  title: Frankenstein
+  Place: New York
+  Publisher: Penguin
+  PublishDate: 1818/2003
+  bibliography: Shelley, Mary. *Frankenstein*. 1818. New York: Penguin, 2003. Print.
+book | the original's year in Edition
+  author: Shelley, Mary
+  title: Frankenstein
+  Place: New York
+  Publisher: Penguin
+  PublishDate: 2003
+  EditionBook: 1818
+  bibliography: Shelley, Mary. *Frankenstein*. 1818. New York: Penguin, 2003. Print.
+)"));
+}

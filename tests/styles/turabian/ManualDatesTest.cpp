@@ -32,3 +32,27 @@ periodical | a magazine dated by day
   note: Jill Lepore, "The Disruption Machine," *New Yorker*, June 23, 2014, 30.
 )"));
 }
+
+// Chicago 16, 14.114: a reprint gives its original's
+// year after the title and the reprint's after its publisher, whether both
+// years were typed in Year or the original's in Edition.
+TEST(TurabianManualDates, AReprintsOriginalYearFollowsTheTitle)
+{
+    checkManualRenderings(std::make_shared<turabian::Main2>(), QStringLiteral(R"(
+book | both years typed in Year
+  Author: Maitland, Frederic William
+  Title: Domesday Book and Beyond: Three Essays in the Early History of England
+  Place: New York
+  Publisher: Norton
+  Year: 1897/1966
+  bibliography: Maitland, Frederic William. *Domesday Book and Beyond: Three Essays in the Early History of England*. 1897. Reprint, New York: Norton, 1966.
+book | the original's year in Edition
+  Author: Maitland, Frederic William
+  Title: Domesday Book and Beyond: Three Essays in the Early History of England
+  Place: New York
+  Publisher: Norton
+  Year: 1966
+  Edition: 1897
+  bibliography: Maitland, Frederic William. *Domesday Book and Beyond: Three Essays in the Early History of England*. 1897. Reprint, New York: Norton, 1966.
+)"));
+}
