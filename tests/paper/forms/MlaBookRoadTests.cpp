@@ -23,6 +23,18 @@ protected:
                 {"Publisher,publisher", publisher},
                 {"Year,year", year}};
     }
+    // The paper's first paragraph opens with `citations`, in the document
+    // and in the .docx saved as `name`; answers the saved paragraphs.
+    QStringList expectCitationsOpenThePaper(const QString& citations, const QString& name)
+    {
+        const QString first = doc->Paragraphs()->Item(1)->Range()->Text();
+        EXPECT_TRUE(first.startsWith(citations)) << first.toStdString();
+        const QStringList paragraphs = partParagraphs(saved(name), "word/document.xml");
+        EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+            return p.startsWith(citations);
+        })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+        return paragraphs;
+    }
 };
 
 TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
@@ -93,13 +105,8 @@ TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
     EXPECT_EQ(vision, QStringLiteral("(Frye, Double Vision 85)"));
     EXPECT_EQ(visionEntry, QStringLiteral("Frye, Northrop. The Double Vision: Language and Meaning in Religion. "
                                           "Toronto: U of Toronto P, 1991. Print."));
-    const QString citations = QStringLiteral("(Frye, Great Code) (Frye, Double Vision 85)");
-    EXPECT_TRUE(doc->Paragraphs()->Item(1)->Range()->Text().startsWith(citations))
-        << doc->Paragraphs()->Item(1)->Range()->Text().toStdString();
-    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-subtitle.docx")), "word/document.xml");
-    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
-        return p.startsWith(citations);
-    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    expectCitationsOpenThePaper(QStringLiteral("(Frye, Great Code) (Frye, Double Vision 85)"),
+                                QStringLiteral("mla-subtitle.docx"));
 }
 
 // A book the author edited is another work of the same person: both are
@@ -119,9 +126,6 @@ TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
                        "1995. Print."),
         {}, {{"Page,page", "25"}});
     EXPECT_EQ(edited, QStringLiteral("(Cronon, Uncommon Ground 25)"));
-    const QString citations = QStringLiteral("(Cronon, Changes in the Land 51) (Cronon, Uncommon Ground 25)");
-    EXPECT_TRUE(doc->Paragraphs()->Item(1)->Range()->Text().startsWith(citations))
-        << doc->Paragraphs()->Item(1)->Range()->Text().toStdString();
     const QStringList entries = {
         QStringLiteral("Cronon, William. Changes in the Land: Indians, Colonists, and the Ecology of New England. New "
                        "York: Hill and Wang, 1983. Print."),
@@ -129,10 +133,9 @@ TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
             "---, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, 1995. Print."),
     };
     EXPECT_EQ(listEntries(), entries);
-    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-edited-book.docx")), "word/document.xml");
-    EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
-        return p.startsWith(citations);
-    })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    const QStringList paragraphs =
+        expectCitationsOpenThePaper(QStringLiteral("(Cronon, Changes in the Land 51) (Cronon, Uncommon Ground 25)"),
+                                    QStringLiteral("mla-edited-book.docx"));
     EXPECT_TRUE(paragraphs.contains(entries.at(1))) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
