@@ -133,6 +133,26 @@ void releaseFootnoteForm() { formState(context()).mFootnoteForm.reset(); }
 
 // ---- The library's start and end ------------------------------------------------
 
+namespace {
+
+// What each import is handed: the live controller and the form (made on its
+// first use), through the import's own interfaces.
+ImportCollaborators libraryImport()
+{
+    return ImportCollaborators{makeLiveImportController(installedController),
+                               []() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); }};
+}
+
+}  // namespace
+
+InsertionCollaborators libraryInserters()
+{
+    // The note inserters share one import for reading earlier notes back.
+    InsertionCollaborators inserters;
+    inserters.noteReader = std::make_shared<DragDropHandler>(libraryImport());
+    return inserters;
+}
+
 void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product)
 {
     trap(context(), kWiringModule, "globalInitialize", {}, [&] {
@@ -153,16 +173,13 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         // share one for reading earlier notes back.
         // Each import is handed the live controller and the form (made on
         // its first use) through its own interfaces.
-        const ImportCollaborators import{makeLiveImportController(installedController),
-                                         []() -> std::shared_ptr<IImportForm> { return required(footnoteForm()); }};
+        const ImportCollaborators import = libraryImport();
         ControllerCollaborators& c = collaborators();
         if (!c.dragDropHandler)
             c.dragDropHandler = [import] { return std::make_shared<DragDropHandler>(import); };
         if (!c.rangeHandler)
             c.rangeHandler = [import] { return std::make_shared<DragDropHandler>(import); };
-        InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>(import));
-        installFootnoteEndnoteInserter();
-        installFootnoteForm(installedController);
+        installFootnoteForm(installedController, libraryInserters());
     });
 }
 
@@ -181,7 +198,6 @@ void terminateLibrary()
     trap(context(), kWiringModule, "globalTerminate", {}, [&] {
         loadedForms(context()).unloadAll();
         releaseFootnoteForm();
-        InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
         setController(nullptr);
         setDefaultYearTemplateSource({});
         setProductObject(nullptr);

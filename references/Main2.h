@@ -45,8 +45,8 @@ namespace quillo::reference {
 
 // Library start: the settings store, the product object, a new controller
 // (installedController, with the year test of its default year template), then Word (error 12345 "word cannot be
-// nothing" without one, after the controller exists), then the factories of the drop and paste import, the note
-// inserter and the reference form.
+// nothing" without one, after the controller exists), then the factories of the drop and paste import and of the
+// reference form, whose insertions it hands libraryInserters().
 void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product);
 // A fresh controller, made before the old one is released (whose closing
 // synchronisation then runs), then its Initialize.
@@ -57,6 +57,12 @@ void reinitializeController();
 void terminateLibrary();
 
 class KwRefController;
+struct InsertionCollaborators;
+
+// What the library's insertions are handed: its own inserters and sources,
+// the note inserters reading earlier notes back through an import of the
+// live controller and the library's form.
+InsertionCollaborators libraryInserters();
 
 // The library's live controller: null before the library starts and after
 // it ends. The entry hands it on to the form and the imports; the records

@@ -19,6 +19,7 @@
 #include "references/Library.h"
 #include "references/inserters/InserterCitation.h"
 #include "references/inserters/ReferenceInserter.h"
+#include "tests/support/UnaskedInserterController.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -81,6 +82,10 @@ public:
 
 struct CitationPaper {
     std::unique_ptr<host::HostApplication> word;
+    // The stand-ins the citation steps are handed, and the controller they
+    // answer for.
+    InsertionCollaborators inserters;
+    test::UnaskedInserterController unasked;
 
     CitationPaper()
     {
@@ -89,12 +94,12 @@ struct CitationPaper {
             [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
         word = std::make_unique<host::HostApplication>();
         CommonWordInteractionFunctions::Initialize(context(), word.get());
-        RI::setBibliographySource(std::make_shared<CitationBenchEntries>());
+        inserters.bibliography = std::make_shared<CitationBenchEntries>();
+        inserters.citations = std::make_shared<CitationBenchModel>();
         setDefaultYearTemplateSource([] {
             static auto years = std::make_shared<CitationBenchYears>();
             return years;
         });
-        InserterCitation::setCitationSource(std::make_shared<CitationBenchModel>());
     }
 
     // The paper: a paragraph of 200 words naming some authors, the heading
@@ -138,7 +143,8 @@ void readParagraph(benchmark::State& state)
 void citationStep(benchmark::State& state)
 {
     word::DocumentPtr doc = citationPaper().document(int(state.range(0)));
-    auto citation = std::make_shared<InserterCitation>();
+    const RI::ControllerHold hold(citationPaper().unasked, citationPaper().inserters);
+    auto citation = std::make_shared<InserterCitation>(citationPaper().inserters.citations);
     word::RangePtr list = doc->Paragraphs()->Item(3)->Range();
     list->setEnd(doc->Content()->End());
     Insertion insertion;

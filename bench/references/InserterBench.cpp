@@ -104,6 +104,8 @@ struct Paper {
     std::shared_ptr<properties::Main2> store;
     // The insertions' controller: the stand-ins answer for it.
     test::UnaskedInserterController unasked;
+    // What the insertions are handed: the stand-ins.
+    InsertionCollaborators inserters;
 
     Paper()
     {
@@ -117,8 +119,8 @@ struct Paper {
         CommonPropertyFunctions::setProperties(context(), store);
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [] { return std::make_shared<NoteStyle>(); });
-        RI::setBibliographySource(std::make_shared<Source>());
-        RI::setImplementorFactory(2, [] { return std::make_shared<Notes>(); });
+        inserters.bibliography = std::make_shared<Source>();
+        inserters.implementors[2] = [] { return std::make_shared<Notes>(); };
     }
 
     // A paper whose bibliography holds n entries, sorted by author.
@@ -167,7 +169,7 @@ void insertEntry(benchmark::State& state)
         state.PauseTiming();
         word::DocumentPtr doc = paper().document(n);
         state.ResumeTiming();
-        RI::InsertReference(paper().unasked, kStyleName, 0, true);
+        RI::InsertReference(paper().unasked, paper().inserters, kStyleName, 0, true);
         state.PauseTiming();
         if (doc->Paragraphs()->Count() != n + 5)
             state.SkipWithError("the entry was not written");

@@ -82,6 +82,8 @@ public:
 struct NotePaper {
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
+    // The note model the inserters are made with.
+    std::shared_ptr<NoteBenchModel> model = std::make_shared<NoteBenchModel>();
 
     NotePaper()
     {
@@ -95,7 +97,6 @@ struct NotePaper {
         CommonPropertyFunctions::setProperties(context(), store);
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [] { return std::make_shared<NoteBenchStyle>(); });
-        InserterFootnoteEndnote::setNoteModel(std::make_shared<NoteBenchModel>());
     }
 
     // "Claim 0. Claim 1. ..." with note i after claim i + 1: every tenth
@@ -149,7 +150,7 @@ void insertNote(benchmark::State& state)
         word::DocumentPtr doc = notePaper().document(n);
         const int at = int(QStringLiteral("Claim 0.").size());
         doc->Range(at, at)->Select();
-        auto inserter = std::make_shared<InserterFootnoteEndnote>();
+        auto inserter = std::make_shared<InserterFootnoteEndnote>(notePaper().model);
         word::RangePtr none;
         Insertion insertion;
         state.ResumeTiming();

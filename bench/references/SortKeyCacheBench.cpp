@@ -59,6 +59,8 @@ public:
 struct Paper {
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
+    // What the insertions are handed: the library's own.
+    InsertionCollaborators inserters;
 
     Paper()
     {
@@ -71,7 +73,7 @@ struct Paper {
                                                 [] { return std::make_shared<turabian::Main2>(); });
         collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
         initializeLibrary(word.get(), store, nullptr);
-        installFootnoteEndnoteInserter();
+        inserters = libraryInserters();
     }
     ~Paper()
     {
@@ -160,7 +162,8 @@ void insertInto(benchmark::State& state, qint32 citationCmd, bool enterBibliogra
         QElapsedTimer timer;
         timer.start();
         state.ResumeTiming();
-        ReferenceInserter::InsertReference(*installedController(), kStyleName, citationCmd, enterBibliography);
+        ReferenceInserter::InsertReference(*installedController(), paper().inserters, kStyleName, citationCmd,
+                                           enterBibliography);
         state.PauseTiming();
         total += double(timer.nsecsElapsed()) / 1e6;
         const bool done =

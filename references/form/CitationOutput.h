@@ -1,9 +1,9 @@
 #pragma once
 // CitationOutput: what an insert puts at the caret, by the output type the
 // document uses; its number is the inserter's slot that ReferenceInserter
-// runs (InsertReference, setImplementorFactory).
+// runs (InsertReference, InsertionCollaborators::implementors).
 //
-//     ReferenceInserter::InsertReference(style, qint32(CitationOutput::Footnote), true);
+//     ReferenceInserter::InsertReference(controller, inserters, style, qint32(CitationOutput::Footnote), true);
 #include <QtGlobal>
 
 namespace quillo::reference {

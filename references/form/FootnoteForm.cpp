@@ -155,8 +155,8 @@ QIcon searchIcon(bool pressed)
 
 }  // namespace
 
-FootnoteForm::FootnoteForm(KwRefControllerSource controller, QWidget* parent)
-    : forms::PopupForm(parent), mController(std::move(controller))
+FootnoteForm::FootnoteForm(KwRefControllerSource controller, InsertionCollaborators inserters, QWidget* parent)
+    : forms::PopupForm(parent), mController(std::move(controller)), mInserters(std::move(inserters))
 {
     setObjectName(QString::fromLatin1(kFormName));
     // Fixed single border, no minimise or maximise button, no owner.
@@ -450,12 +450,12 @@ FootnoteFormSource FootnoteForm::asSource()
     };
 }
 
-IFootnoteFormPtr makeFootnoteForm(KwRefControllerSource controller)
+IFootnoteFormPtr makeFootnoteForm(KwRefControllerSource controller, InsertionCollaborators inserters)
 {
     // The dialog unloads itself (and is deleted by Qt afterwards): the
     // library's last reference unloads a form still loaded and never
     // deletes it directly.
-    auto* form = new FootnoteForm(std::move(controller));
+    auto* form = new FootnoteForm(std::move(controller), std::move(inserters));
     QPointer<FootnoteForm> guard(form);
     return IFootnoteFormPtr(form, [guard](IFootnoteForm*) {
         if (guard && guard->isLoaded())
@@ -463,10 +463,12 @@ IFootnoteFormPtr makeFootnoteForm(KwRefControllerSource controller)
     });
 }
 
-void installFootnoteForm(KwRefControllerSource controller)
+void installFootnoteForm(KwRefControllerSource controller, InsertionCollaborators inserters)
 {
     if (!collaborators().footnoteForm)
-        collaborators().footnoteForm = [controller = std::move(controller)] { return makeFootnoteForm(controller); };
+        collaborators().footnoteForm = [controller = std::move(controller), inserters = std::move(inserters)] {
+            return makeFootnoteForm(controller, inserters);
+        };
 }
 
 }  // namespace quillo::reference

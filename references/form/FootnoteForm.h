@@ -89,8 +89,10 @@ public:
     static constexpr int kClientHeight = 9525;
 
     // `controller` is where the form finds the library's controller, asked
-    // at each use (FootnoteFormFactory.h).
-    explicit FootnoteForm(KwRefControllerSource controller, QWidget* parent = nullptr);
+    // at each use (FootnoteFormFactory.h); `inserters` what its insertions
+    // are handed besides it.
+    explicit FootnoteForm(KwRefControllerSource controller, InsertionCollaborators inserters = {},
+                          QWidget* parent = nullptr);
     ~FootnoteForm() override;
 
     // ---- Controls by role (read-only accessors named after their tags)
@@ -441,6 +443,7 @@ private:
     QStringList newWords;
     std::shared_ptr<ActionParts> mActionParts;
     FormController mController;
+    InsertionCollaborators mInserters;
 };
 
 }  // namespace quillo::reference

@@ -212,10 +212,14 @@ private:
 };
 
 // The active document, through the library's Word helpers; the insertion
-// takes the current reference of the form's controller.
+// takes the current reference of the form's controller and is handed the
+// form's inserters.
 class ActiveDocumentInsertion : public IDocumentInsertion {
 public:
-    explicit ActiveDocumentInsertion(const FormController& reach) : reach_(reach) {}
+    ActiveDocumentInsertion(const FormController& reach, const InsertionCollaborators& inserters)
+        : reach_(reach), inserters_(inserters)
+    {
+    }
     void asOneUndoStep(const std::function<void()>& body) override
     {
         const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
@@ -234,11 +238,12 @@ public:
     }
     void insert(const QString& style, CitationOutput output, bool withEntry) override
     {
-        ReferenceInserter::InsertReference(*reach_.controller(), style, qint32(output), withEntry);
+        ReferenceInserter::InsertReference(*reach_.controller(), inserters_, style, qint32(output), withEntry);
     }
 
 private:
     const FormController& reach_;
+    const InsertionCollaborators& inserters_;
 };
 
 }  // namespace
@@ -332,7 +337,8 @@ private:
 
 struct FootnoteForm::ActionParts {
     explicit ActionParts(FootnoteForm& form)
-        : steps(form), rows(form), store(form.mController), document(form.mController), actions(steps, store, document)
+        : steps(form), rows(form), store(form.mController), document(form.mController, form.mInserters),
+          actions(steps, store, document)
     {
     }
     Steps steps;

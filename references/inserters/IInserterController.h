@@ -5,8 +5,9 @@
 // implements it and hands itself to each insertion through it, so that the
 // inserters' folder never includes the controller's.
 //
-//     ReferenceInserter::InsertReference(controller, style, 2, true);   // controller: an IInserterController&
-//     ReferenceInserter::insertionController().FindTitleInBibliographyRange(range);   // inside the insertion
+//     ReferenceInserter::InsertReference(controller, inserters, style, 2, true);  // controller: an
+//     IInserterController& ReferenceInserter::insertionController().FindTitleInBibliographyRange(range);   // inside
+//     the insertion
 #include "platform/word/om/Word.h"
 
 #include <QString>

@@ -76,12 +76,6 @@ private:
     }
 };
 
-struct InstalledSource {
-    ICitationSourcePtr source;
-};
-// In the library's state, not in a static of its own.
-ICitationSourcePtr& installedSource() { return context().state<InstalledSource>().source; }
-
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -115,17 +109,12 @@ QString literal(const QString& text) { return QString(text).replace(QLatin1Char(
 
 }  // namespace citation
 
-InserterCitation::InserterCitation() = default;
-
-void InserterCitation::setCitationSource(ICitationSourcePtr source) { installedSource() = std::move(source); }
-
-ICitationSource& InserterCitation::source()
+InserterCitation::InserterCitation(ICitationSourcePtr source)
+    : mSource(source ? std::move(source) : std::make_shared<ControllerCitationSource>())
 {
-    static ControllerCitationSource fromController;
-    if (installedSource())
-        return *installedSource();
-    return fromController;
 }
+
+ICitationSource& InserterCitation::source() { return *mSource; }
 
 bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
 {

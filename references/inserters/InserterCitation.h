@@ -11,9 +11,9 @@
 //   insertion point in its minimal form (what the text before it names
 //   already is left out), covered by a bookmark named after the reference.
 //
-//     auto citation = std::make_shared<InserterCitation>();
-//     ReferenceInserter::setImplementorFactory(1, [=] { return citation; });
-//     ReferenceInserter::InsertReference(format, 1, true);   // entry + citation
+//     auto citation = std::make_shared<InserterCitation>(source);  // source: the controller's, or a test's
+//     inserters.implementors[1] = [=] { return citation; };         // InsertionCollaborators
+//     ReferenceInserter::InsertReference(controller, inserters, format, 1, true);  // entry + citation
 //
 // Positions in the text procedures (InterveningAuthorsIndex, isSameYear,
 // ReplaceYearInSameSentence, ...) count from 1.
@@ -40,8 +40,8 @@ namespace quillo::reference {
 class FormattedString;
 
 // What the citation inserter asks of the controller, its current model and
-// the model's author template; the controller answers unless a test
-// installs its own (InserterCitation::setCitationSource).
+// the model's author template; the controller answers unless the inserter
+// is made with another source (a test's).
 class ICitationSource {
 public:
     virtual ~ICitationSource() = default;
@@ -67,10 +67,9 @@ using ICitationSourcePtr = std::shared_ptr<ICitationSource>;
 
 class InserterCitation : public Object, public IReferenceImplementor, public ModuleVariables {
 public:
-    InserterCitation();
-
-    // nullptr: the library's controller again.
-    static void setCitationSource(ICitationSourcePtr source);
+    // source: what the inserter asks of the current reference; nullptr: the
+    // controller of the insertion in progress.
+    explicit InserterCitation(ICitationSourcePtr source = nullptr);
 
     // ---- The frame's interface ------------------------------------------
     bool isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry) override;
@@ -148,6 +147,8 @@ public:
 
 private:
     ICitationSource& source();
+    // The source the inserter was made with (never null).
+    ICitationSourcePtr mSource;
     // What one bibliography paragraph gives the author list.
     struct ParsedEntry {
         QString authorStr, form1, form2;

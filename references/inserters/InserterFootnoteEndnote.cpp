@@ -106,13 +106,6 @@ private:
     KwRefModelPtr fixed;
 };
 
-struct NoteSeams {
-    INoteModelPtr model;
-    INoteReferenceReaderPtr reader;
-};
-// In the library's state, not in a static of its own.
-NoteSeams& seams() { return context().state<NoteSeams>(); }
-
 kwstring::Main2& footnoteStrings() { return kwstring::instanceFor(context()); }
 
 // Note indexes are 16-bit: a larger one is an overflow.
@@ -164,21 +157,12 @@ INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model)
     return std::make_shared<ControllerNoteModel>(std::move(model));
 }
 
-void InserterFootnoteEndnote::setNoteModel(INoteModelPtr model) { seams().model = std::move(model); }
-void InserterFootnoteEndnote::setNoteReferenceReader(INoteReferenceReaderPtr reader)
+InserterFootnoteEndnote::InserterFootnoteEndnote(INoteModelPtr model, INoteReferenceReaderPtr reader)
+    : mModel(model ? std::move(model) : std::make_shared<ControllerNoteModel>()), mDragDropHandler(std::move(reader))
 {
-    seams().reader = std::move(reader);
 }
 
-InserterFootnoteEndnote::InserterFootnoteEndnote() : mDragDropHandler(seams().reader) {}
-
-INoteModel& InserterFootnoteEndnote::model()
-{
-    static ControllerNoteModel fromController;
-    if (seams().model)
-        return *seams().model;
-    return fromController;
-}
+INoteModel& InserterFootnoteEndnote::model() { return *mModel; }
 
 bool InserterFootnoteEndnote::endnotes()
 {
@@ -814,12 +798,6 @@ void InserterFootnoteEndnote::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("longReference"), longReference);
     d(QStringLiteral("shortenedReference"), shortenedReference);
     d(QStringLiteral("shortenedReferenceNoPage"), shortenedReferenceNoPage);
-}
-
-void installFootnoteEndnoteInserter()
-{
-    for (qint32 slot : {2, 3})
-        ReferenceInserter::setImplementorFactory(slot, [] { return std::make_shared<InserterFootnoteEndnote>(); });
 }
 
 }  // namespace quillo::reference

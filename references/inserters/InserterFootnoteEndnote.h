@@ -16,7 +16,7 @@
 // works on is read at each call from the document's output type: endnotes
 // exactly for "endnote", footnotes otherwise. An instance keeps no output
 // type. The reference model is reached through INoteModel; the library's
-// controller answers unless a test installs its own.
+// controller answers unless the inserter is made with another (a test's).
 #include "common/errortrap/rirProtector.h"
 #include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
@@ -83,7 +83,11 @@ using INoteReferenceReaderPtr = std::shared_ptr<INoteReferenceReader>;
 
 class InserterFootnoteEndnote : public IReferenceImplementor, public ModuleVariables {
 public:
-    InserterFootnoteEndnote();
+    // model: what the inserter asks of the reference model (nullptr: the
+    // current model of the insertion's controller); reader: what reads an
+    // earlier note back (nullptr: none, and an ibid note's work is then not
+    // recovered).
+    explicit InserterFootnoteEndnote(INoteModelPtr model = nullptr, INoteReferenceReaderPtr reader = nullptr);
 
     // ---- The implementor members --------------------------------------
 
@@ -179,11 +183,6 @@ public:
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
-    // nullptr: the controller's current model again.
-    static void setNoteModel(INoteModelPtr model);
-    // nullptr: no reader (an ibid note's work is then not recovered).
-    static void setNoteReferenceReader(INoteReferenceReaderPtr reader);
-
 private:
     INoteModel& model();
     bool endnotes();
@@ -227,6 +226,7 @@ private:
         InserterFootnoteEndnote& inserter_;
         bool outer_ = false;
     };
+    INoteModelPtr mModel;  // never null
     INoteReferenceReaderPtr mDragDropHandler;
     IFormattedStringPtr longReference;
     IFormattedStringPtr shortenedReference;
@@ -235,11 +235,7 @@ private:
 
 class KwRefModel;
 // The note model of a given reference model (the controller's current model
-// is used when none is installed).
+// is used when the inserter is made with none).
 INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model);
-
-// Installs the class into the inserter frame's footnote (2) and endnote (3)
-// slots, one instance for each.
-void installFootnoteEndnoteInserter();
 
 }  // namespace quillo::reference

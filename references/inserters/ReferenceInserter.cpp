@@ -14,10 +14,22 @@
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitation.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
+
+namespace quillo::reference {
+
+const InsertionCollaborators& InsertionCollaborators::libraryOwn()
+{
+    // Nothing in it: every member is the library's own, in every library.
+    static const InsertionCollaborators none;
+    return none;
+}
+
+}  // namespace quillo::reference
 
 namespace quillo::reference::ReferenceInserter {
 
@@ -72,45 +84,58 @@ private:
     static KwRefModel& model() { return insertionModel(); }
 };
 
-struct Installed {
-    IBibliographySourcePtr source;
-    std::array<ImplementorFactory, 6> factories;
-    // The source used while none is installed.
-    ControllerSource fromController;
+// The source that answers while the insertion is handed none: the
+// controller in the library's state, not in a static of its own.
+struct FromController {
+    ControllerSource source;
 };
-// In the library's state, not in a static of its own: each library's copy
-// keeps its own.
-Installed& installed() { return context().state<Installed>(); }
+IBibliographySource& controllerSource() { return context().state<FromController>().source; }
 
-// The library's own class of an output-type slot, used while no other is
-// installed.
-ImplementorFactory builtInFactory(qint32 slot)
+// The library's own class of an output-type slot, made with the sources of
+// `with`; null for a slot that has none.
+IReferenceImplementorPtr builtIn(qint32 slot, const InsertionCollaborators& with)
 {
     switch (slot) {
     case 1:
-        return [] { return std::make_shared<InserterCitation>(); };
+        return std::make_shared<InserterCitation>(with.citations);
+    case 2:
+    case 3:
+        return std::make_shared<InserterFootnoteEndnote>(with.noteModel, with.noteReader);
     case 4:
-        return [] { return std::make_shared<InserterNumberedReference>(); };
+        return std::make_shared<InserterNumberedReference>();
     default:
-        return {};
+        return nullptr;
     }
 }
 
-// The controller handed to the insertion in progress, in the library's
-// state: each library's inserters work for their own.
+// The controller and collaborators handed to the insertion in progress, in
+// the library's state: each library's inserters work for their own.
 struct Handed {
     IInserterController* controller = nullptr;
+    const InsertionCollaborators* collaborators = nullptr;
 };
 Handed& handed() { return context().state<Handed>(); }
 
 }  // namespace
 
-ControllerHold::ControllerHold(IInserterController& controller) : previous_(handed().controller)
+ControllerHold::ControllerHold(IInserterController& controller, const InsertionCollaborators& collaborators)
+    : previous_(handed().controller), previousCollaborators_(handed().collaborators)
 {
     handed().controller = &controller;
+    handed().collaborators = &collaborators;
 }
 
-ControllerHold::~ControllerHold() { handed().controller = previous_; }
+ControllerHold::~ControllerHold()
+{
+    handed().controller = previous_;
+    handed().collaborators = previousCollaborators_;
+}
+
+const InsertionCollaborators& insertionCollaborators()
+{
+    const InsertionCollaborators* c = handed().collaborators;
+    return c ? *c : InsertionCollaborators::libraryOwn();
+}
 
 IInserterController& insertionController()
 {
@@ -165,21 +190,10 @@ void Insertion::dumpModuleVariables(DumpVariables& d) const
 
 namespace quillo::reference::ReferenceInserter {
 
-void setImplementorFactory(qint32 slot, ImplementorFactory factory)
-{
-    if (slot < 0 || slot > 5)
-        throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.setImplementorFactory"));
-    installed().factories[size_t(slot)] = std::move(factory);
-}
-
-void setBibliographySource(IBibliographySourcePtr source) { installed().source = std::move(source); }
-
 IBibliographySource& bibliographySource()
 {
-    Installed& in = installed();
-    if (in.source)
-        return *in.source;
-    return in.fromController;
+    const IBibliographySourcePtr& handedSource = insertionCollaborators().bibliography;
+    return handedSource ? *handedSource : controllerSource();
 }
 
 word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }
@@ -193,9 +207,10 @@ QString& keyAt(TargetPhrases& keys, qint32 i)
 
 const QString& keyAt(const TargetPhrases& keys, qint32 i) { return keyAt(const_cast<TargetPhrases&>(keys), i); }
 
-void InsertReference(IInserterController& controller, const QString& format, qint32 citationCmd, bool enterBibliography)
+void InsertReference(IInserterController& controller, const InsertionCollaborators& collaborators,
+                     const QString& format, qint32 citationCmd, bool enterBibliography)
 {
-    const ControllerHold hold(controller);
+    const ControllerHold hold(controller, collaborators);
     Insertion insertion;
     Frame f(context(), kInserterModule, "InsertReference",
             {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &insertion);
@@ -273,12 +288,9 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
             throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.implementor"));
         IReferenceImplementorPtr& slot = v.mImplementors[size_t(citationCmd)];
         if (!slot && citationCmd >= 1 && citationCmd <= 4) {
-            ImplementorFactory make = installed().factories[size_t(citationCmd)];
-            if (!make)
-                make = builtInFactory(citationCmd);
-            if (!make)
-                throw Error::cannotCreateObject(QStringLiteral("ReferenceInserter.implementor"));
-            slot = make();
+            const InsertionCollaborators& with = insertionCollaborators();
+            const ImplementorFactory& make = with.implementors[size_t(citationCmd)];
+            slot = make ? make() : builtIn(citationCmd, with);
         }
         return slot;
     });

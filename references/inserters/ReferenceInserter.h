@@ -4,8 +4,8 @@
 // and as an in-text citation, footnote, endnote or numbered reference at the
 // insertion point (through the inserter of the output type).
 //
-//     ReferenceInserter::InsertReference(controller, QStringLiteral("Turabian ..."), 2, true);  // entry + footnote
-//     ReferenceInserter::Terminate();                                             // the form unloads
+//     ReferenceInserter::InsertReference(controller, inserters, QStringLiteral("Turabian ..."), 2, true);  // entry +
+//     footnote ReferenceInserter::Terminate();                                             // the form unloads
 //
 // Each call makes one Insertion (Insertion.h) and hands it to the steps
 // below; the output-type inserters read and move it through them:
@@ -30,6 +30,7 @@
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/InsertionCollaborators.h"
 #include "references/inserters/Insertion.h"
 #include "references/inserters/ReadingKey.h"
 
@@ -48,7 +49,8 @@ class IInserterController;
 class KwRefModel;
 
 // What the frame asks of the library's controller and its current model;
-// the controller answers unless a test installs its own.
+// the controller answers unless the insertion is handed another
+// (InsertionCollaborators::bibliography).
 class IBibliographySource {
 public:
     virtual ~IBibliographySource() = default;
@@ -156,12 +158,8 @@ struct Variables : public ModuleVariables {
 };
 Variables& variables();
 
-// ---- What the output-type inserters and the tests install ----------------
+// ---- What the insertion in progress was handed ---------------------------
 
-// The class made for an output-type slot (1 to 4) on its first request;
-// nullptr: the library's own class of the slot (slot 1 the citation
-// inserter, slot 4 the numbered inserter), and error 429 for a slot that has
-// none.
 // The controller handed to the insertion in progress (InsertReference's, or
 // the innermost ControllerHold's) and its current model, read anew at each
 // call; error 91 outside an insertion or without a current model. The
@@ -169,39 +167,45 @@ Variables& variables();
 IInserterController& insertionController();
 std::shared_ptr<KwRefModel> insertionModelPtr();
 KwRefModel& insertionModel();
+// The collaborators handed with that controller; the library's own outside
+// an insertion.
+const InsertionCollaborators& insertionCollaborators();
 
-// Hands the inserters the controller they work for while it lives: the
-// insertion's caller (InsertReference makes one for its call), or a caller
-// that runs a step of the inserters on its own. Holds nest: the inner one
-// is used until it ends, then the outer one again.
+// Hands the inserters the controller they work for, and their collaborators,
+// while it lives: the insertion's caller (InsertReference makes one for its
+// call), or a caller that runs a step of the inserters on its own. Both are
+// the caller's and must outlive the hold. Holds nest: the inner one is used
+// until it ends, then the outer one again.
 //
-//     ReferenceInserter::ControllerHold hold(*controller);
+//     ReferenceInserter::ControllerHold hold(*controller, inserters);
 //     ReferenceInserter::ComparisonWord(insertion, 0, entryRange);
 class ControllerHold {
 public:
-    explicit ControllerHold(IInserterController& controller);
+    explicit ControllerHold(IInserterController& controller,
+                            const InsertionCollaborators& collaborators = InsertionCollaborators::libraryOwn());
     ~ControllerHold();
     ControllerHold(const ControllerHold&) = delete;
     ControllerHold& operator=(const ControllerHold&) = delete;
 
 private:
     IInserterController* previous_;
+    const InsertionCollaborators* previousCollaborators_;
 };
 
-using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
-void setImplementorFactory(qint32 slot, ImplementorFactory factory);
-// nullptr: the library's controller again.
-void setBibliographySource(IBibliographySourcePtr source);
+using ImplementorFactory = InsertionCollaborators::ImplementorFactory;
 
 // ---- The frame -----------------------------------------------------------
 
-// Inserts the current reference of `controller` (its current model).
-void InsertReference(IInserterController& controller, const QString& format, qint32 citationCmd,
-                     bool enterBibliography);
+// Inserts the current reference of `controller` (its current model), with
+// the output-type inserters and sources of `collaborators`.
+void InsertReference(IInserterController& controller, const InsertionCollaborators& collaborators,
+                     const QString& format, qint32 citationCmd, bool enterBibliography);
 // Fills the insertion: the current reference's sort phrases, the
 // bibliography and the inserter that orders it.
 IFormattedStringPtr Initialize(Insertion& insertion);
-// Slots 0 and 5 stay empty; outside 0 to 5 the subscript error 9.
+// The inserter of a slot, made on its first request from the collaborators
+// of the insertion in progress and kept until Terminate. Slots 0 and 5 stay
+// empty; outside 0 to 5 the subscript error 9.
 IReferenceImplementorPtr implementor(qint32 citationCmd);
 void InsertBibliographicEntry(Insertion& insertion, const IFormattedStringPtr& bibliographyStr);
 void Terminate();

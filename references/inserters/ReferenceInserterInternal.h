@@ -10,7 +10,8 @@ extern const Module kInserterModule;
 
 // The active document (Word's error 4248 without one).
 word::DocumentPtr activeDocument();
-// The controller, or the source a test installed.
+// The bibliography source the insertion in progress was handed, else the
+// controller.
 IBibliographySource& bibliographySource();
 // Deletes the text from..to of the main text through the selection, when
 // the selection can be set to cover exactly that text, and puts the

@@ -1,13 +1,13 @@
 #pragma once
 // UnaskedInserterController: the controller a test or a benchmark hands an
-// insertion whose questions all go to the stand-in sources it installed
-// (ReferenceInserter::setBibliographySource, InserterCitation::setCitationSource,
-// InserterFootnoteEndnote::setNoteModel). It has no current reference, and
+// insertion whose questions all go to the stand-in sources it hands the
+// insertion (InsertionCollaborators: bibliography, citations, noteModel).
+// It has no current reference, and
 // each question put to it fails with error 91, as when there is no
 // controller: a step that reaches it shows that a stand-in was left out.
 //
 //     test::UnaskedInserterController controller;
-//     reference::ReferenceInserter::InsertReference(controller, kTurabian, 2, true);
+//     reference::ReferenceInserter::InsertReference(controller, standIns, kTurabian, 2, true);
 #include "platform/automation/Error.h"
 #include "references/inserters/IInserterController.h"
 

@@ -120,21 +120,21 @@ public:
     {
         product = std::make_shared<ServiceProduct>();
         templateSignaller = signaller;
+        // The form's insertions are handed these recorders.
+        inserters.bibliography = bibliography;
+        for (qint32 slot = 1; slot <= 4; ++slot)
+            inserters.implementors[size_t(slot)] = [this, slot] {
+                return std::make_shared<SlotInserter>(inserted, slot);
+            };
         FootnoteFormFixture::SetUp();
         // The paper's bibliography entries have their paragraph style.
         controller()->HandleCreateDocument();
         document()->Styles()->Add(QStringLiteral("Bibliographic Reference"));
         registerHTTP(ObjectFactory::instance());
-        RI::setBibliographySource(bibliography);
-        for (qint32 slot = 1; slot <= 4; ++slot)
-            RI::setImplementorFactory(slot, [this, slot] { return std::make_shared<SlotInserter>(inserted, slot); });
     }
     void TearDown() override
     {
         RI::Terminate();
-        for (qint32 slot = 1; slot <= 4; ++slot)
-            RI::setImplementorFactory(slot, nullptr);
-        RI::setBibliographySource(nullptr);
         FootnoteFormFixture::TearDown();
         ObjectFactory::instance().unregisterClass(QString::fromLatin1(http::kProgId));
     }

@@ -226,8 +226,8 @@ public:
         // The field-editor host watches the form and its popups.
         ObjectFactory::instance().registerClass(subclasser::kProgId, {},
                                                 [] { return std::make_shared<subclasser::Subclasser>(); });
-        reference::collaborators().footnoteForm = [] {
-            return reference::makeFootnoteForm(&ControllerFixture::controller);
+        reference::collaborators().footnoteForm = [this] {
+            return reference::makeFootnoteForm(&ControllerFixture::controller, inserters);
         };
         reference::collaborators().dragDropHandler = [this] { return import; };
         search.library->controller = librarySearchController;
@@ -351,6 +351,9 @@ public:
     std::shared_ptr<PaneCounts> panes = std::make_shared<PaneCounts>();
     SearchLibraryRegistration search;
     std::shared_ptr<LibrarySearchController> librarySearchController = std::make_shared<LibrarySearchController>();
+    // What the form's insertions are handed (the library's own unless a test
+    // sets its recorders before the form is made).
+    reference::InsertionCollaborators inserters;
 };
 
 }  // namespace quillo::test

@@ -16,7 +16,7 @@ class CitationInserter : public CitationFixture {};
 TEST_F(CitationInserter, TheYearOfAnEntryAndItsLetter)
 {
     auto doc = citationPaper(QStringLiteral("Text."), {});
-    auto c = std::make_shared<reference::InserterCitation>();
+    auto c = std::make_shared<reference::InserterCitation>(model);
     struct Case {
         const char* entry;
         const char* found;  // FindYearInBibliographyRange

@@ -163,7 +163,7 @@ TEST_F(CitationLetters, YearsChangeOnlyInTheRestOfTheSentenceOfAStandAloneName)
 TEST_F(CitationLetters, TheSameYearAndTheYearsBeforeIt)
 {
     auto doc = citationPaper(QStringLiteral("Text."), {});
-    auto c = std::make_shared<reference::InserterCitation>();
+    auto c = std::make_shared<reference::InserterCitation>(model);
     struct Case {
         const char* year;
         const char* text;
@@ -191,7 +191,7 @@ TEST_F(CitationLetters, TheSameYearAndTheYearsBeforeIt)
 
 TEST_F(CitationLetters, TheTwoFormsAlternateAcrossCalls)
 {
-    auto c = std::make_shared<reference::InserterCitation>();
+    auto c = std::make_shared<reference::InserterCitation>(model);
     c->mAuthorForm = {QStringLiteral("Smith & Jones"), QStringLiteral("Smith and Jones")};
     EXPECT_EQ(c->citationAuthor(), QStringLiteral("Smith & Jones"));
     EXPECT_EQ(c->citationAuthor(), QStringLiteral("Smith and Jones"));
@@ -219,7 +219,7 @@ TEST_F(CitationLetters, SetLetterChangesOnlyFourDigitYearsAndKeepsTheMapInOrder)
                       {QStringLiteral("Smith, J. (1999). A-title."), QStringLiteral("Smith, J. (1998). B-title."),
                        QStringLiteral("Smith, J. (1999). C-title."), QStringLiteral("Smith, J. (forthcoming). D."),
                        QStringLiteral("Smith, J. (n.d.). E."), QStringLiteral("Smith, J. (1997z). F.")});
-    auto c = std::make_shared<reference::InserterCitation>();
+    auto c = std::make_shared<reference::InserterCitation>(model);
     c->mYearReplacementMap = std::make_shared<QList<QPair<QString, QString>>>();
     const int first = 4;  // the first entry's paragraph
     c->SetLetter(paragraph(doc, first), QStringLiteral("a"));

@@ -162,16 +162,15 @@ protected:
         InserterFixture::SetUp();
         useStyle(QStringLiteral("citation"));
         reference::setDefaultYearTemplateSource([this] { return yearTest; });
-        reference::InserterCitation::setCitationSource(model);
-        RI::setBibliographySource(entries);
-        RI::setImplementorFactory(1, [this] {
-            made.push_back(std::make_shared<reference::InserterCitation>());
+        inserters.citations = model;
+        inserters.bibliography = entries;
+        inserters.implementors[1] = [this] {
+            made.push_back(std::make_shared<reference::InserterCitation>(model));
             return made.back();
-        });
+        };
     }
     void TearDown() override
     {
-        reference::InserterCitation::setCitationSource(nullptr);
         reference::setDefaultYearTemplateSource({});
         InserterFixture::TearDown();
     }
@@ -198,7 +197,7 @@ protected:
         model->author = author;
         model->year = year;
         model->modelYear.clear();
-        RI::InsertReference(unasked, kTurabian, 1, true);
+        RI::InsertReference(unasked, inserters, kTurabian, 1, true);
     }
     static word::RangePtr insertionPoint()
     {

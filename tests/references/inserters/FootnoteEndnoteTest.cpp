@@ -48,7 +48,7 @@ protected:
         auto recording = std::make_shared<RecordingNoteModel>();
         recording->keepsAnswers = true;
         noteModel = recording;
-        reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+        inserters.noteModel = noteModel;
         return recording;
     }
 
@@ -156,7 +156,7 @@ TEST_F(FootnoteEndnote, SameWorkAnswersAreKeptUntilTheNoteOrTheWorkChanges)
 {
     noteModel->keepsAnswers = true;
     auto doc = documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3.")});
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     auto note = [&](qint16 i) {
         QString text;
         return inserter->FootnoteEndnoteRange(i, text);
@@ -194,7 +194,7 @@ TEST_F(FootnoteEndnote, AWalkReadsAgainOnlyTheNotesThatChanged)
 {
     auto doc =
         documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("Work C, 4.")});
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     auto range = [&](qint16 i) {
         QString text;
         return inserter->FootnoteEndnoteRange(i, text);
@@ -237,7 +237,7 @@ TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
 {
     auto recording = useRecordingModel();
     auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     auto note = [&] {
         QString text;
         return inserter->FootnoteEndnoteRange(1, text);
@@ -321,7 +321,7 @@ TEST_F(FootnoteEndnote, AWalkReadsEachNotePastItsSeparatorAsTheStringLibraryCuts
         doc->Fields()->Add(r, word::wdFieldPage);
     }
     kwstring::Main2& strings = kwstring::instanceFor(reference::context());
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     for (int i = 1; i <= notes->Count(); ++i) {
         SCOPED_TRACE(i);
         const word::RangePtr whole = noteRange(i);
@@ -362,7 +362,7 @@ TEST_F(FootnoteEndnote, AWalksKeptAnswersAreThoseOfTheNotesReadAfresh)
         italic(i, 1, 7);
     for (int i = 2; i <= int(texts.size()); i += 7)
         italic(i, 9, 11);
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -528,7 +528,7 @@ TEST_F(FootnoteEndnote, AFailedPasteLeavesTheOldNoteInPlace)
     word::RangePtr target;
     {
         QString text;
-        inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+        inserter = noteInserter();
         target = inserter->FootnoteEndnoteRange(2, text);
         ASSERT_EQ(text, QStringLiteral("Ibid., 5."));
     }
@@ -546,7 +546,7 @@ TEST_F(FootnoteEndnote, AFailedPasteLeavesTheOldNoteInPlace)
 TEST_F(FootnoteEndnote, ReadingNotesAndTheTextTests)
 {
     auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
-    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    inserter = noteInserter();
     QString text = QStringLiteral("kept");
     EXPECT_EQ(inserter->FootnoteEndnoteRange(2, text), nullptr);
     EXPECT_EQ(text, QStringLiteral("kept"));
@@ -570,13 +570,14 @@ TEST_F(FootnoteEndnote, ReadingNotesAndTheTextTests)
 
 TEST_F(FootnoteEndnote, TheFrameInsertsTheEntryAndTheNoteThroughTheInstalledClass)
 {
-    reference::installFootnoteEndnoteInserter();
+    // The library's own class in the footnote and endnote slots.
+    inserters.implementors[2] = inserters.implementors[3] = nullptr;
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
     const int at = doc->Paragraphs()->Item(2)->Range()->End() - 1;
     doc->Range(at, at)->Select();
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
     cite(QStringLiteral("A"), QStringLiteral("25"));
-    RI::InsertReference(unasked, kTurabian, 2, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 2, true);
     EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
                                               QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     EXPECT_EQ(noteTexts(doc), QStringList{QStringLiteral("Work A, 25.")});

@@ -24,7 +24,7 @@ TEST_F(InserterFrame, NoDocumentSendsNothingAndChangesNothing)
 {
     useStyle(QStringLiteral("footnote"));
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-    RI::InsertReference(unasked, kTurabian, 2, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 2, true);
     EXPECT_TRUE(signaller->commands.isEmpty());
     EXPECT_TRUE(notes.empty());
     EXPECT_TRUE(errors->questions.isEmpty());
@@ -36,7 +36,7 @@ TEST_F(InserterFrame, FootnoteInsertionWritesTheSortedEntryAndHandsTheRangeAsFou
                                       QStringLiteral("Cole, Cy. Lions. Chicago: Press, 1991.")});
     word->Browser()->setTarget(8);
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-    RI::InsertReference(unasked, kTurabian, 2, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 2, true);
 
     EXPECT_EQ(signaller->commands, (QStringList{QStringLiteral("ResetToFormatDefaults=") + kTurabian,
                                                 QStringLiteral("Style=Bibliographic Reference")}));
@@ -59,13 +59,13 @@ TEST_F(InserterFrame, OutputTypesKeepTheirOwnInsertersUntilTerminate)
 {
     auto doc = paperWithBibliography({});
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-    RI::InsertReference(unasked, kTurabian, 0, true);  // no note: only the entry
+    RI::InsertReference(unasked, inserters, kTurabian, 0, true);  // no note: only the entry
     EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")}));
     ASSERT_EQ(notes.size(), 1u);  // the sorting inserter of a "Bibliography"
     EXPECT_EQ(notes[0]->references, 0);
     EXPECT_EQ(word->Browser()->Target(), 1);
 
-    RI::InsertReference(unasked, kTurabian, 3, false);  // an endnote: its own object
+    RI::InsertReference(unasked, inserters, kTurabian, 3, false);  // an endnote: its own object
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[1]->references, 1);
     EXPECT_EQ(RI::implementor(2), notes[0]);
@@ -85,7 +85,7 @@ TEST_F(InserterFrame, WithoutTheEntryTheBibliographyIsUntouched)
         paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."), QString(), QString()});
     const QString before = doc->Content()->Text();
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-    RI::InsertReference(unasked, kTurabian, 2, false);
+    RI::InsertReference(unasked, inserters, kTurabian, 2, false);
     EXPECT_EQ(doc->Content()->Text(), before);  // no entry, no tidying
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0]->handedText.startsWith(QStringLiteral("\rAdams")));
@@ -96,7 +96,7 @@ TEST_F(InserterFrame, AnAuthorDateListHeadedBibliographyIsSortedByTheNoteRules)
     useStyle(QStringLiteral("citation"));
     auto doc = paperWithBibliography({QStringLiteral("Baker, Bob. Zebras. Chicago: Press, 1990.")});
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QStringLiteral("2001"));
-    RI::InsertReference(unasked, kTurabian, 1, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 1, true);
     ASSERT_EQ(notes.size(), 1u);  // sorted by author, then title
     EXPECT_GT(notes[0]->splits, 0);
     ASSERT_EQ(citations.size(), 1u);  // the citation itself
@@ -115,7 +115,7 @@ TEST_F(InserterFrame, AReferenceWithoutAuthorIsPlacedByItsTitleWithoutTheArticle
     RI::Initialize(insertion);
     EXPECT_EQ(insertion.target.author, QStringLiteral("Moon"));
     EXPECT_EQ(insertion.target.title, QStringLiteral("Moon"));
-    RI::InsertReference(unasked, kTurabian, 0, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 0, true);
     EXPECT_EQ(bibliography(doc).at(1), QStringLiteral("The  Moon. Chicago: Press, 1999."));
 }
 
@@ -149,7 +149,7 @@ TEST_F(InserterFrame, NumberedStyleHandsTheEntryTheBibliographyStepChose)
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
     RI::implementor(4);
     numbered[0]->placeAtParagraph = 5;
-    RI::InsertReference(unasked, kTurabian, 4, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 4, true);
     ASSERT_EQ(numbered.size(), 1u);
     EXPECT_EQ(numbered[0]->needAsked, 1);
     EXPECT_EQ(numbered[0]->finalTouches, 0);
@@ -164,9 +164,9 @@ TEST_F(InserterFrame, NumberedStyleHandsTheEntryTheBibliographyStepChose)
     // Present already: the inserter points at the listed entry, which is
     // what the citation gets; with enterBibliography false too.
     numbered[0]->need = false;
-    RI::InsertReference(unasked, kTurabian, 4, false);
+    RI::InsertReference(unasked, inserters, kTurabian, 4, false);
     EXPECT_EQ(numbered[0]->handedText, QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.\r"));
-    RI::InsertReference(unasked, kTurabian, 4, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 4, true);
     EXPECT_EQ(numbered[0]->handedText, QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.\r"));
     EXPECT_EQ(bibliography(doc).size(), 4);
 }
@@ -175,7 +175,7 @@ TEST_F(InserterFrame, TheWrittenBibliographySurvivesSavingAsDocx)
 {
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-    RI::InsertReference(unasked, kTurabian, 0, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 0, true);
     const QString file = temp.file(QStringLiteral("paper.docx"));
     doc->SaveAs(file);
     auto reopened = word->Documents()->Open(file);

@@ -13,7 +13,7 @@
 //     TEST_F(MyTest, X) {
 //         auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. 1990.")});
 //         current.set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
-//         ReferenceInserter::InsertReference(unasked, kTurabian, 2, true);
+//         ReferenceInserter::InsertReference(unasked, inserters, inserters, kTurabian, 2, true);
 //         EXPECT_EQ(bibliography(doc), ...);
 //     }
 #include "helpers/word/CommonPropertyFunctions.h"
@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 // Texts in failure messages as text.
@@ -221,27 +222,27 @@ protected:
         CommonWordInteractionFunctions::Initialize(reference::context(), word.get());
         CommonPropertyFunctions::setProperties(reference::context(), store);
         source = std::make_shared<StandInBibliographySource>();
-        RI::setBibliographySource(source);
-        RI::setImplementorFactory(1, [this] {
+        inserters.bibliography = source;
+        inserters.implementors[1] = [this] {
             citations.push_back(std::make_shared<CitationStandIn>());
             return citations.back();
-        });
+        };
         for (int slot : {2, 3})
-            RI::setImplementorFactory(slot, [this] {
+            inserters.implementors[size_t(slot)] = [this] {
                 notes.push_back(std::make_shared<NoteStandIn>());
                 return notes.back();
-            });
-        RI::setImplementorFactory(4, [this] {
+            };
+        inserters.implementors[4] = [this] {
             numbered.push_back(std::make_shared<NumberedStandIn>());
             return numbered.back();
-        });
+        };
+        // The steps a test runs on their own see the same stand-ins.
+        hold.emplace(unasked, inserters);
     }
     void TearDown() override
     {
         RI::Terminate();
-        for (int slot = 1; slot <= 4; ++slot)
-            RI::setImplementorFactory(slot, nullptr);
-        RI::setBibliographySource(nullptr);
+        hold.reset();
         style.reset();
         CommonPropertyFunctions::Terminate(reference::context());
         CommonWordInteractionFunctions::Terminate(reference::context());
@@ -312,6 +313,10 @@ protected:
     std::shared_ptr<StandInBibliographySource> source;
     // The controller handed to the insertions: the stand-ins answer for it.
     UnaskedInserterController unasked;
+    // What the insertions are handed besides it (a test may change it), and
+    // the hold that hands both to the steps a test runs on its own.
+    reference::InsertionCollaborators inserters;
+    std::optional<RI::ControllerHold> hold;
     std::vector<std::shared_ptr<CitationStandIn>> citations;
     std::vector<std::shared_ptr<NoteStandIn>> notes;
     std::vector<std::shared_ptr<NumberedStandIn>> numbered;

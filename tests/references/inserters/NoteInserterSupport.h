@@ -176,15 +176,13 @@ protected:
         InserterFixture::SetUp();
         noteModel = std::make_shared<NoteStandInModel>();
         reader = std::make_shared<NoteStandInReader>();
-        reference::InserterFootnoteEndnote::setNoteModel(noteModel);
-        reference::InserterFootnoteEndnote::setNoteReferenceReader(reader);
+        inserters.noteModel = noteModel;
+        inserters.noteReader = reader;
         useNoteStyle(QStringLiteral("footnote"), QStringLiteral("True"));
     }
     void TearDown() override
     {
         inserter.reset();
-        reference::InserterFootnoteEndnote::setNoteModel(nullptr);
-        reference::InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
         InserterFixture::TearDown();
     }
 
@@ -242,10 +240,16 @@ protected:
         ASSERT_GE(at, 0) << "no token T" << token;
         doc->Range(at, at)->Select();
         if (!inserter)
-            inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+            inserter = noteInserter();
         word::RangePtr none;
         reference::Insertion insertion;
         inserter->InsertReference(none, insertion);
+    }
+    // The library's note inserter, made with the fixture's stand-in model
+    // and reader.
+    std::shared_ptr<reference::InserterFootnoteEndnote> noteInserter() const
+    {
+        return std::make_shared<reference::InserterFootnoteEndnote>(noteModel, reader);
     }
     static word::FootnotesPtr notesOf(const word::DocumentPtr& doc, bool endnote)
     {

@@ -80,7 +80,7 @@ protected:
         store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, numberedSignaller);
         CommonPropertyFunctions::setProperties(reference::context(), store);
         // The library's own class.
-        RI::setImplementorFactory(4, nullptr);
+        inserters.implementors[4] = nullptr;
     }
 
     // The numbered inserter of the frame's slot 4.
@@ -172,7 +172,7 @@ protected:
     void insertAt(const word::DocumentPtr& doc, int pos, bool enterBibliography = true)
     {
         doc->selection()->SetRange(pos, pos);
-        RI::InsertReference(unasked, kTurabian, 4, enterBibliography);
+        RI::InsertReference(unasked, inserters, kTurabian, 4, enterBibliography);
     }
 
     std::shared_ptr<NumberedSignaller> numberedSignaller;

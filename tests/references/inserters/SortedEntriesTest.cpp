@@ -24,7 +24,7 @@ protected:
                        const QString& rest = QStringLiteral("Chicago: Press, 1999."))
     {
         source->set(author, title, year, rest, prefix);
-        RI::InsertReference(unasked, kTurabian, 0, true);
+        RI::InsertReference(unasked, inserters, kTurabian, 0, true);
         return bibliography(doc);
     }
 };
@@ -161,7 +161,7 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
         {QStringLiteral("Baker, Bob (1995). Lions. Press."), QStringLiteral("Baker, Bob (2001). Owls. Press.")},
         QStringLiteral("REFERENCES"));
     source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QStringLiteral("2001"), QStringLiteral("Press."));
-    RI::InsertReference(unasked, kTurabian, 0, true);
+    RI::InsertReference(unasked, inserters, kTurabian, 0, true);
     ASSERT_EQ(citations.size(), 1u);
     EXPECT_TRUE(citations[0]->lastBothEqual);  // same author and year: before it, tie reported
     EXPECT_EQ(bibliography(doc).at(1), QStringLiteral("Baker, Bob. Apes. Press."));
@@ -211,7 +211,7 @@ TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
     titled->titles = {QStringLiteral("The Glass House"), QStringLiteral("A Field Guide"), QStringLiteral("Zebras"),
                       QStringLiteral("Lions"), QStringLiteral("Apes")};
     source = titled;
-    RI::setBibliographySource(source);
+    inserters.bibliography = source;
     auto doc = paperWithBibliography({});
     insert(doc, QStringLiteral("Abbott, Ann"), QStringLiteral("Zebras"));
     insert(doc, QStringLiteral("Moreau, Max"), QStringLiteral("Lions"));
@@ -270,7 +270,7 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
 {
     auto scoped = std::make_shared<ScopedSource>();
     source = scoped;
-    RI::setBibliographySource(source);
+    inserters.bibliography = source;
     auto doc = document({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
     auto& v = RI::variables();
     reference::Insertion insertion;
@@ -325,7 +325,7 @@ TEST_F(SortedEntries, KeptKeysPlaceEachInsertionAsAFreshReadingWould)
 {
     auto scoped = std::make_shared<ScopedSource>();
     source = scoped;
-    RI::setBibliographySource(source);
+    inserters.bibliography = source;
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
                                       QStringLiteral("Carter, Cy. Lions. Chicago: Press, 1991."),
                                       QStringLiteral("Evans, Eve. Moths. Chicago: Press, 1992.")});

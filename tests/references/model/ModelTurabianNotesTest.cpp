@@ -11,14 +11,7 @@
 using namespace quillo;
 using namespace quillo::reference;
 
-class ModelTurabianNotes : public test::TurabianModelFixture {
-protected:
-    void TearDown() override
-    {
-        InserterFootnoteEndnote::setNoteModel(nullptr);
-        ModelFixture::TearDown();
-    }
-};
+class ModelTurabianNotes : public test::TurabianModelFixture {};
 
 TEST_F(ModelTurabianNotes, ABookCitedThreeTimesGivesTheFullNoteThenIbidNotes)
 {
@@ -27,10 +20,9 @@ TEST_F(ModelTurabianNotes, ABookCitedThreeTimesGivesTheFullNoteThenIbidNotes)
     QString title = QStringLiteral("A History of Maps");
     QString subTitle;
     model->SynchronizeToText(QString(), text, title, subTitle, true);
-    InserterFootnoteEndnote::setNoteModel(noteModelOf(model));
 
     doc->Content()->setText(QStringLiteral("One. Two. Three."));
-    auto inserter = std::make_shared<InserterFootnoteEndnote>();
+    auto inserter = std::make_shared<InserterFootnoteEndnote>(noteModelOf(model));
     QStringList notes;
     for (const auto& [after, page] :
          std::vector<std::pair<QString, QString>>{{QStringLiteral("One."), QStringLiteral("25")},
