@@ -26,6 +26,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/KeptReadings.h"
+#include "references/record/NameRole.h"
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
@@ -265,15 +266,17 @@ bool strIsInWorkingRange(word::RangePtr& workingRange, const QString& findStr);
 bool WholeEntryIsTheSame(word::RangePtr& workingRange, const QString& bibliographyText);
 void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, FormattedString& bibliographyStr);
 // Takes authorPhrase out of the entry that starts workingRange; when it was
-// there, workingRange becomes that entry.
-void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase);
+// there, workingRange becomes that entry. With roleFollows the entry's role
+// ("ed.") comes after the names taken out, so no full stop is put back.
+void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase, bool roleFollows = false);
 void FindAuthorEntry(Insertion& insertion);
 // Walks the entries of workingRange, comparing insertion.target with each
 // entry's keys (left in insertion.compared).
 bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey,
                         bool& bothStrsAreEqual);
 // Whether an entry's author is the same-author prefix sameAuthorStr, with
-// or without a full stop.
+// or without a full stop, and with or without a role after it
+// ("________, ed.").
 bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr);
 // While one lives, ComparisonWord reads the source's sort-key scope once,
 // not once per entry: a walk over the bibliography's entries holds one, as

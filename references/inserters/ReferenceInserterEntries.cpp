@@ -187,7 +187,10 @@ bool NeedToInsertBibliographicEntry(Insertion& insertion, FormattedString& bibli
     return trap(context(), kInserterModule, "NeedToInsertBibliographicEntry", {}, &insertion, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
             return insertion.implementor->NeedToInsertBibliographicEntry(bibliographyStr, insertion.workingRange);
-        if (strIsInWorkingRange(insertion.workingRange, insertion.target.author)) {
+        // The names alone are looked for: the same person in another role
+        // ("Cronon, William" and "Cronon, William, ed.") is one author of
+        // the list.
+        if (strIsInWorkingRange(insertion.workingRange, splitRole(insertion.target.author).names)) {
             if (WholeEntryIsTheSame(insertion.workingRange, bibliographyStr.toString()))
                 return false;
             bool isSameEntry = false;
@@ -272,37 +275,50 @@ void replaceAuthorIfNecessary(Insertion& insertion, bool isFirstEntry, Formatted
             // its whole list of names is the new entry's: "Shelley, Mary"
             // holds the text of "Shelley, Mary Wollstonecraft" but is
             // another author.
-            if (!Equals(insertion, 0))
+            // A role after the names is the entry's own and stays after the
+            // mark ("________, ed.").
+            const NamesAndRole next = splitRole(keyAt(insertion.compared, 0));
+            const QString names = splitRole(insertion.target.author).names;
+            if (compareText(next.names, names) != 0 || IsElidedAuthor(next.names, insertion.sameAuthorStr))
                 return;
             const word::RangePtr before = insertion.workingRange;
-            RemoveAuthor(insertion.workingRange, insertion.target.author);
+            RemoveAuthor(insertion.workingRange, next.role.isEmpty() ? insertion.target.author : names,
+                         !next.role.isEmpty());
             // The prefix goes only where the author was taken out.
             if (insertion.workingRange != before)
                 insertion.workingRange->InsertBefore(insertion.sameAuthorStr);
         } else {
-            bibliographyStr.setAuthor(insertion.sameAuthorStr);
+            // The entry closes the author part with its own full stop.
+            QString role = splitRole(insertion.target.author).role;
+            if (role.endsWith(QLatin1Char('.')))
+                role.chop(1);
+            bibliographyStr.setAuthor(insertion.sameAuthorStr + role);
         }
     });
 }
 
-void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase)
+void RemoveAuthor(word::RangePtr& workingRange, const QString& authorPhrase, bool roleFollows)
 {
     Variables& v = variables();
-    trap(context(), kInserterModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
-        // Only the entry at the insertion point is searched.
-        word::RangePtr entry = workingRange->Duplicate();
-        word::ParagraphsPtr paragraphs = entry->Paragraphs();
-        if (paragraphs->Count() == 0)
-            return;
-        entry = paragraphs->Item(1)->Range();
-        const QString replaceWith = authorPhrase.endsWith(QLatin1Char('.')) ? QStringLiteral(".") : QString();
-        word::FindPtr find = entry->Find();
-        find->ClearFormatting();
-        find->setForward(true);
-        find->setWrap(0);
-        if (find->Execute(literal(authorPhrase), false, false, literal(replaceWith), 1))
-            workingRange = entry;
-    });
+    trap(context(), kInserterModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}, {"roleFollows", roleFollows}}, &v,
+         [&] {
+             // Only the entry at the insertion point is searched.
+             word::RangePtr entry = workingRange->Duplicate();
+             word::ParagraphsPtr paragraphs = entry->Paragraphs();
+             if (paragraphs->Count() == 0)
+                 return;
+             entry = paragraphs->Item(1)->Range();
+             // A name that ends in an initial gives back the full stop that closes
+             // the names, unless a role follows them.
+             const QString replaceWith =
+                 authorPhrase.endsWith(QLatin1Char('.')) && !roleFollows ? QStringLiteral(".") : QString();
+             word::FindPtr find = entry->Find();
+             find->ClearFormatting();
+             find->setForward(true);
+             find->setWrap(0);
+             if (find->Execute(literal(authorPhrase), false, false, literal(replaceWith), 1))
+                 workingRange = entry;
+         });
 }
 
 const Variables::EntryFacts* keptFacts(const EntryReading& reading)
@@ -394,9 +410,30 @@ bool FindInsertionPoint(Insertion& insertion, word::RangePtr& workingRange, qint
                     stoppedAt = entry();
                     break;
                 }
-                if (!Equals(insertion, firstKey) &&
-                    !IsElidedAuthor(ComparisonWord(insertion, 0), insertion.sameAuthorStr))
+                const QString entryAuthor = ComparisonWord(insertion, 0);
+                if (!Equals(insertion, firstKey) && !IsElidedAuthor(entryAuthor, insertion.sameAuthorStr)) {
+                    // The same names in a role that sorts before the new
+                    // entry's ("Cronon, William" before "Cronon, William,
+                    // ed."): the new entry is not the first of its person's.
+                    if (firstKey == 0 &&
+                        compareText(splitRole(entryAuthor).names, splitRole(keyAt(insertion.target, 0)).names) == 0)
+                        isFirstEntry = false;
                     continue;
+                }
+                // A marked entry in another role: the roles order the works
+                // as the names and roles do in full entries.
+                if (firstKey == 0 && IsElidedAuthor(entryAuthor, insertion.sameAuthorStr)) {
+                    const int byRole =
+                        compareText(splitRole(keyAt(insertion.target, 0)).role, splitRole(entryAuthor).role);
+                    if (byRole < 0) {
+                        stoppedAt = entry();
+                        break;
+                    }
+                    if (byRole > 0) {
+                        isFirstEntry = false;
+                        continue;
+                    }
+                }
                 // An entry that shows no year of its own (an MLA year stands
                 // inside its publication facts) stands by its title among
                 // the author's works, as where neither shows a year.
@@ -438,6 +475,8 @@ bool IsElidedAuthor(const QString& authorStr, const QString& sameAuthorStr)
 {
     // A comparison in place that cannot fail: no frame.
     const QString& same = sameAuthorStr;
+    if (const NamesAndRole split = splitRole(authorStr); !split.role.isEmpty())
+        return split.names == same;
     if (authorStr.size() == same.size())
         return authorStr == same;
     if (authorStr.size() == same.size() + 1)

@@ -65,7 +65,9 @@ struct CitationResetOptions {
     bool editorsForMissingAuthor = false;
     // The title that tells one work of an author from another begins with
     // the word its entry is alphabetised by, without a leading "A", "An" or
-    // "The" ("(Shelley, Last Man 12)" for The Last Man).
+    // "The" and without its subtitle ("(Shelley, Last Man 12)" for The Last
+    // Man; "(Frye, Double Vision 85)" for The Double Vision: Language and
+    // Meaning in Religion).
     bool titleWithoutLeadingArticle = false;
     // A work without an author is cited by its title in headline style
     // whatever case its entry writes the title in ("New Child Vaccine Gets

@@ -4,6 +4,7 @@
 #include "platform/automation/Error.h"
 #include "references/Library.h"
 #include "references/record/ModelWrapper.h"
+#include "references/record/NameRole.h"
 
 namespace quillo::reference {
 
@@ -63,7 +64,9 @@ bool ModelWrapper::hasAuthor(const QString& author) const
     return trap(context(), kModule, "hasAuthor", {{"author", author}}, this, [&] {
         if (!mValues.hasStorage() || kNamesAuthorSlot < mValues.lBound() || kNamesAuthorSlot > mValues.uBound())
             throw Error::subscriptOutOfRange(QStringLiteral("ModelWrapper"));
-        return mValues(kNamesAuthorSlot) == author;
+        // One person in another role ("Cronon, William, ed.") is the same
+        // author.
+        return splitRole(mValues(kNamesAuthorSlot)).names == splitRole(author).names;
     });
 }
 void ModelWrapper::setAuthor(const QString& val) { setSlotText("author[Let]", kNamesAuthorSlot, val); }

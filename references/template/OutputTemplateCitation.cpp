@@ -418,6 +418,11 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
             mNeedToCapitalizeElement = 1;
             if (mTitleWithoutLeadingArticle && hasOtherTitlesByAuthor && mUseAuthorOrPeriodicalTitle) {
                 static const QRegularExpression article(QStringLiteral(R"(^(?:A|An|The)\s+(?=\S))"));
+                // The short title is the main title: a subtitle after a
+                // colon goes ("Changes in the Land: Indians, Colonists, and
+                // the Ecology of New England" is cited "Changes in the Land").
+                static const QRegularExpression subtitle(QStringLiteral(R"(\s*:\s+\S.*$)"));
+                result.remove(subtitle);
                 result.remove(article);
             }
         }

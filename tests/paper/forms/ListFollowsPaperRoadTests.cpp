@@ -52,8 +52,39 @@ protected:
         host::drainEvents(5000);
         EXPECT_EQ(errorsReached(), QStringList());
     }
+    // A magazine article and a web page with its author, typed into the form
+    // field by field and cited at the caret.
+    void typeMagazineArticle()
+    {
+        typeWork(1,
+                 {{"PeriodicalAuthor,author", "Kolbert, Elizabeth"},
+                  {"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
+                  {"PeriodicalTitle,headingTitleKey", "New Yorker"},
+                  {"PeriodicalDate,date", "May 25, 2009"},
+                  {"PeriodicalPage,page", "53"}},
+                 QStringLiteral("Magazine"));
+    }
+    void typeWebPage()
+    {
+        typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
+                     {"WebTitle,headingTitleKey", "Garden Birds"},
+                     {"WebOwner,headingTitle", "Audubon Society"},
+                     {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
+                     {"WebAccessDate,accessDate", "May 1, 2012"}});
+    }
     // The text the citations stand in, from the document's start.
     QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
+    // The paper saved under `fileName`: its body holds `entries`, in order
+    // and one after the other, as the list's paragraphs (blanks trimmed).
+    void expectSavedListHolds(const QString& fileName, const QStringList& entries)
+    {
+        QStringList body = partParagraphs(saved(fileName), "word/document.xml");
+        for (QString& paragraph : body)
+            paragraph = paragraph.trimmed();
+        const qsizetype first = body.indexOf(entries.first());
+        ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(body.mid(first, entries.size()), entries);
+    }
 };
 
 TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
@@ -189,10 +220,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
     removeWithTheForm(QStringLiteral("Frankenstein"));
     const QStringList left = {QStringLiteral("Shelley, Mary. Mathilda. New York: Penguin, 2017."), wade};
     EXPECT_EQ(listEntries(), left);
-    const QStringList body = partParagraphs(saved(QStringLiteral("turabian-removed.docx")), "word/document.xml");
-    const qsizetype first = body.indexOf(left.first());
-    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(body.mid(first, 2), left);
+    expectSavedListHolds(QStringLiteral("turabian-removed.docx"), left);
 }
 
 // A work pasted from another paper's bibliography and cited with its page
@@ -472,11 +500,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
              QStringLiteral("Journal"));
     focusDocument();
     typeKeys(QStringLiteral(" and "));
-    typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
-                 {"WebTitle,headingTitleKey", "Garden Birds"},
-                 {"WebOwner,headingTitle", "Audubon Society"},
-                 {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
-                 {"WebAccessDate,accessDate", "May 1, 2012"}});
+    typeWebPage();
     for (int again = 0; again < 2; ++again) {
         focusDocument();
         typeKeys(QStringLiteral(" again "));
@@ -490,13 +514,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
     }
     focusDocument();
     typeKeys(QStringLiteral(" and "));
-    typeWork(1,
-             {{"PeriodicalAuthor,author", "Kolbert, Elizabeth"},
-              {"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
-              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
-              {"PeriodicalDate,date", "May 25, 2009"},
-              {"PeriodicalPage,page", "53"}},
-             QStringLiteral("Magazine"));
+    typeMagazineArticle();
     const QStringList before = listEntries();
     ASSERT_EQ(before.size(), 4) << before.join(QLatin1Char('\n')).toStdString();
     removeWithTheForm(QStringLiteral("Garden Birds"), 3);
@@ -508,12 +526,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
         updateDocument();
         EXPECT_EQ(listEntries(), left) << "update " << round;
     }
-    QStringList body = partParagraphs(saved(QStringLiteral("turabian-web-removed.docx")), "word/document.xml");
-    for (QString& paragraph : body)
-        paragraph = paragraph.trimmed();
-    const qsizetype first = body.indexOf(left.first());
-    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(body.mid(first, left.size()), left);
+    expectSavedListHolds(QStringLiteral("turabian-web-removed.docx"), left);
 }
 
 // Works of every kind in a notes paper: the form opens on the web page
@@ -541,18 +554,8 @@ TEST_F(ListFollowsPaperRoad, TurabianBookRemovedAfterTheKindListIsSteppedBackFro
               {"PeriodicalPage,page", "1244"},
               {"PeriodicalOnline,online", "10.1000/jas.2010.12"}},
              QStringLiteral("Journal"));
-    typeWork(1,
-             {{"PeriodicalAuthor,author", "Kolbert, Elizabeth"},
-              {"PeriodicalArticleTitle,articletitle", "The Sixth Extinction?"},
-              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
-              {"PeriodicalDate,date", "May 25, 2009"},
-              {"PeriodicalPage,page", "53"}},
-             QStringLiteral("Magazine"));
-    typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
-                 {"WebTitle,headingTitleKey", "Garden Birds"},
-                 {"WebOwner,headingTitle", "Audubon Society"},
-                 {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
-                 {"WebAccessDate,accessDate", "May 1, 2012"}});
+    typeMagazineArticle();
+    typeWebPage();
     const QStringList before = listEntries();
     ASSERT_EQ(before.size(), 5) << before.join(QLatin1Char('\n')).toStdString();
     const auto without = [](QStringList entries, const QString& author) {
@@ -591,12 +594,7 @@ TEST_F(ListFollowsPaperRoad, TurabianBookRemovedAfterTheKindListIsSteppedBackFro
     EXPECT_EQ(listEntries(), left);
     updateDocument();
     EXPECT_EQ(listEntries(), left);
-    QStringList body = partParagraphs(saved(QStringLiteral("turabian-kinds-removed.docx")), "word/document.xml");
-    for (QString& paragraph : body)
-        paragraph = paragraph.trimmed();
-    const qsizetype first = body.indexOf(left.first());
-    ASSERT_GE(first, 0) << body.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(body.mid(first, left.size()), left);
+    expectSavedListHolds(QStringLiteral("turabian-kinds-removed.docx"), left);
 }
 
 // An APA list that ends the paper still ends in its last entry once Remove

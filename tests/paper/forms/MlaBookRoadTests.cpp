@@ -23,6 +23,18 @@ protected:
                 {"Publisher,publisher", publisher},
                 {"Year,year", year}};
     }
+    // The paper's first paragraph opens with `citations`, in the document
+    // and in the .docx saved as `name`; answers the saved paragraphs.
+    QStringList expectCitationsOpenThePaper(const QString& citations, const QString& name)
+    {
+        const QString first = doc->Paragraphs()->Item(1)->Range()->Text();
+        EXPECT_TRUE(first.startsWith(citations)) << first.toStdString();
+        const QStringList paragraphs = partParagraphs(saved(name), "word/document.xml");
+        EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [&citations](const QString& p) {
+            return p.startsWith(citations);
+        })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+        return paragraphs;
+    }
 };
 
 TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
@@ -70,6 +82,61 @@ TEST_F(MlaBookRoad, AShortTitleDropsItsLeadingArticle)
     EXPECT_TRUE(std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString& p) {
         return p.contains(QStringLiteral("(Shelley, Last Man)"));
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// The short title is the main title, without its subtitle, in the new
+// citation and in the one already in the text; the entries keep the whole
+// title (MLA Handbook 7, 6.4.6: "(Frye, Double Vision 85)").
+TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Frye, Northrop"},
+                 {"Title,title", "The Great Code: The Bible and Literature"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Harcourt"},
+                 {"Year,year", "1982"}});
+    const auto [vision, visionEntry] =
+        typeWork(0, {{"Author,author", "Frye, Northrop"},
+                     {"Title,title", "The Double Vision: Language and Meaning in Religion"},
+                     {"Place", "Toronto"},
+                     {"Publisher,publisher", "U of Toronto P"},
+                     {"Year,year", "1991"},
+                     {"Page,page", "85"}});
+    EXPECT_EQ(vision, QStringLiteral("(Frye, Double Vision 85)"));
+    EXPECT_EQ(visionEntry, QStringLiteral("Frye, Northrop. The Double Vision: Language and Meaning in Religion. "
+                                          "Toronto: U of Toronto P, 1991. Print."));
+    expectCitationsOpenThePaper(QStringLiteral("(Frye, Great Code) (Frye, Double Vision 85)"),
+                                QStringLiteral("mla-subtitle.docx"));
+}
+
+// A book the author edited is another work of the same person: both are
+// cited with a short title, and the list marks the second name "---, ed."
+// (MLA Handbook 7, 5.5.8 and 6.4.6).
+TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Cronon, William"},
+                 {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Hill and Wang"},
+                 {"Year,year", "1983"},
+                 {"Page,page", "51"}});
+    const auto [edited, editedEntry] = pasteWork(
+        QStringLiteral("Cronon, William, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, "
+                       "1995. Print."),
+        {}, {{"Page,page", "25"}});
+    EXPECT_EQ(edited, QStringLiteral("(Cronon, Uncommon Ground 25)"));
+    const QStringList entries = {
+        QStringLiteral("Cronon, William. Changes in the Land: Indians, Colonists, and the Ecology of New England. New "
+                       "York: Hill and Wang, 1983. Print."),
+        QStringLiteral(
+            "---, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, 1995. Print."),
+    };
+    EXPECT_EQ(listEntries(), entries);
+    const QStringList paragraphs =
+        expectCitationsOpenThePaper(QStringLiteral("(Cronon, Changes in the Land 51) (Cronon, Uncommon Ground 25)"),
+                                    QStringLiteral("mla-edited-book.docx"));
+    EXPECT_TRUE(paragraphs.contains(entries.at(1))) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
 // A second work of the author inserted into the list alone, without a
