@@ -338,6 +338,7 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
 {
     mNeedToCapitalizeElement = -1;
     mBookTitleInAuthorsPlace = false;
+    mShortTitleOfAPart = false;
     if (!model)
         return;
     mEmailVersion = CommonModelProcessingFunctions::KeyInstructionsIsTriggered(mUseEmailKey, model, QString()) != 1;
@@ -417,11 +418,25 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
             resumeNext<Error>([&] { result = model.title(); });
             mNeedToCapitalizeElement = 1;
             if (mTitleWithoutLeadingArticle && hasOtherTitlesByAuthor && mUseAuthorOrPeriodicalTitle) {
+                // A part of a book (a chapter) is cited by its own title,
+                // not by the book's.
+                const bool servesBooks = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork"));
+                QString part;
+                if (servesBooks)
+                    resumeNext<Error>([&] { part = model.SubWork().trimmed(); });
+                if (!part.isEmpty()) {
+                    result = part;
+                    mShortTitleOfAPart = true;
+                }
                 static const QRegularExpression article(QStringLiteral(R"(^(?:A|An|The)\s+(?=\S))"));
                 // The short title is the main title: a subtitle after a
                 // colon goes ("Changes in the Land: Indians, Colonists, and
-                // the Ecology of New England" is cited "Changes in the Land").
-                static const QRegularExpression subtitle(QStringLiteral(R"(\s*:\s+\S.*$)"));
+                // the Ecology of New England" is cited "Changes in the
+                // Land"), and so does a double title's second part ("The
+                // Trouble with Wilderness; or, Getting Back to the Wrong
+                // Nature" is cited "Trouble with Wilderness").
+                static const QRegularExpression subtitle(QStringLiteral(R"(\s*(?::|;\s+or\b,?)\s+\S.*$)"),
+                                                         QRegularExpression::CaseInsensitiveOption);
                 result.remove(subtitle);
                 result.remove(article);
             }
@@ -547,7 +562,7 @@ QString OutputTemplateCitation::capitalized(const QString& str, qint32 element)
 
 void OutputTemplateCitation::getFormattedTitleString(IFormattedString& formattedStr, const QString& capitalizedTitle)
 {
-    if (mUseTitle && mTitleIsQuoted == QStringLiteral("True")) {
+    if (mUseTitle && (mTitleIsQuoted == QStringLiteral("True") || mShortTitleOfAPart)) {
         if (!mTitleOrYear.isEmpty())
             formattedStr.add(CommonConstants::leftQuote() + capitalizedTitle + CommonConstants::rightQuote(), 0);
     } else if (mUseTitle) {

@@ -139,6 +139,9 @@ private:
     // a part's (a chapter's, an entry's) in quotation marks, a book's own in
     // italics. True for a book's own title there.
     bool mBookTitleInAuthorsPlace = false;
+    // A part of a book (a chapter) cited by its own short title after its
+    // author's name: the title is in quotation marks, not italics.
+    bool mShortTitleOfAPart = false;
     std::unique_ptr<OutputTemplate> mOutputTemplate;
     std::unique_ptr<OutputTemplate> mEmailTemplate;
     std::shared_ptr<OutputTemplateModel> mModelTemplate;

@@ -139,6 +139,40 @@ TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
     EXPECT_TRUE(paragraphs.contains(entries.at(1))) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A chapter of a book is another work of its author: it is cited by its
+// own short title in quotation marks, not by its book's title in italics;
+// a double title's second part is left out as a subtitle is (MLA Handbook
+// 7, 6.4.6).
+TEST_F(MlaBookRoad, AChapterIsCitedByItsOwnShortTitleInQuotationMarks)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Cronon, William"},
+                 {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Hill and Wang"},
+                 {"Year,year", "1983"},
+                 {"Page,page", "51"}});
+    const QString chapter =
+        typeWork(0, {{"Author,author", "Cronon, William"},
+                     {"Title,title", "Uncommon Ground: Rethinking the Human Place in Nature"},
+                     {"SubWork,title", "The Trouble with Wilderness; or, Getting Back to the Wrong Nature"},
+                     {"CompilerOrEditor,editor", "William Cronon"},
+                     {"Place", "New York"},
+                     {"Publisher,publisher", "Norton"},
+                     {"Year,year", "1995"},
+                     {"Page,page", "80"},
+                     {"PageRange,page", "69-90"}})
+            .first;
+    const QString trouble = QStringLiteral("(Cronon, \u201CTrouble with Wilderness\u201D 80)");
+    EXPECT_EQ(chapter, trouble);
+    expectCitationsOpenThePaper(QStringLiteral("(Cronon, Changes in the Land 51) ") + trouble,
+                                QStringLiteral("mla-chapter-short-title.docx"));
+    // The title is in quotation marks, not italic, in the document.
+    const word::RangePtr body = doc->Paragraphs()->Item(1)->Range();
+    const int title = body->Start() + int(QStringLiteral("(Cronon, Changes in the Land 51) (Cronon, ").size());
+    EXPECT_EQ(doc->Range(title, title + 24)->Font()->Italic(), 0);
+}
+
 // A second work of the author inserted into the list alone, without a
 // citation of its own: the citation of the first work takes its title all
 // the same.

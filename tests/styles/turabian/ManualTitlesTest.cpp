@@ -308,6 +308,19 @@ book | a double title after a semicolon and "or,"
   Publisher: Ticknor
   PublishDate: 1852
   bibliography: Hale, Mary. *Garden Monitor; or, The History of a Field*. Boston: Ticknor, 1852.
+book | a chapter's double title: its short note keeps the first title, without its article (Turabian 8, 16.4.2)
+  author: Cronon, William
+  SubWork: The Trouble with Wilderness; or, Getting Back to the Wrong Nature
+  isChapter: True
+  title: Uncommon Ground: Rethinking the Human Place in Nature
+  CompilerOrEditor: William Cronon
+  CompilerOrEditorComboBox: Editor
+  Place: New York
+  Publisher: W. W. Norton
+  PublishDate: 1995
+  Page: 69-90
+  short.Page: 80
+  short: Cronon, "Trouble with Wilderness," 80.
 )"));
 }
 
