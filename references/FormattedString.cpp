@@ -235,12 +235,12 @@ void FormattedString::setAuthor(const QString& str)
     });
 }
 
-void FormattedString::setYear(const QString& str)
+void FormattedString::setYear(const QString& str, const YearTemplateSource& years)
 {
     Frame f(context(), kModule, "Year", {{"str", str}}, this);
     f.run([&] {
-        // The controller's year template is asked anew for every test.
-        auto isYear = [](const QString& text) { return defaultYearTemplate()->isYear(text); };
+        // The year template is asked anew for every test.
+        auto isYear = [&](const QString& text) { return requiredYearTest(years)->isYear(text); };
         if (isYear(slot(3).Text)) {
             slotRef(3).Text = str;
             return;

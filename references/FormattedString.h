@@ -20,6 +20,7 @@
 // the type-mismatch error 13.
 #include "common/errortrap/rirProtector.h"
 #include "platform/word/om/Word.h"
+#include "references/Library.h"
 #include "references/interfaces/IFormattedString.h"
 
 #include <QString>
@@ -58,8 +59,10 @@ public:
     // Phrase 1 becomes str, with "." after it unless phrase 2 starts with ".".
     void setAuthor(const QString& str);
     // The year phrase (phrase 3 when it is a year, else the first phrase that
-    // is) becomes str; nothing changes when no phrase is a year.
-    void setYear(const QString& str);
+    // is) becomes str; nothing changes when no phrase is a year. years gives
+    // the year test, asked anew for every phrase tested (error 91 when it
+    // gives none).
+    void setYear(const QString& str, const YearTemplateSource& years);
     // Drops a final "." that follows a closing parenthesis ("(Chen, e-mail,
     // March 3, 2021)." gives "(... 2021)"), from the last phrase with text.
     void removeClosingPeriod();

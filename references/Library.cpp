@@ -27,22 +27,8 @@ LibraryContext& context()
     return ctx;
 }
 
-namespace {
-
-struct ControllerAccess {
-    YearTemplateSource yearTemplate;
-};
-
-}  // namespace
-
-void setDefaultYearTemplateSource(YearTemplateSource source)
+std::shared_ptr<IYearTest> requiredYearTest(const YearTemplateSource& source)
 {
-    context().state<ControllerAccess>().yearTemplate = std::move(source);
-}
-
-std::shared_ptr<IYearTest> defaultYearTemplate()
-{
-    const YearTemplateSource source = context().state<ControllerAccess>().yearTemplate;
     std::shared_ptr<IYearTest> year = source ? source() : nullptr;
     if (!year)
         throw Error::objectNotSet(QStringLiteral("DefaultOutputTemplate"));

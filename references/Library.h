@@ -2,8 +2,8 @@
 // The reference library (QuilloReference): its registration, its context,
 // and what its code asks of the library's reference controller.
 //
-//     reference::setDefaultYearTemplateSource([&] { return controller.yearTemplate(); });
-//     reference::defaultYearTemplate()->isYear(QStringLiteral("1999"));   // true
+//     YearTemplateSource years = [&] { return controller.defaultYearTest(); };
+//     reference::requiredYearTest(years)->isYear(QStringLiteral("1999"));   // true
 #include "platform/automation/LibraryContext.h"
 
 #include <QString>
@@ -35,12 +35,12 @@ public:
     virtual bool isYear(const QString& possibleYear) = 0;
 };
 
-// Where the library's code finds that template: asked anew on every call, so
-// a change of the controller's templates shows at once. The controller
-// installs its source when it starts (tests install their own); with none
-// installed, or none given, the call fails with error 91.
+// Where a part finds that template: the part that asks is handed it (the
+// citation inserter asks its citation source, which asks the insertion's
+// controller) and asks it anew on every use, so a change of the controller's
+// templates shows at once. requiredYearTest fails with error 91 when the
+// source is empty or gives none.
 using YearTemplateSource = std::function<std::shared_ptr<IYearTest>()>;
-void setDefaultYearTemplateSource(YearTemplateSource source);
-std::shared_ptr<IYearTest> defaultYearTemplate();
+std::shared_ptr<IYearTest> requiredYearTest(const YearTemplateSource& source);
 
 }  // namespace quillo::reference

@@ -20,8 +20,6 @@
 #include "references/form/FootnoteFormFactory.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ShortTitles.h"
-#include "references/interfaces/IYearTemplate.h"
-#include "references/interfaces/PartTemplateCodes.h"
 #include "references/paste/DragDropHandler.h"
 
 namespace quillo::reference {
@@ -95,17 +93,6 @@ QString nameOf(const word::DocumentPtr& doc) { return doc ? doc->Name() : QStrin
 // and end.
 const Module kWiringModule("GlobalVariables");
 
-// The year test of the live controller's default year template, for the
-// library's formatted text.
-class ControllerYearTest : public IYearTest {
-public:
-    explicit ControllerYearTest(std::shared_ptr<IYearTemplate> year) : year_(std::move(year)) {}
-    bool isYear(const QString& possibleYear) override { return year_->isYear(possibleYear); }
-
-private:
-    std::shared_ptr<IYearTemplate> year_;
-};
-
 }  // namespace
 
 // ---- The library's controller and form -----------------------------------------
@@ -161,11 +148,6 @@ void initializeLibrary(host::HostApplication* word, const ObjectPtr& theProperti
         // The holder's old controller is released here: its Class_Terminate
         // runs unless someone else still holds it.
         setController(std::make_shared<KwRefController>(libraryForm));
-        setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
-            const KwRefControllerPtr c = installedController();
-            auto year = c ? defaultPartTemplate<kYearTemplateCode>(*c) : nullptr;
-            return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
-        });
         wordx::Initialize(context(), word);
         // The drop and paste import: each reference frame proxy makes its
         // own, the controller one for the hover display's range questions
@@ -199,7 +181,6 @@ void terminateLibrary()
         loadedForms(context()).unloadAll();
         releaseFootnoteForm();
         setController(nullptr);
-        setDefaultYearTemplateSource({});
         setProductObject(nullptr);
         CommonPropertyFunctions::Terminate(context());
         wordx::Terminate(context());

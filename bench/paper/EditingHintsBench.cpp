@@ -123,9 +123,13 @@ void deleteEditingHints(benchmark::State& state)
         state.ResumeTiming();
         lib.main->Execute(QStringLiteral("DeleteEditingHints"));
         state.PauseTiming();
-        if (doc->Paragraphs()->Count() != expected)
-            state.SkipWithError("the command left a hint or deleted another paragraph");
+        const bool deleted = doc->Paragraphs()->Count() == expected;
         doc->Close(0);
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (!deleted) {
+            state.SkipWithError("the command left a hint or deleted another paragraph");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -178,9 +178,13 @@ void generator(benchmark::State& state, Sample (*make)())
         state.ResumeTiming();
         std::make_shared<paper::TableGenerator>()->InsertTable(s.metadata, s.implementor, normal, normal);
         state.PauseTiming();
-        if (doc->Tables()->Count() != tablesBefore + 1)
-            state.SkipWithError("the generator inserted no table");
+        const bool inserted = doc->Tables()->Count() == tablesBefore + 1;
         doc->Close(0);
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (!inserted) {
+            state.SkipWithError("the generator inserted no table");
+            break;
+        }
         state.ResumeTiming();
     }
 }

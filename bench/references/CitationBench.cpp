@@ -77,6 +77,8 @@ public:
     void parseAuthor(const QString& str) override { last = str.section(QLatin1Char(','), 0, 0).trimmed(); }
     void toCitationFormat(QString& form1, QString& form2) override { form1 = form2 = last; }
     bool isSameAuthor(const QString& str1, const QString& str2) override { return str1 == str2; }
+    std::shared_ptr<IYearTest> yearTest() override { return years; }
+    std::shared_ptr<IYearTest> years = std::make_shared<CitationBenchYears>();
     QString last;
 };
 
@@ -96,10 +98,6 @@ struct CitationPaper {
         CommonWordInteractionFunctions::Initialize(context(), word.get());
         inserters.bibliography = std::make_shared<CitationBenchEntries>();
         inserters.citations = std::make_shared<CitationBenchModel>();
-        setDefaultYearTemplateSource([] {
-            static auto years = std::make_shared<CitationBenchYears>();
-            return years;
-        });
     }
 
     // The paper: a paragraph of 200 words naming some authors, the heading

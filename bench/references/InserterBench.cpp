@@ -123,9 +123,13 @@ struct Paper {
         inserters.implementors[2] = [] { return std::make_shared<Notes>(); };
     }
 
-    // A paper whose bibliography holds n entries, sorted by author.
+    // A paper whose bibliography holds n entries, sorted by author, as the
+    // only open document, with no inserter kept from an earlier insertion:
+    // every case and every iteration starts from this state, so neither the
+    // order of the cases nor a filter changes what a case measures.
     word::DocumentPtr document(int n)
     {
+        RI::Terminate();
         for (int i = word->Documents()->Count(); i >= 1; --i)
             word->Documents()->Item(i)->Close(0);
         QStringList paragraphs{QStringLiteral("A Paper"), QStringLiteral("The body."),
@@ -154,6 +158,22 @@ void args(benchmark::internal::Benchmark* b)
     b->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
+// Whether the insertion wrote the new author's entry as the last of the n
+// entries: the paragraphs with text are the title, the body, the heading,
+// the n entries and the new one. A list that ends the document ends with its
+// last entry, so the empty paragraph after it may be gone.
+bool entryWritten(const word::DocumentPtr& doc, int n)
+{
+    QStringList texts;
+    word::ParagraphsPtr paragraphs = doc->Paragraphs();
+    for (int i = 1; i <= paragraphs->Count(); ++i) {
+        const QString text = paragraphs->Item(i)->Range()->Text().trimmed();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.size() == n + 4 && texts.back() == QStringLiteral("Zeta, Zed. Owls. Chicago: Press, 1999.");
+}
+
 void readParagraphs(benchmark::State& state)
 {
     word::DocumentPtr doc = paper().document(int(state.range(0)));
@@ -171,8 +191,11 @@ void insertEntry(benchmark::State& state)
         state.ResumeTiming();
         RI::InsertReference(paper().unasked, paper().inserters, kStyleName, 0, true);
         state.PauseTiming();
-        if (doc->Paragraphs()->Count() != n + 5)
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (!entryWritten(doc, n)) {
             state.SkipWithError("the entry was not written");
+            break;
+        }
         state.ResumeTiming();
     }
 }

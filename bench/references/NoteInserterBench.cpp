@@ -156,8 +156,11 @@ void insertNote(benchmark::State& state)
         state.ResumeTiming();
         inserter->InsertReference(none, insertion);
         state.PauseTiming();
-        if (doc->Footnotes()->Count() != n + 1)
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (doc->Footnotes()->Count() != n + 1) {
             state.SkipWithError("the note was not added");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -124,8 +124,11 @@ void placeNewEntry(benchmark::State& state)
         const bool needed = inserter.NeedToInsertBibliographicEntry(rendered, place);
         state.PauseTiming();
         const int lastEntryEnd = doc->Paragraphs()->Item(2 * n + 1)->Range()->End() - 1;
-        if (!needed || place->Start() != lastEntryEnd)
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (!needed || place->Start() != lastEntryEnd) {
             state.SkipWithError("the new entry was not placed behind the last one");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -129,8 +129,11 @@ void quilloRun(benchmark::State& state, bool silent, bool earlierSynchroniser)
         if (synchroniser.joinable())
             synchroniser.join();
         session.waitForSynchronisers();
-        if (!run.finished || run.exitCode != 0)
+        // Timing stays paused after a skip: the run of the case ends here.
+        if (!run.finished || run.exitCode != 0) {
             state.SkipWithError("quillo did not end cleanly");
+            break;
+        }
         state.ResumeTiming();
     }
 }

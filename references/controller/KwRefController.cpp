@@ -20,6 +20,8 @@
 #include "references/controller/Collaborators.h"
 #include "references/interfaces/IQuilloXRay.h"
 #include "references/interfaces/IPartTemplateFactory.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/Controller.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
@@ -39,6 +41,16 @@ const Module& kModule = kKwRefControllerModule;
 qint32 idOf(const word::DocumentPtr& doc) { return CommonPropertyFunctions::docId(doc).toInt(); }
 
 word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }
+
+// The year test of a year template.
+class DefaultYearTest : public IYearTest {
+public:
+    explicit DefaultYearTest(std::shared_ptr<IYearTemplate> year) : year_(std::move(year)) {}
+    bool isYear(const QString& possibleYear) override { return year_->isYear(possibleYear); }
+
+private:
+    std::shared_ptr<IYearTemplate> year_;
+};
 
 }  // namespace
 
@@ -376,6 +388,12 @@ ObjectPtr KwRefController::DefaultOutputTemplate(qint16 whichType)
             throw Error::subscriptOutOfRange(QStringLiteral("KwRefController"));
         return mInternalTemplates[whichType];
     });
+}
+
+std::shared_ptr<IYearTest> KwRefController::defaultYearTest()
+{
+    auto year = defaultPartTemplate<kYearTemplateCode>(*this);
+    return year ? std::make_shared<DefaultYearTest>(year) : nullptr;
 }
 
 void KwRefController::dumpModuleVariables(DumpVariables& d) const

@@ -97,6 +97,9 @@ public:
 
     // ---- Reference kinds and document loading
     ObjectPtr DefaultOutputTemplate(qint16 whichType) override;
+    // The year test of the default year template, for the inserters'
+    // formatted text; null while there is none.
+    std::shared_ptr<IYearTest> defaultYearTest() override;
     // The current model as the records reach it (null until a kind is current).
     std::shared_ptr<IKwRefModel> model() override;
     const KwRefModelPtr& currentModel() const override { return mCurrentModel; }

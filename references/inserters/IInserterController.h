@@ -9,6 +9,7 @@
 //     IInserterController& ReferenceInserter::insertionController().FindTitleInBibliographyRange(range);   // inside
 //     the insertion
 #include "platform/word/om/Word.h"
+#include "references/Library.h"
 
 #include <QString>
 
@@ -33,6 +34,9 @@ public:
     virtual QString FindTitleInBibliographyRange(const word::RangePtr& theRange) = 0;
     virtual QString FindTitleInBibliographyText(const QString& text, const QString& decorated,
                                                 const QString& subTitle) = 0;
+    // The year test of the default year template (field type 5); null
+    // while there is none.
+    virtual std::shared_ptr<IYearTest> defaultYearTest() = 0;
 };
 
 }  // namespace quillo::reference

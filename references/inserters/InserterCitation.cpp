@@ -62,6 +62,7 @@ public:
         return m.currentItem() ? ShortTitles::sameAuthorCitations(controllerOrFail(), m, *m.currentItem())
                                : QList<SameAuthorCitation>();
     }
+    std::shared_ptr<IYearTest> yearTest() override { return controllerOrFail().defaultYearTest(); }
 
 private:
     static IInserterController& controllerOrFail() { return ReferenceInserter::insertionController(); }
@@ -115,6 +116,11 @@ InserterCitation::InserterCitation(ICitationSourcePtr source)
 }
 
 ICitationSource& InserterCitation::source() { return *mSource; }
+
+YearTemplateSource InserterCitation::years()
+{
+    return [source = mSource] { return source->yearTest(); };
+}
 
 bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, Insertion& insertion, bool& isSameEntry)
 {
@@ -172,7 +178,7 @@ QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
         for (QString word : words) {
             strings().removePrefix2(word, QStringLiteral("("));
             strings().removePostfix2(word, QStringLiteral(")"));
-            if (defaultYearTemplate()->isYear(word))
+            if (requiredYearTest(years())->isYear(word))
                 return word;
         }
         return QString();
@@ -444,7 +450,7 @@ void InserterCitation::insertBibliographicEntryFinalProcessing(FormattedString& 
     trap(context(), kModule, "insertBibliographicEntryFinalProcessing", {}, this, [&] {
         if (mTargetYear.isEmpty())
             return;
-        formattedStr.setYear(mTargetYear);
+        formattedStr.setYear(mTargetYear, years());
         mTargetYear.clear();
     });
 }

@@ -20,6 +20,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/word/om/Word.h"
+#include "references/Library.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
 #include "references/inserters/Insertion.h"
@@ -62,6 +63,9 @@ public:
     // The citations of the other stored works of the current reference's
     // author, untitled and titled; none by default.
     virtual QList<SameAuthorCitation> sameAuthorCitations() { return {}; }
+    // The year test of the controller's default year template, asked anew at
+    // each use; null: none (the year steps then fail with error 91).
+    virtual std::shared_ptr<IYearTest> yearTest() = 0;
 };
 using ICitationSourcePtr = std::shared_ptr<ICitationSource>;
 
@@ -147,6 +151,8 @@ public:
 
 private:
     ICitationSource& source();
+    // The source's year test, asked anew at each use.
+    YearTemplateSource years();
     // The source the inserter was made with (never null).
     ICitationSourcePtr mSource;
     // What one bibliography paragraph gives the author list.

@@ -275,7 +275,7 @@ void InserterCitation::MoveStartIndexPassInterveningYears(qint32& startIndex, qi
                  index = qint32(vb::InStr(index, str, QStringLiteral("(")));
                  if (index == 0 || index >= endIndex - 1)
                      return;
-                 if (defaultYearTemplate()->isYear(vb::Mid(str, index + 1, 4)))
+                 if (requiredYearTest(years())->isYear(vb::Mid(str, index + 1, 4)))
                      startIndex = index + 4;
                  index = index + 1;
              }

@@ -21,22 +21,21 @@ std::shared_ptr<FormattedString> filled(std::initializer_list<std::pair<const ch
     return s;
 }
 
-// A year test that takes four digits as a year and counts how often the
-// library fetched it.
+// A year test that takes four digits as a year, and a source of it that
+// counts how often it was fetched.
 struct FourDigitYears : IYearTest {
     bool isYear(const QString& s) override { return s.size() == 4 && s.toInt() > 0; }
 };
 
-class InstalledYearTest {
+class CountedYearTest {
 public:
-    InstalledYearTest()
+    YearTemplateSource source()
     {
-        setDefaultYearTemplateSource([this] {
+        return [this] {
             ++fetches;
             return std::make_shared<FourDigitYears>();
-        });
+        };
     }
-    ~InstalledYearTest() { setDefaultYearTemplateSource({}); }
     int fetches = 0;
 };
 
@@ -162,20 +161,20 @@ TEST(FormattedString, AuthorTakesAPeriodUnlessOneFollows)
 
 TEST(FormattedString, YearRewritesPhrase3OrTheFirstYearFetchingTheTestEachTime)
 {
-    InstalledYearTest years;
+    CountedYearTest years;
     auto s = filled({{"Smith", 0}, {". ", 0}, {"2001", 0}, {". ", 0}, {"1999", 0}});
-    s->setYear(QStringLiteral("2001a"));
+    s->setYear(QStringLiteral("2001a"), years.source());
     EXPECT_EQ(s->toString(), QStringLiteral("Smith. 2001a. 1999"));
     EXPECT_EQ(years.fetches, 1);
 
     s = filled({{"Smith", 0}, {". ", 0}, {"Title", 1}, {". ", 0}, {"1999", 0}});
     years.fetches = 0;
-    s->setYear(QStringLiteral("1999b"));
+    s->setYear(QStringLiteral("1999b"), years.source());
     EXPECT_EQ(s->toString(), QStringLiteral("Smith. Title. 1999b"));
     EXPECT_EQ(years.fetches, 1 + 5);  // phrase 3, then phrases 1 to 5
 
     s = filled({{"No", 0}, {"year", 0}});
-    s->setYear(QStringLiteral("2000a"));
+    s->setYear(QStringLiteral("2000a"), years.source());
     EXPECT_EQ(s->toString(), QStringLiteral("Noyear"));
 
     // No phrase is a bare year: the year in parentheses inside a phrase is
@@ -192,7 +191,7 @@ TEST(FormattedString, YearRewritesPhrase3OrTheFirstYearFetchingTheTestEachTime)
     };
     for (const auto& c : inside) {
         SCOPED_TRACE(c.expected);
-        c.s->setYear(QStringLiteral("2005a"));
+        c.s->setYear(QStringLiteral("2005a"), years.source());
         EXPECT_EQ(c.s->toString(), QString::fromLatin1(c.expected));
     }
 }
@@ -217,8 +216,8 @@ TEST(FormattedString, FailuresReachTheTrapAndWriteNothingOutsideTheStorage)
 
     s->addFormattedString(nullptr);
     EXPECT_EQ(s->count(), 8);
-    // The year template is missing until the controller installs it.
-    s->setYear(QStringLiteral("2000"));
+    // No year template to ask.
+    s->setYear(QStringLiteral("2000"), {});
 
     ASSERT_EQ(fake->questions.size(), 4);
     EXPECT_EQ(fake->questions[0].number, 9);

@@ -20,6 +20,7 @@ public:
     QString bookmarkName() override { throw notSet(); }
     QString FindTitleInBibliographyRange(const word::RangePtr&) override { throw notSet(); }
     QString FindTitleInBibliographyText(const QString&, const QString&, const QString&) override { throw notSet(); }
+    std::shared_ptr<reference::IYearTest> defaultYearTest() override { throw notSet(); }
 
 private:
     static Error notSet() { return Error::objectNotSet(QStringLiteral("controller")); }

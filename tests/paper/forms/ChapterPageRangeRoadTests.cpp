@@ -43,6 +43,17 @@ protected:
                 return true;
         return false;
     }
+
+    // The citation stands in the text and in the paper saved as `fileName`,
+    // and the list is the one entry, in the document and the saved body.
+    void expectCitedAndListed(const QString& fileName, const QString& citation, const QString& entry)
+    {
+        EXPECT_EQ(listEntries(), QStringList{entry});
+        EXPECT_TRUE(doc->Content()->Text().contains(citation)) << doc->Content()->Text().toStdString();
+        const QString path = saved(fileName);
+        EXPECT_TRUE(savedHolds(path, "word/document.xml", citation));
+        EXPECT_TRUE(savedHolds(path, "word/document.xml", entry));
+    }
 };
 
 TEST_F(ChapterPageRangeRoad, TurabianNoteCitesThePageAndTheBibliographyGivesTheRange)
@@ -93,11 +104,7 @@ TEST_F(ChapterPageRangeRoad, MlaCitationCitesThePageAndTheEntryGivesTheRange)
                         QStringLiteral("Boston"), QStringLiteral("171-93")));
     const QString expectedEntry = "Lee, Ann. " + kOpenQuote + "The Long Night." + kCloseQuote +
                                   " A History of Sleep. Ed. Mary Kim. Boston: Harbor P, 2000. 171-93. Print.";
-    EXPECT_EQ(listEntries(), QStringList{expectedEntry});
-    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("(Lee 175)"))) << doc->Content()->Text().toStdString();
-    const QString path = saved(QStringLiteral("mla-chapter-range.docx"));
-    EXPECT_TRUE(savedHolds(path, "word/document.xml", QStringLiteral("(Lee 175)")));
-    EXPECT_TRUE(savedHolds(path, "word/document.xml", expectedEntry));
+    expectCitedAndListed(QStringLiteral("mla-chapter-range.docx"), QStringLiteral("(Lee 175)"), expectedEntry);
 }
 
 TEST_F(ChapterPageRangeRoad, ApaCitationCitesThePageAndTheEntryGivesTheRange)
@@ -107,12 +114,8 @@ TEST_F(ChapterPageRangeRoad, ApaCitationCitesThePageAndTheEntryGivesTheRange)
                         QStringLiteral("Boston, MA"), QStringLiteral("171-193")));
     const QString expectedEntry = "Lee, A. (2000). The long night. In M. Kim (Ed.), A history of sleep (pp. 171" +
                                   kEnDash + "193). Boston, MA: Harbor Press.";
-    EXPECT_EQ(listEntries(), QStringList{expectedEntry});
-    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("(Lee, 2000, p. 175)")))
-        << doc->Content()->Text().toStdString();
-    const QString path = saved(QStringLiteral("apa-chapter-range.docx"));
-    EXPECT_TRUE(savedHolds(path, "word/document.xml", QStringLiteral("(Lee, 2000, p. 175)")));
-    EXPECT_TRUE(savedHolds(path, "word/document.xml", expectedEntry));
+    expectCitedAndListed(QStringLiteral("apa-chapter-range.docx"), QStringLiteral("(Lee, 2000, p. 175)"),
+                         expectedEntry);
 }
 
 TEST_F(ChapterPageRangeRoad, AmaCitationCitesThePageAndTheListGivesTheRange)

@@ -52,6 +52,19 @@ protected:
         host::drainEvents(5000);
         EXPECT_EQ(errorsReached(), QStringList());
     }
+    // A book typed into the form field by field and one pasted as a
+    // bibliography prints it, each cited with its page.
+    void typeAndPasteTwoBooks()
+    {
+        typeWork(0, {{"Author,author", "Thoreau, Henry David"},
+                     {"Title,title", "Walden"},
+                     {"Place", "Boston"},
+                     {"Publisher,publisher", "Ticknor and Fields"},
+                     {"Year,year", "1854"},
+                     {"Page,page", "86"}});
+        pasteWork(QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962."), {},
+                  {{"Page,page", "2"}});
+    }
     // A magazine article and a web page with its author, typed into the form
     // field by field and cited at the caret.
     void typeMagazineArticle()
@@ -230,14 +243,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
 TEST_F(ListFollowsPaperRoad, TurabianPastedWorkRemovedLeavesTheBibliographyThroughUpdateDocument)
 {
     setUpPaper(kTurabianStyle);
-    typeWork(0, {{"Author,author", "Thoreau, Henry David"},
-                 {"Title,title", "Walden"},
-                 {"Place", "Boston"},
-                 {"Publisher,publisher", "Ticknor and Fields"},
-                 {"Year,year", "1854"},
-                 {"Page,page", "86"}});
-    pasteWork(QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962."), {},
-              {{"Page,page", "2"}});
+    typeAndPasteTwoBooks();
     const QString open(QChar(0x201C));
     const QString close(QChar(0x201D));
     pasteWork("Kathryn Schulz, " + open + "Pond Scum," + close + " New Yorker, October 19, 2015, 41.");
@@ -537,14 +543,7 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWebPageLeavesTheOtherEntriesThroughU
 TEST_F(ListFollowsPaperRoad, TurabianBookRemovedAfterTheKindListIsSteppedBackFromAWebPage)
 {
     setUpPaper(kTurabianStyle);
-    typeWork(0, {{"Author,author", "Thoreau, Henry David"},
-                 {"Title,title", "Walden"},
-                 {"Place", "Boston"},
-                 {"Publisher,publisher", "Ticknor and Fields"},
-                 {"Year,year", "1854"},
-                 {"Page,page", "86"}});
-    pasteWork(QStringLiteral("Carson, Rachel. Silent Spring. Boston: Houghton Mifflin, 1962."), {},
-              {{"Page,page", "2"}});
+    typeAndPasteTwoBooks();
     typeWork(1,
              {{"PeriodicalAuthor,author", "Kaplan, Sarah"},
               {"PeriodicalArticleTitle,articletitle", "Stars and Their Planets"},

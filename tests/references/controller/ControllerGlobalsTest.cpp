@@ -17,7 +17,7 @@ TEST_F(ControllerGlobals, StartInstallsTheControllerAndTheYearTest)
     EXPECT_EQ(productObject(), product);
     EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
     EXPECT_EQ(controller()->currentModelType(), 0);
-    EXPECT_TRUE(reference::defaultYearTemplate()->isYear(QStringLiteral("1999")));
+    EXPECT_TRUE(controller()->defaultYearTest()->isYear(QStringLiteral("1999")));
     EXPECT_EQ(controller()->quilloXRayCallbackStub()->receiverCount(), 1);
 }
 

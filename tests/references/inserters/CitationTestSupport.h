@@ -104,7 +104,9 @@ public:
         const qsizetype end = at + shorter.size();
         return end == longer.size() || s.isDelimiter(longer.mid(end, 1));
     }
+    std::shared_ptr<reference::IYearTest> yearTest() override { return years; }
 
+    std::shared_ptr<reference::IYearTest> years = std::make_shared<CitationYearTest>();
     QString author, year, modelYear;
     qint32 unit = 4;
     int bookmarks = 0;
@@ -161,18 +163,12 @@ protected:
     {
         InserterFixture::SetUp();
         useStyle(QStringLiteral("citation"));
-        reference::setDefaultYearTemplateSource([this] { return yearTest; });
         inserters.citations = model;
         inserters.bibliography = entries;
         inserters.implementors[1] = [this] {
             made.push_back(std::make_shared<reference::InserterCitation>(model));
             return made.back();
         };
-    }
-    void TearDown() override
-    {
-        reference::setDefaultYearTemplateSource({});
-        InserterFixture::TearDown();
     }
 
     // A paper: the body paragraph, then the reference list under the heading
@@ -217,7 +213,6 @@ protected:
         return std::dynamic_pointer_cast<reference::InserterCitation>(RI::implementor(1));
     }
 
-    std::shared_ptr<CitationYearTest> yearTest = std::make_shared<CitationYearTest>();
     std::shared_ptr<CitationModelStandIn> model = std::make_shared<CitationModelStandIn>();
     std::shared_ptr<CitationBibliographyStandIn> entries = std::make_shared<CitationBibliographyStandIn>();
     std::vector<reference::InserterCitationPtr> made;
