@@ -40,12 +40,13 @@ namespace {
 
 const Module kModule("SubformUtilities");
 
-// An editor's mark while the window manager frames it: true until it has
-// been framed and placed again.
+// An editor's mark while the window manager frames it: true from its
+// placement before its first showing until a moment after its framing.
 constexpr const char* kSettlingProperty = "quilloSettlingBesideForm";
 // How long after its framing an editor's moves are still the window
 // manager's.
 constexpr int kSettleMs = 400;
+
 // A missing object and one of another class are both error 91 from this module.
 const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastError::ObjectNotSet};
 
