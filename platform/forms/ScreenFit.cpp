@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillo::forms {
 
@@ -15,7 +16,11 @@ namespace {
 // Watches one showing of a window until its frame is known.
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(QWidget& window) : QObject(&window), window_(&window) { window.installEventFilter(this); }
+    FrameWatch(QWidget& window, std::function<void(QWidget&)> framed)
+        : QObject(&window), window_(&window), framed_(std::move(framed))
+    {
+        window.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -39,11 +44,12 @@ private:
         QWidget* window = window_;
         window_ = nullptr;
         window->removeEventFilter(this);
-        keepFrameOnScreen(*window);
+        framed_(*window);
         deleteLater();
     }
 
     QPointer<QWidget> window_;
+    std::function<void(QWidget&)> framed_;
 };
 
 // How long a window manager may take to frame a new window.
@@ -64,10 +70,23 @@ void keepFrameOnScreen(QWidget& window)
                 std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
 }
 
-void keepOnScreenWhenFramed(QWidget& window)
+void whenFramed(QWidget& window, std::function<void(QWidget&)> framed)
 {
-    auto* watch = new FrameWatch(window);
+    auto* watch = new FrameWatch(window, std::move(framed));
     QTimer::singleShot(kFrameWaitMs, watch, [watch] { watch->finishAnyway(); });
+}
+
+void keepOnScreenWhenFramed(QWidget& window) { whenFramed(window, keepFrameOnScreen); }
+
+void moveFrameTo(QWidget& window, QPoint frameTopLeft, QMargins frameGuess)
+{
+    if ((window.isVisible() && window.frameGeometry() != window.geometry()) || frameGuess.isNull()) {
+        window.move(frameTopLeft);
+        return;
+    }
+    // Unframed, a window's place is its inside's: the frame to come is
+    // reckoned outside it.
+    window.setGeometry(QRect(frameTopLeft + QPoint(frameGuess.left(), frameGuess.top()), window.size()));
 }
 
 }  // namespace quillo::forms

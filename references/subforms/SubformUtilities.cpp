@@ -12,6 +12,7 @@
 #include "platform/forms/ActiveWindow.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/graphics/Picture.h"
@@ -31,12 +32,21 @@
 
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace quillo::reference {
 
 namespace {
 
 const Module kModule("SubformUtilities");
+
+// An editor's mark while the window manager frames it: true from its
+// placement before its first showing until a moment after its framing.
+constexpr const char* kSettlingProperty = "quilloSettlingBesideForm";
+// How long after its framing an editor's moves are still the window
+// manager's.
+constexpr int kSettleMs = 400;
+
 // A missing object and one of another class are both error 91 from this module.
 const CastErrors kObjectErrors{.source = "SubformUtilities", .otherKind = CastError::ObjectNotSet};
 
@@ -114,7 +124,12 @@ std::shared_ptr<addin::IProductInfo> product()
 
 QString asString(const QVariant& value) { return vb::CStr(Variant::fromQVariant(value)); }
 
-qint32 roundedTwips(double value) { return qint32(vb::roundHalfEven(value)); }
+// A window's place with its frame, the frame guessed while the window
+// manager has not told it (as the form's Width counts it).
+QRect outerFrame(const QWidget& window)
+{
+    return QRect(window.pos(), window.size().grownBy(forms::windowFrame(&window)));
+}
 
 }  // namespace
 
@@ -335,19 +350,54 @@ void SubformUtilities::SetFormPosition(bool& subFormMoved, IEditorForm* subForm)
     trap(context(), kModule, "mCallbackToMe_SetFormPosition", {{"subFormMoved", subFormMoved}}, this, [&] {
         if (!subForm)
             throw Error::objectNotSet(kModule.name());
-        const IFootnoteFormPtr form = footnoteForm();
-        // One move per window: a Left and then a Top would each move a
-        // watched window, whose move places the other window again in
-        // between from a half-updated position.
+        QWidget* form = footnoteFormWindow();
+        QWidget* editor = subForm->widget();
         if (!subFormMoved) {
-            const qint32 left = roundedTwips(double(form->Left()) + double(form->Width()));
-            const qint32 top = roundedTwips(form->Top());
-            forms::moveTwips(subForm->widget(), left, top);
-        } else {
-            const qint32 left = roundedTwips(double(subForm->Left()) - double(form->Width()));
-            const qint32 top = roundedTwips(subForm->Top());
-            forms::moveTwips(footnoteFormWindow(), left, top);
+            const bool firstShowing = !editor->isVisible() && !editor->property(kSettlingProperty).toBool();
+            placeBeside(*editor, *form);
+            if (firstShowing)
+                settleBeside(*editor, *form);
+            return;
         }
+        // Only the person's moves of the editor take the form along: the
+        // program's own placement and the window manager's framing of the
+        // new editor are not theirs.
+        if (mPlacingWindows || editor->property(kSettlingProperty).toBool())
+            return;
+        mPlacingWindows = true;
+        const auto done = qScopeGuard([this] { mPlacingWindows = false; });
+        // One move per window, measured as the editor is placed, so that the
+        // editor placed again from the form's new place stays.
+        form->move(editor->pos().x() - outerFrame(*form).width(), editor->pos().y());
+    });
+}
+
+void SubformUtilities::placeBeside(QWidget& editor, const QWidget& form)
+{
+    mPlacingWindows = true;
+    const auto done = qScopeGuard([this] { mPlacingWindows = false; });
+    // A new editor's frame is reckoned as the form's, the window manager
+    // drawing them alike; with no frame around the form there is none to
+    // reckon.
+    const bool framed = form.isVisible() && form.frameGeometry() != form.geometry();
+    const QRect frame = outerFrame(form);
+    forms::moveFrameTo(editor, QPoint(frame.right() + 1, frame.top()), framed ? forms::windowFrame(&form) : QMargins());
+}
+
+void SubformUtilities::settleBeside(QWidget& editor, const QWidget& form)
+{
+    // Until the window manager has framed the new editor (and for a moment
+    // after, as it may report the move more than once) its moves are not
+    // the person's. Framed otherwise than the form, it is placed again by
+    // its own frame; framed alike, it stands where it was placed or where
+    // the window manager moved it to show it whole.
+    editor.setProperty(kSettlingProperty, true);
+    forms::whenFramed(editor, [form = QPointer<const QWidget>(&form)](QWidget& framed) {
+        if (form && forms::windowFrame(&framed) != forms::windowFrame(form)) {
+            const QRect frame = outerFrame(*form);
+            framed.move(frame.right() + 1, frame.top());
+        }
+        QTimer::singleShot(kSettleMs, &framed, [&framed] { framed.setProperty(kSettlingProperty, false); });
     });
 }
 

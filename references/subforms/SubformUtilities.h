@@ -105,6 +105,10 @@ private:
     // The reference form's window, found by its handle.
     QWidget* footnoteFormWindow() const;
     void setFocusBackToMainForm();
+    // The editor's frame against the form's right side, top to top.
+    void placeBeside(QWidget& editor, const QWidget& form);
+    // Places a new editor again once the window manager has framed it.
+    void settleBeside(QWidget& editor, const QWidget& form);
 
     // The stub's events (the handlers mCallbackToMe_...).
     void SetFormPosition(bool& subFormMoved, IEditorForm* subForm) override;
@@ -137,6 +141,9 @@ private:
     // equivalent object (IDefaultMember::keep).
     std::shared_ptr<forms::IDefaultMember> mSecondaryWidget;
     bool mSuppressWidgetChanging = false;
+    // Set while this moves the editor or the form: the moves it causes are
+    // not the person's.
+    bool mPlacingWindows = false;
 };
 
 }  // namespace quillo::reference

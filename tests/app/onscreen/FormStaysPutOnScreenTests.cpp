@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillo::test {
 namespace {
 
@@ -101,6 +103,113 @@ TEST_F(FormStaysPutOnScreen, TheReferenceFormKeepsItsPlaceThroughInsertClearAndL
             check(QStringLiteral("list row %1").arg(i));
         }
     EXPECT_EQ(moves, QStringList()) << "placed at " << placed.x() << "," << placed.y();
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// The person drags a window by its title bar, as openbox lets them.
+void dragByTitleBar(QWidget* window, QPoint by)
+{
+    const QRect frame = window->frameGeometry();
+    const int titleY = frame.top() + (window->geometry().top() - frame.top()) / 2;
+    const QPoint from(frame.left() + frame.width() / 3, titleY);
+    const auto xdotool = [](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        return p.waitForFinished(5000) && p.exitCode() == 0;
+    };
+    const auto n = [](int v) { return QString::number(v); };
+    ASSERT_TRUE(xdotool({"mousemove", n(from.x()), n(from.y())}));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    // In steps, as a hand moves the mouse.
+    for (int step = 1; step <= 5; ++step) {
+        QTest::qWait(50);
+        const QPoint at = from + by * step / 5;
+        ASSERT_TRUE(xdotool({"mousemove", n(at.x()), n(at.y())}));
+    }
+    QTest::qWait(50);
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+}
+
+// The editor's frame stands against the form's frame, top to top; and the
+// form, once the person has moved it, stays where they put it while the
+// editor opens and is framed beside it.
+TEST_F(FormStaysPutOnScreen, TheAuthorsEditorOpensBesideTheFormFrameToFrameAndLeavesTheFormWhereThePersonPutIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (scripts/setup-deps installs it)";
+    setUpPaperWithDefaults(*host_);
+    host::DocumentWindow* window = host_->windowOf(doc);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(1500);
+    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the window manager framed no window";
+
+    const auto where = [](const QWidget* w) {
+        const QRect f = w->frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).toStdString();
+    };
+    const auto expectBeside = [&](const QWidget* editor, const char* when) {
+        const QRect formFrame = form->frameGeometry();
+        const QRect editorFrame = editor->frameGeometry();
+        EXPECT_EQ(editorFrame.top(), formFrame.top())
+            << when << ": form " << where(form) << ", editor " << where(editor);
+        EXPECT_EQ(editorFrame.left(), formFrame.right() + 1)
+            << when << ": form " << where(form) << ", editor " << where(editor);
+    };
+
+    // Opened where the program placed the form.
+    chooseKind(form, 0);
+    QWidget* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
+    ASSERT_NE(editor, nullptr);
+    QTest::qWait(1500);
+    expectBeside(editor, "first opening");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 1000)) << "the editor stayed open";
+
+    // The person drags the form to the left and down, then opens the editor
+    // again: the form stays where it was put.
+    const QRect room = form->screen()->availableGeometry();
+    const QPoint target(std::max(room.left() + 300, 300), form->frameGeometry().top() + 40);
+    dragByTitleBar(form, target - form->frameGeometry().topLeft());
+    QTest::qWait(500);
+    const QPoint put = form->frameGeometry().topLeft();
+    ASSERT_LE((put - target).manhattanLength(), 2) << "the drag left the form at " << where(form);
+
+    editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Carson, Rachel");
+    ASSERT_NE(editor, nullptr);
+    QTest::qWait(1500);
+    EXPECT_EQ(form->frameGeometry().topLeft(), put) << "the form moved to " << where(form);
+    expectBeside(editor, "after the person's move");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(form->frameGeometry().topLeft(), put) << "the form moved to " << where(form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 1000)) << "the editor stayed open";
+
+    // Put near the screen's right side, the form leaves no room for the
+    // editor beside it: whatever the window manager does with the editor,
+    // the form stays where the person put it.
+    const QPoint right(room.right() + 1 - form->frameGeometry().width() - 100, form->frameGeometry().top());
+    dragByTitleBar(form, right - form->frameGeometry().topLeft());
+    QTest::qWait(500);
+    const QPoint putRight = form->frameGeometry().topLeft();
+    ASSERT_LE((putRight - right).manhattanLength(), 2) << "the drag left the form at " << where(form);
+    editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Sagan, Carl");
+    ASSERT_NE(editor, nullptr);
+    QTest::qWait(1500);
+    EXPECT_EQ(form->frameGeometry().topLeft(), putRight)
+        << "the form moved to " << where(form) << " with the editor at " << where(editor);
+    EXPECT_TRUE(room.contains(editor->frameGeometry())) << "the editor stands at " << where(editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
     press(buttonCaptioned(form, QStringLiteral("Close")));
     EXPECT_EQ(errorsReached(), QStringList());
 }

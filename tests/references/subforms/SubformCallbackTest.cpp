@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,18 @@ TEST_F(SubformCallbackTest, PopupAndFormDockAtTheWorkedPlaces)
     FixtureEditor popup(0);
     bool subFormMoved = false;
     stub().SetFormPosition(subFormMoved, &popup);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
     EXPECT_EQ(QPoint(popup.Left(), popup.Top()), QPoint(10200, 600));
+    // While the new popup is being shown and framed its moves are not the
+    // person's: the form stays.
+    popup.move(forms::twipsPoint(12000, 900));
+    subFormMoved = true;
+    stub().SetFormPosition(subFormMoved, &popup);
+    EXPECT_EQ(QPoint(int(form->Left()), int(form->Top())), QPoint(1200, 600));
 
+    // Framed and placed again, the popup's moves are the person's.
+    QTest::qWait(1600);
     popup.move(forms::twipsPoint(12000, 900));
     subFormMoved = true;
     stub().SetFormPosition(subFormMoved, &popup);
