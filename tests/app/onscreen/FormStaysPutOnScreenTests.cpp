@@ -44,26 +44,38 @@ protected:
     // Lets the window manager and the form answer one action.
     static void settle() { QTest::qWait(300); }
 
+    // A paper's window shown and active, and the reference form opened on it
+    // and framed by the window manager (and moved inside the screen if
+    // needed); null with a failure when any of it does not happen.
+    QDialog* openFramedForm()
+    {
+        setUpPaperWithDefaults(*host_);
+        host::DocumentWindow* window = host_->windowOf(doc);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(1500);
+        EXPECT_NE(form->frameGeometry(), form->geometry()) << "the window manager framed no window";
+        return form;
+    }
+
     QProcess manager_;
 };
 
 TEST_F(FormStaysPutOnScreen, TheReferenceFormKeepsItsPlaceThroughInsertClearAndListClicks)
 {
-    setUpPaperWithDefaults(*host_);
-    host::DocumentWindow* window = host_->windowOf(doc);
-    ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openFramedForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    // Framed by the window manager, and moved inside the screen if needed.
-    QTest::qWait(1500);
-    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the window manager framed no window";
     const QPoint placed = form->frameGeometry().topLeft();
 
     QStringList moves;
@@ -138,19 +150,8 @@ TEST_F(FormStaysPutOnScreen, TheAuthorsEditorOpensBesideTheFormFrameToFrameAndLe
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed (scripts/setup-deps installs it)";
-    setUpPaperWithDefaults(*host_);
-    host::DocumentWindow* window = host_->windowOf(doc);
-    ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
+    QDialog* form = openFramedForm();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    QTest::qWait(1500);
-    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the window manager framed no window";
 
     const auto where = [](const QWidget* w) {
         const QRect f = w->frameGeometry();

@@ -14,6 +14,16 @@ namespace {
 
 class MlaBookRoad : public PaperWalkRoad {
 protected:
+    // William Cronon's first book, typed into the form and cited at page 51.
+    void typeCrononsBook()
+    {
+        typeWork(0, {{"Author,author", "Cronon, William"},
+                     {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
+                     {"Place", "New York"},
+                     {"Publisher,publisher", "Hill and Wang"},
+                     {"Year,year", "1983"},
+                     {"Page,page", "51"}});
+    }
     // A book of Mary Shelley's published in New York, as a student types it.
     static Fields shelley(const char* title, const char* publisher, const char* year)
     {
@@ -115,12 +125,7 @@ TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
 TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
 {
     setUpPaper(QStringLiteral("MLA"));
-    typeWork(0, {{"Author,author", "Cronon, William"},
-                 {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Hill and Wang"},
-                 {"Year,year", "1983"},
-                 {"Page,page", "51"}});
+    typeCrononsBook();
     const auto [edited, editedEntry] = pasteWork(
         QStringLiteral("Cronon, William, ed. Uncommon Ground: Rethinking the Human Place in Nature. New York: Norton, "
                        "1995. Print."),
@@ -146,12 +151,7 @@ TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
 TEST_F(MlaBookRoad, AChapterIsCitedByItsOwnShortTitleInQuotationMarks)
 {
     setUpPaper(QStringLiteral("MLA"));
-    typeWork(0, {{"Author,author", "Cronon, William"},
-                 {"Title,title", "Changes in the Land: Indians, Colonists, and the Ecology of New England"},
-                 {"Place", "New York"},
-                 {"Publisher,publisher", "Hill and Wang"},
-                 {"Year,year", "1983"},
-                 {"Page,page", "51"}});
+    typeCrononsBook();
     const QString chapter =
         typeWork(0, {{"Author,author", "Cronon, William"},
                      {"Title,title", "Uncommon Ground: Rethinking the Human Place in Nature"},
