@@ -9,6 +9,7 @@
 #include "references/inserters/IInserterController.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
+#include "references/record/NameRole.h"
 
 #include <QHash>
 
@@ -71,14 +72,15 @@ QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& control
 {
     return trap(context(), kModule, "sameAuthorCitations", {}, [&] {
         QList<SameAuthorCitation> citations = current.sameAuthorCitations(entry);
-        const QString author = entry.author();
+        // One person in another role ("Bloom, Harold, ed.") is the same author.
+        const QString author = splitRole(entry.author()).names;
         for (qint32 kind = 0; kind < kKinds; ++kind) {
             const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
             if (!model || model.get() == &current)
                 continue;
             QStringList keys;
             for (const auto& [key, stored] : model->paperAuthors())
-                if (stored == author)
+                if (splitRole(stored).names == author)
                     keys << key;
             if (!keys.isEmpty())
                 citations << model->citationsOf(keys);
@@ -129,13 +131,15 @@ void refresh(const IInserterController& controller, const word::DocumentPtr& doc
         for (qint32 kind = 0; kind < kKinds; ++kind) {
             const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
             works << (model ? model->paperAuthors() : QList<std::pair<QString, QString>>());
+            // Counted by the names alone: an editor's book is another work
+            // of the same person.
             for (const auto& [key, author] : works.back())
-                ++worksOf[author];
+                ++worksOf[splitRole(author).names];
         }
         for (qint32 kind = 0; kind < kKinds; ++kind) {
             QStringList shared, alone;
             for (const auto& [key, author] : works.at(kind))
-                (worksOf.value(author) > 1 ? shared : alone) << key;
+                (worksOf.value(splitRole(author).names) > 1 ? shared : alone) << key;
             const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
             if (!model)
                 continue;

@@ -144,6 +144,33 @@ TEST_F(MlaBookRoad, AnEditedBookIsAnotherWorkOfItsEditor)
     EXPECT_TRUE(paragraphs.contains(entries.at(1))) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// Update Document brings the citations in line with the paper's works by
+// the names alone: a book pasted with its editor's role in the author's
+// place ("Bloom, Harold, ed.") is another work of the same person, so both
+// keep their short titles and the list its "---, ed." (MLA Handbook 7,
+// 5.5.8 and 6.4.6).
+TEST_F(MlaBookRoad, UpdateDocumentKeepsTheShortTitlesOfAnAuthorsAndAnEditorsBook)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Bloom, Harold"},
+                 {"Title,title", "The Anxiety of Influence: A Theory of Poetry"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Oxford UP"},
+                 {"Year,year", "1973"},
+                 {"Page,page", "30"}});
+    pasteWork(QStringLiteral("Bloom, Harold, ed. Mary Shelley. New York: Chelsea, 1985. Print."), {},
+              {{"Page,page", "4"}});
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_EQ(
+        listEntries(),
+        QStringList({QStringLiteral("Bloom, Harold. The Anxiety of Influence: A Theory of Poetry. New York: Oxford "
+                                    "UP, 1973. Print."),
+                     QStringLiteral("---, ed. Mary Shelley. New York: Chelsea, 1985. Print.")}));
+    expectCitationsOpenThePaper(QStringLiteral("(Bloom, Anxiety of Influence 30) (Bloom, Mary Shelley 4)"),
+                                QStringLiteral("mla-editor-updated.docx"));
+}
+
 // A chapter of a book is another work of its author: it is cited by its
 // own short title in quotation marks, not by its book's title in italics;
 // a double title's second part is left out as a subtitle is (MLA Handbook
