@@ -70,6 +70,8 @@ public:
     int sessions() const;
 
 private:
+    void start();
+
     QString host_;
     quint16 port_ = 0;
     QString logPath_;

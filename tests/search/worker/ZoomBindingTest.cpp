@@ -9,6 +9,8 @@
 #include "search/worker/zoom/ZoomUtil.h"
 #include "tests/support/ZTestServer.h"
 
+#include <QTcpServer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,4 +245,19 @@ TEST(ZoomAgainstServer, FailedConnectIsRetriedByTheNextSearch)
     connection->SetOption(QStringLiteral("start"), QStringLiteral("0"));
     EXPECT_EQ(connection->Search(*query)->GetSize(), 12);
     EXPECT_TRUE(connection->isConnected());
+}
+
+// A port that another listener holds is never taken for the test server's:
+// the server counts as running only on a socket of its own process.
+TEST(ZoomAgainstServer, TestServerOnAPortHeldByAnotherListenerDoesNotRun)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    ZTestServer server(holder.serverPort());
+    EXPECT_FALSE(server.isRunning());
+    EXPECT_FALSE(server.startFailure().isEmpty());
+
+    ZTestServer own;
+    ASSERT_TRUE(own.isRunning()) << own.startFailure().toStdString();
+    EXPECT_NE(own.port(), holder.serverPort());
 }
