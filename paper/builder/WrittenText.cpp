@@ -58,17 +58,17 @@ LooseList takeOutLooseList(const word::DocumentPtr& doc, qint32& cursor)
     }
     if (entries.isEmpty())
         return entries;
-    // The text before the list ends in the document's final mark, which
-    // carries the entry style after the cut: its own style goes back.
+    // The entries' text goes, the paragraph marks of the text before them
+    // stay: that text keeps its own paragraph formatting. The document's
+    // final mark is left as an empty paragraph in the text's style.
     const int listStart = paragraphs->Item(first)->Range()->Start();
     word::StylePtr before = first > 1 ? paragraphs->Item(first - 1)->Style() : nullptr;
-    const int end = doc->Range()->End();
-    doc->Range(std::max(0, listStart - 1), end - 1)->Delete();
-    const int last = doc->Paragraphs()->Count();
+    doc->Range(listStart, doc->Range()->End() - 1)->Delete();
+    word::RangePtr rest = doc->Paragraphs()->Item(doc->Paragraphs()->Count())->Range();
     if (before)
-        doc->Paragraphs()->Item(last)->Range()->setStyle(before);
+        rest->setStyle(before);
     else
-        doc->Paragraphs()->Item(last)->setStyle(QStringLiteral("Normal"));
+        rest->setStyle(QStringLiteral("Normal"));
     cursor = std::min(cursor, std::max(0, listStart - 1));
     return entries;
 }
@@ -130,13 +130,19 @@ void putIntoPaperList(const word::DocumentPtr& doc, const LooseList& entries, bo
         std::stable_sort(ordered.begin(), ordered.end(), [](const LooseEntry& a, const LooseEntry& b) {
             return QString::localeAwareCompare(a.text.toLower(), b.text.toLower()) < 0;
         });
-    qint32 at = firstEntry->Range()->Start();
+    const qint32 from = firstEntry->Range()->Start();
+    qint32 at = from;
     for (const LooseEntry& e : ordered) {
         word::RangePtr r = doc->Range(at, at);
         word::richtext::paste(*r, e.fragment.get());
         r->InsertAfter(QString(kParagraphMark));
         at = r->End();
     }
+    // The list's empty first paragraph shows no number; the entries made
+    // from it are numbered in the entry style's list.
+    if (numbered && !ordered.isEmpty())
+        if (const word::ListTemplatePtr tmpl = doc->Styles()->Item(kEntryStyle)->ListTemplate())
+            doc->Range(from, at - 1)->ListFormat()->ApplyListTemplate(tmpl, true);
     // A list that ends the document ends with its last entry, as an entry
     // inserted last leaves it: no empty paragraph after it to print an
     // empty line or page. A numbered list keeps its paragraphs as its
@@ -144,11 +150,14 @@ void putIntoPaperList(const word::DocumentPtr& doc, const LooseList& entries, bo
     if (ordered.isEmpty() || numbered || textFollows(doc, at))
         return;
     const word::StylePtr style = doc->Range(at - 1, at - 1)->Paragraphs()->Item(1)->Style();
+    const bool endMarked = doc->Bookmarks()->Exists(kListEnd);
     doc->Range(at - 1, doc->Range()->End() - 1)->Delete();
     const int end = doc->Range()->End();
     if (style)
         doc->Paragraphs()->Item(doc->Paragraphs()->Count())->Range()->setStyle(style);
-    if (doc->Bookmarks()->Exists(kListEnd))
+    // The list's end mark stood in the paragraphs taken: it goes behind the
+    // last entry.
+    if (endMarked)
         doc->Bookmarks()->Add(kListEnd, doc->Range(end - 1, end - 1));
 }
 

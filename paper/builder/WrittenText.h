@@ -32,9 +32,10 @@ using LooseList = QList<LooseEntry>;
 // The entries of a list that ends the document with no paper around it:
 // the document's trailing paragraphs in the entry style ("Bibliographic
 // Reference"), when the document has no paper list (no "References"
-// bookmark). They are cut from the document (the last paragraph before
-// them keeps its style) and `cursor`, when it stood in them, moves to the
-// end of the text before them. Empty when there is no such list.
+// bookmark). Their text is cut from the document (the paragraphs before
+// them keep their own formatting) and `cursor`, when it stood in them,
+// moves to the end of the text before them. Empty when there is no such
+// list.
 LooseList takeOutLooseList(const word::DocumentPtr& doc, qint32& cursor);
 
 // Makes the paragraph at `cursor` an empty one of its own: a paragraph

@@ -10,6 +10,9 @@
 // 3.6). Read in the document and in the saved .docx.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
+#include "platform/host/PagePainter.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Styles.h"
 
 namespace quillo::test {
@@ -25,6 +28,9 @@ struct WrittenFirst {
     bool alphabetical;
     // Ctrl+Home before Apply: the paper goes in front of the text.
     bool caretAtStart;
+    // The manual centres the list's heading (MLA 7 4.7, APA 6 2.11); the
+    // others' rows do not look at its alignment.
+    bool centred = false;
 };
 
 void PrintTo(const WrittenFirst& c, std::ostream* os)
@@ -122,6 +128,13 @@ TEST_P(AppliedToWrittenTextRoad, TheListHeadingFollowsTheTextOnANewPageWithTheEn
     EXPECT_EQ(listEntries(), expected) << texts.join(QLatin1Char('\n')).toStdString();
     word::ParagraphPtr heading = doc->Paragraphs()->Item(int(at) + 1);
     EXPECT_EQ(styleName(heading), QStringLiteral("Heading 1"));
+    if (c.centred) {
+        EXPECT_EQ(heading->Range()->ParagraphFormat()->Alignment(), word::wdAlignParagraphCenter);
+    }
+    // A numbered list numbers the entries it took in.
+    for (qsizetype i = 0; !c.alphabetical && i < expected.size(); ++i)
+        EXPECT_EQ(paragraphStarting(expected.at(i))->Range()->ListFormat()->ListString(),
+                  QStringLiteral("%1.").arg(i + 1));
     EXPECT_EQ(page(heading), page(paragraphStarting(expected.first())));
     EXPECT_EQ(page(heading), page(paragraphStarting(expected.last())));
     if (c.caretAtStart) {
@@ -141,6 +154,8 @@ TEST_P(AppliedToWrittenTextRoad, TheListHeadingFollowsTheTextOnANewPageWithTheEn
     EXPECT_TRUE(saved.at(savedAt - 1).endsWith(QLatin1Char('|'))) << saved.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(saved.mid(savedAt + 1, 2), expected) << saved.join(QLatin1Char('\n')).toStdString();
 
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        host::printToPdf(doc, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ours.pdf"));
     // The list is the paper's now: Remove in the form takes the entry out.
     removeWithTheForm(QStringLiteral("Silent Spring"));
     EXPECT_EQ(listEntries(), QStringList{before.at(0)});
