@@ -85,5 +85,39 @@ TEST_F(FormPasteBoxRoad, CtrlVOfAnHtmlOnlyCopyInTheBibliographyBoxIsReadAsAPaste
     EXPECT_TRUE(paragraphs.contains(first));
 }
 
+// After a web page the form opens on a new entry of that kind, whose panes
+// show nothing the student typed. A click into the bibliography box and
+// Ctrl+V, without selecting anything first, reads the pasted book alone:
+// nothing of the empty entry's preview joins it.
+TEST_F(FormPasteBoxRoad, CtrlVIntoTheBoxOfANewEntryAfterAWebPageReadsThePastedBookAlone)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(3, {{"WebAuthor,author", "Ellis, Mary"},
+                 {"WebTitle,headingTitleKey", "Mississippi River Stories"},
+                 {"WebOnline,onlineKey", "www.river.org"}});
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    forms::RichTextBox* box = previewPanes(form).value(1);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Walker, Matthew. Why We Sleep. New York: Scribner, 2017. Print."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    const QString entry = QStringLiteral("Walker, Matthew. Why We Sleep. New York: Scribner, 2017. Print.");
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), entry);
+    ASSERT_NE(entryField(form, QStringLiteral("Title,title")), nullptr);
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Why We Sleep"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Publisher,publisher"))->text(), QStringLiteral("Scribner"));
+    insertShown();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-after-web.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
