@@ -119,5 +119,75 @@ TEST_F(FormPasteBoxRoad, CtrlVIntoTheBoxOfANewEntryAfterAWebPageReadsThePastedBo
     EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A browser's copy of an entry is HTML alone, in the browser's own shape: a
+// bare fragment after a <meta charset> with an entity for the apostrophe
+// (Chromium), or a marked fragment with line ends and no-break spaces
+// (Firefox). Ctrl+V into the bibliography box of a new entry, and the paste
+// button beside it, read either into the same fields as a plain copy, the
+// italic run the title; the list holds both, their titles in italics.
+TEST_F(FormPasteBoxRoad, ABrowsersHtmlFragmentIsReadWholeByCtrlVAndByThePasteButton)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const QString cronon = QStringLiteral(
+        "Cronon, William. Nature's Metropolis: Chicago and the Great West. New York: Norton, 1991. Print.");
+    const QString diamond = QStringLiteral(
+        "Diamond, Jared. Guns, Germs, and Steel: The Fates of Human Societies. New York: Norton, 1997. Print.");
+
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    putHtmlAlone(QStringLiteral(
+        "<meta charset='utf-8'><span style=\"color: rgb(32, 33, 36); font-family: arial, sans-serif; font-size: "
+        "14px;\">Cronon, William. <i>Nature&#39;s Metropolis: Chicago and the Great West</i>. New York: Norton, "
+        "1991. Print.</span>"));
+    forms::RichTextBox* box = previewPanes(form).value(1);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text(), QStringLiteral("Cronon, William"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(),
+              QStringLiteral("Nature's Metropolis: Chicago and the Great West"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Place"))->text(), QStringLiteral("New York"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Publisher,publisher"))->text(), QStringLiteral("Norton"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Year,year"))->text(), QStringLiteral("1991"));
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), cronon);
+    insertShown();
+
+    form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    putHtmlAlone(QStringLiteral("<html>\r\n<body>\r\n<!--StartFragment--><span>Diamond,&nbsp;Jared. <span><em>Guns, "
+                                "Germs, and Steel:\r\nThe Fates of Human Societies</em></span>. New York: Norton, "
+                                "1997.&nbsp;Print.</span><!--EndFragment-->\r\n</body>\r\n</html>"));
+    QPushButton* paste = nullptr;
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (forms::tag(b) == QLatin1String("BibliographyPasteButton") && b->isVisibleTo(form))
+            paste = b;
+    ASSERT_NE(paste, nullptr);
+    press(paste);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(),
+              QStringLiteral("Guns, Germs, and Steel: The Fates of Human Societies"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Year,year"))->text(), QStringLiteral("1997"));
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), diamond);
+    insertShown();
+
+    const QStringList expected = {cronon, diamond};
+    EXPECT_EQ(listEntries(), expected);
+    // Each title is italic in the list, the rest of its entry not.
+    const auto italicAt = [&](const QString& entry, const QString& text) {
+        const int from = doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const int to = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        const int at = from + int(doc->Range(from, to)->Text().indexOf(entry)) + int(entry.indexOf(text));
+        return doc->Range(at, at + int(text.size()))->Font()->Italic();
+    };
+    EXPECT_EQ(italicAt(cronon, QStringLiteral("Nature's Metropolis: Chicago and the Great West")), -1);
+    EXPECT_EQ(italicAt(cronon, QStringLiteral("New York: Norton")), 0);
+    EXPECT_EQ(italicAt(diamond, QStringLiteral("Guns, Germs, and Steel: The Fates of Human Societies")), -1);
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-browser-html.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(cronon)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paragraphs.contains(diamond));
+}
+
 }  // namespace
 }  // namespace quillo::test
