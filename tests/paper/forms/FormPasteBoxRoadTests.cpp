@@ -2,8 +2,9 @@
 // alone (its italics, no plain text beside it). Pasted with the toolbar's
 // paste command, or with the paste button beside the reference form's
 // bibliography box, it is read into the form's fields as a plain-text copy
-// is, and inserted into the paper; the list is read in the document and in
-// the saved .docx.
+// is, and inserted into the paper, whatever shape the copying program gave
+// the HTML; a paste into the box of a new entry replaces what the box shows
+// for it. The list is read in the document and in the saved .docx.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 namespace quillo::test {
@@ -17,6 +18,15 @@ protected:
         data->setHtml(html);
         QGuiApplication::clipboard()->setMimeData(data);
         ASSERT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+    }
+
+    // The paste button beside the form's bibliography box.
+    static QPushButton* bibliographyPasteButton(QDialog* form)
+    {
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (forms::tag(b) == QLatin1String("BibliographyPasteButton") && b->isVisibleTo(form))
+                return b;
+        return nullptr;
     }
 };
 
@@ -42,10 +52,7 @@ TEST_F(FormPasteBoxRoad, AnHtmlOnlyCopyIsReadIntoTheFieldsByTheToolbarAndByThePa
     form = openNewEntry(0);
     ASSERT_NE(form, nullptr);
     putHtmlAlone(QStringLiteral("<p>Wade, Nicholas. <i>Before the Dawn</i>. New York: Penguin, 2006. Print.</p>"));
-    QPushButton* paste = nullptr;
-    for (QPushButton* b : form->findChildren<QPushButton*>())
-        if (forms::tag(b) == QLatin1String("BibliographyPasteButton") && b->isVisibleTo(form))
-            paste = b;
+    QPushButton* paste = bibliographyPasteButton(form);
     ASSERT_NE(paste, nullptr);
     press(paste);
     QCoreApplication::processEvents();
@@ -159,10 +166,7 @@ TEST_F(FormPasteBoxRoad, ABrowsersHtmlFragmentIsReadWholeByCtrlVAndByThePasteBut
     putHtmlAlone(QStringLiteral("<html>\r\n<body>\r\n<!--StartFragment--><span>Diamond,&nbsp;Jared. <span><em>Guns, "
                                 "Germs, and Steel:\r\nThe Fates of Human Societies</em></span>. New York: Norton, "
                                 "1997.&nbsp;Print.</span><!--EndFragment-->\r\n</body>\r\n</html>"));
-    QPushButton* paste = nullptr;
-    for (QPushButton* b : form->findChildren<QPushButton*>())
-        if (forms::tag(b) == QLatin1String("BibliographyPasteButton") && b->isVisibleTo(form))
-            paste = b;
+    QPushButton* paste = bibliographyPasteButton(form);
     ASSERT_NE(paste, nullptr);
     press(paste);
     QCoreApplication::processEvents();
