@@ -18,6 +18,7 @@
 #include "references/controller/ImportAdapter.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteFormFactory.h"
+#include "references/inserters/CitedWithoutEntry.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/paste/DragDropHandler.h"
@@ -307,13 +308,18 @@ void Main2::QuilloHunt()
 void Main2::UpdateCitations()
 {
     trap(context(), kModule, "UpdateCitations", {}, this, [&] {
-        // A paper cited by number or in notes has no short titles: its
-        // works are not reloaded for them.
-        if (wordx::NoDocumentsOpen(context()) || !ShortTitles::citesByAuthor())
+        // A paper cited in notes has no short titles and no citations that
+        // stand for a list's entry: its works are not reloaded for them.
+        const bool numbered = !wordx::NoDocumentsOpen(context()) &&
+                              CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
+        if (wordx::NoDocumentsOpen(context()) || (!numbered && !ShortTitles::citesByAuthor()))
             return;
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();
         ShortTitles::refresh(*controller, controller->CurrentDocument());
+        // Citations whose entry the student deleted are told before the
+        // numbers are brought in line with the list.
+        CitedWithoutEntry::tell(CitedWithoutEntry::find(*controller, controller->CurrentDocument()));
     });
 }
 
