@@ -9,6 +9,7 @@
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/TextInfo.h"
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/inserters/IInserterController.h"
@@ -37,13 +38,22 @@ const QString kReferencesEnd = QStringLiteral("ReferencesEnd");
 
 QString quoted(const QString& text) { return QChar(0x201C) + text + QChar(0x201D); }
 
+// "page 2: " for the page that shows position (the number printed on it);
+// empty while the document has no pages laid out.
+QString pageOf(const word::DocumentPtr& doc, int position)
+{
+    const qint32 page = vb::CLng(doc->Range(position, position)->Information(word::wdActiveEndAdjustedPageNumber));
+    return page > 0 ? QStringLiteral("page %1: ").arg(page) : QString();
+}
+
 // The words in front of position in its paragraph, at most kContextLength
 // characters from a word's start ("...Before the Dawn and ").
 QString textBefore(const word::DocumentPtr& doc, int position)
 {
-    const int from = std::max(0, position - 4 * kContextLength);
+    // From the paragraph's start: a range that began inside a field would
+    // read part of its code.
+    const int from = doc->Range(position, position)->Paragraphs()->Item(1)->Range()->Start();
     QString text = doc->Range(from, position)->Text();
-    text = text.mid(text.lastIndexOf(QChar(13)) + 1);
     if (text.size() <= kContextLength)
         return text;
     text = text.right(kContextLength);
@@ -77,8 +87,8 @@ void findNumbered(const word::DocumentPtr& doc, Found& found)
         QString bookmark;
         if (isNumberedCitation(doc->Range(field->begin(), field->begin() + kCitationStyleSpan), bookmark) &&
             !bookmark.isEmpty() && !doc->Bookmarks()->Exists(bookmark))
-            found.append({field->begin(),
-                          QStringLiteral("the number after ") + quoted(textBefore(doc, field->begin()).trimmed())});
+            found.append({field->begin(), pageOf(doc, field->begin()) + QStringLiteral("the number after ") +
+                                              quoted(textBefore(doc, field->begin()).trimmed())});
     }
 }
 
@@ -110,7 +120,8 @@ void findByAuthor(const IInserterController& controller, const word::DocumentPtr
                 continue;
             for (const QString& name : cited) {
                 const word::RangePtr citation = marks->Item(name)->Range();
-                found.append({citation->Start(), quoted(citation->Text()) + QStringLiteral(" after ") +
+                found.append({citation->Start(), pageOf(doc, citation->Start()) + quoted(citation->Text()) +
+                                                     QStringLiteral(" after ") +
                                                      quoted(textBefore(doc, citation->Start()).trimmed())});
             }
         }
@@ -165,9 +176,16 @@ void tell(const QStringList& lines)
                                  : QStringLiteral("%1 citations in the text name works whose entries are no longer "
                                                   "in the reference list:")
                                        .arg(lines.size());
+        // A numbered citation's field reads as Word writes a reference to
+        // nothing once the numbers are brought in line with the list.
+        const QString numbers = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())
+                                    ? QStringLiteral("\n\nUntil its entry is back, such a number reads ") +
+                                          quoted(QString::fromLatin1(word::kReferenceSourceNotFound)) + QLatin1Char('.')
+                                    : QString();
         host::msgBox(lead + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
                          QStringLiteral("\n\nCite the work again with Insert Reference to put its entry back, or "
-                                        "delete the citation."),
+                                        "delete the citation.") +
+                         numbers,
                      host::vbOKOnly | host::vbExclamation, productName());
     });
 }

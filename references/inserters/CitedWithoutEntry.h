@@ -37,9 +37,10 @@ bool readsAsEntry(const QString& text, const QString& entry);
 
 // One line per citation of doc's main text that names no entry of the list
 // between the bookmarks "References" and "ReferencesEnd", in the order of
-// the text: the citation (an author's) and the words in front of it
-// ('"(Gibbon 1994)" after "...the empire fell "'; a number: 'the number after
-// "...Before the Dawn and "'). Empty without a list.
+// the text: the page it stands on, the citation (an author's) and the words
+// in front of it ('page 2: "(Gibbon, 1994)" after "...the empire fell"'; a
+// number: 'page 2: the number after "...Before the Dawn and"'). Empty
+// without a list, and in a paper cited in notes.
 QStringList find(const IInserterController& controller, const word::DocumentPtr& doc);
 
 // Shows the lines in one message box; nothing when there are none.
