@@ -171,10 +171,10 @@ void tell(const QStringList& lines)
         if (lines.isEmpty())
             return;
         const QString lead = lines.size() == 1
-                                 ? QStringLiteral("A citation in the text names a work whose entry is no longer in "
-                                                  "the reference list:")
-                                 : QStringLiteral("%1 citations in the text name works whose entries are no longer "
-                                                  "in the reference list:")
+                                 ? QStringLiteral("A citation in the text names a work that has no entry in the "
+                                                  "reference list:")
+                                 : QStringLiteral("%1 citations in the text name works that have no entry in the "
+                                                  "reference list:")
                                        .arg(lines.size());
         // A numbered citation's field reads as Word writes a reference to
         // nothing once the numbers are brought in line with the list.

@@ -1,9 +1,10 @@
 #pragma once
-// CitedWithoutEntry: the citations in a paper's text whose entry is no
-// longer in its reference list (the student deleted the entry's paragraph by
-// hand and left the citations). The list is the student's: nothing is put
-// back or deleted on its own; Update Document tells the student which
-// citations name no entry, so that none is printed unnoticed.
+// CitedWithoutEntry: the citations in a paper's text whose work has no entry
+// in its reference list (the student deleted the entry's paragraph by hand
+// and left the citations, or inserted a citation without its entry). The
+// list is the student's: nothing is put back or deleted on its own; Update
+// Document (and printing) tells the student which citations name no entry,
+// so that none is printed unnoticed.
 //
 // - a numbered citation names no entry when the hidden bookmark its REF
 //   field points at is gone with the entry's paragraph (after the update its

@@ -779,8 +779,8 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     EXPECT_EQ(listEntries(), left);
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     const QString box = boxes.first();
-    EXPECT_TRUE(box.contains(QStringLiteral("2 citations in the text name works whose entries are no longer in the "
-                                            "reference list")))
+    EXPECT_TRUE(box.contains(QStringLiteral("2 citations in the text name works that have no entry in the reference "
+                                            "list")))
         << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and\u201D"))) << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and 3 and 4 and\u201D")))
@@ -802,6 +802,68 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     EXPECT_EQ(shown, QStringList({"1", "2", gone, "3", gone}));
     EXPECT_FALSE(saved.entryOf.contains(saved.citations.at(2).bookmark));
     EXPECT_EQ(saved.citations.at(2).bookmark, saved.citations.at(4).bookmark);
+}
+
+// In a paper cited by author and year the citation keeps its text; Update
+// Document names it with its page and leaves the list as the student left
+// it.
+TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateEntryDeletedByHandIsNamedAndItsCitationKept)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    citeBook("Wade, N.", "Before the dawn", "2006");
+    // The paper's first paragraph also holds the template's hint after the
+    // citations.
+    const auto opensWith = [this](const QString& text) { return citedText().startsWith(text); };
+    const QString all = QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and (Wade, 2006) and ");
+    ASSERT_TRUE(opensWith(all)) << citedText().toStdString();
+    deleteEntryByHand(QStringLiteral("Gibbon, E."));
+    const QStringList left = {QStringLiteral("Shelley, M. (2003). Frankenstein. New York, NY: Penguin."),
+                              QStringLiteral("Wade, N. (2006). Before the dawn. New York, NY: Penguin.")};
+    ASSERT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_TRUE(opensWith(all)) << citedText().toStdString();
+    EXPECT_EQ(listEntries(), left);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("A citation in the text names a work that has no entry "
+                                                      "in the reference list")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(
+        boxes.first().contains(QStringLiteral("\u201C(Gibbon, 1994)\u201D after \u201C(Shelley, 2003) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_FALSE(boxes.first().contains(QStringLiteral("Reference source"))) << boxes.first().toStdString();
+    expectSavedListHolds(QStringLiteral("apa-entry-deleted-by-hand.docx"), left);
+    // Once the work is cited no more, nothing is told.
+    boxes.clear();
+    focusDocument();
+    const int from = int(citedText().indexOf(QStringLiteral("(Gibbon")));
+    host_->engine()->Selection()->SetRange(from, from);
+    for (int i = 0; i < int(QStringLiteral("(Gibbon, 1994) and ").size()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    updateDocument();
+    EXPECT_TRUE(opensWith(QStringLiteral("(Shelley, 2003) and (Wade, 2006) and "))) << citedText().toStdString();
+    EXPECT_EQ(boxes, QStringList());
+}
+
+TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
+{
+    setUpPaper(kTurabianStyle);
+    citeBook("Shelley, Mary", "Frankenstein", "2003");
+    citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
+    const QString gibbonNote = footnote(2);
+    ASSERT_TRUE(gibbonNote.contains(QStringLiteral("Gibbon"))) << gibbonNote.toStdString();
+    deleteEntryByHand(QStringLiteral("Gibbon, Edward."));
+    const QStringList left = {QStringLiteral("Shelley, Mary. Frankenstein. New York, NY: Penguin, 2003.")};
+    ASSERT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(listEntries(), left);
+    EXPECT_EQ(footnote(2), gibbonNote);
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 }  // namespace
