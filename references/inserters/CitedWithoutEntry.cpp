@@ -128,6 +128,16 @@ void findByAuthor(const IInserterController& controller, const word::DocumentPtr
     }
 }
 
+// The lines of the citations found, in the order of the text.
+QStringList linesOf(Found& found)
+{
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList lines;
+    for (const auto& [position, line] : found)
+        lines << line;
+    return lines;
+}
+
 }  // namespace
 
 qsizetype markLength(const QString& text)
@@ -147,21 +157,26 @@ bool readsAsEntry(const QString& text, const QString& entry)
     return mark > 0 && entry.size() > text.size() - mark && entry.endsWith(QStringView(text).mid(mark));
 }
 
+QStringList numberedWithoutEntry(const word::DocumentPtr& doc)
+{
+    return trap(context(), kModule, "numberedWithoutEntry", {}, [&] {
+        Found found;
+        findNumbered(doc, found);
+        return linesOf(found);
+    });
+}
+
 QStringList find(const IInserterController& controller, const word::DocumentPtr& doc)
 {
     return trap(context(), kModule, "find", {}, [&] {
-        QStringList lines;
         if (!doc || !doc->Bookmarks()->Exists(kReferences) || !doc->Bookmarks()->Exists(kReferencesEnd))
-            return lines;
-        Found found;
+            return QStringList();
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
-            findNumbered(doc, found);
-        else if (ShortTitles::citesByAuthor())
+            return numberedWithoutEntry(doc);
+        Found found;
+        if (ShortTitles::citesByAuthor())
             findByAuthor(controller, doc, found);
-        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [position, line] : found)
-            lines << line;
-        return lines;
+        return linesOf(found);
     });
 }
 

@@ -44,6 +44,10 @@ bool readsAsEntry(const QString& text, const QString& entry);
 // without a list, and in a paper cited in notes.
 QStringList find(const IInserterController& controller, const word::DocumentPtr& doc);
 
+// The lines of find for the numbered citations alone (their bookmark gone),
+// whatever the paper's style.
+QStringList numberedWithoutEntry(const word::DocumentPtr& doc);
+
 // Shows the lines in one message box; nothing when there are none.
 void tell(const QStringList& lines);
 
