@@ -127,7 +127,8 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
 
     // Gibbon's entry deleted by hand: the caret put at its start, the
     // paragraph selected with Ctrl+Shift+Down and deleted. The citation stays
-    // for the student; Update Document brings Tuchman's number to 2.
+    // for the student, showing no other work's number; Update Document
+    // brings Tuchman's number to 2.
     int entry = -1;
     for (int i = 1; i <= doc->Paragraphs()->Count() && entry < 0; ++i)
         if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(QStringLiteral("Gibbon E.")))
@@ -140,9 +141,7 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     QCoreApplication::processEvents();
     EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
     updateDocument();
-    const QString text = citedText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral(" and 1 and "))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral(" and 2 and "))) << text.toStdString();
+    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and Error! Reference source not found. and 2 and "));
     const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
     EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
 }
