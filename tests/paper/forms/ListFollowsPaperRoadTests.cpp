@@ -38,6 +38,15 @@ protected:
         focusDocument();
         typeKeys(QStringLiteral(" and "));
     }
+    // An AMA paper citing four books in turn: "1 and 2 and 3 and 4 and ".
+    void citeFourAmaBooks()
+    {
+        setUpPaper(QStringLiteral("AMA"));
+        citeBook("Shelley M", "Frankenstein", "2003");
+        citeBook("Wade N", "Before the Dawn", "2006");
+        citeBook("Gibbon E", "The Decline and Fall", "1994");
+        citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    }
     // The form opened again (on the references of `kind` when given), the
     // row of `title` clicked in its list of references, Remove pressed, and
     // the form closed.
@@ -106,11 +115,7 @@ protected:
 
 TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
 {
-    setUpPaper(QStringLiteral("AMA"));
-    citeBook("Shelley M", "Frankenstein", "2003");
-    citeBook("Wade N", "Before the Dawn", "2006");
-    citeBook("Gibbon E", "The Decline and Fall", "1994");
-    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    citeFourAmaBooks();
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
 
     removeWithTheForm(QStringLiteral("Frankenstein"));
@@ -458,11 +463,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
 // one place, then work 1, read "1-4", in the window and in the saved paper.
 TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
 {
-    setUpPaper(QStringLiteral("AMA"));
-    citeBook("Shelley M", "Frankenstein", "2003");
-    citeBook("Wade N", "Before the Dawn", "2006");
-    citeBook("Gibbon E", "The Decline and Fall", "1994");
-    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    citeFourAmaBooks();
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
     typeKeys(QStringLiteral("Again"));
     for (const QString& title : {QStringLiteral("Before the Dawn"), QStringLiteral("The Decline and Fall"),
@@ -749,11 +750,7 @@ protected:
 
 TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOneNumberAndItsCitationsAreNamed)
 {
-    setUpPaper(QStringLiteral("AMA"));
-    citeBook("Shelley M", "Frankenstein", "2003");
-    citeBook("Wade N", "Before the Dawn", "2006");
-    citeBook("Gibbon E", "The Decline and Fall", "1994");
-    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    citeFourAmaBooks();
     // Gibbon's book chosen again in the form's list and cited once more.
     host_->Run(QStringLiteral("InsertReference"));
     QCoreApplication::processEvents();
