@@ -308,18 +308,23 @@ void Main2::QuilloHunt()
 void Main2::UpdateCitations()
 {
     trap(context(), kModule, "UpdateCitations", {}, this, [&] {
-        // A paper cited in notes has no short titles and no citations that
-        // stand for a list's entry: its works are not reloaded for them.
-        const bool numbered = !wordx::NoDocumentsOpen(context()) &&
-                              CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
-        if (wordx::NoDocumentsOpen(context()) || (!numbered && !ShortTitles::citesByAuthor()))
+        if (wordx::NoDocumentsOpen(context()))
+            return;
+        // Citations whose entry the student deleted are told before the
+        // numbers are brought in line with the list. A numbered citation
+        // names its entry by bookmark, so a numbered paper's works are not
+        // reloaded for it; nor are those of a paper cited in notes, whose
+        // notes stand without the list and have no short titles.
+        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())) {
+            CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(wordx::ActiveDocument(context())));
+            return;
+        }
+        if (!ShortTitles::citesByAuthor())
             return;
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();
         ShortTitles::refresh(*controller, controller->CurrentDocument());
-        // Citations whose entry the student deleted are told before the
-        // numbers are brought in line with the list.
-        CitedWithoutEntry::tell(CitedWithoutEntry::find(*controller, controller->CurrentDocument()));
+        CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(*controller, controller->CurrentDocument()));
     });
 }
 

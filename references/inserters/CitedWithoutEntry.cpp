@@ -14,7 +14,6 @@
 #include "references/Product.h"
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterNumberedReferenceInternal.h"
-#include "references/inserters/ShortTitles.h"
 #include "references/model/KwRefModel.h"
 
 #include <QTextDocumentFragment>
@@ -166,16 +165,13 @@ QStringList numberedWithoutEntry(const word::DocumentPtr& doc)
     });
 }
 
-QStringList find(const IInserterController& controller, const word::DocumentPtr& doc)
+QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc)
 {
-    return trap(context(), kModule, "find", {}, [&] {
+    return trap(context(), kModule, "byAuthorWithoutEntry", {}, [&] {
         if (!doc || !doc->Bookmarks()->Exists(kReferences) || !doc->Bookmarks()->Exists(kReferencesEnd))
             return QStringList();
-        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()))
-            return numberedWithoutEntry(doc);
         Found found;
-        if (ShortTitles::citesByAuthor())
-            findByAuthor(controller, doc, found);
+        findByAuthor(controller, doc, found);
         return linesOf(found);
     });
 }

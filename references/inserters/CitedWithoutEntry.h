@@ -14,8 +14,8 @@
 //   bookmark around it, "B_VV1234MM77") has no paragraph in the list that
 //   reads as the work's entry, written whole or with the repeated-author mark.
 //
-//     const QStringList lines = CitedWithoutEntry::find(controller, doc);
-//     CitedWithoutEntry::tell(lines);   // one message, nothing when empty
+//     CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(doc));   // one message, nothing when empty
+//     CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(controller, doc));
 #include "platform/word/om/Word.h"
 
 #include <QString>
@@ -36,16 +36,16 @@ qsizetype markLength(const QString& text);
 // mark in place of its names.
 bool readsAsEntry(const QString& text, const QString& entry);
 
-// One line per citation of doc's main text that names no entry of the list
-// between the bookmarks "References" and "ReferencesEnd", in the order of
-// the text: the page it stands on, the citation (an author's) and the words
-// in front of it ('page 2: "(Gibbon, 1994)" after "...the empire fell"'; a
-// number: 'page 2: the number after "...Before the Dawn and"'). Empty
-// without a list, and in a paper cited in notes.
-QStringList find(const IInserterController& controller, const word::DocumentPtr& doc);
+// One line per citation by author of doc's main text whose work names no
+// entry of the list between the bookmarks "References" and "ReferencesEnd",
+// in the order of the text: the page it stands on, the citation and the
+// words in front of it ('page 2: "(Gibbon, 1994)" after "...the empire
+// fell"'). Empty without a list.
+QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc);
 
-// The lines of find for the numbered citations alone (their bookmark gone),
-// whatever the paper's style.
+// The same for the numbered citations whose bookmark is gone, each told by
+// its page and the words in front of it ('page 2: the number after
+// "...Before the Dawn and"').
 QStringList numberedWithoutEntry(const word::DocumentPtr& doc);
 
 // Shows the lines in one message box; nothing when there are none.
