@@ -350,8 +350,10 @@ public:
     // parsed as the last names and the residue ("DeVita VT; Hellman S;
     // Rosenberg SA, eds. Cancer. Philadelphia, PA: Lippincott; 2008." keeps
     // its ";" before the year in the residue). The names go into the slots
-    // in their order, the role flags of every piece hold for the list.
-    // False, with nothing changed, when no piece before a ";" is names.
+    // in their order, the role flags of every piece hold for the list; a
+    // piece "et al." closes the list as after a comma. False when no piece
+    // before a ";" is names, str then changed only where its one ";" stood
+    // before "et al.".
     bool parseSemicolonList(QString& str, const QString& previousStr, bool residueAlreadyRemoved);
     // Two names of which the first is a group name without a given name
     // and the second has no suffix: one group name that holds "and".

@@ -274,9 +274,14 @@ bool OutputTemplateAuthor::parseSemicolonList(QString& str, const QString& previ
         std::array<bool, reference::MAX_ANTHOLOGY> roles{};
         qint16 firstAuthorType = reference::kNormalAuthor;
         QString firstPseudoname;
+        // "et al." is no name: after a ";" it closes the names before it
+        // ("Halter JB; Tinetti ME; et al" as "Halter JB; Tinetti ME, et al").
+        static const QRegularExpression etAlPiece(QStringLiteral(";(\\s*et al\\b)"));
+        QString text = str;
+        text.replace(etAlPiece, QStringLiteral(",\\1"));
         qsizetype from = 0;
-        for (qsizetype at = str.indexOf(QLatin1Char(';')); at >= 0; at = str.indexOf(QLatin1Char(';'), from)) {
-            QString piece = str.mid(from, at - from).trimmed();
+        for (qsizetype at = text.indexOf(QLatin1Char(';')); at >= 0; at = text.indexOf(QLatin1Char(';'), from)) {
+            QString piece = text.mid(from, at - from).trimmed();
             if (!piece.isEmpty()) {
                 Parse(piece, previousStr, residueAlreadyRemoved);
                 if (mNumAuthors == 0 || !mResidue.isEmpty() || mParsedAnEtAl)
@@ -295,6 +300,10 @@ bool OutputTemplateAuthor::parseSemicolonList(QString& str, const QString& previ
         if (names.isEmpty()) {
             mPseudoname = pseudonameBefore;
             mMoreThanSevenAuthors = moreThanSevenBefore;
+            // "Lee JS; et al": the one ";" was the et al.'s, the list is
+            // read as typed with a comma.
+            if (!text.contains(QLatin1Char(';')))
+                str = text;
             return false;
         }
 
@@ -302,7 +311,7 @@ bool OutputTemplateAuthor::parseSemicolonList(QString& str, const QString& previ
         // "Hellman, Samuel, and Rosenberg, Steven A.", "Rosenberg SA, eds.
         // Title. ...". The conjunction before a last name alone is the
         // list's.
-        QString rest = str.mid(from).trimmed();
+        QString rest = text.mid(from).trimmed();
         for (const QLatin1String conjunction : {QLatin1String("and "), QLatin1String("& ")}) {
             if (rest.startsWith(conjunction))
                 rest = rest.mid(conjunction.size()).trimmed();

@@ -343,6 +343,9 @@ TEST(OutputTemplateAuthorParse, SemicolonsSeparateNames)
         // Blank and empty pieces, a ";" at the end.
         {" Hellman, Samuel ;; Bloch, Marc; ", {"Hellman|Samuel", "Bloch|Marc"}},
         {"World Health Organization; Smith J", {"World Health Organization|", "Smith|J"}},
+        // "et al." after a ";" closes the list.
+        {"Halter JB; Ouslander JG; Tinetti ME; et al", {"Halter|JB", "Ouslander|JG", "Tinetti|ME"}},
+        {"Halter JB; et al.", {"Halter|JB"}},
     };
     for (const auto& options : {test::turabianAuthorOptions(), test::mlaAuthorOptions(), test::amaAuthorOptions()}) {
         for (const Case& c : cases) {
@@ -360,6 +363,7 @@ TEST(OutputTemplateAuthorParse, SemicolonsSeparateNames)
                 }
                 EXPECT_EQ(names.join(QLatin1String("; ")), c.names.join(QLatin1String("; ")));
                 EXPECT_EQ(str, QString());
+                EXPECT_EQ(t->parsedAnEtAl(), QString::fromUtf8(c.typed).contains(QLatin1String("et al")));
             }
         }
     }
