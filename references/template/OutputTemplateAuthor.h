@@ -346,10 +346,10 @@ public:
     void ParseStored(QString& str) override;
     // Reads the names of str that stand before a ";": each piece before one
     // is parsed as a list of its own, and taken while it is names alone (no
-    // residue, no "et al."); the text from the first piece that is not on is
-    // parsed as the last names and the residue ("DeVita VT; Hellman S;
-    // Rosenberg SA, eds. Cancer. Philadelphia, PA: Lippincott; 2008." keeps
-    // its ";" before the year in the residue). The names go into the slots
+    // residue, no "et al."); the text from the first piece that is not, up
+    // to the end, is parsed as the last names and the residue ("DeVita VT;
+    // Hellman S; Rosenberg SA, eds. Cancer. Philadelphia, PA: Lippincott;
+    // 2008." keeps its ";" before the year in the residue). The names go into the slots
     // in their order, the role flags of every piece hold for the list; a
     // piece "et al." closes the list as after a comma. False when no piece
     // before a ";" is names, str then changed only where its one ";" stood
