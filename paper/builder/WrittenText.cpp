@@ -54,7 +54,15 @@ LooseList takeOutLooseList(const word::DocumentPtr& doc, qint32& cursor)
         if (text.isEmpty())
             continue;
         word::RangePtr content = doc->Range(r->Start(), r->End() - 1);
-        entries.append({text, std::shared_ptr<QMimeData>(word::richtext::mimeData(*content))});
+        QStringList marks;
+        word::BookmarksPtr bookmarks = r->Bookmarks();
+        bookmarks->setShowHidden(true);
+        for (int b = 1; b <= bookmarks->Count(); ++b) {
+            word::RangePtr at = bookmarks->Item(b)->Range();
+            if (at->Start() == r->Start() && at->End() >= r->End() - 1)
+                marks << bookmarks->Item(b)->Name();
+        }
+        entries.append({text, std::shared_ptr<QMimeData>(word::richtext::mimeData(*content)), marks});
     }
     if (entries.isEmpty())
         return entries;
@@ -135,6 +143,9 @@ void putIntoPaperList(const word::DocumentPtr& doc, const LooseList& entries, bo
     for (const LooseEntry& e : ordered) {
         word::RangePtr r = doc->Range(at, at);
         word::richtext::paste(*r, e.fragment.get());
+        for (const QString& name : e.paragraphBookmarks)
+            if (!doc->Bookmarks()->Exists(name))
+                doc->Bookmarks()->Add(name, doc->Range(at, r->End()));
         r->InsertAfter(QString(kParagraphMark));
         at = r->End();
     }

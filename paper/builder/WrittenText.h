@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +27,10 @@ namespace quillo::builder {
 struct LooseEntry {
     QString text;
     std::shared_ptr<QMimeData> fragment;
+    // The bookmarks over the entry's whole text (hidden ones too: a
+    // numbered citation's cross-reference names one), which a copy of the
+    // text does not always carry; they are set again over the copy.
+    QStringList paragraphBookmarks;
 };
 using LooseList = QList<LooseEntry>;
 
