@@ -186,7 +186,7 @@ QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
 }
 
 std::shared_ptr<FormattedString> InserterCitation::citationAtCaret(const word::RangePtr& list,
-                                                                  const Insertion& insertion)
+                                                                   const Insertion& insertion)
 {
     Frame f(context(), kModule, "citationAtCaret", {}, this);
     ICitationSource* model = nullptr;

@@ -160,7 +160,8 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
     f.run([&] {
         mFormattedStr->Reset();
         const IPaneModelPtr paneModel = model();
-        const qint32 update = paneModel->ToFormattedString(mFormattedStr, mIsFootnote, mChooseOutputTypeComboBox->text());
+        const qint32 update =
+            paneModel->ToFormattedString(mFormattedStr, mIsFootnote, mChooseOutputTypeComboBox->text());
         // What an insert puts at the caret, in place of the whole citation.
         // Asked only for a pane to be rewritten: a pane the user is typing
         // in keeps the user's text.
@@ -173,11 +174,14 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
             processUpdate = true;
             setText(DISABLE_TEXT);
             setEnabled(false);
-        } else if (atCaret && atCaret->isEmpty()) {
+        } else if (atCaret && atCaret->isEmpty() && !mFormattedStr->isEmpty()) {
+            // The text before the caret names all the citation gives.
+            // The pane stays on (the form reads it as the note pane's
+            // switch): only the message is shown as the pane's messages are.
             processUpdate = true;
             nothingToCite = true;
             setText(kNothingToCiteText);
-            setEnabled(false);
+            setEnabled(true);
         } else {
             if (atCaret)
                 mFormattedStr = atCaret;
@@ -186,8 +190,13 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
             mTextFormatted = mFormattedStr;
             setEnabled(update == 1);
         }
-        if (processUpdate)
+        if (processUpdate && nothingToCite) {
+            mDisabledArray[1] = rtfBodyOf(mTextFormatted);
+            mRtfBox->setTextRTF(mDisabledArray[0] + mDisabledArray[1] + mDisabledArray[2]);
+            mRtfBox->setBackColor(kLightGrey);
+        } else if (processUpdate) {
             OutputToControl(rtfBodyOf(mTextFormatted));
+        }
         TogglePaneState(update);
         // The message is no citation to edit.
         if (nothingToCite)
