@@ -221,6 +221,11 @@ public:
 
     // ---- The preview panes (FootnoteFormPanes.cpp)
     void RichTextBox_Change(qint16 index);
+    // A citation pane shortened to what goes in at the caret shows the
+    // whole citation while the user edits it, so that the edit is read as
+    // a whole citation; leaving it shows the caret's citation again.
+    void RichTextBox_GotFocus(qint16 index);
+    void RichTextBox_LostFocus(qint16 index);
     // Whether a pane's "Generate this" box is enabled and not unchecked.
     bool shouldOutput(bool isBibliography) const;
 

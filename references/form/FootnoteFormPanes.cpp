@@ -28,7 +28,28 @@ void FootnoteForm::connectPaneEvents()
     for (const int i : mRichTextBox.indexes()) {
         const auto index = qint16(i);
         forms::onChange(mRichTextBox(i), [this, index] { RichTextBox_Change(index); });
+        forms::onGotFocus(mRichTextBox(i), [this, index] { RichTextBox_GotFocus(index); });
+        forms::onLostFocus(mRichTextBox(i), [this, index] { RichTextBox_LostFocus(index); });
     }
+}
+
+void FootnoteForm::RichTextBox_GotFocus(qint16 index)
+{
+    Frame f(context(), kModule, "RichTextBox_GotFocus", {{"index", index}}, this);
+    f.run([&] {
+        if (suppressUpdatePreviewPanes || index != 0)
+            return;
+        whileSuppressingPanes([&] { requiredRtfBox(index).showWholeCitation(); });
+    });
+}
+
+void FootnoteForm::RichTextBox_LostFocus(qint16 index)
+{
+    Frame f(context(), kModule, "RichTextBox_LostFocus", {{"index", index}}, this);
+    f.run([&] {
+        if (index == 0 && requiredRtfBox(index).showsWholeCitation())
+            updatePreviewPanes(true, false);
+    });
 }
 
 void FootnoteForm::whileSuppressingPanes(const std::function<void()>& body)

@@ -169,6 +169,10 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
         if (processUpdate && mIsFootnote && update == 1 && mEnableBoxIsChecked())
             atCaret = paneModel->citationAtCaret();
         bool nothingToCite = false;
+        if (processUpdate) {
+            mWholeCitation.reset();
+            mShowsWholeCitation = false;
+        }
         if (!mEnableBoxIsChecked() && update == 1) {
             // The user switched off a pane the style produces.
             processUpdate = true;
@@ -183,8 +187,11 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
             setText(kNothingToCiteText);
             setEnabled(true);
         } else {
-            if (atCaret)
+            if (atCaret) {
+                if (atCaret->toString() != mFormattedStr->toString())
+                    mWholeCitation = mFormattedStr;
                 mFormattedStr = atCaret;
+            }
             if (mFormattedStr->isEmpty())
                 processUpdate = true;
             mTextFormatted = mFormattedStr;
@@ -217,6 +224,22 @@ void RTFBoxWrapper::OutputToControl(const QString& str)
             mRtfBox->setTextRTF(mDisabledArray[0] + mDisabledArray[1] + mDisabledArray[2]);
         }
     });
+}
+
+void RTFBoxWrapper::showWholeCitation()
+{
+    trap(context(), kModule, "showWholeCitation", {}, this, [&] {
+        if (!mWholeCitation || mShowsWholeCitation || !enabled())
+            return;
+        mTextFormatted = mWholeCitation;
+        mShowsWholeCitation = true;
+        OutputToControl(rtfBodyOf(mTextFormatted));
+    });
+}
+
+bool RTFBoxWrapper::showsWholeCitation() const
+{
+    return trap(context(), kModule, "showsWholeCitation", {}, this, [&] { return mShowsWholeCitation; });
 }
 
 void RTFBoxWrapper::setModelSource(PaneModelSource source)

@@ -101,6 +101,13 @@ public:
     void updatePreviewPane(bool& processUpdate);
     // Writes an RTF body into the box in the pane's display state.
     void OutputToControl(const QString& str);
+    // A pane showing the citation at the caret shortened ("(1970)" for
+    // "(Piaget, 1970)") is rewritten with the whole citation, which an edit
+    // of the pane is read as (the shortened one would lose the author);
+    // does nothing otherwise. The next rendering shortens it again.
+    void showWholeCitation();
+    // Whether the pane shows the whole citation for an edit since then.
+    bool showsWholeCitation() const;
 
     // For the form: its check box was clicked.
     void enableBox_click();
@@ -137,6 +144,10 @@ private:
     IComboBoxControlPtr mChooseOutputTypeComboBox;
     IFormattedStringPtr mFormattedStr;
     IFormattedStringPtr mTextFormatted;
+    // The whole citation when the pane shows it shortened to the caret's;
+    // null otherwise.
+    IFormattedStringPtr mWholeCitation;
+    bool mShowsWholeCitation = false;
     KwRefControllerSource mController;
     InsertionCollaborators mInserters;
     PaneModelSource mModelSource;

@@ -306,5 +306,42 @@ TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsShown
         << paragraphs.at(1).toStdString();
 }
 
+TEST_F(CitationPreviewRoad, AnEditOfAShortenedPaneIsReadAsTheWholeCitationAndKeepsTheAuthor)
+{
+    setUpPaper(QStringLiteral("APA"));
+    focusDocument();
+    typeKeys(QStringLiteral("Piaget wrote of stages "));
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Piaget, J."));
+    typeField(entryField(form, QStringLiteral("Title,title")),
+              QStringLiteral("The science of education and the psychology of the child"));
+    typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1970"));
+    ASSERT_EQ(citationPane(form), QStringLiteral("(1970)"));
+
+    // Clicked into, the pane shows the whole citation to edit.
+    forms::RichTextBox* box = previewPanes(form).value(0);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(citationPane(form), QStringLiteral("(Piaget, 1970)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("(Piaget, 1971)"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text(), QStringLiteral("Piaget, J."));
+    EXPECT_EQ(entryField(form, QStringLiteral("Year,year"))->text(), QStringLiteral("1971"));
+
+    // Left for a field, the pane shows the caret's citation of the edit.
+    QLineEdit* title = entryField(form, QStringLiteral("Title,title"));
+    QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(citationPane(form), QStringLiteral("(1971)"));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(textBeforeCaret(), QStringLiteral("Piaget wrote of stages (1971)"));
+    EXPECT_EQ(listEntries(), QStringList{QStringLiteral(
+                                 "Piaget, J. (1971). The science of education and the psychology of the child.")});
+}
+
 }  // namespace
 }  // namespace quillo::test
