@@ -292,7 +292,8 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    // The first activation of the form object lays it out for low screens.
+    // The first activation of the form object lays it out for low screens;
+    // each one renders the citation pane for the caret anew.
     void Form_Activate() override;
     // A close from the title bar hides the form instead.
     void Form_QueryUnload(bool& cancel, UnloadMode mode) override;

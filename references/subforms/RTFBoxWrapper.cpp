@@ -1,9 +1,9 @@
 #include "references/subforms/RTFBoxWrapper.h"
 
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
-#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/RequiredAs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
@@ -197,7 +197,7 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
             mTextFormatted = mFormattedStr;
             setEnabled(update == 1);
         }
-        if (processUpdate && nothingToCite) {
+        if (nothingToCite) {
             mDisabledArray[1] = rtfBodyOf(mTextFormatted);
             mRtfBox->setTextRTF(mDisabledArray[0] + mDisabledArray[1] + mDisabledArray[2]);
             mRtfBox->setBackColor(kLightGrey);
@@ -315,6 +315,8 @@ void RTFBoxWrapper::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mChooseOutputTypeComboBox"), mChooseOutputTypeComboBox);
     d(QStringLiteral("mFormattedStr"), mFormattedStr);
     d(QStringLiteral("mTextFormatted"), mTextFormatted);
+    d(QStringLiteral("mWholeCitation"), mWholeCitation);
+    d(QStringLiteral("mShowsWholeCitation"), mShowsWholeCitation);
 }
 
 }  // namespace quillo::reference

@@ -262,7 +262,7 @@ TEST_F(CitationPreviewRoad, APaneAfterAuthorAndYearSaysNothingWillBeInsertedAndL
     EXPECT_EQ(text.count(QStringLiteral("1970")), 2) << text.toStdString();  // the sentence's and the entry's
 }
 
-TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsShownAgain)
+TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsActiveOrShownAgain)
 {
     setUpPaper(QStringLiteral("APA"));
     focusDocument();
@@ -289,6 +289,15 @@ TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsShown
     focusDocument();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     typeKeys(QStringLiteral("Children learn in stages "));
+    // The form made the active window again, as a click on it makes it.
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
+    EXPECT_EQ(citationPane(form), QStringLiteral("(Piaget, 1970)"));
+    // The caret stands one paragraph further on, where Piaget is not named.
+    focusDocument();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeKeys(QStringLiteral("Again, children learn in stages "));
     host_->Run(QStringLiteral("InsertReference"));
     QCoreApplication::processEvents();
     form = referenceForm();
@@ -297,13 +306,14 @@ TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsShown
     press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
     host::drainEvents(10000);
     EXPECT_EQ(errorsReached(), QStringList());
-    EXPECT_EQ(textBeforeCaret(), QStringLiteral("Children learn in stages (Piaget, 1970)"));
+    EXPECT_EQ(textBeforeCaret(), QStringLiteral("Again, children learn in stages (Piaget, 1970)"));
     const QStringList paragraphs =
         partParagraphs(saved(QStringLiteral("apa-preview-follows.docx")), "word/document.xml");
-    ASSERT_GE(paragraphs.size(), 2);
+    ASSERT_GE(paragraphs.size(), 3);
     EXPECT_EQ(paragraphs.at(0), QStringLiteral("Piaget wrote of stages (1970)"));
-    EXPECT_TRUE(paragraphs.at(1).startsWith(QStringLiteral("Children learn in stages (Piaget, 1970)")))
-        << paragraphs.at(1).toStdString();
+    EXPECT_EQ(paragraphs.at(1), QStringLiteral("Children learn in stages "));
+    EXPECT_TRUE(paragraphs.at(2).startsWith(QStringLiteral("Again, children learn in stages (Piaget, 1970)")))
+        << paragraphs.at(2).toStdString();
 }
 
 TEST_F(CitationPreviewRoad, AnEditOfAShortenedPaneIsReadAsTheWholeCitationAndKeepsTheAuthor)
