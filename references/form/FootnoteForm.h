@@ -226,6 +226,9 @@ public:
     // a whole citation; leaving it shows the caret's citation again.
     void RichTextBox_GotFocus(qint16 index);
     void RichTextBox_LostFocus(qint16 index);
+    // Where the caret stands: the active document, the edits of its text
+    // and the selection; empty without a document.
+    static QString caretPlace();
     // Whether a pane's "Generate this" box is enabled and not unchecked.
     bool shouldOutput(bool isBibliography) const;
 
@@ -431,6 +434,9 @@ private:
 
     // Module state.
     bool suppressUpdatePreviewPanes = false;
+    // Where the caret stood when the citation pane was last rendered
+    // (caretPlace).
+    QString mCaretRendered;
     bool suppressReferenceListViewChange = false;
     std::shared_ptr<frames::IEntryFrameContainer> mFrameContainer;
     std::shared_ptr<ReferenceFrameProxy> mReferenceFrameProxy;
