@@ -41,13 +41,15 @@ NewspaperPages readNewspaperPages(const QString& section, const QString& page)
         read.section = named.captured(1).trimmed();
         read.pages = p;
         read.cited = withoutRunOn(p);
-    } else if (!s.isEmpty() && s.front().isDigit() && !p.isEmpty()) {
+    } else if ((!s.isEmpty() && s.front().isDigit() && !p.isEmpty()) ||
+               (s.size() > 3 && !s.contains(QRegularExpression(QStringLiteral("[0-9]"))))) {
         read.section = s;
         read.pages = p;
         read.cited = withoutRunOn(p);
     } else if (sectionLetter.match(s).hasMatch()) {
-        read.pages = lettered(p, s);
-        read.cited = withoutRunOn(read.pages);
+        // The letter alone where no page is given: nothing typed is lost.
+        read.pages = p.isEmpty() ? s : lettered(p, s);
+        read.cited = withoutRunOn(lettered(p, s));
     } else if (!s.isEmpty()) {
         read.pages = s;
         read.cited = withoutRunOn(lettered(p, letteredPages.match(s).captured(1)));

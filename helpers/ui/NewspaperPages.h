@@ -31,11 +31,13 @@ struct NewspaperPages {
 };
 
 // The rule, with both texts trimmed:
-// - "sec." before the section, or a section that opens with a figure while
-//   the page box is filled, names a numbered section: `section` holds it,
-//   the page box gives both the pages and the cited page.
+// - "sec." before the section, a section that opens with a figure while
+//   the page box is filled, or a name of more than three letters without
+//   figures ("Arts") names a section apart: `section` holds it, the page
+//   box gives both the pages and the cited page.
 // - One to three letters alone are the section's letter: it goes before
-//   every figure of the page box that has no letter of its own.
+//   every figure of the page box that has no letter of its own (with an
+//   empty page box the letter is all the pages there are).
 // - Any other section text holds the article's pages as printed (a pasted
 //   "A37" or "3", a typed "A1, A4"); a letter it opens with goes before the
 //   bare figures of the cited page.

@@ -155,6 +155,43 @@ TEST_F(EntryFieldsRoad, MlaJournalArticleWithADoiKeepsItsMedium)
         EXPECT_EQ(savedHolding(path, "word/document.xml", e.left(20)), e);
 }
 
+// APA: the same boxes give the newspaper's pages with their section letter
+// (APA 6, 7.01, ex. 10: "pp. A1, A4"), in the entry and in the citation,
+// the printed page typed in both boxes included.
+TEST_F(EntryFieldsRoad, ApaNewspaperPagesCarryTheirSectionLetter)
+{
+    setUpPaper(QStringLiteral("APA"));
+    const auto [citation, entry] =
+        typeWork(1,
+                 {{"PeriodicalAuthor,author", "Schwartz, J."},
+                  {"PeriodicalArticleTitle,articletitle", "Obesity affects economic, social status"},
+                  {"PeriodicalTitle,headingTitleKey", "The Washington Post"},
+                  {"PeriodicalDate,date", "September 30, 1993"},
+                  {"PeriodicalPageRange,page", "A"},
+                  {"PeriodicalPage,page", "1, 4"}},
+                 QStringLiteral("Newspaper"));
+    const QString obesity = QStringLiteral(
+        "Schwartz, J. (1993, September 30). Obesity affects economic, social status. The Washington Post, pp. A1, A4.");
+    EXPECT_EQ(entry.trimmed(), obesity);
+    EXPECT_EQ(citation.trimmed(), QStringLiteral("(Schwartz, 1993, pp. A1, A4)"));
+    const auto [second, secondEntry] = typeWork(1,
+                                                {{"PeriodicalAuthor,author", "Wade, N."},
+                                                 {"PeriodicalArticleTitle,articletitle", "Genes show limited value"},
+                                                 {"PeriodicalTitle,headingTitleKey", "The New York Times"},
+                                                 {"PeriodicalDate,date", "December 20, 2002"},
+                                                 {"PeriodicalPageRange,page", "A1"},
+                                                 {"PeriodicalPage,page", "A1"}},
+                                                QStringLiteral("Newspaper"));
+    const QString genes =
+        QStringLiteral("Wade, N. (2002, December 20). Genes show limited value. The New York Times, p. A1.");
+    EXPECT_EQ(secondEntry.trimmed(), genes);
+    EXPECT_EQ(second.trimmed(), QStringLiteral("(Wade, 2002, p. A1)"));
+    const QString path = saved(QStringLiteral("apa-newspaper-pages.docx"));
+    EXPECT_EQ(savedHolding(path, "word/document.xml", QStringLiteral("Schwartz, J.")), obesity);
+    EXPECT_EQ(savedHolding(path, "word/document.xml", QStringLiteral("Wade, N.")), genes);
+    EXPECT_FALSE(savedHolding(path, "word/document.xml", QStringLiteral("(Wade, 2002, p. A1)")).isEmpty());
+}
+
 // AMA: a magazine's volume and issue stand as a journal's do,
 // "2008;302(1):56-63", typed or pasted.
 TEST_F(EntryFieldsRoad, AmaMagazineIssueReachesTheEntryTypedOrPasted)
