@@ -69,7 +69,7 @@ QString withArticleQuotes(const QString& entry)
 }
 
 // The periodical's template, as data (styles/interface/TemplateRows.h). Each
-// row: opening, then one column for each next item up to the web address,
+// row: opening, then one column for each next item up to the DOI item,
 // then the closing. No separator before the web item ends in a scheme:
 // getWebString writes "http://" itself, and only where the site has none.
 const std::vector<styles::ItemRows>& periodicalRows()
