@@ -18,6 +18,7 @@
 #include "references/controller/ImportAdapter.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteFormFactory.h"
+#include "references/inserters/CitedWithoutEntry.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/paste/DragDropHandler.h"
@@ -307,13 +308,23 @@ void Main2::QuilloHunt()
 void Main2::UpdateCitations()
 {
     trap(context(), kModule, "UpdateCitations", {}, this, [&] {
-        // A paper cited by number or in notes has no short titles: its
-        // works are not reloaded for them.
-        if (wordx::NoDocumentsOpen(context()) || !ShortTitles::citesByAuthor())
+        if (wordx::NoDocumentsOpen(context()))
+            return;
+        // Citations whose entry the student deleted are told before the
+        // numbers are brought in line with the list. A numbered citation
+        // names its entry by bookmark, so a numbered paper's works are not
+        // reloaded for it; nor are those of a paper cited in notes, whose
+        // notes stand without the list and have no short titles.
+        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())) {
+            CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(wordx::ActiveDocument(context())));
+            return;
+        }
+        if (!ShortTitles::citesByAuthor())
             return;
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();
         ShortTitles::refresh(*controller, controller->CurrentDocument());
+        CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(*controller, controller->CurrentDocument()));
     });
 }
 

@@ -10,7 +10,8 @@
 //   parsed and rendered the same way;
 // - AuthorParseLong: a pasted list of names of 1,500, 15,000 and 150,000
 //   characters (the import's paste limit is 15,000) parsed as a typed list,
-//   against splitting it at ", ". The cost must grow with the length alone.
+//   the names parted by ", " and by "; ", against splitting it at ", ". The
+//   cost must grow with the length alone.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateAuthor.h"
 #include "tests/support/AuthorOptions.h"
@@ -36,8 +37,9 @@ QString typedReference(int names)
     return list.join(QStringLiteral(", ")) + QStringLiteral(". The Title of the Book. New York: Press, 2001.");
 }
 
-// "Smith, J. A., Jones, M., Brown, P., ..." up to `length` characters.
-QString pastedList(int length)
+// "Smith, J. A., Jones, M., Brown, P., ..." up to `length` characters,
+// the names parted by `separator`.
+QString pastedList(int length, const QString& separator = QStringLiteral(", "))
 {
     static const QStringList kNames{QStringLiteral("Smith, J. A."), QStringLiteral("Jones, M."),
                                     QStringLiteral("Brown, P."), QStringLiteral("White, L. K."),
@@ -46,7 +48,7 @@ QString pastedList(int length)
     list.reserve(length + 16);
     for (int i = 0; list.size() < length; ++i) {
         if (i > 0)
-            list += QStringLiteral(", ");
+            list += separator;
         list += kNames.at(i % kNames.size());
     }
     return list;
@@ -102,15 +104,21 @@ void splitLong(benchmark::State& state)
         benchmark::DoNotOptimize(text.split(QStringLiteral(", ")));
 }
 
-void parseLong(benchmark::State& state)
+void parseLongText(benchmark::State& state, const QString& text)
 {
-    const QString text = pastedList(int(state.range(0)));
     auto t = turabianParser();
     for (auto _ : state) {
         QString str = text;
         t->Parse(str);
         benchmark::DoNotOptimize(str);
     }
+}
+
+void parseLong(benchmark::State& state) { parseLongText(state, pastedList(int(state.range(0)))); }
+
+void parseLongSemicolons(benchmark::State& state)
+{
+    parseLongText(state, pastedList(int(state.range(0)), QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -120,3 +128,4 @@ BENCHMARK(parseAndRender)->Name("AuthorParse/Parse_toString_false_false")->Arg(1
 BENCHMARK(parseAuthorPart)->Name("AuthorPart/Parse_toString_false_false")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(splitLong)->Name("AuthorParseLong/QString_split")->Arg(1500)->Arg(15000)->Arg(150000);
 BENCHMARK(parseLong)->Name("AuthorParseLong/Parse")->Arg(1500)->Arg(15000)->Arg(150000);
+BENCHMARK(parseLongSemicolons)->Name("AuthorParseLong/Parse_semicolons")->Arg(1500)->Arg(15000)->Arg(150000);

@@ -5,7 +5,8 @@
 // paragraph of the same document once. N is 200, 400 and 800: the placing
 // grows linearly when its ratio to the baseline stays flat. The citation
 // series pass (run after every update of the numbers) reads the same N
-// citations and their neighbours against the same baseline.
+// citations and their neighbours against the same baseline, and so does
+// Update Document's look for citations whose entry is gone.
 #include "bench/support/OffscreenApplication.h"
 #include "bench/support/ParagraphRead.h"
 #include "helpers/word/CitationSeries.h"
@@ -24,6 +25,7 @@
 #include "platform/word/om/Styles.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/inserters/CitedWithoutEntry.h"
 #include "references/inserters/InserterNumberedReference.h"
 
 #include <QApplication>
@@ -141,8 +143,22 @@ void joinCitationSeries(benchmark::State& state)
         CitationSeries::join(doc);
 }
 
+// Update Document's look for citations whose entry is gone: every citation
+// read, none missing.
+void findCitationsWithoutEntry(benchmark::State& state)
+{
+    word::DocumentPtr doc = numberedPaper().document(int(state.range(0)));
+    doc->Fields()->Count();
+    for (auto _ : state)
+        if (!CitedWithoutEntry::numberedWithoutEntry(doc).isEmpty()) {
+            state.SkipWithError("a citation of a listed entry was taken for one without it");
+            break;
+        }
+}
+
 }  // namespace
 
+BENCHMARK(findCitationsWithoutEntry)->Name("NumberedPlace/FindCitationsWithoutEntry")->Apply(numberedArgs);
 BENCHMARK(joinCitationSeries)->Name("NumberedPlace/JoinCitationSeries")->Apply(numberedArgs);
 BENCHMARK(readNumberedParagraphs)->Name("NumberedPlace/ReadParagraphs")->Apply(numberedArgs);
 BENCHMARK(placeNewEntry)->Name("NumberedPlace/NeedToInsertBibliographicEntry")->Apply(numberedArgs);

@@ -163,7 +163,8 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     const QTextCursor cursor = textCursor();
     const bool whole = document()->isEmpty() ||
-                       (cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1);
+                       (cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1) ||
+                       (showsStandIn_ && showsStandIn_());
     if (wholePaste_ && source && whole && !isReadOnly()) {
         wholePaste_(source);
         return;

@@ -17,7 +17,9 @@
 // that off; its paste stays its own, unless a whole paste is handed on
 // (setWholePasteHandler): a paste that leaves the box holding the pasted
 // data alone, into an empty box or over all of its text, goes to the
-// handler instead of into the text.
+// handler instead of into the text. So does any paste while the handler's
+// test says the box's text only stands in for an entry not yet written (a
+// preview of nothing): the pasted data replaces it, never joins it.
 //
 // Tab moves on to the next control, and Ctrl+Tab types a tab. A one-line
 // box (setOneLine) is a single-line text field: one line high, no scroll
@@ -80,8 +82,15 @@ public:
 
     // Takes each whole paste (Ctrl+V, Shift+Insert, the context menu's Paste)
     // in place of the box; an empty handler gives the paste back to the box.
+    // `showsStandIn`, when given, is asked at each paste whether the text
+    // shown is a stand-in that the paste replaces whatever the selection.
     using PasteHandler = std::function<void(const QMimeData* data)>;
-    void setWholePasteHandler(PasteHandler handler) { wholePaste_ = std::move(handler); }
+    using StandInTest = std::function<bool()>;
+    void setWholePasteHandler(PasteHandler handler, StandInTest showsStandIn = {})
+    {
+        wholePaste_ = std::move(handler);
+        showsStandIn_ = std::move(showsStandIn);
+    }
 
 signals:
     // The text changed, by code or by the user.
@@ -102,6 +111,7 @@ private:
     bool visible_ = true;
     QString lastText_;
     PasteHandler wholePaste_;
+    StandInTest showsStandIn_;
 };
 
 }  // namespace quillo::forms

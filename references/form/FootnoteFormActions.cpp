@@ -19,6 +19,7 @@
 #include "references/form/FootnoteActions.h"
 #include "references/form/FormController.h"
 #include "references/form/FootnoteForm.h"
+#include "references/inserters/CitedWithoutEntry.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/model/KwRefModel.h"
@@ -125,27 +126,6 @@ private:
         return document;
     }
 
-    // The length of the repeated-author mark that opens an entry of an
-    // alphabetical list in the author's place ("________. Title" in
-    // Turabian, "---. Title" in MLA); 0 when the entry opens otherwise.
-    static qsizetype markLength(const QString& text)
-    {
-        qsizetype n = 0;
-        while (n < text.size() &&
-               (text.at(n) == QLatin1Char('_') || text.at(n) == QLatin1Char('-') || text.at(n) == QChar(0x2014)))
-            ++n;
-        return n >= 3 ? n : 0;
-    }
-    // Whether the list's paragraph `text` is `entry`, written whole or with
-    // the mark in place of its names.
-    static bool readsAsEntry(const QString& text, const QString& entry)
-    {
-        if (text == entry)
-            return true;
-        const qsizetype mark = markLength(text);
-        return mark > 0 && entry.size() > text.size() - mark && entry.endsWith(QStringView(text).mid(mark));
-    }
-
     // Deletes the paragraph of the paper's list (between the bookmarks
     // "References" and "ReferencesEnd" of `document`) that reads `entry`,
     // by `names`. An
@@ -162,14 +142,15 @@ private:
         auto textOf = [&](int i) { return vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13))); };
         int at = 0;
         for (int i = paragraphs->Count(); i >= 1 && at == 0; --i)
-            if (readsAsEntry(textOf(i), entry))
+            if (CitedWithoutEntry::readsAsEntry(textOf(i), entry))
                 at = i;
         if (at == 0)
             return;
         const word::RangePtr paragraph = paragraphs->Item(at)->Range();
         word::RangePtr next;
-        if (at < paragraphs->Count() && markLength(textOf(at)) == 0 && !names.isEmpty() && entry.startsWith(names))
-            if (const qsizetype mark = markLength(textOf(at + 1)); mark > 0) {
+        if (at < paragraphs->Count() && CitedWithoutEntry::markLength(textOf(at)) == 0 && !names.isEmpty() &&
+            entry.startsWith(names))
+            if (const qsizetype mark = CitedWithoutEntry::markLength(textOf(at + 1)); mark > 0) {
                 const word::RangePtr nextParagraph = paragraphs->Item(at + 1)->Range();
                 const int start = nextParagraph->Start() + int(nextParagraph->Text().indexOf(textOf(at + 1)));
                 next = document->Range(start, start + int(mark));

@@ -35,8 +35,12 @@ void FootnoteForm::connectPasteEvents()
         forms::onDrop(mRichTextBox(i), [this](const QMimeData* data) { HandleDragDrop(data); });
         // A reference pasted into a pane, in place of all it shows, is
         // read as the paste buttons read it: as a new reference, its own
-        // title found in it, never as an edit of the selected entry.
-        mRichTextBox(i)->setWholePasteHandler([this](const QMimeData*) { ProcessClipboardPaste(); });
+        // title found in it, never as an edit of the selected entry. A
+        // pane of an entry with nothing in it shows only the style's
+        // stand-ins for the missing fields ("N.p., n.d. Web."): a paste
+        // anywhere in it replaces them.
+        mRichTextBox(i)->setWholePasteHandler([this](const QMimeData*) { ProcessClipboardPaste(); },
+                                              [this] { return formModel().currentEntryIsBlank(); });
     }
 }
 

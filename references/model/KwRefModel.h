@@ -99,6 +99,10 @@ public:
     bool KeyIsCompletelyInitialized();
     bool KeyIsCompletelyInitializedImpl(const ModelWrapper& entry);
     bool isSameEntry(const StringArray& values);
+    // Whether the current entry holds nothing but what a new record of the
+    // kind holds: no field typed, pasted or loaded (a new entry's preview
+    // shows only the style's stand-ins for what is missing, "N.p., n.d.").
+    bool currentEntryIsBlank();
     // Whether the paper itself stores the reference with these key values
     // (the row texts of the reference list), not only the own database.
     bool isStoredInPaper(const StringArray& values);

@@ -110,6 +110,19 @@ bool KwRefModel::KeyIsCompletelyInitialized()
                 [&] { return KeyIsCompletelyInitializedImpl(*mCurrentItem); });
 }
 
+bool KwRefModel::currentEntryIsBlank()
+{
+    return trap(context(), kKwRefModelModule, "currentEntryIsBlank", {}, this, [&] {
+        if (!mCurrentItem || !mCloningTemplate)
+            return false;
+        StringArray current;
+        StringArray blank;
+        mCurrentItem->getValues(current);
+        mCloningTemplate->getValues(blank);
+        return current.values() == blank.values();
+    });
+}
+
 bool KwRefModel::KeyIsCompletelyInitializedImpl(const ModelWrapper& entry)
 {
     return trap(context(), kKwRefModelModule, "KeyIsCompletelyInitializedImpl", {}, this, [&] {

@@ -66,6 +66,8 @@ void DragDropHandler::readDroppedData(const QMimeData* Data, QString& plainText,
         plainText = m_cDrag.StringData(kPlainTextFormat);
         strType = kHtmlFormat;
         decoratedStr = m_cDrag.StringData(kHtmlFormat);
+        if (!decoratedStr.isEmpty())
+            decoratedStr = htmlOfTextAndRuns(decoratedStr);
         if (decoratedStr.isEmpty()) {
             strType = kRichTextFormat;
             decoratedStr = m_cDrag.StringData(kRichTextFormat);
@@ -99,6 +101,8 @@ void DragDropHandler::readOpenClipboard(QString& plainText, QString& decoratedSt
             return;
         plainText = getClipboardText(m_cClip, kPlainTextFormat, strType);
         decoratedStr = getClipboardText(m_cClip, kHtmlFormat, strType);
+        if (!decoratedStr.isEmpty())
+            decoratedStr = htmlOfTextAndRuns(decoratedStr);
         if (decoratedStr.isEmpty())
             decoratedStr = getClipboardText(m_cClip, kRichTextFormat, strType);
     });

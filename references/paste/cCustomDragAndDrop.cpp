@@ -7,7 +7,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 
 namespace quillo::reference {
 
@@ -23,7 +26,64 @@ QString htmlAsPlainText(const QString& html)
     return text.trimmed();
 }
 
+// The characters of one stretch of a run: a no-break space as a space, a
+// line break inside a paragraph as CR LF, "<" and ">" as entities so that
+// no text reads as a tag.
+void appendRunText(QString& out, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QChar::Nbsp)
+            out += QLatin1Char(' ');
+        else if (c == QChar::LineSeparator)
+            out += QStringLiteral("\r\n");
+        else if (c == QLatin1Char('<'))
+            out += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+}
+
 }  // namespace
+
+QString htmlOfTextAndRuns(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(cCustomClipboard::fromHtmlClipboardText(html));
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString out = QStringLiteral("<p>");
+        bool italic = false;
+        bool underline = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            // A link's underline is the link's, not a title's mark.
+            const bool nowItalic = format.fontItalic();
+            const bool nowUnderline = format.fontUnderline() && !format.isAnchor();
+            if (underline && !nowUnderline)
+                out += QStringLiteral("</u>");
+            if (italic && !nowItalic)
+                out += QStringLiteral("</i>");
+            if (nowItalic && !italic)
+                out += QStringLiteral("<i>");
+            if (nowUnderline && !underline)
+                out += QStringLiteral("<u>");
+            italic = nowItalic;
+            underline = nowUnderline;
+            appendRunText(out, fragment.text());
+        }
+        if (underline)
+            out += QStringLiteral("</u>");
+        if (italic)
+            out += QStringLiteral("</i>");
+        out += QStringLiteral("</p>");
+        if (out != QLatin1String("<p></p>"))
+            paragraphs << out;
+    }
+    return paragraphs.join(QStringLiteral("\r\n"));
+}
 
 namespace {
 

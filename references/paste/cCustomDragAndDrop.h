@@ -64,4 +64,15 @@ private:
 //     "a\nb\r\nc\r"  ->  "a\r\nb\r\nc\r"
 QString withWindowsLineEnds(const QString& text);
 
+// An HTML copy in one shape whatever program wrote it (a whole document, a
+// bare fragment after a <meta charset>, the "Version:0.9" header of HTML
+// Format, marked fragments): a <p> per paragraph, lines joined by CR LF,
+// italic runs (<i>, <em>, font-style: italic) as <i> and underlined ones
+// (<u>, text-decoration: underline; not a link's) as <u>, and its text as
+// the plain text of the copy reads, entities decoded, blanks folded, a
+// no-break space a space; only "<" and ">" stay entities:
+//     "<meta charset='utf-8'><span>O&#39;Brien, Tim. <em>The Things</em>.</span>"
+//         ->  "<p>O'Brien, Tim. <i>The Things</i>.</p>"
+QString htmlOfTextAndRuns(const QString& html);
+
 }  // namespace quillo::reference

@@ -335,10 +335,26 @@ public:
     // residueAlreadyRemoved: the text after the first name is a name too,
     // not residue (the residue chain runs either way). A plain name
     // (plainName) is stored without the steps, as they would store it.
+    //
+    // A ";" separates names as a comma does between names, but never inside
+    // one, so a student can list inverted names without ambiguity (see
+    // parseSemicolonList): "DeVita, Vincent T.; Hellman, Samuel" and
+    // "DeVita VT; Hellman S" are two names each.
     void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
     // Parse with mNamesAreStored set for the one parse.
     void ParseStored(QString& str) override;
+    // Reads the names of str that stand before a ";": each piece before one
+    // is parsed as a list of its own, and taken while it is names alone (no
+    // residue, no "et al."); the text from the first piece that is not, up
+    // to the end, is parsed as the last names and the residue ("DeVita VT;
+    // Hellman S; Rosenberg SA, eds. Cancer. Philadelphia, PA: Lippincott;
+    // 2008." keeps its ";" before the year in the residue). The names go into the slots
+    // in their order, the role flags of every piece hold for the list; a
+    // piece "et al." closes the list as after a comma. False when no piece
+    // before a ";" is names, str then changed only where its one ";" stood
+    // before "et al.".
+    bool parseSemicolonList(QString& str, const QString& previousStr, bool residueAlreadyRemoved);
     // Two names of which the first is a group name without a given name
     // and the second has no suffix: one group name that holds "and".
     bool isOneAuthorWithAnAndInIt();
@@ -584,6 +600,8 @@ private:
 
     // Parse state.
     QString mResidue;
+    // Set while parseSemicolonList parses one of its pieces.
+    bool mInSemicolonPiece = false;
     QString mPreviousStr;
 
     // Owned objects.

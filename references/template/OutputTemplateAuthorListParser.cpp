@@ -170,6 +170,9 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
     f.run([&] {
         kwstring::Main2& s = listStrings();
         str = s.trimSpaces(str);
+        if (!mInSemicolonPiece && str.contains(QLatin1Char(';')) &&
+            parseSemicolonList(str, previousStr, residueAlreadyRemoved))
+            return;
         if (plainShortcuts) {
             if (const std::optional<PlainName> name = plainName(str)) {
                 storePlainName(*name, previousStr);
@@ -254,6 +257,83 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mLoneNameIsBodyByForm = false;
         mNamesBeforeAComma = false;
         str = mResidue;
+    });
+}
+
+bool OutputTemplateAuthor::parseSemicolonList(QString& str, const QString& previousStr, bool residueAlreadyRemoved)
+{
+    return trap(ctx(), kModule, "parseSemicolonList", {{"str", str}}, this, [&] {
+        mInSemicolonPiece = true;
+        const auto leavePieces = qScopeGuard([this] { mInSemicolonPiece = false; });
+        // What a parse of a piece may set and the parse of the whole text
+        // would not: given back when no piece is names.
+        const QString pseudonameBefore = mPseudoname;
+        const bool moreThanSevenBefore = mMoreThanSevenAuthors;
+
+        QList<AuthorRecord> names;
+        std::array<bool, reference::MAX_ANTHOLOGY> roles{};
+        qint16 firstAuthorType = reference::kNormalAuthor;
+        QString firstPseudoname;
+        // "et al." is no name: after a ";" it closes the names before it
+        // ("Halter JB; Tinetti ME; et al" as "Halter JB; Tinetti ME, et al").
+        static const QRegularExpression etAlPiece(QStringLiteral(";(\\s*et al\\b)"));
+        QString text = str;
+        text.replace(etAlPiece, QStringLiteral(",\\1"));
+        qsizetype from = 0;
+        for (qsizetype at = text.indexOf(QLatin1Char(';')); at >= 0; at = text.indexOf(QLatin1Char(';'), from)) {
+            QString piece = text.mid(from, at - from).trimmed();
+            if (!piece.isEmpty()) {
+                Parse(piece, previousStr, residueAlreadyRemoved);
+                if (mNumAuthors == 0 || !mResidue.isEmpty() || mParsedAnEtAl)
+                    break;
+                if (names.isEmpty()) {
+                    firstAuthorType = mAuthorType;
+                    firstPseudoname = mPseudoname;
+                }
+                for (qint16 k = 0; k < mNumAuthors; ++k)
+                    names << slot(k);
+                for (size_t role = 0; role < roles.size(); ++role)
+                    roles[role] = roles[role] || mAnthologies[role];
+            }
+            from = at + 1;
+        }
+        if (names.isEmpty()) {
+            mPseudoname = pseudonameBefore;
+            mMoreThanSevenAuthors = moreThanSevenBefore;
+            // "Lee JS; et al": the one ";" was the et al.'s, the list is
+            // read as typed with a comma.
+            if (!text.contains(QLatin1Char(';')))
+                str = text;
+            return false;
+        }
+
+        // The last names, and what follows them: "and Rosenberg SA",
+        // "Hellman, Samuel, and Rosenberg, Steven A.", "Rosenberg SA, eds.
+        // Title. ...". The conjunction before a last name alone is the
+        // list's.
+        QString rest = text.mid(from).trimmed();
+        for (const QLatin1String conjunction : {QLatin1String("and "), QLatin1String("& ")}) {
+            if (rest.startsWith(conjunction))
+                rest = rest.mid(conjunction.size()).trimmed();
+        }
+        Parse(rest, previousStr, residueAlreadyRemoved);
+        for (qint16 k = 0; k < mNumAuthors; ++k)
+            names << slot(k);
+        // A list longer than the slots keeps its first names and its last.
+        if (names.size() > kMaxAuthorIndex + 1) {
+            const AuthorRecord last = names.last();
+            names.resize(kMaxAuthorIndex);
+            names << last;
+        }
+        for (qint16 k = 0; k <= kMaxAuthorIndex; ++k)
+            slot(k) = k < names.size() ? names[k] : AuthorRecord{};
+        mNumAuthors = qint16(names.size());
+        for (size_t role = 0; role < roles.size(); ++role)
+            mAnthologies[role] = mAnthologies[role] || roles[role];
+        mAuthorType = firstAuthorType;
+        mPseudoname = firstPseudoname.isEmpty() ? mPseudoname : firstPseudoname;
+        str = rest;
+        return true;
     });
 }
 

@@ -38,7 +38,9 @@ struct AmaNames {
 };
 std::optional<AmaNames> amaNames(const QString& text, const QString& form, const QRegularExpression& name = amaName())
 {
-    QStringList pieces = text.split(u',');
+    // A student's list may part the names with ";" (no AMA name holds one).
+    static const QRegularExpression separator(QStringLiteral("[,;]"));
+    QStringList pieces = text.split(separator);
     for (QString& p : pieces)
         p = p.trimmed();
     AmaNames out;

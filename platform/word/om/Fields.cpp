@@ -241,8 +241,14 @@ bool Field::update(std::optional<int> sequenceNumber)
             break;
         }
         case wdFieldRef: {
-            if (words.size() < 2 || !doc_->Bookmarks()->Exists(words[1]))
+            if (words.size() < 2)
                 break;
+            // A reference to a bookmark that is gone reads as Word writes it,
+            // not as the text it last showed.
+            if (!doc_->Bookmarks()->Exists(words[1])) {
+                result = QString::fromLatin1(kReferenceSourceNotFound);
+                break;
+            }
             RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
             // \r \n \w: the paragraph number of the bookmarked list paragraph.
             if (const QString sw = words.contains(QStringLiteral("\\w"))   ? QStringLiteral("\\w")

@@ -13,6 +13,9 @@
 
 namespace quillo::word {
 
+// The result Word gives a REF field whose bookmark the document no longer has.
+inline constexpr char kReferenceSourceNotFound[] = "Error! Reference source not found.";
+
 class Field : public Object {
 public:
     Field(DocumentPtr doc, model::Story* story, int begin);

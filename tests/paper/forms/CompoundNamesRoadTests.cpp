@@ -10,44 +10,7 @@
 namespace quillo::test {
 namespace {
 
-class CompoundNamesRoad : public PaperWalkRoad {
-protected:
-    // A book whose author is typed into the first box of the author editor
-    // that typing into Author opens, then OK.
-    std::pair<QString, QString> typeAuthorIntoTheEditor(const QString& author, const Fields& fields)
-    {
-        QDialog* form = openNewEntry(0);
-        if (!form)
-            return {};
-        QLineEdit* field = entryField(form, QStringLiteral("Author,author"));
-        EXPECT_NE(field, nullptr);
-        if (!field)
-            return {};
-        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-        typeKeys(QStringLiteral("F"));
-        (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
-        QWidget* editor = shownFieldEditor();
-        EXPECT_NE(editor, nullptr);
-        auto* first = editor ? editor->findChild<QLineEdit*>(QStringLiteral("TextBox(0)")) : nullptr;
-        auto* ok = editor ? editor->findChild<QPushButton*>(QStringLiteral("CommandButton(0)")) : nullptr;
-        EXPECT_TRUE(first && ok);
-        if (!first || !ok)
-            return {};
-        // A click activates the editor's window, as a window system does.
-        editor->activateWindow();
-        (void)QTest::qWaitForWindowActive(editor, 1000);
-        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
-        EXPECT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }, 1000));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        typeKeys(author);
-        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-        EXPECT_TRUE(QTest::qWaitFor([] { return shownFieldEditor() == nullptr; }, 2000));
-        EXPECT_EQ(field->text(), author);
-        for (const auto& [tag, text] : fields)
-            typeField(entryField(form, tag), text);
-        return insertShown();
-    }
-};
+class CompoundNamesRoad : public PaperWalkRoad {};
 
 TEST_F(CompoundNamesRoad, TurabianFamilyNameWithAParticleIsOneAuthorTypedIntoTheEditorOrPasted)
 {

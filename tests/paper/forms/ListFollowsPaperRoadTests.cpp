@@ -10,7 +10,11 @@
 #include "platform/word/om/Selection.h"
 #include "tests/support/SavedFieldText.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <tuple>
+#include <vector>
 
 namespace quillo::test {
 namespace {
@@ -33,6 +37,15 @@ protected:
                      {"Year,year", year}});
         focusDocument();
         typeKeys(QStringLiteral(" and "));
+    }
+    // An AMA paper citing four books in turn: "1 and 2 and 3 and 4 and ".
+    void citeFourAmaBooks()
+    {
+        setUpPaper(QStringLiteral("AMA"));
+        citeBook("Shelley M", "Frankenstein", "2003");
+        citeBook("Wade N", "Before the Dawn", "2006");
+        citeBook("Gibbon E", "The Decline and Fall", "1994");
+        citeBook("Tuchman BW", "A Distant Mirror", "1978");
     }
     // The form opened again (on the references of `kind` when given), the
     // row of `title` clicked in its list of references, Remove pressed, and
@@ -102,11 +115,7 @@ protected:
 
 TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
 {
-    setUpPaper(QStringLiteral("AMA"));
-    citeBook("Shelley M", "Frankenstein", "2003");
-    citeBook("Wade N", "Before the Dawn", "2006");
-    citeBook("Gibbon E", "The Decline and Fall", "1994");
-    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    citeFourAmaBooks();
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
 
     removeWithTheForm(QStringLiteral("Frankenstein"));
@@ -123,7 +132,8 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
 
     // Gibbon's entry deleted by hand: the caret put at its start, the
     // paragraph selected with Ctrl+Shift+Down and deleted. The citation stays
-    // for the student; Update Document brings Tuchman's number to 2.
+    // for the student, showing no other work's number; Update Document
+    // brings Tuchman's number to 2.
     int entry = -1;
     for (int i = 1; i <= doc->Paragraphs()->Count() && entry < 0; ++i)
         if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(QStringLiteral("Gibbon E.")))
@@ -136,9 +146,7 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     QCoreApplication::processEvents();
     EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
     updateDocument();
-    const QString text = citedText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral(" and 1 and "))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral(" and 2 and "))) << text.toStdString();
+    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and Error! Reference source not found. and 2 and "));
     const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
     EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
 }
@@ -455,11 +463,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
 // one place, then work 1, read "1-4", in the window and in the saved paper.
 TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
 {
-    setUpPaper(QStringLiteral("AMA"));
-    citeBook("Shelley M", "Frankenstein", "2003");
-    citeBook("Wade N", "Before the Dawn", "2006");
-    citeBook("Gibbon E", "The Decline and Fall", "1994");
-    citeBook("Tuchman BW", "A Distant Mirror", "1978");
+    citeFourAmaBooks();
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
     typeKeys(QStringLiteral("Again"));
     for (const QString& title : {QStringLiteral("Before the Dawn"), QStringLiteral("The Decline and Fall"),
@@ -630,6 +634,232 @@ TEST_F(ListFollowsPaperRoad, ApaListEndsInItsLastEntryAfterRemoveAndUpdateDocume
     ASSERT_GT(lastPara, 0);
     EXPECT_TRUE(xml.mid(lastPara, sect - lastPara).contains("Pinker"))
         << xml.mid(lastPara, sect - lastPara).toStdString();
+}
+
+// A numbered citation as the saved document.xml holds it: the bookmark its
+// REF field points at, the result it shows and whether that is raised
+// (directly or by its character style, as styles.xml gives it).
+struct SavedCitation {
+    QString bookmark;
+    QString shown;
+    bool raised = false;
+};
+
+// The entries of a saved AMA list: each paragraph after the heading that
+// holds one of the bookmarks the citations point at, with those bookmarks.
+struct SavedNumbering {
+    std::vector<SavedCitation> citations;
+    QStringList entries;          // paragraph texts, in order
+    QHash<QString, int> entryOf;  // bookmark -> entry number (from 1)
+};
+
+SavedNumbering savedNumbering(const QString& path)
+{
+    const word::Package package = word::Package::open(path);
+    pugi::xml_document styles;
+    const QByteArray styleBytes = package.part(QStringLiteral("word/styles.xml"));
+    styles.load_buffer(styleBytes.constData(), size_t(styleBytes.size()));
+    const auto styleRaises = [&](const QString& id) {
+        const std::string query = "//w:style[@w:styleId='" + id.toStdString() + "']/w:rPr/w:vertAlign";
+        const pugi::xpath_node align = styles.select_node(query.c_str());
+        return align && QString::fromUtf8(align.node().attribute("w:val").value()) == QLatin1String("superscript");
+    };
+    pugi::xml_document xml;
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata);
+    SavedNumbering out;
+    QSet<QString> cited;
+    // The fields of the text: the code read until "separate", the result
+    // until "end".
+    for (const pugi::xpath_node& p : xml.select_nodes("//w:body/w:p")) {
+        QString code;
+        bool inResult = false;
+        SavedCitation current;
+        QString text;
+        QStringList marks;
+        for (const pugi::xpath_node& n : p.node().select_nodes(".//*")) {
+            const pugi::xml_node node = n.node();
+            const QString name = QString::fromUtf8(node.name());
+            if (name == QLatin1String("w:bookmarkStart"))
+                marks << QString::fromUtf8(node.attribute("w:name").value());
+            else if (name == QLatin1String("w:instrText"))
+                code += QString::fromUtf8(node.text().get());
+            else if (name == QLatin1String("w:fldChar")) {
+                const QString type = QString::fromUtf8(node.attribute("w:fldCharType").value());
+                if (type == QLatin1String("begin")) {
+                    code.clear();
+                    current = {};
+                } else if (type == QLatin1String("separate")) {
+                    inResult = true;
+                } else if (type == QLatin1String("end")) {
+                    inResult = false;
+                    const QStringList words = code.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    if (words.value(0) == QLatin1String("REF")) {
+                        current.bookmark = words.value(1);
+                        cited << current.bookmark;
+                        out.citations.push_back(current);
+                    }
+                }
+            } else if (name == QLatin1String("w:t")) {
+                text += QString::fromUtf8(node.text().get());
+                if (inResult) {
+                    current.shown += QString::fromUtf8(node.text().get());
+                    const pugi::xml_node rPr = node.parent().child("w:rPr");
+                    current.raised = current.raised ||
+                                     QString::fromUtf8(rPr.child("w:vertAlign").attribute("w:val").value()) ==
+                                         QLatin1String("superscript") ||
+                                     styleRaises(QString::fromUtf8(rPr.child("w:rStyle").attribute("w:val").value()));
+                }
+            }
+        }
+        for (const QString& mark : marks)
+            if (cited.contains(mark) || mark.startsWith(QLatin1String("_Ref"))) {
+                out.entries << text.trimmed();
+                for (const QString& m : marks)
+                    out.entryOf.insert(m, int(out.entries.size()));
+                break;
+            }
+    }
+    return out;
+}
+
+// The student deletes an entry of the numbered list by hand and leaves its
+// work's citations. Update Document numbers the other citations by the
+// list that is left (AMA 10, 3.6: in the order of first citation), gives the
+// orphaned citations no number of another work (they read as Word writes a
+// reference to an entry that is gone) and names them in one message.
+class ListFollowsPaperHandDeletionRoad : public ListFollowsPaperRoad {
+protected:
+    // The caret put into the list's paragraph that opens with `opening`, as
+    // a click puts it, then Home, Shift+Down and Delete to the focused widget.
+    void deleteEntryByHand(const QString& opening)
+    {
+        int inside = -1;
+        for (int i = 1; i <= doc->Paragraphs()->Count() && inside < 0; ++i)
+            if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(opening))
+                inside = doc->Paragraphs()->Item(i)->Range()->Start() + 5;
+        ASSERT_GT(inside, 0) << opening.toStdString();
+        focusDocument();
+        host_->engine()->Selection()->SetRange(inside, inside);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOneNumberAndItsCitationsAreNamed)
+{
+    citeFourAmaBooks();
+    // Gibbon's book chosen again in the form's list and cited once more.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and 3"));
+    ASSERT_EQ(listEntries().size(), 4u);
+
+    deleteEntryByHand(QStringLiteral("Gibbon E."));
+    const QStringList left = {QStringLiteral("Shelley M. Frankenstein. New York, NY: Penguin; 2003."),
+                              QStringLiteral("Wade N. Before the Dawn. New York, NY: Penguin; 2006."),
+                              QStringLiteral("Tuchman BW. A Distant Mirror. New York, NY: Penguin; 1978.")};
+    ASSERT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+
+    const QString gone = QStringLiteral("Error! Reference source not found.");
+    EXPECT_EQ(citedText(), "1 and 2 and " + gone + " and 3 and " + gone);
+    EXPECT_EQ(listEntries(), left);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    const QString box = boxes.first();
+    EXPECT_TRUE(box.contains(QStringLiteral("2 citations in the text name works that have no entry in the reference "
+                                            "list")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and\u201D"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and 3 and 4 and\u201D")))
+        << box.toStdString();
+
+    // The saved file: every raised citation shows the number of the entry
+    // its bookmark marks; the two that point at no bookmark show no number.
+    const SavedNumbering saved = savedNumbering(this->saved(QStringLiteral("ama-entry-deleted-by-hand.docx")));
+    EXPECT_EQ(saved.entries, left);
+    ASSERT_EQ(saved.citations.size(), 5u);
+    QStringList shown;
+    for (const SavedCitation& c : saved.citations) {
+        EXPECT_TRUE(c.raised) << c.shown.toStdString();
+        if (saved.entryOf.contains(c.bookmark)) {
+            EXPECT_EQ(c.shown, QString::number(saved.entryOf.value(c.bookmark))) << c.bookmark.toStdString();
+        }
+        shown << c.shown;
+    }
+    EXPECT_EQ(shown, QStringList({"1", "2", gone, "3", gone}));
+    EXPECT_FALSE(saved.entryOf.contains(saved.citations.at(2).bookmark));
+    EXPECT_EQ(saved.citations.at(2).bookmark, saved.citations.at(4).bookmark);
+}
+
+// In a paper cited by author and year the citation keeps its text; Update
+// Document names it with its page and leaves the list as the student left
+// it.
+TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateEntryDeletedByHandIsNamedAndItsCitationKept)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    citeBook("Wade, N.", "Before the dawn", "2006");
+    // The paper's first paragraph also holds the template's hint after the
+    // citations.
+    const auto opensWith = [this](const QString& text) { return citedText().startsWith(text); };
+    const QString all = QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and (Wade, 2006) and ");
+    ASSERT_TRUE(opensWith(all)) << citedText().toStdString();
+    deleteEntryByHand(QStringLiteral("Gibbon, E."));
+    const QStringList left = {QStringLiteral("Shelley, M. (2003). Frankenstein. New York, NY: Penguin."),
+                              QStringLiteral("Wade, N. (2006). Before the dawn. New York, NY: Penguin.")};
+    ASSERT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_TRUE(opensWith(all)) << citedText().toStdString();
+    EXPECT_EQ(listEntries(), left);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("A citation in the text names a work that has no entry "
+                                                      "in the reference list")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(
+        boxes.first().contains(QStringLiteral("\u201C(Gibbon, 1994)\u201D after \u201C(Shelley, 2003) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_FALSE(boxes.first().contains(QStringLiteral("Reference source"))) << boxes.first().toStdString();
+    expectSavedListHolds(QStringLiteral("apa-entry-deleted-by-hand.docx"), left);
+    // Once the work is cited no more, nothing is told.
+    boxes.clear();
+    focusDocument();
+    const int from = int(citedText().indexOf(QStringLiteral("(Gibbon")));
+    host_->engine()->Selection()->SetRange(from, from);
+    for (int i = 0; i < int(QStringLiteral("(Gibbon, 1994) and ").size()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    updateDocument();
+    EXPECT_TRUE(opensWith(QStringLiteral("(Shelley, 2003) and (Wade, 2006) and "))) << citedText().toStdString();
+    EXPECT_EQ(boxes, QStringList());
+}
+
+TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
+{
+    setUpPaper(kTurabianStyle);
+    citeBook("Shelley, Mary", "Frankenstein", "2003");
+    citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
+    const QString gibbonNote = footnote(2);
+    ASSERT_TRUE(gibbonNote.contains(QStringLiteral("Gibbon"))) << gibbonNote.toStdString();
+    deleteEntryByHand(QStringLiteral("Gibbon, Edward."));
+    const QStringList left = {QStringLiteral("Shelley, Mary. Frankenstein. New York, NY: Penguin, 2003.")};
+    ASSERT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(listEntries(), left);
+    EXPECT_EQ(footnote(2), gibbonNote);
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 }  // namespace

@@ -90,6 +90,13 @@ inline const TypedNames kTypedNames[] = {
      {"Gilbert, Sandra M.", "Gubar, Susan"},
      "Gilbert, Sandra M., and Gubar, Susan",
      {"Edited by Sandra M. Gilbert", "Susan Gubar."}},
+    // Inverted names parted by ";", as a student lists them once the comma
+    // stands between family and given name.
+    {"CompilerOrEditor,editor",
+     "DeVita, Vincent T.; Hellman, Samuel; Rosenberg, Steven A.",
+     {"DeVita, Vincent T.", "Hellman, Samuel", "Rosenberg, Steven A."},
+     "DeVita, Vincent T., Hellman, Samuel, and Rosenberg, Steven A.",
+     {"Edited by Vincent T. DeVita, Samuel Hellman, and Steven A. Rosenberg."}},
     {"Translator,editor",
      "Henry Louis Gates Jr. and Ann B. Lee",
      {"Gates, Henry Louis, Jr.", "Lee, Ann B."},

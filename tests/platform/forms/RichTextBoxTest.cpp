@@ -215,3 +215,31 @@ TEST(RichTextBox, AWholePasteGoesToItsHandlerAndAPartialPasteStaysTheBoxs)
     EXPECT_EQ(box.Text(), QStringLiteral("Walker, Matthew."));
     QGuiApplication::clipboard()->clear();
 }
+
+// While the handler's test says the text only stands in for an entry not yet
+// written, a paste at the caret goes to the handler too; once it says no, a
+// paste at the caret is an edit again.
+TEST(RichTextBox, APasteIntoAStandInTextGoesToTheHandlerWhereverTheCaret)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("N.p., n.d. Web."));
+    QStringList handed;
+    bool standIn = true;
+    box.setWholePasteHandler([&](const QMimeData* data) { handed << data->text(); }, [&] { return standIn; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("Walker, Matthew."));
+    box.show();
+    box.setFocus();
+    QTextCursor cursor = box.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    box.setTextCursor(cursor);
+
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{QStringLiteral("Walker, Matthew.")});
+    EXPECT_EQ(box.Text(), QStringLiteral("N.p., n.d. Web."));
+
+    standIn = false;
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("N.p., n.d. Web.Walker, Matthew."));
+    QGuiApplication::clipboard()->clear();
+}

@@ -159,3 +159,31 @@ TEST(DragDataLineEnds, OnlyLineFeedsWithoutCarriageReturnGainOne)
     EXPECT_EQ(withWindowsLineEnds(QStringLiteral("\n")), QStringLiteral("\r\n"));
     EXPECT_EQ(withWindowsLineEnds(QStringLiteral("none")), QStringLiteral("none"));
 }
+
+// The one shape an HTML copy is read in, whatever wrote it: its text as the
+// copy's plain text reads, its runs' marks as <i> and <u>.
+TEST(PastedHtmlShape, TextAndRunsComeOutInOneShape)
+{
+    const struct {
+        const char* name;
+        const char* html;
+        const char* expected;
+    } rows[] = {
+        {"a bare fragment, numbered entity, em",
+         "<meta charset='utf-8'><span>O&#39;Brien, Tim. <em>The Things</em>.</span>",
+         "<p>O'Brien, Tim. <i>The Things</i>.</p>"},
+        {"italic by style, blanks folded", "<p>Smith,\r\n  Ann. <span style=\"font-style: italic\">Tides</span>.</p>",
+         "<p>Smith, Ann. <i>Tides</i>.</p>"},
+        {"an underlined title; a link is not one",
+         "<p>Ellis, Mary. <u>River Stories</u>. <a href=\"http://www.river.org\">www.river.org</a>.</p>",
+         "<p>Ellis, Mary. <u>River Stories</u>. www.river.org.</p>"},
+        {"two paragraphs, a line break, a no-break space, a tag-like text", "<p>A&nbsp;&lt;b&gt;</p><p>B<br>C</p>",
+         "<p>A &lt;b&gt;</p>\r\n<p>B\r\nC</p>"},
+        {"the HTML Format header",
+         "Version:0.9\r\nStartHTML:0000000105\r\nEndHTML:0000000166\r\nStartFragment:0000000119\r\n"
+         "EndFragment:0000000152\r\n<html><body><!--StartFragment--><i>A &amp; B</i>.<!--EndFragment--></body></html>",
+         "<p><i>A & B</i>.</p>"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(htmlOfTextAndRuns(QString::fromUtf8(row.html)).toStdString(), std::string(row.expected)) << row.name;
+}

@@ -315,3 +315,109 @@ TEST(OutputTemplateAuthorParse, ABodyKeepsItsDivisionAfterTheComma)
 }
 
 }  // namespace quillo::template_::author_parse_tests
+namespace quillo::template_::author_parse_tests {
+
+// A ";" between names separates them as a comma cannot between inverted
+// names: each piece is a name (or a list) of its own, typed surname first,
+// given name first or as AMA writes it. Every style's options read the same
+// names, from a box (the residue removed) or from the front of an entry.
+TEST(OutputTemplateAuthorParse, SemicolonsSeparateNames)
+{
+    struct Case {
+        const char* typed;
+        QStringList names;  // "last|first" or "last|first|suffix"
+    };
+    const Case cases[] = {
+        {"DeVita, Vincent T.; Hellman, Samuel; Rosenberg, Steven A.",
+         {"DeVita|Vincent T.", "Hellman|Samuel", "Rosenberg|Steven A."}},
+        {"DeVita, Vincent T.; Hellman, Samuel, and Rosenberg, Steven A.",
+         {"DeVita|Vincent T.", "Hellman|Samuel", "Rosenberg|Steven A."}},
+        {"DeVita, Vincent T.; Hellman, Samuel; and Rosenberg, Steven A.",
+         {"DeVita|Vincent T.", "Hellman|Samuel", "Rosenberg|Steven A."}},
+        {"Vincent T. DeVita; Samuel Hellman", {"DeVita|Vincent T.", "Hellman|Samuel"}},
+        {"DeVita VT; Hellman S; Rosenberg SA", {"DeVita|VT", "Hellman|S", "Rosenberg|SA"}},
+        {"Roediger HL 3rd; Karpicke JD", {"Roediger|HL|3rd", "Karpicke|JD"}},
+        {"King, Martin Luther, Jr.; King, Coretta Scott", {"King|Martin Luther|Jr.", "King|Coretta Scott"}},
+        {"Fustel de Coulanges, Numa Denis; Bloch, Marc", {"Fustel de Coulanges|Numa Denis", "Bloch|Marc"}},
+        {"Bloch, Marc; Fustel de Coulanges, Numa Denis", {"Bloch|Marc", "Fustel de Coulanges|Numa Denis"}},
+        // Blank and empty pieces, a ";" at the end.
+        {" Hellman, Samuel ;; Bloch, Marc; ", {"Hellman|Samuel", "Bloch|Marc"}},
+        {"World Health Organization; Smith J", {"World Health Organization|", "Smith|J"}},
+        // "et al." after a ";" closes the list.
+        {"Halter JB; Ouslander JG; Tinetti ME; et al", {"Halter|JB", "Ouslander|JG", "Tinetti|ME"}},
+        {"Halter JB; et al.", {"Halter|JB"}},
+    };
+    for (const auto& options : {test::turabianAuthorOptions(), test::mlaAuthorOptions(), test::amaAuthorOptions()}) {
+        for (const Case& c : cases) {
+            for (const bool residueAlreadyRemoved : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.typed << (residueAlreadyRemoved ? " (box)" : " (entry)"));
+                auto t = parserUnderTest();
+                t->Reset(options);
+                QString str = QString::fromUtf8(c.typed);
+                t->Parse(str, QString(), residueAlreadyRemoved);
+                QStringList names;
+                for (int i = 0; i < t->numAuthors(); ++i) {
+                    const reference::AuthorRecord& name = t->author(i);
+                    names << name.last + QLatin1Char('|') + name.first +
+                                 (name.postFix.isEmpty() ? QString() : QLatin1Char('|') + name.postFix);
+                }
+                EXPECT_EQ(names.join(QLatin1String("; ")), c.names.join(QLatin1String("; ")));
+                EXPECT_EQ(str, QString());
+                EXPECT_EQ(t->parsedAnEtAl(), QString::fromUtf8(c.typed).contains(QLatin1String("et al")));
+            }
+        }
+    }
+}
+
+// The ";" of the rest of an entry stays in its residue: AMA's before the
+// volume and after the publisher, a note's between two works. Names before
+// a ";" that end the list take their role from its end.
+TEST(OutputTemplateAuthorParse, SemicolonsAfterTheNamesStayInTheResidue)
+{
+    const ParseCase cases[] = {
+        {"DeVita VT; Hellman S; Rosenberg SA, eds. Cancer: Principles and Practice of Oncology. 8th ed. "
+         "Philadelphia, PA: Lippincott Williams & Wilkins; 2008.",
+         {"DeVita|VT", "Hellman|S", "Rosenberg|SA"},
+         "Cancer: Principles and Practice of Oncology. 8th ed. Philadelphia, PA: Lippincott Williams & Wilkins; 2008."},
+        {"DeVita VT, Hellman S, Rosenberg SA, eds. Cancer. Philadelphia, PA: Lippincott; 2008.",
+         {"DeVita|VT", "Hellman|S", "Rosenberg|SA"},
+         "Cancer. Philadelphia, PA: Lippincott; 2008."},
+        {"Roediger HL 3rd; Karpicke JD. Test-enhanced learning. Psychol Sci. 2006;17(3):249-255.",
+         {"Roediger|HL", "Karpicke|JD"},
+         "Test-enhanced learning. Psychol Sci. 2006;17(3):249-255."},
+    };
+    for (const ParseCase& c : cases) {
+        auto t = parserUnderTest();
+        t->Reset(test::amaAuthorOptions());
+        expectParsed(*t, c);
+    }
+    auto t = parserUnderTest();
+    t->Reset(test::turabianAuthorOptions());
+    expectParsed(*t, {"Fustel de Coulanges, Numa Denis. The Ancient City; The Origin of Property. Baltimore, 1980.",
+                      {"Fustel de Coulanges|Numa Denis"},
+                      "The Ancient City; The Origin of Property. Baltimore, 1980."});
+    QString edited = QStringLiteral("Levine, George; Knoepflmacher, U. C., eds. The Endurance of Frankenstein.");
+    t->Parse(edited);
+    EXPECT_EQ(parsedNames(*t), (QStringList{"Levine|George", "Knoepflmacher|U. C."}));
+    EXPECT_TRUE(t->anthology(reference::AnthologyEditor));
+    EXPECT_EQ(edited, QStringLiteral("The Endurance of Frankenstein."));
+}
+
+// More names than slots: the first ten and the last, as a list cut at
+// commas keeps them.
+TEST(OutputTemplateAuthorParse, ALongSemicolonListKeepsItsFirstNamesAndItsLast)
+{
+    QStringList typed;
+    for (char letter = 'A'; letter <= 'L'; ++letter)
+        typed << QStringLiteral("Name%1 %2").arg(QLatin1Char(letter)).arg(QLatin1Char(letter));
+    auto t = parserUnderTest();
+    t->Reset(test::amaAuthorOptions());
+    QString str = typed.join(QStringLiteral("; "));
+    t->Parse(str, QString(), true);
+    ASSERT_EQ(t->numAuthors(), OutputTemplateAuthor::kMaxAuthorIndex + 1);
+    EXPECT_EQ(t->author(0).last, QStringLiteral("NameA"));
+    EXPECT_EQ(t->author(9).last, QStringLiteral("NameJ"));
+    EXPECT_EQ(t->author(OutputTemplateAuthor::kMaxAuthorIndex).last, QStringLiteral("NameL"));
+}
+
+}  // namespace quillo::template_::author_parse_tests

@@ -18,6 +18,9 @@ TEST(AmaNameList, AmaNamesBecomeTheRecordsLists)
         {"Geim AK, Novoselov KS, Morozov SV, et al.", "Geim, AK, Novoselov, KS, Morozov, SV, et al."},
         {"Geim AK, Novoselov KS, Morozov SV, et al", "Geim, AK, Novoselov, KS, Morozov, SV, et al."},
         {"Herbst-Damm KL, van der Berg A", "Herbst-Damm, KL, and van der Berg, A"},
+        // Names parted with ";", as a student may list them.
+        {"DeVita VT; Hellman S; Rosenberg SA", "DeVita, VT, Hellman, S, and Rosenberg, SA"},
+        {"Roediger HL 3rd; Karpicke JD", "Roediger, HL, 3rd, and Karpicke, JD"},
         // No AMA list: as it is.
         {"World Health Organization", "World Health Organization"},
         {"Lee, JS", "Lee, JS"},
@@ -30,12 +33,16 @@ TEST(AmaNameList, AmaNamesBecomeTheRecordsLists)
     EXPECT_EQ(ama::amaNamesSurnameFirst(QStringLiteral("K Jones, M Lee")), QStringLiteral("Jones K, Lee M"));
     EXPECT_EQ(ama::amaNamesSurnameFirst(QStringLiteral("Jones K, Lee M")), QStringLiteral("Jones K, Lee M"));
     EXPECT_EQ(ama::amaNamesSurnameFirst(QStringLiteral("Dan Longo")), QStringLiteral("Dan Longo"));
+    EXPECT_EQ(ama::amaNamesSurnameFirst(QStringLiteral("VT DeVita; S Hellman")),
+              QStringLiteral("DeVita VT, Hellman S"));
 
     // The authors at an entry's head, the rest kept.
     EXPECT_EQ(ama::withAmaAuthorList(QStringLiteral("Lee JS, Park D. Title. J. 2012;1:2.")),
               QStringLiteral("Lee, JS, and Park, D. Title. J. 2012;1:2."));
     EXPECT_EQ(ama::withAmaAuthorList(QStringLiteral("Geim AK, et al. Title.")),
               QStringLiteral("Geim, AK, et al. Title."));
+    EXPECT_EQ(ama::withAmaAuthorList(QStringLiteral("Lee JS; Park D. Title. J. 2012;1:2.")),
+              QStringLiteral("Lee, JS, and Park, D. Title. J. 2012;1:2."));
     QString entry = QStringLiteral("Lee J. How sleep shapes memory. May 2, 2019.");
     EXPECT_EQ(ama::takeAmaAuthorList(entry), QStringLiteral("Lee, J"));
     EXPECT_EQ(entry, QStringLiteral("How sleep shapes memory. May 2, 2019."));

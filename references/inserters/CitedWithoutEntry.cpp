@@ -1,0 +1,204 @@
+#include "references/inserters/CitedWithoutEntry.h"
+
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/automation/VbText.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/TextInfo.h"
+#include "references/Library.h"
+#include "references/Product.h"
+#include "references/inserters/IInserterController.h"
+#include "references/inserters/InserterNumberedReferenceInternal.h"
+#include "references/model/KwRefModel.h"
+
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <utility>
+
+namespace quillo::reference::CitedWithoutEntry {
+
+namespace {
+
+const Module kModule("CitedWithoutEntry");
+
+// The reference kinds, book (0) to e-mail (4).
+constexpr qint32 kKinds = 5;
+// How much of the text in front of a citation the message quotes.
+constexpr int kContextLength = 30;
+
+const QString kReferences = QStringLiteral("References");
+const QString kReferencesEnd = QStringLiteral("ReferencesEnd");
+
+QString quoted(const QString& text) { return QChar(0x201C) + text + QChar(0x201D); }
+
+// "page 2: " for the page that shows position (the number printed on it);
+// empty while the document has no pages laid out.
+QString pageOf(const word::DocumentPtr& doc, int position)
+{
+    const qint32 page = vb::CLng(doc->Range(position, position)->Information(word::wdActiveEndAdjustedPageNumber));
+    return page > 0 ? QStringLiteral("page %1: ").arg(page) : QString();
+}
+
+// The words in front of position in its paragraph, at most kContextLength
+// characters from a word's start ("...Before the Dawn and ").
+QString textBefore(const word::DocumentPtr& doc, int position)
+{
+    // From the paragraph's start: a range that began inside a field would
+    // read part of its code.
+    const int from = doc->Range(position, position)->Paragraphs()->Item(1)->Range()->Start();
+    QString text = doc->Range(from, position)->Text();
+    if (text.size() <= kContextLength)
+        return text;
+    text = text.right(kContextLength);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    return QChar(0x2026) + (blank >= 0 ? text.mid(blank + 1) : text);
+}
+
+// The list's paragraphs, each trimmed and without its paragraph mark.
+QStringList listParagraphs(const word::DocumentPtr& doc)
+{
+    const int from = doc->Bookmarks()->Item(kReferences)->Range()->Start();
+    const int to = doc->Bookmarks()->Item(kReferencesEnd)->Range()->End();
+    const word::ParagraphsPtr paragraphs = doc->Range(from, to)->Paragraphs();
+    QStringList texts;
+    for (int i = 1; i <= paragraphs->Count(); ++i)
+        texts << vb::Trim(paragraphs->Item(i)->Range()->Text().remove(QChar(13)));
+    return texts;
+}
+
+using Found = QList<std::pair<int, QString>>;
+
+// Numbered citations: REF fields in the citations' style to a bookmark the
+// document no longer has.
+void findNumbered(const word::DocumentPtr& doc, Found& found)
+{
+    const word::FieldsPtr fields = doc->Fields();
+    for (int i = 1; i <= fields->Count(); ++i) {
+        const word::FieldPtr field = fields->Item(i);
+        if (field->Type() != word::wdFieldRef)
+            continue;
+        QString bookmark;
+        if (isNumberedCitation(doc->Range(field->begin(), field->begin() + kCitationStyleSpan), bookmark) &&
+            !bookmark.isEmpty() && !doc->Bookmarks()->Exists(bookmark))
+            found.append({field->begin(), pageOf(doc, field->begin()) + QStringLiteral("the number after ") +
+                                              quoted(textBefore(doc, field->begin()).trimmed())});
+    }
+}
+
+// Citations by author: each stored work's citations (bookmarks named from
+// its key) when no paragraph of the list reads as its entry.
+void findByAuthor(const IInserterController& controller, const word::DocumentPtr& doc, Found& found)
+{
+    const QStringList list = listParagraphs(doc);
+    const word::BookmarksPtr marks = doc->Bookmarks();
+    QStringList names;
+    for (int i = 1; i <= marks->Count(); ++i)
+        names << marks->Item(i)->Name();
+    for (qint32 kind = 0; kind < kKinds; ++kind) {
+        const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+        if (!model)
+            continue;
+        for (const auto& [key, author] : model->paperAuthors()) {
+            const QString stem = QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM");
+            QStringList cited;
+            for (const QString& name : names)
+                if (name.startsWith(stem, Qt::CaseInsensitive))
+                    cited << name;
+            if (cited.isEmpty())
+                continue;
+            const QString entry =
+                vb::Trim(QTextDocumentFragment::fromHtml(model->bibliographyStr(cited.first())).toPlainText());
+            if (entry.isEmpty() ||
+                std::any_of(list.begin(), list.end(), [&](const QString& text) { return readsAsEntry(text, entry); }))
+                continue;
+            for (const QString& name : cited) {
+                const word::RangePtr citation = marks->Item(name)->Range();
+                found.append({citation->Start(), pageOf(doc, citation->Start()) + quoted(citation->Text()) +
+                                                     QStringLiteral(" after ") +
+                                                     quoted(textBefore(doc, citation->Start()).trimmed())});
+            }
+        }
+    }
+}
+
+// The lines of the citations found, in the order of the text.
+QStringList linesOf(Found& found)
+{
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList lines;
+    for (const auto& [position, line] : found)
+        lines << line;
+    return lines;
+}
+
+}  // namespace
+
+qsizetype markLength(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() &&
+           (text.at(n) == QLatin1Char('_') || text.at(n) == QLatin1Char('-') || text.at(n) == QChar(0x2014)))
+        ++n;
+    return n >= 3 ? n : 0;
+}
+
+bool readsAsEntry(const QString& text, const QString& entry)
+{
+    if (text == entry)
+        return true;
+    const qsizetype mark = markLength(text);
+    return mark > 0 && entry.size() > text.size() - mark && entry.endsWith(QStringView(text).mid(mark));
+}
+
+QStringList numberedWithoutEntry(const word::DocumentPtr& doc)
+{
+    return trap(context(), kModule, "numberedWithoutEntry", {}, [&] {
+        Found found;
+        findNumbered(doc, found);
+        return linesOf(found);
+    });
+}
+
+QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc)
+{
+    return trap(context(), kModule, "byAuthorWithoutEntry", {}, [&] {
+        if (!doc || !doc->Bookmarks()->Exists(kReferences) || !doc->Bookmarks()->Exists(kReferencesEnd))
+            return QStringList();
+        Found found;
+        findByAuthor(controller, doc, found);
+        return linesOf(found);
+    });
+}
+
+void tell(const QStringList& lines)
+{
+    trap(context(), kModule, "tell", {}, [&] {
+        if (lines.isEmpty())
+            return;
+        const QString lead = lines.size() == 1
+                                 ? QStringLiteral("A citation in the text names a work that has no entry in the "
+                                                  "reference list:")
+                                 : QStringLiteral("%1 citations in the text name works that have no entry in the "
+                                                  "reference list:")
+                                       .arg(lines.size());
+        // A numbered citation's field reads as Word writes a reference to
+        // nothing once the numbers are brought in line with the list.
+        const QString numbers = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())
+                                    ? QStringLiteral("\n\nUntil its entry is back, such a number reads ") +
+                                          quoted(QString::fromLatin1(word::kReferenceSourceNotFound)) + QLatin1Char('.')
+                                    : QString();
+        host::msgBox(lead + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
+                         QStringLiteral("\n\nCite the work again with Insert Reference to put its entry back, or "
+                                        "delete the citation.") +
+                         numbers,
+                     host::vbOKOnly | host::vbExclamation, productName());
+    });
+}
+
+}  // namespace quillo::reference::CitedWithoutEntry

@@ -1,0 +1,56 @@
+#pragma once
+// CitedWithoutEntry: the citations in a paper's text whose work has no entry
+// in its reference list (the student deleted the entry's paragraph by hand
+// and left the citations, or inserted a citation without its entry). The
+// list is the student's: nothing is put back or deleted on its own; Update
+// Document (and printing) tells the student which citations name no entry,
+// so that none is printed unnoticed.
+//
+// - a numbered citation names no entry when the hidden bookmark its REF
+//   field points at is gone with the entry's paragraph (after the update its
+//   field reads as Word writes a reference to nothing, so it shares no
+//   number with another work);
+// - a citation by author names no entry when its work (from the name of the
+//   bookmark around it, "B_VV1234MM77") has no paragraph in the list that
+//   reads as the work's entry, written whole or with the repeated-author mark.
+//
+//     CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(doc));   // one message, nothing when empty
+//     CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(controller, doc));
+#include "platform/word/om/Word.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillo::reference {
+
+class IInserterController;
+
+namespace CitedWithoutEntry {
+
+// The length of the repeated-author mark that opens an entry of an
+// alphabetical list in the author's place ("________. Title" in Turabian,
+// "---. Title" in MLA); 0 when the entry opens otherwise.
+qsizetype markLength(const QString& text);
+
+// Whether the list's paragraph `text` is `entry`, written whole or with the
+// mark in place of its names.
+bool readsAsEntry(const QString& text, const QString& entry);
+
+// One line per citation by author of doc's main text whose work names no
+// entry of the list between the bookmarks "References" and "ReferencesEnd",
+// in the order of the text: the page it stands on, the citation and the
+// words in front of it ('page 2: "(Gibbon, 1994)" after "...the empire
+// fell"'). Empty without a list.
+QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc);
+
+// The same for the numbered citations whose bookmark is gone, each told by
+// its page and the words in front of it ('page 2: the number after
+// "...Before the Dawn and"').
+QStringList numberedWithoutEntry(const word::DocumentPtr& doc);
+
+// Shows the lines in one message box; nothing when there are none.
+void tell(const QStringList& lines);
+
+}  // namespace CitedWithoutEntry
+
+}  // namespace quillo::reference
