@@ -113,6 +113,14 @@ QString webAddress(const QString& site)
     return QStringLiteral("http://") + site;
 }
 
+bool isDoiAddress(const QString& site)
+{
+    static const QRegularExpression resolver(QStringLiteral(R"(^(?:https?://)?(?:dx\.)?doi\.org/10\.)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = site.trimmed();
+    return webAddress(trimmed).startsWith(QStringLiteral("doi:")) || resolver.match(trimmed).hasMatch();
+}
+
 QStringList splitAtWebAddress(const QString& text)
 {
     const QString plainScheme = QStringLiteral("http://");

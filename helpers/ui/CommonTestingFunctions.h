@@ -67,6 +67,10 @@ bool hasScheme(const QString& site);
 //     webAddress("DOI:10.1/x")          // "doi:10.1/x"
 QString webAddress(const QString& site);
 
+// A stored site that is a DOI: one webAddress writes as "doi:", or the
+// resolver's address ("https://doi.org/10.1/x", "dx.doi.org/10.1/x").
+bool isDoiAddress(const QString& site);
+
 // Splits `text` in two at its first web address ("http://" or "https://", in
 // any case) as the string library's two-piece split does (both parts
 // trimmed; the second empty when there is no address). The address part

@@ -221,6 +221,14 @@ public:
 
     // ---- The preview panes (FootnoteFormPanes.cpp)
     void RichTextBox_Change(qint16 index);
+    // A citation pane shortened to what goes in at the caret shows the
+    // whole citation while the user edits it, so that the edit is read as
+    // a whole citation; leaving it shows the caret's citation again.
+    void RichTextBox_GotFocus(qint16 index);
+    void RichTextBox_LostFocus(qint16 index);
+    // Where the caret stands: the active document, the edits of its text
+    // and the selection; empty without a document.
+    static QString caretPlace();
     // Whether a pane's "Generate this" box is enabled and not unchecked.
     bool shouldOutput(bool isBibliography) const;
 
@@ -287,7 +295,8 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
-    // The first activation of the form object lays it out for low screens.
+    // The first activation of the form object lays it out for low screens;
+    // each one renders the citation pane for the caret anew.
     void Form_Activate() override;
     // A close from the title bar hides the form instead.
     void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
@@ -425,6 +434,9 @@ private:
 
     // Module state.
     bool suppressUpdatePreviewPanes = false;
+    // Where the caret stood when the citation pane was last rendered
+    // (caretPlace).
+    QString mCaretRendered;
     bool suppressReferenceListViewChange = false;
     std::shared_ptr<frames::IEntryFrameContainer> mFrameContainer;
     std::shared_ptr<ReferenceFrameProxy> mReferenceFrameProxy;

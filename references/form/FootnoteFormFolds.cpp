@@ -90,6 +90,12 @@ void FootnoteForm::Form_Activate()
 {
     Frame f(context(), kModule, "Form_Activate", {}, this);
     f.run([&] { HandleLowResolutionMonitors(); });
+    // Back from the document window, the citation pane follows a caret
+    // that moved or text that changed, unless the user is editing the pane.
+    f.run([&] {
+        if (mRtfBox[0] && !mRtfBox[0]->showsWholeCitation() && caretPlace() != mCaretRendered)
+            updatePreviewPanes(true, false);
+    });
 }
 
 void FootnoteForm::HandleLowResolutionMonitors()

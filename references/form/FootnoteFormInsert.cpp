@@ -153,8 +153,11 @@ void FootnoteForm::CommandButton_Click(qint16 index)
              }},
             {QStringLiteral("InsertButton"),
              [](FootnoteForm& f) {
-                 if (f.actions().insert())
+                 if (f.actions().insert()) {
                      f.setInsertedCaption(true);
+                     // The caret stands after the new citation now.
+                     f.updatePreviewPanes(true, false);
+                 }
              }},
             {QStringLiteral("UpdateButton"), [](FootnoteForm& f) { f.actions().update(); }},
         };

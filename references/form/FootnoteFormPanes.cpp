@@ -1,9 +1,14 @@
 // The reference form's two preview panes: rendering them, their "Generate
 // this" boxes, and text typed into a pane.
 #include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
 #include "references/Library.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/RTFBoxWrapper.h"
@@ -28,7 +33,41 @@ void FootnoteForm::connectPaneEvents()
     for (const int i : mRichTextBox.indexes()) {
         const auto index = qint16(i);
         forms::onChange(mRichTextBox(i), [this, index] { RichTextBox_Change(index); });
+        forms::onGotFocus(mRichTextBox(i), [this, index] { RichTextBox_GotFocus(index); });
+        forms::onLostFocus(mRichTextBox(i), [this, index] { RichTextBox_LostFocus(index); });
     }
+}
+
+void FootnoteForm::RichTextBox_GotFocus(qint16 index)
+{
+    Frame f(context(), kModule, "RichTextBox_GotFocus", {{"index", index}}, this);
+    f.run([&] {
+        if (suppressUpdatePreviewPanes || index != 0)
+            return;
+        whileSuppressingPanes([&] { requiredRtfBox(index).showWholeCitation(); });
+    });
+}
+
+void FootnoteForm::RichTextBox_LostFocus(qint16 index)
+{
+    Frame f(context(), kModule, "RichTextBox_LostFocus", {{"index", index}}, this);
+    f.run([&] {
+        if (index == 0 && requiredRtfBox(index).showsWholeCitation())
+            updatePreviewPanes(true, false);
+    });
+}
+
+QString FootnoteForm::caretPlace()
+{
+    if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
+        return QString();
+    const word::DocumentPtr document = CommonWordInteractionFunctions::ActiveDocument(context());
+    const word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+    return QStringLiteral("%1|%2|%3-%4")
+        .arg(quintptr(document.get()))
+        .arg(document->Content()->story().editCount())
+        .arg(selection->Start())
+        .arg(selection->End());
 }
 
 void FootnoteForm::whileSuppressingPanes(const std::function<void()>& body)
@@ -77,6 +116,8 @@ void FootnoteForm::updatePreviewPanes(bool updateFootnote, bool updateBibliograp
                 throw Error::objectNotSet(QString::fromLatin1(kFormName));
             mRtfBox[0]->updatePreviewPane(footnote);
             mRtfBox[1]->updatePreviewPane(bibliography);
+            if (footnote)
+                mCaretRendered = caretPlace();
         } catch (...) {
             suppressUpdatePreviewPanes = false;
             throw;

@@ -71,7 +71,7 @@ void FootnoteForm::initializeRTFBoxWrappers()
         const char* checkTags[] = {"FootnoteCheckBox", "BibliographyCheckBox"};
         const char* pasteTags[] = {"FootnotePasteButton", "BibliographyPasteButton"};
         for (int i = 0; i < 2; ++i) {
-            auto pane = std::make_shared<RTFBoxWrapper>(mController.source());
+            auto pane = std::make_shared<RTFBoxWrapper>(mController.source(), mInserters);
             pane->Initialize(
                 i == 0, std::make_shared<RichTextBoxControl>(mRichTextBox(i)),
                 std::make_shared<CheckBoxControl>(static_cast<QCheckBox*>(GetTag(QString::fromLatin1(checkTags[i])))),

@@ -71,6 +71,8 @@ void FootnoteForm::ShowForm(bool showHuntForm)
             // button row at the bottom) moves inside.
             if (!shown)
                 forms::keepOnScreenWhenFramed(*this);
+            // The caret may have moved since the form was last shown.
+            updatePreviewPanes(true, false);
             raise();
             activateWindow();
             if (!mFrameContainer)

@@ -185,28 +185,37 @@ QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
     });
 }
 
-void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
+std::shared_ptr<FormattedString> InserterCitation::citationAtCaret(const word::RangePtr& list,
+                                                                   const Insertion& insertion)
 {
-    Frame f(context(), kModule, "InsertReference", {}, this);
+    Frame f(context(), kModule, "citationAtCaret", {}, this);
     ICitationSource* model = nullptr;
-    f.run([&] { model = &source(); });
+    auto citation = std::make_shared<FormattedString>();
     f.run([&] {
-        if (!formattedStr)
-            formattedStr = std::make_shared<FormattedString>();
-        formattedStr->Reset();
+        model = &source();
+        citation->Reset();
     });
     f.run([&] { AddInitialsForAuthorWithSameLastName(); });
     word::RangePtr lastTextBlock;
-    f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations(), insertion, bibliographyRange); });
+    f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations(), insertion, list); });
     f.run([&] {
-        if (!model || !lastTextBlock || !formattedStr)
-            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
-        IFormattedStringPtr rendered = formattedStr;
+        if (!model || !lastTextBlock)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.citationAtCaret"));
+        IFormattedStringPtr rendered = citation;
         model->ToMinimalFormattedString(rendered, lastTextBlock->Text());
-        auto concrete = requiredAs<FormattedString>(
-            rendered, CastErrors::alike(CastError::TypeMismatch, "InserterCitation.InsertReference"));
-        formattedStr = concrete;
+        citation = requiredAs<FormattedString>(
+            rendered, CastErrors::alike(CastError::TypeMismatch, "InserterCitation.citationAtCaret"));
+        // The sentence gives its own period: a citation in parentheses
+        // ends at its closing parenthesis.
+        citation->removeClosingPeriod();
     });
+    return f.left() ? nullptr : citation;
+}
+
+void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion)
+{
+    Frame f(context(), kModule, "InsertReference", {}, this);
+    f.run([&] { formattedStr = citationAtCaret(bibliographyRange, insertion); });
     // A sentence that already names all the citation would give ("Piaget
     // (1970) wrote ... Piaget also") leaves nothing to cite: the caret's
     // text stays as it is, and the user is told why nothing appeared.
@@ -222,16 +231,13 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
     f.run([&] {
         if (!formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
-        // The sentence gives its own period: a citation in parentheses
-        // ends at its closing parenthesis.
-        formattedStr->removeClosingPeriod();
         separateFromTheWordBefore();
     });
     f.run([&] {
-        if (!model || !formattedStr)
+        if (!formattedStr)
             throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         formattedStr->insertAtRange(CommonWordInteractionFunctions::Selection(context())->Range(),
-                                    model->bookmarkName());
+                                    source().bookmarkName());
     });
     f.run([&] {
         if (!formattedStr)

@@ -81,6 +81,13 @@ public:
     // without a same-year letter (a letter directly after four digits).
     qint32 splitterToGetAuthor(const QString& Text, QString& yearStr) override;
     void InsertReference(word::RangePtr& bibliographyRange, Insertion& insertion) override;
+    // The citation InsertReference puts at the caret as the text stands: the
+    // current reference's minimal citation after the text rangeLastTextBlock
+    // gives, without a closing period; empty when that text names all of it
+    // ("Piaget (1970) found ... Piaget also"). Changes nothing in the
+    // document: the reference form's preview shows it. Null when a step
+    // failed and the handler ended the procedure.
+    std::shared_ptr<FormattedString> citationAtCaret(const word::RangePtr& list, const Insertion& insertion);
     void insertBibliographicEntryFinalProcessing(FormattedString& formattedStr) override;
 
     // ---- The citation and the bibliography's authors ----------------------

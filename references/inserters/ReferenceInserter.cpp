@@ -256,6 +256,15 @@ void InsertReference(IInserterController& controller, const InsertionCollaborato
 IFormattedStringPtr Initialize(Insertion& insertion)
 {
     return trap(context(), kInserterModule, "Initialize", {}, &insertion, [&] {
+        IFormattedStringPtr result = readInsertion(insertion);
+        addin::commands::style(context(), QStringLiteral("Bibliographic Reference"));
+        return result;
+    });
+}
+
+IFormattedStringPtr readInsertion(Insertion& insertion)
+{
+    return trap(context(), kInserterModule, "readInsertion", {}, &insertion, [&] {
         TargetPhrases& target = insertion.target;
         target = {};
         IFormattedStringPtr result = bibliographySource().getBibliographySettings(target.author, target.title,
@@ -275,8 +284,22 @@ IFormattedStringPtr Initialize(Insertion& insertion)
             insertion.implementor = implementor(2);
         else
             insertion.implementor = implementor(1);
-        addin::commands::style(context(), QStringLiteral("Bibliographic Reference"));
         return result;
+    });
+}
+
+IFormattedStringPtr citationAtCaret(IInserterController& controller, const InsertionCollaborators& collaborators)
+{
+    const ControllerHold hold(controller, collaborators);
+    Insertion insertion;
+    return trap(context(), kInserterModule, "citationAtCaret", {}, &insertion, [&]() -> IFormattedStringPtr {
+        if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
+            return nullptr;
+        auto* citations = dynamic_cast<InserterCitation*>(implementor(1).get());
+        if (!citations)
+            return nullptr;
+        readInsertion(insertion);
+        return citations->citationAtCaret(insertion.workingRange, insertion);
     });
 }
 

@@ -203,6 +203,16 @@ void InsertReference(IInserterController& controller, const InsertionCollaborato
 // Fills the insertion: the current reference's sort phrases, the
 // bibliography and the inserter that orders it.
 IFormattedStringPtr Initialize(Insertion& insertion);
+// What Initialize reads without changing the document: the sort phrases,
+// the bibliography and its inserter (Initialize then makes the entry style).
+IFormattedStringPtr readInsertion(Insertion& insertion);
+// The in-text citation an insert of the current reference of `controller`
+// would put at the caret now (InserterCitation::citationAtCaret, after the
+// insertion's own reading of the bibliography), the document untouched:
+// the reference form's citation preview. Empty when the text before the
+// caret names all of it; null without a document, or when the citation slot
+// holds another class than the library's citation inserter.
+IFormattedStringPtr citationAtCaret(IInserterController& controller, const InsertionCollaborators& collaborators);
 // The inserter of a slot, made on its first request from the collaborators
 // of the insertion in progress and kept until Terminate. Slots 0 and 5 stay
 // empty; outside 0 to 5 the subscript error 9.

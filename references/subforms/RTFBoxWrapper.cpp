@@ -1,5 +1,6 @@
 #include "references/subforms/RTFBoxWrapper.h"
 
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
@@ -7,6 +8,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/controller/KwRefController.h"
+#include "references/inserters/ReferenceInserter.h"
 #include "references/model/KwRefModel.h"
 
 #include <QStringList>
@@ -23,7 +25,11 @@ constexpr qint32 kLightGrey = forms::rgb(192, 192, 192);
 // The reference model of the controller's current kind, as a pane sees it.
 class ControllerPaneModel : public IPaneModel {
 public:
-    explicit ControllerPaneModel(std::shared_ptr<KwRefModel> model) : model_(std::move(model)) {}
+    using CitationAtCaret = std::function<IFormattedStringPtr()>;
+    explicit ControllerPaneModel(std::shared_ptr<KwRefModel> model, CitationAtCaret atCaret = {})
+        : model_(std::move(model)), atCaret_(std::move(atCaret))
+    {
+    }
     qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) override
     {
         return model_->ToFormattedString(formattedStr, isFootnote, outputType);
@@ -32,9 +38,11 @@ public:
     {
         model_->rtfChange(Text, titleStr, isFootnote);
     }
+    IFormattedStringPtr citationAtCaret() override { return atCaret_ ? atCaret_() : nullptr; }
 
 private:
     std::shared_ptr<KwRefModel> model_;
+    CitationAtCaret atCaret_;
 };
 
 // The RTF body of a formatted text of the reference library.
@@ -46,13 +54,19 @@ QString rtfBodyOf(const IFormattedStringPtr& text)
 
 }  // namespace
 
-IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller)
+IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller, const InsertionCollaborators& inserters)
 {
-    const std::shared_ptr<KwRefModel> model =
-        requiredController(controller, QStringLiteral("KwRefController"))->currentModel();
+    const std::shared_ptr<KwRefController> reach = requiredController(controller, QStringLiteral("KwRefController"));
+    const std::shared_ptr<KwRefModel> model = reach->currentModel();
     if (!model)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
-    return paneModelOf(model);
+    // Only an in-text citation depends on the text before the caret.
+    auto atCaret = [reach, &inserters]() -> IFormattedStringPtr {
+        if (CommonPropertyFunctions::outputType(context()) != QLatin1String("citation"))
+            return nullptr;
+        return ReferenceInserter::citationAtCaret(*reach, inserters);
+    };
+    return std::make_shared<ControllerPaneModel>(model, atCaret);
 }
 
 IPaneModelPtr paneModelOf(std::shared_ptr<KwRefModel> model)
@@ -62,14 +76,14 @@ IPaneModelPtr paneModelOf(std::shared_ptr<KwRefModel> model)
     return std::make_shared<ControllerPaneModel>(std::move(model));
 }
 
-RTFBoxWrapper::RTFBoxWrapper(KwRefControllerSource controller)
-    : mController(std::move(controller)), mModelSource(controllerModelSource())
+RTFBoxWrapper::RTFBoxWrapper(KwRefControllerSource controller, InsertionCollaborators inserters)
+    : mController(std::move(controller)), mInserters(std::move(inserters)), mModelSource(controllerModelSource())
 {
 }
 
 PaneModelSource RTFBoxWrapper::controllerModelSource() const
 {
-    return [controller = mController] { return controllerPaneModel(controller); };
+    return [this] { return controllerPaneModel(mController, mInserters); };
 }
 
 void RTFBoxWrapper::Initialize(bool isFootnote, IRichTextBoxControlPtr rtfBox, ICheckBoxControlPtr enableBox,
@@ -145,21 +159,55 @@ void RTFBoxWrapper::updatePreviewPane(bool& processUpdate)
     Frame f(context(), kModule, "updatePreviewPane", {{"processUpdate", processUpdate}}, this);
     f.run([&] {
         mFormattedStr->Reset();
-        const qint32 update = model()->ToFormattedString(mFormattedStr, mIsFootnote, mChooseOutputTypeComboBox->text());
+        const IPaneModelPtr paneModel = model();
+        const qint32 update =
+            paneModel->ToFormattedString(mFormattedStr, mIsFootnote, mChooseOutputTypeComboBox->text());
+        // What an insert puts at the caret, in place of the whole citation.
+        // Asked only for a pane to be rewritten: a pane the user is typing
+        // in keeps the user's text.
+        IFormattedStringPtr atCaret;
+        if (processUpdate && mIsFootnote && update == 1 && mEnableBoxIsChecked())
+            atCaret = paneModel->citationAtCaret();
+        bool nothingToCite = false;
+        if (processUpdate) {
+            mWholeCitation.reset();
+            mShowsWholeCitation = false;
+        }
         if (!mEnableBoxIsChecked() && update == 1) {
             // The user switched off a pane the style produces.
             processUpdate = true;
             setText(DISABLE_TEXT);
             setEnabled(false);
+        } else if (atCaret && atCaret->isEmpty() && !mFormattedStr->isEmpty()) {
+            // The text before the caret names all the citation gives.
+            // The pane stays on (the form reads it as the note pane's
+            // switch): only the message is shown as the pane's messages are.
+            processUpdate = true;
+            nothingToCite = true;
+            setText(kNothingToCiteText);
+            setEnabled(true);
         } else {
+            if (atCaret) {
+                if (atCaret->toString() != mFormattedStr->toString())
+                    mWholeCitation = mFormattedStr;
+                mFormattedStr = atCaret;
+            }
             if (mFormattedStr->isEmpty())
                 processUpdate = true;
             mTextFormatted = mFormattedStr;
             setEnabled(update == 1);
         }
-        if (processUpdate)
+        if (nothingToCite) {
+            mDisabledArray[1] = rtfBodyOf(mTextFormatted);
+            mRtfBox->setTextRTF(mDisabledArray[0] + mDisabledArray[1] + mDisabledArray[2]);
+            mRtfBox->setBackColor(kLightGrey);
+        } else if (processUpdate) {
             OutputToControl(rtfBodyOf(mTextFormatted));
+        }
         TogglePaneState(update);
+        // The message is no citation to edit.
+        if (nothingToCite)
+            mRtfBox->setEnabled(false);
     });
 }
 
@@ -176,6 +224,22 @@ void RTFBoxWrapper::OutputToControl(const QString& str)
             mRtfBox->setTextRTF(mDisabledArray[0] + mDisabledArray[1] + mDisabledArray[2]);
         }
     });
+}
+
+void RTFBoxWrapper::showWholeCitation()
+{
+    trap(context(), kModule, "showWholeCitation", {}, this, [&] {
+        if (!mWholeCitation || mShowsWholeCitation || !enabled())
+            return;
+        mTextFormatted = mWholeCitation;
+        mShowsWholeCitation = true;
+        OutputToControl(rtfBodyOf(mTextFormatted));
+    });
+}
+
+bool RTFBoxWrapper::showsWholeCitation() const
+{
+    return trap(context(), kModule, "showsWholeCitation", {}, this, [&] { return mShowsWholeCitation; });
 }
 
 void RTFBoxWrapper::setModelSource(PaneModelSource source)
@@ -251,6 +315,8 @@ void RTFBoxWrapper::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mChooseOutputTypeComboBox"), mChooseOutputTypeComboBox);
     d(QStringLiteral("mFormattedStr"), mFormattedStr);
     d(QStringLiteral("mTextFormatted"), mTextFormatted);
+    d(QStringLiteral("mWholeCitation"), mWholeCitation);
+    d(QStringLiteral("mShowsWholeCitation"), mShowsWholeCitation);
 }
 
 }  // namespace quillo::reference

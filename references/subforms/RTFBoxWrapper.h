@@ -15,10 +15,14 @@
 //
 // Pane states the model returns: 1 the style produces the pane, 0 it does
 // not for this entry, 2 it does not for the output type in the combo box.
-// The model is read anew from the library's controller at every use.
+// The model is read anew from the library's controller at every use. In a
+// paper of in-text citations the note pane shows the citation an insert
+// would put at the caret as the text stands ("(1970)" after "Piaget wrote"),
+// or a message when nothing would be inserted there.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/controller/KwRefControllerSource.h"
+#include "references/inserters/InsertionCollaborators.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/subforms/PaneControls.h"
 
@@ -39,6 +43,11 @@ public:
     virtual qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) = 0;
     // Parses the pane's edited text into the current entry.
     virtual void rtfChange(QString& Text, QString& titleStr, bool isFootnote) = 0;
+    // The in-text citation an insert would put at the caret now, which the
+    // note pane shows in place of its rendering; empty: the text before the
+    // caret names all of it, and nothing would be inserted. Null where the
+    // pane's rendering is what goes in (notes, numbered references).
+    virtual IFormattedStringPtr citationAtCaret() { return nullptr; }
 };
 using IPaneModelPtr = std::shared_ptr<IPaneModel>;
 // Where a pane finds the model; called at every use.
@@ -47,8 +56,10 @@ using PaneModelSource = std::function<IPaneModelPtr()>;
 class KwRefModel;
 
 // The current model of the controller the source answers; error 91 without
-// a controller or a current model.
-IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller);
+// a controller or a current model. Its citation at the caret is the one an
+// insert with `inserters` works out, in a paper of in-text citations.
+IPaneModelPtr controllerPaneModel(const KwRefControllerSource& controller,
+                                  const InsertionCollaborators& inserters = InsertionCollaborators::libraryOwn());
 // A reference model as a pane sees it.
 IPaneModelPtr paneModelOf(std::shared_ptr<KwRefModel> model);
 
@@ -62,12 +73,18 @@ inline const QString kMessagePaneHeader =
 inline const QString kFootnoteDisableText = QStringLiteral("Click on \"Generate this\" to enable this pane");
 inline const QString kBibliographyDisableText =
     QStringLiteral("Click on \"Generate this reference entry\" to enable this pane");
+// The note pane's message where the text before the caret already names all
+// that the citation would give.
+inline const QString kNothingToCiteText =
+    QStringLiteral("No citation will be inserted here: the text before the cursor already names all that the "
+                   "citation would give");
 
 class RTFBoxWrapper : public Object, public ModuleVariables {
 public:
     // `controller` is where the pane finds the model (its current model)
-    // unless a model source is set.
-    explicit RTFBoxWrapper(KwRefControllerSource controller = {});
+    // unless a model source is set; `inserters` are those the form's insert
+    // hands the insertion.
+    explicit RTFBoxWrapper(KwRefControllerSource controller = {}, InsertionCollaborators inserters = {});
 
     // Keeps the pane's controls and prepares its texts; the controls are not
     // touched. Called once, right after the wrapper is made.
@@ -84,6 +101,13 @@ public:
     void updatePreviewPane(bool& processUpdate);
     // Writes an RTF body into the box in the pane's display state.
     void OutputToControl(const QString& str);
+    // A pane showing the citation at the caret shortened ("(1970)" for
+    // "(Piaget, 1970)") is rewritten with the whole citation, which an edit
+    // of the pane is read as (the shortened one would lose the author);
+    // does nothing otherwise. The next rendering shortens it again.
+    void showWholeCitation();
+    // Whether the pane shows the whole citation for an edit since then.
+    bool showsWholeCitation() const;
 
     // For the form: its check box was clicked.
     void enableBox_click();
@@ -120,7 +144,12 @@ private:
     IComboBoxControlPtr mChooseOutputTypeComboBox;
     IFormattedStringPtr mFormattedStr;
     IFormattedStringPtr mTextFormatted;
+    // The whole citation when the pane shows it shortened to the caret's;
+    // null otherwise.
+    IFormattedStringPtr mWholeCitation;
+    bool mShowsWholeCitation = false;
     KwRefControllerSource mController;
+    InsertionCollaborators mInserters;
     PaneModelSource mModelSource;
 };
 

@@ -1,6 +1,7 @@
 #include "references/template/OutputTemplateCitation.h"
 
 #include "helpers/ui/CommonModelProcessingFunctions.h"
+#include "helpers/ui/NewspaperPages.h"
 #include "helpers/word/CommonConstants.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
@@ -366,6 +367,13 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
     const bool servesEmail =
         !mUseEmailKey.isEmpty() || (mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("EmailSubject")));
     mPage = isWebsite || servesEmail ? QString() : model->PageCitation();
+    // A newspaper's cited page carries its section's letter as the paper
+    // prints it ("(Wade A1)" for page 1 of section A), and the article's
+    // running on ("A1+") is the entry's, not the citation's.
+    const bool servesPeriodicals =
+        mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("PeriodicalPageRange"));
+    if (servesPeriodicals && !mPage.isEmpty() && model->isNewspaper())
+        mPage = readNewspaperPages(model->PageRange(), mPage).cited;
     // A part of a book whose page holds its own range ("269-83") cites no
     // page: the range is the part's, which its list entry gives.
     const bool servesBooks = mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("SubWork"));

@@ -1,5 +1,6 @@
 #include "styles/apa/Periodical.h"
 
+#include "helpers/ui/NewspaperPages.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
@@ -297,27 +298,19 @@ QString Periodical::getPageString()
             return range;
         // A newspaper typed into the form holds its section in the range
         // box and its page in the page box; a pasted one holds its pages
-        // ("A1") in the range alone.
-        const QString page = styles::inclusivePages(rec().Page());
-        const auto marked = [](const QString& pages) {
-            const bool several = pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-')) ||
-                                 pages.contains(QChar(u'\u2013'));
-            return (several ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pages;
-        };
-        if (page.isEmpty())
-            return range.isEmpty() ? range : marked(range);
-        if (range.isEmpty())
-            return marked(page);
-        // A section letter goes before each page number ("p. A1"); another
+        // ("A1") in the range alone (helpers/ui/NewspaperPages.h). A
+        // section letter goes before each page number ("p. A1"); another
         // section is named before the pages ("sec. 7, p. 1").
-        static const QRegularExpression letter(QStringLiteral("^[A-Za-z]{1,2}$"));
-        if (letter.match(range).hasMatch()) {
-            static const QRegularExpression number(QStringLiteral("(?<![0-9A-Za-z])([0-9]+)"));
-            QString lettered = page;
-            lettered.replace(number, range + QStringLiteral("\\1"));
-            return marked(lettered);
-        }
-        return QStringLiteral("sec. ") + range + QStringLiteral(", ") + marked(page);
+        const NewspaperPages read = readNewspaperPages(range, styles::inclusivePages(rec().Page()));
+        const QString& pages = read.pages;
+        const bool several =
+            pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-')) || pages.contains(QChar(u'\u2013'));
+        const QString marked =
+            pages.isEmpty() ? QString() : (several ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pages;
+        if (read.section.isEmpty())
+            return marked;
+        const QString section = QStringLiteral("sec. ") + read.section;
+        return marked.isEmpty() ? section : section + QStringLiteral(", ") + marked;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "styles/mla/Periodical.h"
 
 #include "helpers/ui/CommonTestingFunctions.h"
+#include "helpers/ui/NewspaperPages.h"
 #include "helpers/word/CommonConstants.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -43,6 +44,7 @@ enum PeriodicalItem : int {
     kArticlePageItem = 8,
     kArticleAccessDateItem = 9,
     kArticleWebItem = 10,
+    kArticleIdentifierItem = 11,
 };
 
 QString periodicalSource() { return QString::fromLatin1(kLibraryName); }
@@ -67,7 +69,7 @@ QString withArticleQuotes(const QString& entry)
 }
 
 // The periodical's template, as data (styles/interface/TemplateRows.h). Each
-// row: opening, then one column for each next item up to the web address,
+// row: opening, then one column for each next item up to the DOI item,
 // then the closing. No separator before the web item ends in a scheme:
 // getWebString writes "http://" itself, and only where the site has none.
 const std::vector<styles::ItemRows>& periodicalRows()
@@ -82,37 +84,47 @@ const std::vector<styles::ItemRows>& periodicalRows()
         // Online, the medium "Web." stands before the date of access.
         const QString PQ_WE = QStringLiteral(".") + rq + QStringLiteral(" Web. ");
         const QString PQ_WA = QStringLiteral(".") + rq + QStringLiteral(" Web. <");
+        const QString PQ_PR = QStringLiteral(".") + rq + QStringLiteral(" Print. ");
         const QString BRA_C = QStringLiteral("): ");
         const QString journal = QStringLiteral("PeriodicalJournalOption=True");
         // Item 1 opens with the left quotation mark, as after an author.
         const QString lq = CommonConstants::leftQuote();
         using styles::rows;
+        // A DOI of an article not read online follows the medium as its
+        // identifier (item 11): "169-82. Print. doi:10.1016/0272-4944(95)90001-2."
+        const QString PR_ID = QStringLiteral(". Print. ");
         return std::vector<styles::ItemRows>{
             {kArticleAuthorItem, false, journal,
-             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
+             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
             {kArticleTitleItem, false, journal,
-             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END},
-                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END}})},
+             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PQ_WE, PQ_WA, PQ_PR, R_END},
+                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PQ_WE, PQ_WA, PQ_PR, R_END}})},
             {kPeriodicalNameItem, true, journal,
-             rows({{"", " ", " ", " ", " ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"", " ", " ", " ", " (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
+             rows({{"", " ", " ", " ", " ", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"", " ", " ", " ", " (", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
             {kSeriesItem, false, journal,
-             rows({{"", " ", " ", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"", " ", " ", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
+             rows({{"", " ", " ", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"", " ", " ", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
             {kVolumeItem, false, journal,
-             rows({{"", ".", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"", ".", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
+             rows({{"", ".", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"", ".", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
             {kIssueItem, false, journal,
-             rows({{"", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
+             rows({{"", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
             {kDateItem, false, journal,
-             rows({{"", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
-                   {"(", "), ", BRA_C, "). Web. ", "). Web. <", ")."}})},
-            {kNewspaperEditionItem, false, QString(), {"", " ed.: ", " ed. Web. ", " ed. Web. <", " ed."}},
-            {kArticlePageItem, false, QString(), {"", ". Web. ", ". Web. <", ". Print."}},
-            {kArticleAccessDateItem, false, QString(), {"", ". <", "."}},
-            {kArticleWebItem, false, QString(), {"<", ">."}},
+             rows({{"", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
+                   {"(", "), ", BRA_C, "). Web. ", "). Web. <", "). Print. ", ")."}})},
+            {kNewspaperEditionItem,
+             false,
+             QString(),
+             {"", " ed.: ", " ed. Web. ", " ed. Web. <", " ed. Print. ", " ed."}},
+            {kArticlePageItem, false, QString(), {"", ". Web. ", ". Web. <", PR_ID, ". Print."}},
+            // Items 9 and 10 stand only for an article read online, item 11
+            // only for one that was not: neither is followed by the other.
+            {kArticleAccessDateItem, false, QString(), {"", ". <", ". ", "."}},
+            {kArticleWebItem, false, QString(), {"<", ". ", ">."}},
+            {kArticleIdentifierItem, false, QString(), {"", "."}},
         };
     }();
     return table;
@@ -194,7 +206,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setUseSeries(true);
         settings->setUseEdition(true);
         settings->setUseSupplementalIssue(false);
-        styles::declare(settings->outputTemplate(), styles::lastItem(kArticleWebItem), periodicalRows(),
+        styles::declare(settings->outputTemplate(), styles::lastItem(kArticleIdentifierItem), periodicalRows(),
                         periodicalSource());
         // An article is a part of its periodical: its title in a citation
         // stands in quotation marks ("(Shelley, "On Ghosts" 254)", MLA 7
@@ -606,8 +618,16 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              styles::plainItem(items, kArticlePageItem, src) = getPageString(isFootnote);
              if (super().isNewspaper() && !isFootnote)
                  runNewspaperLocationIntoItsDate(items);
-             styles::plainItem(items, kArticleAccessDateItem, src) = getAccessDate();
-             styles::plainItem(items, kArticleWebItem, src) = getWebString();
+             // The medium is the one the person gave: an article read online
+             // has its date of access or a web address; a DOI alone
+             // identifies the article, wherever it was read (MLA 7, 5.6.4:
+             // "Web." stands with the date of access).
+             if (readOnline()) {
+                 styles::plainItem(items, kArticleAccessDateItem, src) = getAccessDate();
+                 styles::plainItem(items, kArticleWebItem, src) = getWebString();
+             } else {
+                 styles::plainItem(items, kArticleIdentifierItem, src) = getWebString();
+             }
          });
     return false;
 }
@@ -631,22 +651,20 @@ QString Periodical::getEditionString()
 void Periodical::runNewspaperLocationIntoItsDate(QStringList& items)
 {
     trap(context(), kModule, "runNewspaperLocationIntoItsDate", {}, this, [&] {
-        // A newspaper's entry gives its date, edition, section and page in
+        // A newspaper's entry gives its date, edition, section and pages in
         // one run: "13 Sept. 1987, late ed., sec. 7: 1", "23 Oct. 2002,
-        // late ed.: F1+", "4 May 2001: 3". A numbered section with a page
-        // is named ("sec. 7"); a section letter stands before the page; a
-        // section field alone holds the article's pages ("late ed.: A1").
+        // late ed.: F1+", "4 May 2001: 3". A numbered section is named
+        // ("sec. 7"); a section letter stands before the page figures
+        // (helpers/ui/NewspaperPages.h reads the two boxes).
         const QString src = periodicalSource();
         QString run = styles::plainItem(items, kDateItem, src);
         const QString edition = styles::plainItem(items, kNewspaperEditionItem, src);
         if (!edition.isEmpty())
             run += (run.isEmpty() ? QString() : QStringLiteral(", ")) + edition + QStringLiteral(" ed.");
-        const QString section = super().PageRange().trimmed();
-        const QString page = super().Page();
-        const bool numberedSection = !section.isEmpty() && section.front().isDigit() && !page.isEmpty();
-        if (numberedSection)
-            run += QStringLiteral(", sec. ") + section;
-        QString located = runOnPages(numberedSection ? page : section + page);
+        const NewspaperPages pages = readNewspaperPages(super().PageRange(), super().Page());
+        if (!pages.section.isEmpty())
+            run += QStringLiteral(", sec. ") + pages.section;
+        QString located = runOnPages(pages.pages);
         if (located.isEmpty() && isUnpaginated())
             located = QString(kNoPagination);
         if (!located.isEmpty())
@@ -673,6 +691,16 @@ QString Periodical::getPageString(bool isFootnote)
             return runOnPages(super().Page());
         const QString pages = runOnPages(super().PageRange());
         return pages.isEmpty() && isUnpaginated() ? QString(kNoPagination) : pages;
+    });
+}
+
+bool Periodical::readOnline()
+{
+    return trap(context(), kModule, "readOnline", {}, this, [&] {
+        const QString site = super().WebSite().trimmed();
+        if (site.isEmpty())
+            return false;
+        return !super().AccessDate().trimmed().isEmpty() || !quillo::CommonTestingFunctions::isDoiAddress(site);
     });
 }
 

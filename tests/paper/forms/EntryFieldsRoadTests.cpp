@@ -63,6 +63,135 @@ TEST_F(EntryFieldsRoad, MlaMagazinePagesAndNewspaperSectionPageReachTheEntryType
         EXPECT_EQ(savedHolding(path, "word/document.xml", entry.left(20)), entry);
 }
 
+// A newspaper article typed into the form, its section and page filled in
+// the ways a student fills them: the Works Cited entry gives the article's
+// page with its section letter as the paper prints it, the citation the
+// cited page (MLA 7, 5.4.5 and 6.4.2).
+struct TypedNewspaper {
+    const char* name;
+    const char* section;  // the Section box
+    const char* page;     // the Page Number box
+    const char* pages;    // what the entry gives after the date
+    const char* cited;    // the citation
+};
+
+class MlaNewspaperRoad : public EntryFieldsRoad, public ::testing::WithParamInterface<TypedNewspaper> {};
+
+TEST_P(MlaNewspaperRoad, TheEntryGivesTheLetteredPagesAndTheCitationTheCitedPage)
+{
+    const TypedNewspaper& c = GetParam();
+    setUpPaper(QStringLiteral("MLA"));
+    Fields fields = {{"PeriodicalAuthor,author", "Wade, Nicholas"},
+                     {"PeriodicalArticleTitle,articletitle", "Genes Show Limited Value"},
+                     {"PeriodicalTitle,headingTitleKey", "New York Times"},
+                     {"PeriodicalDate,date", "December 20, 2002"}};
+    if (*c.section)
+        fields.append({QStringLiteral("PeriodicalPageRange,page"), QString::fromUtf8(c.section)});
+    if (*c.page)
+        fields.append({QStringLiteral("PeriodicalPage,page"), QString::fromUtf8(c.page)});
+    const auto [citation, entry] = typeWork(1, fields, QStringLiteral("Newspaper"));
+    const QString expected = "Wade, Nicholas. " + kOpenQuote + "Genes Show Limited Value." + kCloseQuote +
+                             " New York Times 20 Dec. 2002" + QString::fromUtf8(c.pages) + ". Print.";
+    const QString cited = QString::fromUtf8(c.cited);
+    EXPECT_EQ(citation.trimmed(), cited);
+    EXPECT_EQ(entry.trimmed(), expected);
+    EXPECT_EQ(listEntries(), QStringList{expected});
+    const QString path = saved(QStringLiteral("mla-newspaper.docx"));
+    EXPECT_EQ(savedHolding(path, "word/document.xml", QStringLiteral("Wade, Nicholas")), expected);
+    EXPECT_FALSE(savedHolding(path, "word/document.xml", cited).isEmpty()) << cited.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionAndPage, MlaNewspaperRoad,
+    ::testing::Values(TypedNewspaper{"LetterAndPage", "A", "1", ": A1", "(Wade A1)"},
+                      TypedNewspaper{"PageHoldsTheLetter", "A", "A1", ": A1", "(Wade A1)"},
+                      TypedNewspaper{"SectionHoldsThePage", "A1", "A1", ": A1", "(Wade A1)"},
+                      TypedNewspaper{"PageAloneWithItsLetter", "", "A1", ": A1", "(Wade A1)"},
+                      TypedNewspaper{"PagesNotRunningOn", "A", "1, 4", ": A1+", "(Wade A1, A4)"},
+                      TypedNewspaper{"PagesTypedRunOn", "", "A1+", ": A1+", "(Wade A1)"},
+                      TypedNewspaper{"SectionHoldsThePagesPageCited", "A1, A4", "A4", ": A1+", "(Wade A4)"},
+                      TypedNewspaper{"NumberedSection", "2", "1", ", sec. 2: 1", "(Wade 1)"},
+                      TypedNewspaper{"NumberedSectionTyped", "sec. 2", "1+", ", sec. 2: 1+", "(Wade 1)"}),
+    [](const ::testing::TestParamInfo<TypedNewspaper>& info) { return std::string(info.param.name); });
+
+// MLA: a journal article typed with its DOI keeps the medium the student
+// gave: "Print." with the DOI after it, or, with the date of access typed,
+// "Web.", the date and the DOI in angle brackets (MLA 7, 5.6.4, 5.6.1).
+TEST_F(EntryFieldsRoad, MlaJournalArticleWithADoiKeepsItsMedium)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const Fields article = {{"PeriodicalAuthor,author", "Roediger, Henry L., and Jeffrey D. Karpicke"},
+                            {"PeriodicalArticleTitle,articletitle", "Test-Enhanced Learning"},
+                            {"PeriodicalTitle,headingTitleKey", "Psychological Science"},
+                            {"PeriodicalVolume", "17"},
+                            {"PeriodicalNumber", "3"},
+                            {"PeriodicalDate,date", "2006"},
+                            {"PeriodicalPageRange,page", "249-55"},
+                            {"PeriodicalOnline,online", "doi:10.1111/j.1467-9280.2006.01693.x"}};
+    const auto [citation, entry] = typeWork(1, article, QStringLiteral("Journal"));
+    const QString inPrint = "Roediger, Henry L., and Jeffrey D. Karpicke. " + kOpenQuote + "Test-Enhanced Learning." +
+                            kCloseQuote +
+                            " Psychological Science 17.3 (2006): 249-55. Print. doi:10.1111/j.1467-9280.2006.01693.x.";
+    EXPECT_EQ(entry.trimmed(), inPrint);
+    EXPECT_EQ(citation.trimmed(), QStringLiteral("(Roediger and Karpicke)"));
+
+    Fields online = {{"PeriodicalAuthor,author", "Karpicke, Jeffrey D., and Janell R. Blunt"},
+                     {"PeriodicalArticleTitle,articletitle", "Retrieval Practice Produces More Learning"},
+                     {"PeriodicalTitle,headingTitleKey", "Science"},
+                     {"PeriodicalVolume", "331"},
+                     {"PeriodicalNumber", "6018"},
+                     {"PeriodicalDate,date", "2011"},
+                     {"PeriodicalPageRange,page", "772-75"},
+                     {"PeriodicalOnline,online", "doi:10.1126/science.1199327"},
+                     {"PeriodicalAccessDate,accessDate", "March 12, 2010"}};
+    typeWork(1, online, QStringLiteral("Journal"));
+    const QString read = "Karpicke, Jeffrey D., and Janell R. Blunt. " + kOpenQuote +
+                         "Retrieval Practice Produces More Learning." + kCloseQuote +
+                         " Science 331.6018 (2011): 772-75. Web. 12 Mar. 2010. <doi:10.1126/science.1199327>.";
+    const QStringList expected = {read, inPrint};
+    EXPECT_EQ(listEntries(), expected);
+    const QString path = saved(QStringLiteral("mla-doi-medium.docx"));
+    for (const QString& e : expected)
+        EXPECT_EQ(savedHolding(path, "word/document.xml", e.left(20)), e);
+}
+
+// APA: the same boxes give the newspaper's pages with their section letter
+// (APA 6, 7.01, ex. 10: "pp. A1, A4"), in the entry and in the citation,
+// the printed page typed in both boxes included.
+TEST_F(EntryFieldsRoad, ApaNewspaperPagesCarryTheirSectionLetter)
+{
+    setUpPaper(QStringLiteral("APA"));
+    const auto [citation, entry] =
+        typeWork(1,
+                 {{"PeriodicalAuthor,author", "Schwartz, J."},
+                  {"PeriodicalArticleTitle,articletitle", "Obesity affects economic, social status"},
+                  {"PeriodicalTitle,headingTitleKey", "The Washington Post"},
+                  {"PeriodicalDate,date", "September 30, 1993"},
+                  {"PeriodicalPageRange,page", "A"},
+                  {"PeriodicalPage,page", "1, 4"}},
+                 QStringLiteral("Newspaper"));
+    const QString obesity = QStringLiteral(
+        "Schwartz, J. (1993, September 30). Obesity affects economic, social status. The Washington Post, pp. A1, A4.");
+    EXPECT_EQ(entry.trimmed(), obesity);
+    EXPECT_EQ(citation.trimmed(), QStringLiteral("(Schwartz, 1993, pp. A1, A4)"));
+    const auto [second, secondEntry] = typeWork(1,
+                                                {{"PeriodicalAuthor,author", "Wade, N."},
+                                                 {"PeriodicalArticleTitle,articletitle", "Genes show limited value"},
+                                                 {"PeriodicalTitle,headingTitleKey", "The New York Times"},
+                                                 {"PeriodicalDate,date", "December 20, 2002"},
+                                                 {"PeriodicalPageRange,page", "A1"},
+                                                 {"PeriodicalPage,page", "A1"}},
+                                                QStringLiteral("Newspaper"));
+    const QString genes =
+        QStringLiteral("Wade, N. (2002, December 20). Genes show limited value. The New York Times, p. A1.");
+    EXPECT_EQ(secondEntry.trimmed(), genes);
+    EXPECT_EQ(second.trimmed(), QStringLiteral("(Wade, 2002, p. A1)"));
+    const QString path = saved(QStringLiteral("apa-newspaper-pages.docx"));
+    EXPECT_EQ(savedHolding(path, "word/document.xml", QStringLiteral("Schwartz, J.")), obesity);
+    EXPECT_EQ(savedHolding(path, "word/document.xml", QStringLiteral("Wade, N.")), genes);
+    EXPECT_FALSE(savedHolding(path, "word/document.xml", QStringLiteral("(Wade, 2002, p. A1)")).isEmpty());
+}
+
 // AMA: a magazine's volume and issue stand as a journal's do,
 // "2008;302(1):56-63", typed or pasted.
 TEST_F(EntryFieldsRoad, AmaMagazineIssueReachesTheEntryTypedOrPasted)

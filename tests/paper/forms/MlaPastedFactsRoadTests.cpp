@@ -58,12 +58,9 @@ TEST_F(MlaPastedFactsRoad, AReprintANewspaperPageAndADoiReachTheirFields)
               QStringLiteral("Journal of Tides"));
     EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalVolume"))->text(), QStringLiteral("15"));
     insertShown();
-    // The record holds no medium: an article with a DOI is written as read
-    // online.
-    const QString articleEntry = "Vale, Rhian. " + kOpen + "Salt Marshes." + kClose +
-                                 " Journal of Tides 15.3 (1995): 169-82. Web. <doi:10.1016/0272-4944(95)90001-2>.";
-
-    const QStringList expected = {newspaper, reprint, articleEntry};
+    // An article with a DOI and no date of access keeps its medium "Print.",
+    // the DOI after it: the entry reads as it was pasted.
+    const QStringList expected = {newspaper, reprint, article};
     EXPECT_EQ(listEntries(), expected);
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-pasted-facts.docx")), "word/document.xml");
     for (const QString& entry : expected)

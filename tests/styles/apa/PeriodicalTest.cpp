@@ -201,8 +201,16 @@ TEST_F(ApaPeriodical, PagesOfANewspaperAndOfAJournal)
         const char* page;
         const char* newspaper;
     } typed[] = {
-        {"A", "1", "p. A1"},        {"B", "3, 5", "pp. B3, B5"},          {"C", "2-4", "pp. C2\u2013C4"},
-        {"7", "1", "sec. 7, p. 1"}, {"Metro", "12", "sec. Metro, p. 12"}, {"", "14", "p. 14"},
+        {"A", "1", "p. A1"},
+        {"B", "3, 5", "pp. B3, B5"},
+        {"C", "2-4", "pp. C2\u2013C4"},
+        {"7", "1", "sec. 7, p. 1"},
+        {"Metro", "12", "sec. Metro, p. 12"},
+        {"", "14", "p. 14"},
+        // The printed page typed in both boxes, the article's pages in the
+        // section box: no section is named.
+        {"A1", "A1", "p. A1"},
+        {"A1, A4", "A4", "pp. A1, A4"},
     };
     for (const auto& c : typed) {
         SCOPED_TRACE(c.section);

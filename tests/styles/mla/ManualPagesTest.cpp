@@ -47,8 +47,10 @@ book | a book's page typed "p. 210"
 
 // MLA 7, 5.6.4: an article read online closes with the medium "Web." and
 // the date of access, the address the record holds (here a DOI) after them
-// in angle brackets (5.6.1); a DOI never takes the medium's place, with or
-// without the date of access.
+// in angle brackets (5.6.1). "Web." never stands without its date: an
+// article whose DOI comes with no date of access keeps the medium "Print."
+// and its DOI after it, and a DOI given as the resolver's address counts as
+// a DOI; any other web address says the article was read online.
 TEST(MlaManualPages, AnArticleWithADoiKeepsItsMedium)
 {
     checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
@@ -73,6 +75,69 @@ periodical | a DOI alone
   PublishDate: 2006
   PageRange: 249-255
   WebSite: doi:10.1111/j.1467-9280.2006.01693.x
-  bibliography: Roediger, Henry L., and Jeffrey D. Karpicke. "Test-Enhanced Learning." *Psychological Science* 17.3 (2006): 249-55. Web. <doi:10.1111/j.1467-9280.2006.01693.x>.
+  bibliography: Roediger, Henry L., and Jeffrey D. Karpicke. "Test-Enhanced Learning." *Psychological Science* 17.3 (2006): 249-55. Print. doi:10.1111/j.1467-9280.2006.01693.x.
+periodical | a DOI as the resolver's address, no date of access
+  author: Karpicke, Jeffrey D., and Blunt, Janell R.
+  title: Retrieval Practice Produces More Learning than Elaborative Studying with Concept Mapping
+  Periodical: Science
+  PeriodicalType: Journal
+  Volume: 331
+  Number: 6018
+  PublishDate: 2011
+  PageRange: 772-775
+  WebSite: https://doi.org/10.1126/science.1199327
+  bibliography: Karpicke, Jeffrey D., and Janell R. Blunt. "Retrieval Practice Produces More Learning Than Elaborative Studying with Concept Mapping." *Science* 331.6018 (2011): 772-75. Print. https://doi.org/10.1126/science.1199327.
+periodical | a web address without a date of access is read online
+  author: Kolbert, Elizabeth
+  title: The Sixth Extinction?
+  Periodical: New Yorker
+  PeriodicalType: Magazine
+  PublishDate: 25 May 2009
+  PageRange: 53-63
+  WebSite: www.newyorker.com/magazine/2009/05/25/the-sixth-extinction
+  bibliography: Kolbert, Elizabeth. "The Sixth Extinction?" *New Yorker* 25 May 2009: 53-63. Web. <http://www.newyorker.com/magazine/2009/05/25/the-sixth-extinction>.
+)"));
+}
+
+// MLA 7, 5.4.5 and 6.4.2: a newspaper's page in the Works Cited carries its
+// section's letter as the paper prints it, a numbered section is named
+// ("sec. 2: 1+"), pages that do not run on are the first page and "+"; the
+// citation gives the cited page with its letter. The section stands in
+// PageRange and the page in Page, as the form's Section and Page Number
+// boxes hold them.
+TEST(MlaManualPages, ANewspaperPageCarriesItsSectionLetter)
+{
+    checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
+periodical | section letter and page typed apart
+  author: Wade, Nicholas
+  title: Genes Show Limited Value in Predicting Diseases
+  Periodical: New York Times
+  PeriodicalType: NewsPaper
+  PublishDate: 20 Dec. 2002
+  Series: late
+  PageRange: A
+  Page: 1+
+  bibliography: Wade, Nicholas. "Genes Show Limited Value in Predicting Diseases." *New York Times* 20 Dec. 2002, late ed.: A1+. Print.
+  citation: (Wade A1)
+periodical | the page holds its letter, the section box the article's pages
+  author: Krugman, Paul
+  title: Fear and Failure
+  Periodical: New York Times
+  PeriodicalType: NewsPaper
+  PublishDate: 20 Dec. 2002
+  PageRange: A37, A39
+  Page: A39
+  bibliography: Krugman, Paul. "Fear and Failure." *New York Times* 20 Dec. 2002: A37+. Print.
+  citation: (Krugman A39)
+periodical | a numbered section
+  author: Kolata, Gina
+  title: Lifting Weights, the Old-Fashioned Way
+  Periodical: New York Times
+  PeriodicalType: NewsPaper
+  PublishDate: 4 Mar. 2001
+  PageRange: sec. 2
+  Page: 4, 6
+  bibliography: Kolata, Gina. "Lifting Weights, the Old-Fashioned Way." *New York Times* 4 Mar. 2001, sec. 2: 4+. Print.
+  citation: (Kolata 4, 6)
 )"));
 }
