@@ -146,9 +146,9 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         std::optional<DataSourceRestore> restore;
         const ModelWrapperPtr shown = shownRecord(restore);
-        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
-            *formattedStr, str, shown, hasOtherTitlesByAuthor(*shown),
-            mReferenceType == kindNumber(ReferenceKind::WebPage));
+        const bool rendered =
+            mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, shown, hasOtherTitlesByAuthor(*shown),
+                                                         mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
             ToLongFormattedString(formattedStr, shown, false);

@@ -37,12 +37,13 @@ protected:
     }
     std::pair<QString, QString> typeEditedBook()
     {
-        return typeWork(0, {{"CompilerOrEditor,editor", "Metcalfe, Janet; Shimamura, Arthur P."},
-                            {"Title,title", typed("Metacognition: Knowing about Knowing", "Metacognition: Knowing about knowing")},
-                            {"Place", "Cambridge, MA"},
-                            {"Publisher,publisher", "MIT Press"},
-                            {"Year,year", "1994"},
-                            {"Page,page", "45"}});
+        return typeWork(
+            0, {{"CompilerOrEditor,editor", "Metcalfe, Janet; Shimamura, Arthur P."},
+                {"Title,title", typed("Metacognition: Knowing about Knowing", "Metacognition: Knowing about knowing")},
+                {"Place", "Cambridge, MA"},
+                {"Publisher,publisher", "MIT Press"},
+                {"Year,year", "1994"},
+                {"Page,page", "45"}});
     }
     // The entries of the list and of the saved document, in the list's order.
     void expectListed(const QStringList& entries, const QString& file)
@@ -77,12 +78,18 @@ TEST_P(EditedBookRoad, EditorsTypedAloneLeadTheEntryTheCitationAndTheListOrder)
     neighbourPlace = QString::fromLatin1(c.place);
     typeNeighbours();
     const auto [citation, entry] = typeEditedBook();
-    if (c.citation)
+    if (c.citation) {
         EXPECT_EQ(citation.trimmed().toStdString(), c.citation);
+    }
     EXPECT_EQ(entry.trimmed().toStdString(), c.list[c.edited]);
     const QString file = QStringLiteral("typed-editors-%1.docx").arg(QString::fromLatin1(c.style).toLower());
     expectListed({QString::fromLatin1(c.list[0]), QString::fromLatin1(c.list[1]), QString::fromLatin1(c.list[2])},
                  file);
+    // Update Document keeps the list in its order.
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    expectListed({QString::fromLatin1(c.list[0]), QString::fromLatin1(c.list[1]), QString::fromLatin1(c.list[2])},
+                 QStringLiteral("updated-") + file);
     // The note, or the citation in the text, as saved.
     if (c.citation) {
         const QStringList part =
@@ -119,15 +126,60 @@ INSTANTIATE_TEST_SUITE_P(
                         "Cambridge, MA: MIT Press, 1994.",
                         "Tulving, Endel. Elements of Episodic Memory. Oxford: Oxford University Press, 1983."},
                        1},
-        EditedBookCase{"AMA",
-                       "Oxford, England",
-                       nullptr,
-                       {"Baddeley A. Working Memory. Oxford, England: Oxford University Press; 1986.",
-                        "Tulving E. Elements of Episodic Memory. Oxford, England: Oxford University Press; 1983.",
-                        "Metcalfe J, Shimamura AP, eds. Metacognition: Knowing About Knowing. Cambridge, MA: MIT Press; "
-                        "1994."},
-                       2}),
+        EditedBookCase{
+            "AMA",
+            "Oxford, England",
+            nullptr,
+            {"Baddeley A. Working Memory. Oxford, England: Oxford University Press; 1986.",
+             "Tulving E. Elements of Episodic Memory. Oxford, England: Oxford University Press; 1983.",
+             "Metcalfe J, Shimamura AP, eds. Metacognition: Knowing About Knowing. Cambridge, MA: MIT Press; "
+             "1994."},
+            2}),
     [](const ::testing::TestParamInfo<EditedBookCase>& info) { return std::string(info.param.style); });
+
+// The translators stay after the title: with an author, and in a book that
+// names its translators alone (APA 6, 7.02 ex. 23; MLA Handbook 7, 5.5.11).
+struct TranslatedBookCase {
+    const char* style;
+    const char* author;
+    const char* title;
+    const char* translators;
+    const char* entry;
+};
+
+class TranslatedBookRoad : public TypedEditorsRoad, public ::testing::WithParamInterface<TranslatedBookCase> {};
+
+TEST_P(TranslatedBookRoad, TranslatorsTypedAloneStayAfterTheTitle)
+{
+    const TranslatedBookCase& c = GetParam();
+    setUpPaper(QString::fromLatin1(c.style));
+    Fields fields = {{"Title,title", QString::fromLatin1(c.title)},
+                     {"Translator,editor", QString::fromLatin1(c.translators)},
+                     {"Place", "Cambridge, MA"},
+                     {"Publisher,publisher", "Harvard University Press"},
+                     {"Year,year", "1962"}};
+    if (*c.author)
+        fields.prepend({QStringLiteral("Author,author"), QString::fromLatin1(c.author)});
+    const auto [citation, entry] = typeWork(0, fields);
+    EXPECT_EQ(entry.trimmed().toStdString(), c.entry);
+    EXPECT_EQ(listEntries().join(QLatin1Char('\n')).toStdString(), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TranslatedBookRoad,
+    ::testing::Values(
+        TranslatedBookCase{
+            "APA", "Freud, Sigmund", "Three essays on the theory of sexuality", "Strachey, James",
+            "Freud, S. (1962). Three essays on the theory of sexuality (J. Strachey, Trans.). Cambridge, "
+            "MA: Harvard University Press."},
+        TranslatedBookCase{"MLA", "Freud, Sigmund", "Three Essays on the Theory of Sexuality", "Strachey, James",
+                           "Freud, Sigmund. Three Essays on the Theory of Sexuality. Trans. James Strachey. Cambridge, "
+                           "MA: Harvard UP, 1962. Print."},
+        TranslatedBookCase{"MLA", "", "The Song of Roland", "Harrison, Robert",
+                           "The Song of Roland. Trans. Robert Harrison. Cambridge, MA: Harvard UP, 1962. Print."}),
+    [](const ::testing::TestParamInfo<TranslatedBookCase>& info) {
+        return std::string(info.param.style) + (*info.param.author ? "WithAuthor" : "WithoutAuthor");
+    });
 
 }  // namespace
 }  // namespace quillo::test
