@@ -3,7 +3,9 @@
 // citation or note names them, and the list sorts the entry under the first
 // editor's family name (Turabian 8, 17.1.1.1; MLA Handbook 7, 5.5.3; APA 6,
 // 7.02 and 6.27; AMA 10, 3.13.2). A translated book keeps its translators
-// after the title. The expected texts are written by hand from the manuals.
+// after the title. The expected texts are written by hand from the manuals
+// (a state in a university press's name is not repeated after its city:
+// APA 6, 6.30).
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 namespace quillo::test {
@@ -15,11 +17,14 @@ protected:
     // case, the others' in headline style.
     bool sentenceCase = false;
     QString neighbourPlace;
+    QString editedPlace;
     QString typed(const char* headline, const char* sentence) const
     {
         return QString::fromLatin1(sentenceCase ? sentence : headline);
     }
-    // Two books by authors around the edited one in the list's order.
+    // Two books whose authors stand around the edited book's first editor
+    // (Levine) in the list's order, the second between him and the book's
+    // title (Nature).
     void typeNeighbours()
     {
         typeWork(0, {{"Author,author", "Baddeley, Alan"},
@@ -28,21 +33,21 @@ protected:
                      {"Publisher,publisher", "Oxford University Press"},
                      {"Year,year", "1986"},
                      {"Page,page", "12"}});
-        typeWork(0, {{"Author,author", "Tulving, Endel"},
-                     {"Title,title", typed("Elements of Episodic Memory", "Elements of episodic memory")},
+        typeWork(0, {{"Author,author", "Mill, John Stuart"},
+                     {"Title,title", typed("On Liberty", "On liberty")},
                      {"Place", neighbourPlace},
                      {"Publisher,publisher", "Oxford University Press"},
-                     {"Year,year", "1983"},
+                     {"Year,year", "1991"},
                      {"Page,page", "7"}});
     }
     std::pair<QString, QString> typeEditedBook()
     {
         return typeWork(
-            0, {{"CompilerOrEditor,editor", "Metcalfe, Janet; Shimamura, Arthur P."},
-                {"Title,title", typed("Metacognition: Knowing about Knowing", "Metacognition: Knowing about knowing")},
-                {"Place", "Cambridge, MA"},
-                {"Publisher,publisher", "MIT Press"},
-                {"Year,year", "1994"},
+            0, {{"CompilerOrEditor,editor", "Levine, George; Knoepflmacher, U. C."},
+                {"Title,title", typed("Nature and the Victorian Imagination", "Nature and the Victorian imagination")},
+                {"Place", editedPlace},
+                {"Publisher,publisher", "University of California Press"},
+                {"Year,year", "1977"},
                 {"Page,page", "45"}});
     }
     // The entries of the list and of the saved document, in the list's order.
@@ -61,7 +66,8 @@ protected:
 
 struct EditedBookCase {
     const char* style;
-    const char* place;     // the neighbours' place, as the style asks for it
+    const char* place;  // the neighbours' place, as the style asks for it
+    const char* edited_place;
     const char* citation;  // what the citation or note pane shows; none in AMA's
     const char* list[3];   // the list in its order: the edited book and its neighbours
     int edited;            // the edited book's place in it
@@ -76,6 +82,7 @@ TEST_P(EditedBookRoad, EditorsTypedAloneLeadTheEntryTheCitationAndTheListOrder)
     setUpPaper(turabian ? kTurabianStyle : QString::fromLatin1(c.style));
     sentenceCase = QByteArray(c.style) == "APA";
     neighbourPlace = QString::fromLatin1(c.place);
+    editedPlace = QString::fromLatin1(c.edited_place);
     typeNeighbours();
     const auto [citation, entry] = typeEditedBook();
     if (c.citation) {
@@ -103,38 +110,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditedBookCase{"APA",
                        "Oxford, England",
-                       "(Metcalfe & Shimamura, 1994, p. 45)",
+                       "Berkeley, CA",
+                       "(Levine & Knoepflmacher, 1977, p. 45)",
                        {"Baddeley, A. (1986). Working memory. Oxford, England: Oxford University Press.",
-                        "Metcalfe, J., & Shimamura, A. P. (Eds.). (1994). Metacognition: Knowing about knowing. "
-                        "Cambridge, MA: MIT Press.",
-                        "Tulving, E. (1983). Elements of episodic memory. Oxford, England: Oxford University Press."},
+                        "Levine, G., & Knoepflmacher, U. C. (Eds.). (1977). Nature and the Victorian imagination. "
+                        "Berkeley: University of California Press.",
+                        "Mill, J. S. (1991). On liberty. Oxford, England: Oxford University Press."},
                        1},
         EditedBookCase{"MLA",
                        "Oxford",
-                       "(Metcalfe and Shimamura 45)",
+                       "Berkeley",
+                       "(Levine and Knoepflmacher 45)",
                        {"Baddeley, Alan. Working Memory. Oxford: Oxford UP, 1986. Print.",
-                        "Metcalfe, Janet, and Arthur P. Shimamura, eds. Metacognition: Knowing about Knowing. "
-                        "Cambridge, MA: MIT P, 1994. Print.",
-                        "Tulving, Endel. Elements of Episodic Memory. Oxford: Oxford UP, 1983. Print."},
+                        "Levine, George, and U. C. Knoepflmacher, eds. Nature and the Victorian Imagination. "
+                        "Berkeley: U of California P, 1977. Print.",
+                        "Mill, John Stuart. On Liberty. Oxford: Oxford UP, 1991. Print."},
                        1},
         EditedBookCase{"Turabian",
                        "Oxford",
-                       "Janet Metcalfe and Arthur P. Shimamura, eds., Metacognition: Knowing about Knowing (Cambridge, "
-                       "MA: MIT Press, 1994), 45.",
+                       "Berkeley",
+                       "George Levine and U. C. Knoepflmacher, eds., Nature and the Victorian Imagination (Berkeley: "
+                       "University of California Press, 1977), 45.",
                        {"Baddeley, Alan. Working Memory. Oxford: Oxford University Press, 1986.",
-                        "Metcalfe, Janet, and Arthur P. Shimamura, eds. Metacognition: Knowing about Knowing. "
-                        "Cambridge, MA: MIT Press, 1994.",
-                        "Tulving, Endel. Elements of Episodic Memory. Oxford: Oxford University Press, 1983."},
+                        "Levine, George, and U. C. Knoepflmacher, eds. Nature and the Victorian Imagination. "
+                        "Berkeley: University of California Press, 1977.",
+                        "Mill, John Stuart. On Liberty. Oxford: Oxford University Press, 1991."},
                        1},
-        EditedBookCase{
-            "AMA",
-            "Oxford, England",
-            nullptr,
-            {"Baddeley A. Working Memory. Oxford, England: Oxford University Press; 1986.",
-             "Tulving E. Elements of Episodic Memory. Oxford, England: Oxford University Press; 1983.",
-             "Metcalfe J, Shimamura AP, eds. Metacognition: Knowing About Knowing. Cambridge, MA: MIT Press; "
-             "1994."},
-            2}),
+        EditedBookCase{"AMA",
+                       "Oxford, England",
+                       "Berkeley, CA",
+                       nullptr,
+                       {"Baddeley A. Working Memory. Oxford, England: Oxford University Press; 1986.",
+                        "Mill JS. On Liberty. Oxford, England: Oxford University Press; 1991.",
+                        "Levine G, Knoepflmacher UC, eds. Nature and the Victorian Imagination. Berkeley: "
+                        "University of California Press; 1977."},
+                       2}),
     [](const ::testing::TestParamInfo<EditedBookCase>& info) { return std::string(info.param.style); });
 
 // The translators stay after the title: with an author, and in a book that
