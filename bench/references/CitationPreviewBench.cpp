@@ -27,6 +27,7 @@
 // ratios are of the rounds' medians (bench/support/BenchMain.cpp).
 #include "app/Startup.h"
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/RunningProgram.h"
 #include "bench/support/ParagraphRead.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/forms/Appearance.h"
@@ -57,34 +58,12 @@ using test::ReferencePaper;
 
 namespace {
 
-// The running program with a settings folder of its own; new papers are
-// APA papers.
-struct Program {
-    QTemporaryDir settings;
-    std::unique_ptr<host::HostApplication> host;
-    int boxes = 0;
-
-    Program()
-    {
-        qputenv("QUILLO_REGISTRY_DIR", (settings.path() + QStringLiteral("/registry")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (settings.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (settings.path() + QStringLiteral("/data")).toLocal8Bit());
-        bench::ensureApplication<QApplication>();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillo.template.warning=false"));
-        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
-            ++boxes;
-            return host::defaultMessageBoxAnswer(r.buttons);
-        });
-        host = std::make_unique<host::HostApplication>();
-        host::startUp(*host, {false, false});
-        registry::RegistryStore::shared().setValue(registry::Hive::CurrentUser, test::kUserSettingsKey,
-                                                   QStringLiteral("FormatType"),
-                                                   registry::Value::fromString(QStringLiteral("APA")));
-    }
+// The running program; new papers are APA papers.
+struct ApaProgram : bench::RunningProgram {
+    ApaProgram() : RunningProgram(QStringLiteral("APA")) {}
 };
 
-Program& program() { return bench::keptToTheEnd<Program>(); }
+ApaProgram& program() { return bench::keptToTheEnd<ApaProgram>(); }
 
 void skip(benchmark::State& state, const QString& fault)
 {
