@@ -1,9 +1,11 @@
 #include "paper/builder/KwPDocument.h"
 
 #include "common/runtime/CommonLogger.h"
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
+#include "paper/builder/WrittenText.h"
 #include "platform/word/om/Sections.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Constants.h"
@@ -167,6 +169,7 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
     qint16 currentSection = 0;
     bool aPreviousSectionWasGenerated = false;
     QString productNameForFirstHint;
+    LooseList looseEntries;
     f.locals({{"currentCursor", currentCursor},
               {"currentSection", currentSection},
               {"aPreviousSectionWasGenerated", aPreviousSectionWasGenerated},
@@ -181,6 +184,15 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
         f.run([&] { CommonWordWindowFunctions::ActivateActiveDocumentWindow(context()); }) && f.run([&] {
             auto sel = shared::selection();
             currentCursor = sel->Start();
+            if (!isEmptyDocument) {
+                // The student's own text stays as written: a list kept
+                // before there was a paper moves into the paper's list,
+                // and the skeleton starts an empty paragraph of its own.
+                auto doc = shared::activeDocument();
+                looseEntries = takeOutLooseList(doc, currentCursor);
+                currentCursor = ownParagraphAt(doc, currentCursor);
+                sel->SetRange(currentCursor, currentCursor);
+            }
             sel->Collapse(1);
             // The skeleton's sections start at the cursor's Word section; the
             // user's own sections in front of it keep their layout.
@@ -215,9 +227,20 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
             }
         }) &&
         f.run([&] {
-            if (!isEmptyDocument)
-                shared::selection()->InsertBreak(word::wdPageBreak);
+            // The text that followed the cursor starts a new page; with
+            // nothing after the paper, a break would only add an empty one.
+            auto sel = shared::selection();
+            if (!isEmptyDocument && textFollows(shared::activeDocument(), sel->End()))
+                sel->InsertBreak(word::wdPageBreak);
         });
+    // Under a trap of its own, so that the entries taken out come back even
+    // when a step of the build failed.
+    // A list of numbered references keeps the order of first citation.
+    trap(context(), kModule, "putIntoPaperList", {}, [&] {
+        if (!looseEntries.isEmpty())
+            putIntoPaperList(shared::activeDocument(), looseEntries,
+                             CommonPropertyFunctions::UseNumberedReferenceStyle(context()));
+    });
 }
 
 bool KwPDocument::pruneToNecessarySections()

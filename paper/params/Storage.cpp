@@ -114,6 +114,11 @@ bool PaperParams::readFromPermanentStorage(QString& formatType)
         const QString stored = svc::formatTypeFromDocument();
         if (stored.isEmpty() || stored != formatType)
             return;
+        // Only a paper stores its record: a document whose references were
+        // inserted before it was set up names their style but keeps Word's
+        // plain styles, which are not the paper's settings.
+        if (svc::documentValue(QStringLiteral("PaperType")).isEmpty())
+            return;
         const word::PageSetupPtr setup = svc::activeDocument()->PageSetup();
         const float top = float(setup->TopMargin());
         const float left = float(setup->LeftMargin());

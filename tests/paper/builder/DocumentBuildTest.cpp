@@ -145,6 +145,8 @@ TEST_F(DocumentBuild, ThePapersMarginsAndHeaderTabLeaveTheUsersEarlierSectionsAl
     }
 }
 
+// The skeleton is built in a paragraph of its own: the text after the
+// cursor stays its own paragraph in its own style, on the next page.
 TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
 {
     doc->Content()->setText(QStringLiteral("Existing text."));
@@ -152,9 +154,13 @@ TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
     auto d = fiveSections(word.get(), {true, false, false, false, false});
     d->buildDocument(false, params, QStringLiteral("Quillo"));
     const QString t = text();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("P0\r \x0c"
-                                            "Existing text.")))
+    EXPECT_TRUE(t.startsWith(QStringLiteral("P0\r \x0c\r"
+                                            "Existing text.\r")))
         << shown(t).toStdString();
+    auto existing = doc->Paragraphs()->Item(doc->Paragraphs()->Count());
+    EXPECT_EQ(existing->Range()->Text(), QStringLiteral("Existing text.\r"));
+    EXPECT_EQ(existing->Style()->NameLocal(), QStringLiteral("Normal"));
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(DocumentBuild, TheUsersSectionsBeforeTheCursorKeepTheirLayout)

@@ -46,6 +46,16 @@ protected:
         return doc->Range(start, caret)->Text();
     }
 
+    // Piaget's book typed field by field, all but its year.
+    static void typePiagetBookButItsYear(QDialog* form)
+    {
+        typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Piaget, J."));
+        typeField(entryField(form, QStringLiteral("Title,title")),
+                  QStringLiteral("The science of education and the psychology of the child"));
+        typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Orion"));
+        typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("New York, NY"));
+    }
+
     static QString citationPane(QDialog* form)
     {
         const QList<forms::RichTextBox*> panes = previewPanes(form);
@@ -232,11 +242,7 @@ TEST_F(CitationPreviewRoad, APaneAfterAuthorAndYearSaysNothingWillBeInsertedAndL
     typeKeys(QStringLiteral("Piaget (1970) found stages. Later, Piaget wrote of "));
     QDialog* form = openNewEntry(0);
     ASSERT_NE(form, nullptr);
-    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Piaget, J."));
-    typeField(entryField(form, QStringLiteral("Title,title")),
-              QStringLiteral("The science of education and the psychology of the child"));
-    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Orion"));
-    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("New York, NY"));
+    typePiagetBookButItsYear(form);
     // The year typed re-renders the panes: the document is as it was.
     const QString before = documentState();
     typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1970"));
@@ -269,11 +275,7 @@ TEST_F(CitationPreviewRoad, APaneFollowsTheCaretAfterInsertAndWhenTheFormIsActiv
     typeKeys(QStringLiteral("Piaget wrote of stages "));
     QDialog* form = openNewEntry(0);
     ASSERT_NE(form, nullptr);
-    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Piaget, J."));
-    typeField(entryField(form, QStringLiteral("Title,title")),
-              QStringLiteral("The science of education and the psychology of the child"));
-    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Orion"));
-    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("New York, NY"));
+    typePiagetBookButItsYear(form);
     typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1970"));
     ASSERT_EQ(citationPane(form), QStringLiteral("(1970)"));
     press(buttonCaptioned(form, QStringLiteral("Insert")));

@@ -13,38 +13,7 @@
 namespace quillo::test {
 namespace {
 
-class EmptyPagesRoad : public PaperWalkRoad {
-protected:
-    // Every paragraph of the document, empty ones too; a break shows as "|".
-    QStringList paragraphTexts() const
-    {
-        QStringList texts;
-        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
-            QString text = doc->Paragraphs()->Item(i)->Range()->Text();
-            text.remove(QChar(13));
-            text.replace(QChar(12), QLatin1Char('|'));
-            texts << text.trimmed();
-        }
-        return texts;
-    }
-    // Every paragraph of the saved document.xml, empty ones too; a page
-    // break or a section's end shows as "|".
-    static QStringList savedParagraphTexts(const QString& path)
-    {
-        const QByteArray bytes = word::Package::open(path).part(QStringLiteral("word/document.xml"));
-        pugi::xml_document xml;
-        EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
-        QStringList texts;
-        for (const pugi::xpath_node& p : xml.select_nodes("//w:body/w:p")) {
-            QString text;
-            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t|.//w:br[@w:type='page']|./w:pPr/w:sectPr"))
-                text += std::string_view(t.node().name()) == "w:t" ? QString::fromUtf8(t.node().text().get())
-                                                                   : QStringLiteral("|");
-            texts << text.trimmed();
-        }
-        return texts;
-    }
-};
+class EmptyPagesRoad : public PaperWalkRoad {};
 
 TEST_F(EmptyPagesRoad, TurabianDeletingTheHintsLeavesNoBlankLineWhereEachHintWas)
 {

@@ -47,24 +47,6 @@ protected:
         citeBook("Gibbon E", "The Decline and Fall", "1994");
         citeBook("Tuchman BW", "A Distant Mirror", "1978");
     }
-    // The form opened again (on the references of `kind` when given), the
-    // row of `title` clicked in its list of references, Remove pressed, and
-    // the form closed.
-    void removeWithTheForm(const QString& title, int kind = -1)
-    {
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        QDialog* form = referenceForm();
-        ASSERT_NE(form, nullptr);
-        if (kind >= 0)
-            chooseKind(form, kind);
-        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
-        press(buttonCaptioned(form, QStringLiteral("Remove")));
-        host::drainEvents(5000);
-        press(buttonCaptioned(form, QStringLiteral("Close")));
-        host::drainEvents(5000);
-        EXPECT_EQ(errorsReached(), QStringList());
-    }
     // A book typed into the form field by field and one pasted as a
     // bibliography prints it, each cited with its page.
     void typeAndPasteTwoBooks()

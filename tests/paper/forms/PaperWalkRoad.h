@@ -120,6 +120,24 @@ protected:
         QCoreApplication::processEvents();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(row)).center());
     }
+    // The form opened again (on the references of `kind` when given), the
+    // row of `title` clicked in its list of references, Remove pressed, and
+    // the form closed.
+    void removeWithTheForm(const QString& title, int kind = -1)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        if (kind >= 0)
+            chooseKind(form, kind);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
+        press(buttonCaptioned(form, QStringLiteral("Remove")));
+        host::drainEvents(5000);
+        press(buttonCaptioned(form, QStringLiteral("Close")));
+        host::drainEvents(5000);
+        EXPECT_EQ(errorsReached(), QStringList());
+    }
     // Inserts what the open form shows with "Insert and Close"; answers the
     // preview panes (note or citation, then the entry) as they stood.
     std::pair<QString, QString> insertShown()
@@ -235,6 +253,36 @@ protected:
                 stretch = i + 1;
             }
         return out + doc->Range(stretch, to)->Text();
+    }
+
+    // Every paragraph of the document, empty ones too; a break shows as "|".
+    QStringList paragraphTexts() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+            QString text = doc->Paragraphs()->Item(i)->Range()->Text();
+            text.remove(QChar(13));
+            text.replace(QChar(12), QLatin1Char('|'));
+            texts << text.trimmed();
+        }
+        return texts;
+    }
+    // Every paragraph of the saved document.xml, empty ones too; a page
+    // break or a section's end shows as "|".
+    static QStringList savedParagraphTexts(const QString& path)
+    {
+        const QByteArray bytes = word::Package::open(path).part(QStringLiteral("word/document.xml"));
+        pugi::xml_document xml;
+        EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+        QStringList texts;
+        for (const pugi::xpath_node& p : xml.select_nodes("//w:body/w:p")) {
+            QString text;
+            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t|.//w:br[@w:type='page']|./w:pPr/w:sectPr"))
+                text += std::string_view(t.node().name()) == "w:t" ? QString::fromUtf8(t.node().text().get())
+                                                                   : QStringLiteral("|");
+            texts << text.trimmed();
+        }
+        return texts;
     }
 
     QString footnote(int n) const { return doc->Footnotes()->Item(n)->Range()->Text(); }

@@ -72,6 +72,7 @@ TEST_F(Reading, AStoredPaperIsReadFromTheDocument)
     doc->PageSetup()->setTopMargin(90);
     doc->PageSetup()->setLeftMargin(100);
     setValue(QStringLiteral("FormatType"), kStandInStyle);
+    setValue(QStringLiteral("PaperType"), QStringLiteral("0"));
     setValue(QStringLiteral("OutputType"), QStringLiteral("endnote"));
     setValue(QStringLiteral("PageBottomCenter"), QStringLiteral("true"));
     params->Style(QStringLiteral("Quotation"))->ParagraphFormat()->setLineSpacingRule(3);
@@ -95,11 +96,25 @@ TEST_F(Reading, SectionsWithDifferentTopMarginsTakeTheStoredMargins)
     doc->selection()->InsertBreak(2);  // a next-page section break
     doc->Sections()->Item(2)->PageSetup()->setTopMargin(144);
     setValue(QStringLiteral("FormatType"), kStandInStyle);
+    setValue(QStringLiteral("PaperType"), QStringLiteral("0"));
     setValue(QStringLiteral("MarginTop"), QStringLiteral("72"));
     QString format = kStandInStyle;
     ASSERT_TRUE(params->reset(format));
     EXPECT_FLOAT_EQ(params->Margin(0), 72);
     EXPECT_FLOAT_EQ(params->Margin(4), 0);  // no "MarginTopStart" stored
+}
+
+// References inserted before there was a paper name their style in the
+// document, but Word's plain styles and margins are no paper's settings:
+// the style's own are taken.
+TEST_F(Reading, AStyleNamedWithoutAPaperTypeIsNotAStoredPaper)
+{
+    const word::DocumentPtr doc = newDocument();
+    doc->PageSetup()->setTopMargin(90);
+    setValue(QStringLiteral("FormatType"), kStandInStyle);
+    QString format = kStandInStyle;
+    ASSERT_TRUE(params->reset(format));
+    EXPECT_FLOAT_EQ(params->Margin(0), 72);
 }
 
 TEST_F(Reading, AFormatDifferingInCaseIsNotAStoredPaper)

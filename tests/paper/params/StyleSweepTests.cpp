@@ -186,11 +186,13 @@ TEST_F(Sweep, NumberedReferencesAreAListOfTheirOwn)
     // Reading the paper back finds the numbering; letters are no numbering.
     QString format = kStandInStyle;
     CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("FormatType"), kStandInStyle);
+    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("PaperType"), QStringLiteral("0"));
     ASSERT_TRUE(params->reset(format));
     EXPECT_TRUE(params->NumberReferences());
     EXPECT_TRUE(params->SpaceAfterReferences());
     newDocument();
     CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("FormatType"), kStandInStyle);
+    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("PaperType"), QStringLiteral("0"));
     const auto gallery = word->engine()->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1);
     gallery->ListLevels()->Item(1)->setNumberStyle(word::wdListNumberStyleLowercaseLetter);
     params->Style(QStringLiteral("Bibliographic Reference"))->LinkToListTemplate(gallery, 1);
