@@ -27,18 +27,17 @@ protected:
     // title (Nature).
     void typeNeighbours()
     {
-        typeWork(0, {{"Author,author", "Baddeley, Alan"},
-                     {"Title,title", typed("Working Memory", "Working memory")},
-                     {"Place", neighbourPlace},
-                     {"Publisher,publisher", "Oxford University Press"},
-                     {"Year,year", "1986"},
-                     {"Page,page", "12"}});
-        typeWork(0, {{"Author,author", "Mill, John Stuart"},
-                     {"Title,title", typed("On Liberty", "On liberty")},
-                     {"Place", neighbourPlace},
-                     {"Publisher,publisher", "Oxford University Press"},
-                     {"Year,year", "1991"},
-                     {"Page,page", "7"}});
+        struct Neighbour {
+            const char *author, *headline, *sentence, *year, *page;
+        };
+        for (const Neighbour& n : {Neighbour{"Baddeley, Alan", "Working Memory", "Working memory", "1986", "12"},
+                                   Neighbour{"Mill, John Stuart", "On Liberty", "On liberty", "1991", "7"}})
+            typeWork(0, {{"Author,author", n.author},
+                         {"Title,title", typed(n.headline, n.sentence)},
+                         {"Place", neighbourPlace},
+                         {"Publisher,publisher", "Oxford University Press"},
+                         {"Year,year", n.year},
+                         {"Page,page", n.page}});
     }
     std::pair<QString, QString> typeEditedBook()
     {
