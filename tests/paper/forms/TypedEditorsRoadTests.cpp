@@ -146,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
                        2}),
     [](const ::testing::TestParamInfo<EditedBookCase>& info) { return std::string(info.param.style); });
 
+// Stored with Add, the form shows the editors where the entry reads them,
+// in Author with their role as names are stored there (each family name
+// first: "Berg, Anna, and Lee, Tom"), and the Editor box empty: inserting
+// then writes them once.
+TEST_F(TypedEditorsRoad, TheFormShowsTheStoredEditorsInAuthorAndInsertsThemOnce)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    for (const auto& [tag, text] : Fields{{"CompilerOrEditor,editor", "Levine, George; Knoepflmacher, U. C."},
+                                          {"Title,title", "Nature and the Victorian Imagination"},
+                                          {"Place", "Berkeley"},
+                                          {"Publisher,publisher", "University of California Press"},
+                                          {"Year,year", "1977"}})
+        typeField(entryField(form, tag), text);
+    press(buttonCaptioned(form, QStringLiteral("Add")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text().toStdString(),
+              "Levine, George, and Knoepflmacher, U. C., eds.");
+    EXPECT_EQ(entryField(form, QStringLiteral("CompilerOrEditor,editor"))->text().toStdString(), "");
+    const auto [citation, entry] = insertShown();
+    const std::string expected = "Levine, George, and U. C. Knoepflmacher, eds. Nature and the Victorian Imagination. "
+                                 "Berkeley: U of California P, 1977. Print.";
+    EXPECT_EQ(entry.trimmed().toStdString(), expected);
+    EXPECT_EQ(listEntries().join(QLatin1Char('\n')).toStdString(), expected);
+}
+
 // The translators stay after the title: with an author, and in a book that
 // names its translators alone (APA 6, 7.02 ex. 23; MLA Handbook 7, 5.5.11).
 struct TranslatedBookCase {
