@@ -161,6 +161,25 @@ TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
                                 QStringLiteral("mla-subtitle.docx"));
 }
 
+// A main title of more than four words is cited by its key words, "(Shelley,
+// Poetical Works ix)" for The Poetical Works of Percy Bysshe Shelley (MLA
+// Handbook 7, 6.4.4); the entry keeps the whole title.
+TEST_F(MlaBookRoad, ALongTitleIsCitedByItsKeyWords)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
+    const auto [works, worksEntry] = pasteWork(
+        QStringLiteral("Shelley, Mary, ed. The Poetical Works of Percy Bysshe Shelley. London: Moxon, 1839. Print."),
+        {}, {{"Page,page", "ix"}});
+    EXPECT_EQ(works, QStringLiteral("(Shelley, Poetical Works ix)"));
+    EXPECT_EQ(listEntries(),
+              QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print."),
+                           QStringLiteral("---, ed. The Poetical Works of Percy Bysshe Shelley. London: Moxon, 1839. "
+                                          "Print.")}));
+    expectCitationsOpenThePaper(QStringLiteral("(Shelley, Frankenstein) (Shelley, Poetical Works ix)"),
+                                QStringLiteral("mla-long-title.docx"));
+}
+
 // A book the author edited is another work of the same person: both are
 // cited with a short title, and the list marks the second name "---, ed."
 // (MLA Handbook 7, 5.5.8 and 6.4.6).
