@@ -89,12 +89,19 @@ public:
         const word::DocumentPtr document = documentWithList();
         QString entry;
         QString names;
+        QString key;
         if (document && model.currentItem())
             resumeNext([&] {
-                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+                key = model.KeyStr(*model.currentItem(), 1);
+                entry = model.bibliographyStr(key);
                 names = model.currentItem()->authorStr(false, false);
             });
         const bool kept = model.RemoveCurrentEntry();
+        // A citation by author is the program's field for the work and goes
+        // with it; the student's words around it stay. A note is the
+        // student's own paragraph and stays.
+        if (!key.isEmpty() && !model.inPaper(key) && ShortTitles::citesByAuthor())
+            resumeNext([&] { CitedWithoutEntry::removeCitationsOf(document, key); });
         // The rendering marks its italics as HTML does ("<i>Title</i>").
         if (!entry.isEmpty())
             resumeNext([&] {

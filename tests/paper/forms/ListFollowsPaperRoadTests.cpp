@@ -826,6 +826,58 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateEntryDeletedByHandIsNamedAndI
     EXPECT_EQ(boxes, QStringList());
 }
 
+// An MLA paper citing a book, a magazine article and a newspaper article
+// with its section page, saved, closed and opened again: Update Document,
+// run before the reference form was ever opened, renders every work
+// without a fault and names none while each has its entry; once one entry
+// is deleted by hand, it names that work's citation alone.
+TEST_F(ListFollowsPaperHandDeletionRoad, MlaReopenedPaperNamesOnlyTheCitationWhoseEntryIsGone)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Shelley, Mary"},
+                 {"Title,title", "Frankenstein"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2003"},
+                 {"Page,page", "103"}});
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeMagazineArticle();
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Carey, Benedict"},
+              {"PeriodicalArticleTitle,articletitle", "Forget What You Know about Good Study Habits"},
+              {"PeriodicalTitle,headingTitleKey", "New York Times"},
+              {"PeriodicalDate,date", "September 7, 2010"},
+              {"PeriodicalPageRange,page", "D"},
+              {"PeriodicalPage,page", "1"}},
+             QStringLiteral("Newspaper"));
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(listEntries().size(), 3u) << listEntries().join(QLatin1Char('\n')).toStdString();
+    const QString text = citedText();
+    const QString path = dir.path() + QStringLiteral("/mla-reopened.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(citedText(), text);
+
+    deleteEntryByHand(QStringLiteral("Kolbert, Elizabeth."));
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("A citation in the text names a work that has no entry")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("\u201C(Kolbert 53)\u201D after \u201C(Shelley 103) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_EQ(listEntries().size(), 2u);
+}
+
 TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
 {
     setUpPaper(kTurabianStyle);
