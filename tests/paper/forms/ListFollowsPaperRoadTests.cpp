@@ -7,6 +7,7 @@
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 #include "platform/forms/ListView.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Selection.h"
 #include "tests/support/SavedFieldText.h"
 
@@ -397,6 +398,46 @@ TEST_F(ListFollowsPaperRoad, MlaRemoveAndUpdateDocumentInQuickTurnsKeepEveryOthe
     })) << body.join(QLatin1Char('\n')).toStdString();
 }
 
+// A work removed from an author-date paper with the form's Remove takes its
+// citations out of the text with its entry (the one after the author's name
+// in the sentence as well, "(1994)"), and the blank in front of a citation
+// that a blank or a full stop follows; the student's words stay.
+// Update Document then has nothing to tell.
+TEST_F(ListFollowsPaperRoad, ApaRemovedWorkTakesItsCitationsOutOfTheText)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    typeKeys(QStringLiteral("Gibbon doubts "));
+    // Gibbon's book chosen again in the form's list and cited at the caret.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The decline and fall")));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    focusDocument();
+    typeKeys(QStringLiteral(". Then "));
+    citeBook("Wade, N.", "Before the dawn", "2006");
+    const QString before =
+        QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and Gibbon doubts (1994). Then (Wade, 2006) and ");
+    ASSERT_TRUE(citedText().startsWith(before)) << citedText().toStdString();
+    removeWithTheForm(QStringLiteral("The decline and fall"));
+    const QString after = QStringLiteral("(Shelley, 2003) and and Gibbon doubts. Then (Wade, 2006) and ");
+    EXPECT_TRUE(citedText().startsWith(after)) << citedText().toStdString();
+    const QStringList left = {QStringLiteral("Shelley, M. (2003). Frankenstein. New York, NY: Penguin."),
+                              QStringLiteral("Wade, N. (2006). Before the dawn. New York, NY: Penguin.")};
+    EXPECT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QStringList body = partParagraphs(saved(QStringLiteral("apa-removed-work.docx")), "word/document.xml");
+    EXPECT_TRUE(body.value(0).startsWith(after)) << body.value(0).toStdString();
+    expectSavedListHolds(QStringLiteral("apa-removed-work.docx"), left);
+}
+
 // MLA Handbook 7, 6.4.6 counts the works of the list of works cited: a
 // book of the same author that Remove took out of the paper, kept in the
 // reference database and still shown in the form's list, gives no title to
@@ -780,6 +821,40 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     EXPECT_EQ(shown, QStringList({"1", "2", gone, "3", gone}));
     EXPECT_FALSE(saved.entryOf.contains(saved.citations.at(2).bookmark));
     EXPECT_EQ(saved.citations.at(2).bookmark, saved.citations.at(4).bookmark);
+
+    // The message followed: each citation that names no entry selected
+    // (as a drag over it selects it) and deleted with the Delete key, then
+    // the work cited again with Insert Reference. Update Document has
+    // nothing more to tell, and the work's entry is back with the number of
+    // its first citation.
+    EXPECT_TRUE(box.contains(QStringLiteral("Delete the citation, then cite the work again with Insert Reference.")))
+        << box.toStdString();
+    focusDocument();
+    for (int n = 0; n < 2; ++n) {
+        word::FieldPtr orphan;
+        for (int i = 1; i <= doc->Fields()->Count() && !orphan; ++i)
+            if (doc->Fields()->Item(i)->Result()->Text() == gone)
+                orphan = doc->Fields()->Item(i);
+        ASSERT_TRUE(orphan) << citedText().toStdString();
+        host_->engine()->Selection()->SetRange(orphan->begin(), orphan->end());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and ")) << citedText().toStdString();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and 4")) << citedText().toStdString();
+    EXPECT_EQ(listEntries(), QStringList(left) << QStringLiteral("Gibbon E. The Decline and Fall. New York, NY: "
+                                                                 "Penguin; 1994."));
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 // In a paper cited by author and year the citation keeps its text; Update
