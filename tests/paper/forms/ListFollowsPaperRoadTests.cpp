@@ -953,6 +953,36 @@ TEST_F(ListFollowsPaperHandDeletionRoad, MlaReopenedPaperNamesOnlyTheCitationWho
     EXPECT_EQ(listEntries().size(), 2u);
 }
 
+// A paper whose store no longer holds a cited work (as one that an
+// earlier Remove left with the work's citation in the text), its entry
+// still in the list: Update Document names the citation after the paper is
+// opened again.
+TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateCitationOfAWorkThePaperNoLongerHoldsIsNamed)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    const QString all = QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and ");
+    ASSERT_TRUE(citedText().startsWith(all)) << citedText().toStdString();
+    const int before = doc->Variables()->Count();
+    for (int i = doc->Variables()->Count(); i >= 1; --i)
+        if (doc->Variables()->Item(i)->Value().contains(QStringLiteral("Gibbon, E.")))
+            doc->Variables()->Item(i)->Delete();
+    ASSERT_EQ(doc->Variables()->Count(), before - 1);
+    const QString path = dir.path() + QStringLiteral("/apa-work-gone.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        boxes.first().contains(QStringLiteral("\u201C(Gibbon, 1994)\u201D after \u201C(Shelley, 2003) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(citedText().startsWith(all)) << citedText().toStdString();
+}
+
 TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
 {
     setUpPaper(kTurabianStyle);
