@@ -227,6 +227,44 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
     expectSavedListHolds(QStringLiteral("turabian-removed.docx"), left);
 }
 
+// A Turabian note is the student's own paragraph: Remove takes the work's
+// entry out of the bibliography, keeps its notes (the full note, the short
+// note and the "Ibid." after it) and says how many still cite it.
+TEST_F(ListFollowsPaperRoad, TurabianRemovedWorkKeepsItsNotesAndTellsHowManyCiteIt)
+{
+    setUpPaper(kTurabianStyle);
+    citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
+    citeBook("Shelley, Mary", "Frankenstein", "2003");
+    const auto citeAgain = [this](const QString& title) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        focusDocument();
+        typeKeys(QStringLiteral(" and "));
+    };
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+    ASSERT_EQ(doc->Footnotes()->Count(), 4);
+    QStringList notes;
+    for (int i = 1; i <= 4; ++i)
+        notes << footnote(i);
+    ASSERT_TRUE(notes.at(2).trimmed().endsWith(QStringLiteral(" Gibbon, The Decline and Fall.")))
+        << notes.at(2).toStdString();
+    ASSERT_TRUE(notes.at(3).contains(QStringLiteral(" Ibid."))) << notes.at(3).toStdString();
+    boxes.clear();
+    removeWithTheForm(QStringLiteral("The Decline and Fall"));
+    EXPECT_EQ(listEntries(), QStringList{QStringLiteral("Shelley, Mary. Frankenstein. New York, NY: Penguin, 2003.")});
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("3 notes in the paper still cite the work you removed.")))
+        << boxes.first().toStdString();
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(footnote(i), notes.at(i - 1));
+}
+
 // A work pasted from another paper's bibliography and cited with its page
 // leaves the bibliography with Remove, chosen in the form after works of
 // other kinds, and stays out through Update Document, the other entries of
