@@ -81,6 +81,18 @@ protected:
                      {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
                      {"WebAccessDate,accessDate", "May 1, 2012"}});
     }
+    // A work the paper holds chosen again in the form's list (its row of
+    // `title` clicked) and cited at the caret with "Insert and Close".
+    void citeAgain(const QString& title)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+    }
     // The text the citations stand in, from the document's start.
     QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
     // The paper saved under `fileName`: its body holds `entries`, in order
@@ -235,19 +247,11 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedWorkKeepsItsNotesAndTellsHowManyCite
     setUpPaper(kTurabianStyle);
     citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
     citeBook("Shelley, Mary", "Frankenstein", "2003");
-    const auto citeAgain = [this](const QString& title) {
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        QDialog* form = referenceForm();
-        ASSERT_NE(form, nullptr);
-        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
-        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-        host::drainEvents(10000);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
         focusDocument();
         typeKeys(QStringLiteral(" and "));
-    };
-    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
-    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+    }
     ASSERT_EQ(doc->Footnotes()->Count(), 4);
     QStringList notes;
     for (int i = 1; i <= 4; ++i)
@@ -447,14 +451,7 @@ TEST_F(ListFollowsPaperRoad, ApaRemovedWorkTakesItsCitationsOutOfTheText)
     citeBook("Shelley, M.", "Frankenstein", "2003");
     citeBook("Gibbon, E.", "The decline and fall", "1994");
     typeKeys(QStringLiteral("Gibbon doubts "));
-    // Gibbon's book chosen again in the form's list and cited at the caret.
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The decline and fall")));
-    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-    host::drainEvents(10000);
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The decline and fall")));
     focusDocument();
     typeKeys(QStringLiteral(". Then "));
     citeBook("Wade, N.", "Before the dawn", "2006");
@@ -813,13 +810,7 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
 {
     citeFourAmaBooks();
     // Gibbon's book chosen again in the form's list and cited once more.
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
-    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-    host::drainEvents(10000);
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and 3"));
     ASSERT_EQ(listEntries().size(), 4u);
 
@@ -879,13 +870,7 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and ")) << citedText().toStdString();
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
-    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-    host::drainEvents(10000);
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
     boxes.clear();
     updateDocument();
     EXPECT_EQ(boxes, QStringList());
