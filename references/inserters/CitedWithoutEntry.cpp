@@ -15,6 +15,7 @@
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterNumberedReferenceInternal.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -97,6 +98,36 @@ const QRegularExpression kCitationMark(QStringLiteral("^([BPRWE]_.*MM)[0-9]+$"),
                                        QRegularExpression::CaseInsensitiveOption);
 const QString kKindLetters = QStringLiteral("BPRWE");
 
+// The entry up to the end of the work's title, with the marks that open
+// the title ("Kolbert, Elizabeth. \u201CThe Sixth Extinction?"); empty
+// when the entry does not hold the title (in any case).
+QString openingOf(const QString& entry, const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    const qsizetype at = trimmed.isEmpty() ? -1 : entry.indexOf(trimmed, 0, Qt::CaseInsensitive);
+    return at > 0 ? entry.left(at + trimmed.size()) : QString();
+}
+
+// Whether the list's paragraph `text` opens with `opening`, written whole
+// or with the repeated-author mark in place of the names before the title.
+bool opensAsEntry(const QString& text, const QString& opening)
+{
+    if (opening.isEmpty())
+        return false;
+    if (text.startsWith(opening, Qt::CaseInsensitive))
+        return true;
+    const qsizetype mark = markLength(text);
+    if (mark == 0)
+        return false;
+    // What stands after the names in the opening: ". Frankenstein",
+    // ". \u201CThe Sixth Extinction?".
+    qsizetype names = 0;
+    while (names < opening.size() && opening.at(names) != QLatin1Char('.'))
+        ++names;
+    const QString rest = opening.mid(names);
+    return !rest.isEmpty() && QStringView(text).mid(mark).startsWith(rest, Qt::CaseInsensitive);
+}
+
 // Citations by author: each citation bookmark, grouped by its work, whose
 // work the paper holds no more (removed from the paper's works) or whose
 // entry, as the list writes it, no paragraph of the list reads as.
@@ -129,8 +160,14 @@ void findByAuthor(IInserterController& controller, const word::DocumentPtr& doc,
             QString html;
             controller.asCurrent(kind, [&] { html = model->bibliographyStr(citedBy.at(i).first()); });
             const QString entry = vb::Trim(QTextDocumentFragment::fromHtml(html).toPlainText());
-            if (entry.isEmpty() ||
-                std::any_of(list.begin(), list.end(), [&](const QString& text) { return readsAsEntry(text, entry); }))
+            // An entry written by an earlier rendering of the style (its
+            // pages or its DOI written otherwise) still opens with the
+            // work's names and title.
+            const ModelWrapperPtr record = model->storedItem(key);
+            const QString opening = openingOf(entry, record ? record->title() : QString());
+            if (entry.isEmpty() || std::any_of(list.begin(), list.end(), [&](const QString& text) {
+                    return readsAsEntry(text, entry) || opensAsEntry(text, opening);
+                }))
                 continue;
         }
         for (const QString& name : citedBy.at(i)) {

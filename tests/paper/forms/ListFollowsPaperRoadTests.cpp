@@ -925,7 +925,8 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateEntryDeletedByHandIsNamedAndI
 }
 
 // An MLA paper citing a book, a magazine article and a newspaper article
-// with its section page, saved, closed and opened again: Update Document,
+// with its section page, one entry edited by hand after its title, saved,
+// closed and opened again: Update Document,
 // run before the reference form was ever opened, renders every work
 // without a fault and names none while each has its entry; once one entry
 // is deleted by hand, it names that work's citation alone.
@@ -953,6 +954,22 @@ TEST_F(ListFollowsPaperHandDeletionRoad, MlaReopenedPaperNamesOnlyTheCitationWho
              QStringLiteral("Newspaper"));
     ASSERT_EQ(errorsReached(), QStringList());
     ASSERT_EQ(listEntries().size(), 3u) << listEntries().join(QLatin1Char('\n')).toStdString();
+    // The student edits the newspaper's entry after its title by hand
+    // ("Print." made "Web."): it is still the work's entry.
+    int carey = -1;
+    for (int i = 1; i <= doc->Paragraphs()->Count() && carey < 0; ++i)
+        if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(QStringLiteral("Carey, Benedict.")))
+            carey = doc->Paragraphs()->Item(i)->Range()->End() - 1;
+    ASSERT_GT(carey, 0);
+    // The caret after the entry's last character, as a click there puts it.
+    focusDocument();
+    host_->engine()->Selection()->SetRange(carey, carey);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    typeKeys(QStringLiteral("Web."));
+    ASSERT_TRUE(listEntries().contains(QStringLiteral("Carey, Benedict. \u201CForget What You Know about Good Study "
+                                                      "Habits.\u201D New York Times 7 Sept. 2010: D1. Web.")))
+        << listEntries().join(QLatin1Char('\n')).toStdString();
     const QString text = citedText();
     const QString path = dir.path() + QStringLiteral("/mla-reopened.docx");
     doc->SaveAs(path);
