@@ -106,6 +106,7 @@ public:
     qint32 currentModelType() override { return mCurrentModelType; }
     bool otherKindsHaveAuthor(qint32 kind, const QString& author) override;
     std::shared_ptr<KwRefModel> loadedModel(qint32 kind) const override;
+    void asCurrent(qint32 kind, const std::function<void()>& body) override;
     bool isLoaded() const;
     bool exists(const QString& key);
     QString UpdateModel(bool& isExistingEntry);

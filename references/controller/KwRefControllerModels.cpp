@@ -14,6 +14,8 @@
 #include "references/controller/Collaborators.h"
 #include "references/model/KwRefModel.h"
 
+#include <QScopeGuard>
+
 namespace quillo::reference {
 
 namespace {
@@ -84,6 +86,28 @@ KwRefModelPtr KwRefController::ModelForKey(const QString& key)
 std::shared_ptr<KwRefModel> KwRefController::loadedModel(qint32 kind) const
 {
     return kind >= 0 && size_t(kind) < mModels.size() ? mModels.at(size_t(kind)) : nullptr;
+}
+
+void KwRefController::asCurrent(qint32 kind, const std::function<void()>& body)
+{
+    trap(context(), kModule, "asCurrent", {{"kind", kind}}, this, [&] {
+        const KwRefModelPtr model = loadedModel(kind);
+        if (!model)
+            return;
+        // A record's fields render through the current model's templates:
+        // without a current model (the form not opened since the paper was
+        // opened) they fail, and with another kind's they render otherwise
+        // than the entry was written.
+        const KwRefModelPtr previous = mCurrentModel;
+        const qint32 previousType = mCurrentModelType;
+        const auto restore = qScopeGuard([&] {
+            mCurrentModel = previous;
+            mCurrentModelType = previousType;
+        });
+        mCurrentModel = model;
+        mCurrentModelType = kind;
+        body();
+    });
 }
 
 bool KwRefController::otherKindsHaveAuthor(qint32 kind, const QString& author)

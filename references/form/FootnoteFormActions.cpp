@@ -6,15 +6,19 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/ControlEvents.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/forms/ListView.h"
 #include "platform/automation/VbText.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Undo.h"
+#include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/Product.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteActions.h"
 #include "references/form/FormController.h"
@@ -89,12 +93,26 @@ public:
         const word::DocumentPtr document = documentWithList();
         QString entry;
         QString names;
+        QString key;
         if (document && model.currentItem())
             resumeNext([&] {
-                entry = model.bibliographyStr(model.KeyStr(*model.currentItem(), 1));
+                key = model.KeyStr(*model.currentItem(), 1);
+                entry = model.bibliographyStr(key);
                 names = model.currentItem()->authorStr(false, false);
             });
+        // A note is the student's own paragraph: it stays, and the student is
+        // told how many still cite the work.
+        qint32 notes = 0;
+        if (document && model.currentItem() && citesInNotes())
+            resumeNext([&] { notes = notesCitingCurrentEntry(document, model); });
         const bool kept = model.RemoveCurrentEntry();
+        if (notes > 0 && !model.inPaper(key))
+            resumeNext([&] { tellNotesKept(notes); });
+        // A citation by author is the program's field for the work and goes
+        // with it; the student's words around it stay. A note is the
+        // student's own paragraph and stays.
+        if (!key.isEmpty() && !model.inPaper(key) && ShortTitles::citesByAuthor())
+            resumeNext([&] { CitedWithoutEntry::removeCitationsOf(document, key); });
         // The rendering marks its italics as HTML does ("<i>Title</i>").
         if (!entry.isEmpty())
             resumeNext([&] {
@@ -115,6 +133,55 @@ public:
     }
 
 private:
+    static bool citesInNotes()
+    {
+        return CommonPropertyFunctions::outputType(context()) != QLatin1String("citation") &&
+               !CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
+    }
+
+    // The foot- and endnotes of `document` that cite the model's current
+    // entry: its full note as the notes inserter writes it (a page may
+    // follow), its short note by the inserter's own test, and an "Ibid."
+    // that follows one of them.
+    static qint32 notesCitingCurrentEntry(const word::DocumentPtr& document, KwRefModel& model)
+    {
+        IFormattedStringPtr rendered = std::make_shared<FormattedString>();
+        model.ToLongFormattedString(rendered, model.currentItem(), true);
+        QString full = vb::Trim(rendered->toString());
+        if (full.endsWith(QLatin1Char('.')))
+            full.chop(1);
+        qint32 count = 0;
+        for (const word::FootnotesPtr& notes : {document->Footnotes(), document->Endnotes()}) {
+            bool previous = false;
+            for (int i = 1; i <= notes->Count(); ++i) {
+                // The note's text after its number and the full stop and
+                // blank the note style puts after it.
+                QString text = notes->Item(i)->Range()->Text().remove(QChar(2));
+                qsizetype from = 0;
+                while (from < text.size() && (text.at(from) == QLatin1Char('.') || text.at(from).isSpace()))
+                    ++from;
+                text = vb::Trim(text.mid(from));
+                const bool cites =
+                    text.startsWith(QStringLiteral("Ibid"), Qt::CaseInsensitive)
+                        ? previous
+                        : (!full.isEmpty() && text.startsWith(full)) || model.isShortNoteOfCurrentEntry(text);
+                count += cites ? 1 : 0;
+                previous = cites;
+            }
+        }
+        return count;
+    }
+
+    static void tellNotesKept(qint32 notes)
+    {
+        host::msgBox(notes == 1 ? QStringLiteral("One note in the paper still cites the work you removed. Notes are "
+                                                 "your own text: edit or delete it yourself.")
+                                : QStringLiteral("%1 notes in the paper still cite the work you removed. Notes are "
+                                                 "your own text: edit or delete them yourself.")
+                                      .arg(notes),
+                     host::vbOKOnly | host::vbInformation, productName());
+    }
+
     // The paper, when it holds its list between the bookmarks "References"
     // and "ReferencesEnd"; null otherwise.
     word::DocumentPtr documentWithList() const

@@ -15,7 +15,9 @@
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterNumberedReferenceInternal.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -27,8 +29,6 @@ namespace {
 
 const Module kModule("CitedWithoutEntry");
 
-// The reference kinds, book (0) to e-mail (4).
-constexpr qint32 kKinds = 5;
 // How much of the text in front of a citation the message quotes.
 constexpr int kContextLength = 30;
 
@@ -91,38 +91,90 @@ void findNumbered(const word::DocumentPtr& doc, Found& found)
     }
 }
 
-// Citations by author: each stored work's citations (bookmarks named from
-// its key) when no paragraph of the list reads as its entry.
-void findByAuthor(const IInserterController& controller, const word::DocumentPtr& doc, Found& found)
+// The stem of a citation's bookmark ("B_VV1234MM" of "B_VV1234MM77"): its
+// work's key with "-" written "VV", then "MM"; the number drawn for the
+// citation follows. The key opens with its kind's letter.
+const QRegularExpression kCitationMark(QStringLiteral("^([BPRWE]_.*MM)[0-9]+$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+const QString kKindLetters = QStringLiteral("BPRWE");
+
+// The entry up to the end of the work's title, with the marks that open
+// the title ("Kolbert, Elizabeth. \u201CThe Sixth Extinction?"); empty
+// when the entry does not hold the title (in any case).
+QString openingOf(const QString& entry, const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    const qsizetype at = trimmed.isEmpty() ? -1 : entry.indexOf(trimmed, 0, Qt::CaseInsensitive);
+    return at > 0 ? entry.left(at + trimmed.size()) : QString();
+}
+
+// Whether the list's paragraph `text` opens with `opening`, written whole
+// or with the repeated-author mark in place of the names before the title.
+bool opensAsEntry(const QString& text, const QString& opening)
+{
+    if (opening.isEmpty())
+        return false;
+    if (text.startsWith(opening, Qt::CaseInsensitive))
+        return true;
+    const qsizetype mark = markLength(text);
+    if (mark == 0)
+        return false;
+    // What stands after the names in the opening: ". Frankenstein",
+    // ". \u201CThe Sixth Extinction?".
+    qsizetype names = 0;
+    while (names < opening.size() && opening.at(names) != QLatin1Char('.'))
+        ++names;
+    const QString rest = opening.mid(names);
+    return !rest.isEmpty() && QStringView(text).mid(mark).startsWith(rest, Qt::CaseInsensitive);
+}
+
+// Citations by author: each citation bookmark, grouped by its work, whose
+// work the paper holds no more (removed from the paper's works) or whose
+// entry, as the list writes it, no paragraph of the list reads as.
+void findByAuthor(IInserterController& controller, const word::DocumentPtr& doc, Found& found)
 {
     const QStringList list = listParagraphs(doc);
     const word::BookmarksPtr marks = doc->Bookmarks();
-    QStringList names;
-    for (int i = 1; i <= marks->Count(); ++i)
-        names << marks->Item(i)->Name();
-    for (qint32 kind = 0; kind < kKinds; ++kind) {
-        const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
-        if (!model)
+    QStringList stems;
+    QList<QStringList> citedBy;
+    for (int i = 1; i <= marks->Count(); ++i) {
+        const QString name = marks->Item(i)->Name();
+        const QRegularExpressionMatch match = kCitationMark.match(name);
+        if (!match.hasMatch())
             continue;
-        for (const auto& [key, author] : model->paperAuthors()) {
-            const QString stem = QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM");
-            QStringList cited;
-            for (const QString& name : names)
-                if (name.startsWith(stem, Qt::CaseInsensitive))
-                    cited << name;
-            if (cited.isEmpty())
+        const QString stem = match.captured(1).toUpper();
+        qsizetype at = stems.indexOf(stem);
+        if (at < 0) {
+            at = stems.size();
+            stems << stem;
+            citedBy << QStringList();
+        }
+        citedBy[at] << name;
+    }
+    for (qsizetype i = 0; i < stems.size(); ++i) {
+        const QString& stem = stems.at(i);
+        const qint32 kind = qint32(kKindLetters.indexOf(stem.at(0)));
+        const QString key = stem.chopped(2).replace(QStringLiteral("VV"), QStringLiteral("-"));
+        const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+        if (model && model->inPaper(key)) {
+            QString html;
+            controller.asCurrent(kind, [&] { html = model->bibliographyStr(citedBy.at(i).first()); });
+            const QString entry = vb::Trim(QTextDocumentFragment::fromHtml(html).toPlainText());
+            // An entry written by an earlier rendering of the style (its
+            // pages or its DOI written otherwise) still opens with the
+            // work's names and title.
+            const ModelWrapperPtr record = model->storedItem(key);
+            const QString opening = openingOf(entry, record ? record->title() : QString());
+            if (entry.isEmpty() || std::any_of(list.begin(), list.end(), [&](const QString& text) {
+                    return readsAsEntry(text, entry) || opensAsEntry(text, opening);
+                }))
                 continue;
-            const QString entry =
-                vb::Trim(QTextDocumentFragment::fromHtml(model->bibliographyStr(cited.first())).toPlainText());
-            if (entry.isEmpty() ||
-                std::any_of(list.begin(), list.end(), [&](const QString& text) { return readsAsEntry(text, entry); }))
-                continue;
-            for (const QString& name : cited) {
-                const word::RangePtr citation = marks->Item(name)->Range();
-                found.append({citation->Start(), pageOf(doc, citation->Start()) + quoted(citation->Text()) +
-                                                     QStringLiteral(" after ") +
-                                                     quoted(textBefore(doc, citation->Start()).trimmed())});
-            }
+        }
+        for (const QString& name : citedBy.at(i)) {
+            const word::RangePtr citation = marks->Item(name)->Range();
+            found.append({citation->Start(), pageOf(doc, citation->Start()) + quoted(citation->Text()) +
+                                                 QStringLiteral(" after ") +
+                                                 quoted(textBefore(doc, citation->Start()).trimmed())});
         }
     }
 }
@@ -138,6 +190,46 @@ QStringList linesOf(Found& found)
 }
 
 }  // namespace
+
+QStringList citationsOf(const word::DocumentPtr& doc, const QString& key)
+{
+    return trap(context(), kModule, "citationsOf", {{"key", key}}, [&] {
+        const QString stem = QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM");
+        const word::BookmarksPtr marks = doc->Bookmarks();
+        QStringList names;
+        for (int i = 1; i <= marks->Count(); ++i) {
+            const QString name = marks->Item(i)->Name();
+            if (const QRegularExpressionMatch match = kCitationMark.match(name);
+                match.hasMatch() && match.captured(1).compare(stem, Qt::CaseInsensitive) == 0)
+                names << name;
+        }
+        return names;
+    });
+}
+
+void removeCitationsOf(const word::DocumentPtr& doc, const QString& key)
+{
+    trap(context(), kModule, "removeCitationsOf", {{"key", key}}, [&] {
+        const QStringList names = citationsOf(doc, key);
+        // From the last, so that the positions of the others stand.
+        for (qsizetype i = names.size() - 1; i >= 0; --i) {
+            if (!doc->Bookmarks()->Exists(names.at(i)))
+                continue;
+            const word::RangePtr citation = doc->Bookmarks()->Item(names.at(i))->Range();
+            int from = citation->Start();
+            const int to = citation->End();
+            if (from >= to)
+                continue;
+            // The blank in front goes with it when a blank or a mark of
+            // punctuation follows: "doubts (32)." becomes "doubts.".
+            const QString after = doc->Range(to, to + 1)->Text();
+            if (from > 0 && doc->Range(from - 1, from)->Text() == QStringLiteral(" ") && !after.isEmpty() &&
+                QStringLiteral(" .,;:)!?\r").contains(after.at(0)))
+                --from;
+            doc->Range(from, to)->Delete();
+        }
+    });
+}
 
 qsizetype markLength(const QString& text)
 {
@@ -165,7 +257,7 @@ QStringList numberedWithoutEntry(const word::DocumentPtr& doc)
     });
 }
 
-QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc)
+QStringList byAuthorWithoutEntry(IInserterController& controller, const word::DocumentPtr& doc)
 {
     return trap(context(), kModule, "byAuthorWithoutEntry", {}, [&] {
         if (!doc || !doc->Bookmarks()->Exists(kReferences) || !doc->Bookmarks()->Exists(kReferencesEnd))
@@ -190,12 +282,11 @@ void tell(const QStringList& lines)
         // A numbered citation's field reads as Word writes a reference to
         // nothing once the numbers are brought in line with the list.
         const QString numbers = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())
-                                    ? QStringLiteral("\n\nUntil its entry is back, such a number reads ") +
+                                    ? QStringLiteral("\n\nUntil it is deleted, such a number reads ") +
                                           quoted(QString::fromLatin1(word::kReferenceSourceNotFound)) + QLatin1Char('.')
                                     : QString();
         host::msgBox(lead + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
-                         QStringLiteral("\n\nCite the work again with Insert Reference to put its entry back, or "
-                                        "delete the citation.") +
+                         QStringLiteral("\n\nDelete the citation, then cite the work again with Insert Reference.") +
                          numbers,
                      host::vbOKOnly | host::vbExclamation, productName());
     });

@@ -11,8 +11,10 @@
 //   field reads as Word writes a reference to nothing, so it shares no
 //   number with another work);
 // - a citation by author names no entry when its work (from the name of the
-//   bookmark around it, "B_VV1234MM77") has no paragraph in the list that
-//   reads as the work's entry, written whole or with the repeated-author mark.
+//   bookmark around it, "B_VV1234MM77") is no longer among the paper's works,
+//   or when no paragraph of the list reads as the work's entry rendered as
+//   the list writes it (by its own kind's model), whole or with the
+//   repeated-author mark.
 //
 //     CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(doc));   // one message, nothing when empty
 //     CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(controller, doc));
@@ -36,17 +38,27 @@ qsizetype markLength(const QString& text);
 // mark in place of its names.
 bool readsAsEntry(const QString& text, const QString& entry);
 
-// One line per citation by author of doc's main text whose work names no
-// entry of the list between the bookmarks "References" and "ReferencesEnd",
+// One line per citation by author of doc's main text whose work the paper
+// no longer holds or that names no entry of the list between the bookmarks "References" and "ReferencesEnd",
 // in the order of the text: the page it stands on, the citation and the
 // words in front of it ('page 2: "(Gibbon, 1994)" after "...the empire
 // fell"'). Empty without a list.
-QStringList byAuthorWithoutEntry(const IInserterController& controller, const word::DocumentPtr& doc);
+QStringList byAuthorWithoutEntry(IInserterController& controller, const word::DocumentPtr& doc);
 
 // The same for the numbered citations whose bookmark is gone, each told by
 // its page and the words in front of it ('page 2: the number after
 // "...Before the Dawn and"').
 QStringList numberedWithoutEntry(const word::DocumentPtr& doc);
+
+// The names of the citation bookmarks in doc of the work stored under `key`
+// ("B_-1234" gives "B_VV1234MM77", "B_VV1234MM5", ...), in the bookmarks'
+// order.
+QStringList citationsOf(const word::DocumentPtr& doc, const QString& key);
+
+// Deletes the text of each citation of the work stored under `key`, with
+// the blank in front of it where a blank or a mark of punctuation follows
+// it; the words around it stay.
+void removeCitationsOf(const word::DocumentPtr& doc, const QString& key);
 
 // Shows the lines in one message box; nothing when there are none.
 void tell(const QStringList& lines);

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::reference {
@@ -27,6 +28,12 @@ public:
     // The model of reference kind `kind` (0 book to 4 e-mail) when the paper
     // has loaded it; null otherwise.
     virtual std::shared_ptr<KwRefModel> loadedModel(qint32 kind) const = 0;
+    // Runs `body` with the loaded model of `kind` current, as the form has
+    // it current when it renders and writes that kind's works: a stored
+    // work's fields render through the current model's templates. The
+    // current kind is as before afterwards; nothing runs when the kind is
+    // not loaded.
+    virtual void asCurrent(qint32 kind, const std::function<void()>& body) = 0;
     // The name of the bookmark the next citation goes under.
     virtual QString bookmarkName() = 0;
     // The title of the bibliography entry in the range, as the current style

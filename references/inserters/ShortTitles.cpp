@@ -67,7 +67,7 @@ std::optional<TitlePiece> titlePiece(const IFormattedStringPtr& untitledStr, con
 
 }  // namespace
 
-QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& controller, KwRefModel& current,
+QList<SameAuthorCitation> sameAuthorCitations(IInserterController& controller, KwRefModel& current,
                                               const ModelWrapper& entry)
 {
     return trap(context(), kModule, "sameAuthorCitations", {}, [&] {
@@ -83,7 +83,7 @@ QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& control
                 if (splitRole(stored).names == author)
                     keys << key;
             if (!keys.isEmpty())
-                citations << model->citationsOf(keys);
+                controller.asCurrent(kind, [&] { citations << model->citationsOf(keys); });
         }
         return citations;
     });
@@ -132,7 +132,7 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
     });
 }
 
-void refresh(const IInserterController& controller, const word::DocumentPtr& doc)
+void refresh(IInserterController& controller, const word::DocumentPtr& doc)
 {
     trap(context(), kModule, "refresh", {}, [&] {
         if (!doc || !citesByAuthor())
@@ -155,9 +155,14 @@ void refresh(const IInserterController& controller, const word::DocumentPtr& doc
             const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
             if (!model)
                 continue;
-            for (const SameAuthorCitation& citation : model->citationsOf(shared))
+            QList<SameAuthorCitation> titled, untitled;
+            controller.asCurrent(kind, [&] {
+                titled = model->citationsOf(shared);
+                untitled = model->citationsOf(alone);
+            });
+            for (const SameAuthorCitation& citation : titled)
                 bringInLine(doc, citation, true);
-            for (const SameAuthorCitation& citation : model->citationsOf(alone))
+            for (const SameAuthorCitation& citation : untitled)
                 bringInLine(doc, citation, false);
         }
     });

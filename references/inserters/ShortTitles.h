@@ -25,7 +25,7 @@ namespace ShortTitles {
 // The citations of the works of every loaded kind, other than `entry`, whose
 // author text is exactly entry's: those whose citations take their titles
 // once `entry` stands in the paper. `current` is entry's own model.
-QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& controller, KwRefModel& current,
+QList<SameAuthorCitation> sameAuthorCitations(IInserterController& controller, KwRefModel& current,
                                               const ModelWrapper& entry);
 
 // Gives every citation of `citation`'s work in the document its title piece,
@@ -34,7 +34,7 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
 
 // Brings every citation of the paper's stored works in line with the rule
 // above.
-void refresh(const IInserterController& controller, const word::DocumentPtr& doc);
+void refresh(IInserterController& controller, const word::DocumentPtr& doc);
 
 // Whether the active paper cites by author in the text (not by number, not
 // in notes): only such a paper names titles in its citations.

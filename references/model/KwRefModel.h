@@ -338,6 +338,10 @@ private:
     qint32 mReferenceType = 0;
     std::shared_ptr<Dictionary> mReferenceItems;
     ModelWrapperPtr mCurrentItem;
+    // The stored record a rendering of the paper's works is reading (the
+    // style object's data source for it); null otherwise, when the current
+    // entry is the one rendered.
+    ModelWrapperPtr mRenderedItem;
     ModelWrapperPtr mUnsavedEntry;
     IReferenceBuilderPtr mImplementor;
     std::shared_ptr<KwRefFormatterSettings> mFormatterSettings;

@@ -88,10 +88,11 @@ QString KwRefModel::FormatPublishDate(const QString& str, bool useDefaults)
                         }
                     }
                     // 5. The pattern: a kind with a journal pattern tells a
-                    // journal article by the current entry.
+                    // journal article by the entry rendered (a stored work
+                    // of the paper's, or the current entry).
                     QString format;
                     if (!mJournalPublishDateFormatStr.isEmpty()) {
-                        const bool journal = mCurrentItem->isJournal();
+                        const bool journal = (mRenderedItem ? mRenderedItem : mCurrentItem)->isJournal();
                         format = useDefaults ? DefaultPublishDateFormatStr(journal)
                                              : mFormatterSettings->PublishDateFormatStr(journal);
                     } else {

@@ -61,12 +61,21 @@ IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
 // another record ends, however it ends.
 class DataSourceRestore {
 public:
-    DataSourceRestore(const IReferenceBuilderPtr& implementor, const ModelWrapperPtr& current)
-        : mImplementor(implementor), mCurrent(current)
+    DataSourceRestore(const IReferenceBuilderPtr& implementor, const ModelWrapperPtr& current,
+                      ModelWrapperPtr& rendered)
+        : mImplementor(implementor), mCurrent(current), mRendered(rendered)
     {
+    }
+    // The stored record read from here on: the style object's data source,
+    // and the entry the model's own rules (a journal's date) look at.
+    void read(const ModelWrapperPtr& stored)
+    {
+        mRendered = stored;
+        mImplementor->setDataSource(stored);
     }
     ~DataSourceRestore()
     {
+        mRendered.reset();
         resumeNext([&] { mImplementor->setDataSource(mCurrent); });
     }
     DataSourceRestore(const DataSourceRestore&) = delete;
@@ -75,6 +84,7 @@ public:
 private:
     IReferenceBuilderPtr mImplementor;
     ModelWrapperPtr mCurrent;
+    ModelWrapperPtr& mRendered;
 };
 
 ModelWrapperPtr KwRefModel::shownRecord(std::optional<DataSourceRestore>& restore)
@@ -175,8 +185,8 @@ QString KwRefModel::bibliographyStr(const QString& key)
         {
             // The stored record is the style object's data source for this
             // one rendering; the current entry is again afterwards.
-            DataSourceRestore restore(mImplementor, mCurrentItem);
-            mImplementor->setDataSource(record);
+            DataSourceRestore restore(mImplementor, mCurrentItem, mRenderedItem);
+            restore.read(record);
             ToLongFormattedString(mBibliographyStr, record, false);
         }
         auto html =
@@ -298,12 +308,12 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
             return citations;
         // Each rendering reads the stored record; the current entry is the
         // style object's data source again afterwards.
-        DataSourceRestore restore(mImplementor, mCurrentItem);
+        DataSourceRestore restore(mImplementor, mCurrentItem, mRenderedItem);
         for (const QString& key : keys) {
             const ModelWrapperPtr stored = storedItem(key);
             if (!stored)
                 continue;
-            mImplementor->setDataSource(stored);
+            restore.read(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>(),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};

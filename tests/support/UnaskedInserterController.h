@@ -17,6 +17,7 @@ class UnaskedInserterController : public reference::IInserterController {
 public:
     const std::shared_ptr<reference::KwRefModel>& currentModel() const override { return none_; }
     std::shared_ptr<reference::KwRefModel> loadedModel(qint32) const override { return nullptr; }
+    void asCurrent(qint32, const std::function<void()>&) override { throw notSet(); }
     QString bookmarkName() override { throw notSet(); }
     QString FindTitleInBibliographyRange(const word::RangePtr&) override { throw notSet(); }
     QString FindTitleInBibliographyText(const QString&, const QString&, const QString&) override { throw notSet(); }

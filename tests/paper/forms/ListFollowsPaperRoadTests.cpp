@@ -7,6 +7,7 @@
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 #include "platform/forms/ListView.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Selection.h"
 #include "tests/support/SavedFieldText.h"
 
@@ -79,6 +80,18 @@ protected:
                      {"WebOwner,headingTitle", "Audubon Society"},
                      {"WebOnline,onlineKey", "http://www.audubon.org/birds"},
                      {"WebAccessDate,accessDate", "May 1, 2012"}});
+    }
+    // A work the paper holds chosen again in the form's list (its row of
+    // `title` clicked) and cited at the caret with "Insert and Close".
+    void citeAgain(const QString& title)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(form, title));
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
     }
     // The text the citations stand in, from the document's start.
     QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
@@ -224,6 +237,36 @@ TEST_F(ListFollowsPaperRoad, TurabianRemovedReferenceLeavesTheBibliographyAndThe
     const QStringList left = {QStringLiteral("Shelley, Mary. Mathilda. New York: Penguin, 2017."), wade};
     EXPECT_EQ(listEntries(), left);
     expectSavedListHolds(QStringLiteral("turabian-removed.docx"), left);
+}
+
+// A Turabian note is the student's own paragraph: Remove takes the work's
+// entry out of the bibliography, keeps its notes (the full note, the short
+// note and the "Ibid." after it) and says how many still cite it.
+TEST_F(ListFollowsPaperRoad, TurabianRemovedWorkKeepsItsNotesAndTellsHowManyCiteIt)
+{
+    setUpPaper(kTurabianStyle);
+    citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
+    citeBook("Shelley, Mary", "Frankenstein", "2003");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+        focusDocument();
+        typeKeys(QStringLiteral(" and "));
+    }
+    ASSERT_EQ(doc->Footnotes()->Count(), 4);
+    QStringList notes;
+    for (int i = 1; i <= 4; ++i)
+        notes << footnote(i);
+    ASSERT_TRUE(notes.at(2).trimmed().endsWith(QStringLiteral(" Gibbon, The Decline and Fall.")))
+        << notes.at(2).toStdString();
+    ASSERT_TRUE(notes.at(3).contains(QStringLiteral(" Ibid."))) << notes.at(3).toStdString();
+    boxes.clear();
+    removeWithTheForm(QStringLiteral("The Decline and Fall"));
+    EXPECT_EQ(listEntries(), QStringList{QStringLiteral("Shelley, Mary. Frankenstein. New York, NY: Penguin, 2003.")});
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("3 notes in the paper still cite the work you removed.")))
+        << boxes.first().toStdString();
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(footnote(i), notes.at(i - 1));
 }
 
 // A work pasted from another paper's bibliography and cited with its page
@@ -395,6 +438,39 @@ TEST_F(ListFollowsPaperRoad, MlaRemoveAndUpdateDocumentInQuickTurnsKeepEveryOthe
     EXPECT_TRUE(std::any_of(body.begin(), body.end(), [](const QString& p) {
         return p.startsWith("Thoreau, Henry David. Cape Cod.");
     })) << body.join(QLatin1Char('\n')).toStdString();
+}
+
+// A work removed from an author-date paper with the form's Remove takes its
+// citations out of the text with its entry (the one after the author's name
+// in the sentence as well, "(1994)"), and the blank in front of a citation
+// that a blank or a full stop follows; the student's words stay.
+// Update Document then has nothing to tell.
+TEST_F(ListFollowsPaperRoad, ApaRemovedWorkTakesItsCitationsOutOfTheText)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    typeKeys(QStringLiteral("Gibbon doubts "));
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The decline and fall")));
+    focusDocument();
+    typeKeys(QStringLiteral(". Then "));
+    citeBook("Wade, N.", "Before the dawn", "2006");
+    const QString before =
+        QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and Gibbon doubts (1994). Then (Wade, 2006) and ");
+    ASSERT_TRUE(citedText().startsWith(before)) << citedText().toStdString();
+    removeWithTheForm(QStringLiteral("The decline and fall"));
+    const QString after = QStringLiteral("(Shelley, 2003) and and Gibbon doubts. Then (Wade, 2006) and ");
+    EXPECT_TRUE(citedText().startsWith(after)) << citedText().toStdString();
+    const QStringList left = {QStringLiteral("Shelley, M. (2003). Frankenstein. New York, NY: Penguin."),
+                              QStringLiteral("Wade, N. (2006). Before the dawn. New York, NY: Penguin.")};
+    EXPECT_EQ(listEntries(), left);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QStringList body = partParagraphs(saved(QStringLiteral("apa-removed-work.docx")), "word/document.xml");
+    EXPECT_TRUE(body.value(0).startsWith(after)) << body.value(0).toStdString();
+    expectSavedListHolds(QStringLiteral("apa-removed-work.docx"), left);
 }
 
 // MLA Handbook 7, 6.4.6 counts the works of the list of works cited: a
@@ -734,13 +810,7 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
 {
     citeFourAmaBooks();
     // Gibbon's book chosen again in the form's list and cited once more.
-    host_->Run(QStringLiteral("InsertReference"));
-    QCoreApplication::processEvents();
-    QDialog* form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
-    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
-    host::drainEvents(10000);
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
     ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and 3"));
     ASSERT_EQ(listEntries().size(), 4u);
 
@@ -780,6 +850,34 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     EXPECT_EQ(shown, QStringList({"1", "2", gone, "3", gone}));
     EXPECT_FALSE(saved.entryOf.contains(saved.citations.at(2).bookmark));
     EXPECT_EQ(saved.citations.at(2).bookmark, saved.citations.at(4).bookmark);
+
+    // The message followed: each citation that names no entry selected
+    // (as a drag over it selects it) and deleted with the Delete key, then
+    // the work cited again with Insert Reference. Update Document has
+    // nothing more to tell, and the work's entry is back with the number of
+    // its first citation.
+    EXPECT_TRUE(box.contains(QStringLiteral("Delete the citation, then cite the work again with Insert Reference.")))
+        << box.toStdString();
+    focusDocument();
+    for (int n = 0; n < 2; ++n) {
+        word::FieldPtr orphan;
+        for (int i = 1; i <= doc->Fields()->Count() && !orphan; ++i)
+            if (doc->Fields()->Item(i)->Result()->Text() == gone)
+                orphan = doc->Fields()->Item(i);
+        ASSERT_TRUE(orphan) << citedText().toStdString();
+        host_->engine()->Selection()->SetRange(orphan->begin(), orphan->end());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and ")) << citedText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and 4")) << citedText().toStdString();
+    EXPECT_EQ(listEntries(), QStringList(left) << QStringLiteral("Gibbon E. The Decline and Fall. New York, NY: "
+                                                                 "Penguin; 1994."));
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 // In a paper cited by author and year the citation keeps its text; Update
@@ -824,6 +922,105 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateEntryDeletedByHandIsNamedAndI
     updateDocument();
     EXPECT_TRUE(opensWith(QStringLiteral("(Shelley, 2003) and (Wade, 2006) and "))) << citedText().toStdString();
     EXPECT_EQ(boxes, QStringList());
+}
+
+// An MLA paper citing a book, a magazine article and a newspaper article
+// with its section page, one entry edited by hand after its title, saved,
+// closed and opened again: Update Document,
+// run before the reference form was ever opened, renders every work
+// without a fault and names none while each has its entry; once one entry
+// is deleted by hand, it names that work's citation alone.
+TEST_F(ListFollowsPaperHandDeletionRoad, MlaReopenedPaperNamesOnlyTheCitationWhoseEntryIsGone)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, {{"Author,author", "Shelley, Mary"},
+                 {"Title,title", "Frankenstein"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2003"},
+                 {"Page,page", "103"}});
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeMagazineArticle();
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Carey, Benedict"},
+              {"PeriodicalArticleTitle,articletitle", "Forget What You Know about Good Study Habits"},
+              {"PeriodicalTitle,headingTitleKey", "New York Times"},
+              {"PeriodicalDate,date", "September 7, 2010"},
+              {"PeriodicalPageRange,page", "D"},
+              {"PeriodicalPage,page", "1"}},
+             QStringLiteral("Newspaper"));
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(listEntries().size(), 3u) << listEntries().join(QLatin1Char('\n')).toStdString();
+    // The student edits the newspaper's entry after its title by hand
+    // ("Print." made "Web."): it is still the work's entry.
+    int carey = -1;
+    for (int i = 1; i <= doc->Paragraphs()->Count() && carey < 0; ++i)
+        if (doc->Paragraphs()->Item(i)->Range()->Text().startsWith(QStringLiteral("Carey, Benedict.")))
+            carey = doc->Paragraphs()->Item(i)->Range()->End() - 1;
+    ASSERT_GT(carey, 0);
+    // The caret after the entry's last character, as a click there puts it.
+    focusDocument();
+    host_->engine()->Selection()->SetRange(carey, carey);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    typeKeys(QStringLiteral("Web."));
+    ASSERT_TRUE(listEntries().contains(QStringLiteral("Carey, Benedict. \u201CForget What You Know about Good Study "
+                                                      "Habits.\u201D New York Times 7 Sept. 2010: D1. Web.")))
+        << listEntries().join(QLatin1Char('\n')).toStdString();
+    const QString text = citedText();
+    const QString path = dir.path() + QStringLiteral("/mla-reopened.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(citedText(), text);
+
+    deleteEntryByHand(QStringLiteral("Kolbert, Elizabeth."));
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("A citation in the text names a work that has no entry")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("\u201C(Kolbert 53)\u201D after \u201C(Shelley 103) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_EQ(listEntries().size(), 2u);
+}
+
+// A paper whose store no longer holds a cited work (as one that an
+// earlier Remove left with the work's citation in the text), its entry
+// still in the list: Update Document names the citation after the paper is
+// opened again.
+TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateCitationOfAWorkThePaperNoLongerHoldsIsNamed)
+{
+    setUpPaper(QStringLiteral("APA"));
+    citeBook("Shelley, M.", "Frankenstein", "2003");
+    citeBook("Gibbon, E.", "The decline and fall", "1994");
+    const QString all = QStringLiteral("(Shelley, 2003) and (Gibbon, 1994) and ");
+    ASSERT_TRUE(citedText().startsWith(all)) << citedText().toStdString();
+    const int before = doc->Variables()->Count();
+    for (int i = doc->Variables()->Count(); i >= 1; --i)
+        if (doc->Variables()->Item(i)->Value().contains(QStringLiteral("Gibbon, E.")))
+            doc->Variables()->Item(i)->Delete();
+    ASSERT_EQ(doc->Variables()->Count(), before - 1);
+    const QString path = dir.path() + QStringLiteral("/apa-work-gone.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(errorsReached(), QStringList());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        boxes.first().contains(QStringLiteral("\u201C(Gibbon, 1994)\u201D after \u201C(Shelley, 2003) and\u201D")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(citedText().startsWith(all)) << citedText().toStdString();
 }
 
 TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
