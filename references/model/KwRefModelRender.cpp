@@ -97,8 +97,8 @@ ModelWrapperPtr KwRefModel::shownRecord(std::optional<DataSourceRestore>& restor
     const auto led = std::dynamic_pointer_cast<ModelWrapper>(mCurrentItem->clone());
     if (!led || !led->editorsLeadInAuthorsPlace())
         return mCurrentItem;
-    restore.emplace(mImplementor, mCurrentItem);
-    mImplementor->setDataSource(led);
+    restore.emplace(mImplementor, mCurrentItem, mRenderedItem);
+    restore->read(led);
     return led;
 }
 
