@@ -38,7 +38,8 @@ protected:
         focusDocument();
         typeKeys(QStringLiteral(" and "));
     }
-    // An AMA paper citing four books in turn: "1 and 2 and 3 and 4 and ".
+    // An AMA paper citing four books in turn: "1 and2 and3 and4 and " (each
+    // number right behind the word before it).
     void citeFourAmaBooks()
     {
         setUpPaper(QStringLiteral("AMA"));
@@ -98,7 +99,7 @@ protected:
 TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
 {
     citeFourAmaBooks();
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and "));
 
     removeWithTheForm(QStringLiteral("Frankenstein"));
     const QStringList closedUp = {QStringLiteral("Wade N. Before the Dawn. New York, NY: Penguin; 2006."),
@@ -106,10 +107,10 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
                                   QStringLiteral("Tuchman BW. A Distant Mirror. New York, NY: Penguin; 1978.")};
     EXPECT_EQ(listEntries(), closedUp);
     // The removed work's citation goes with its entry; the others are 1 to 3.
-    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and 2 and 3 and "));
+    EXPECT_EQ(citedText(), QStringLiteral(" and1 and2 and3 and "));
     const QString path = saved(QStringLiteral("ama-removed.docx"));
     const QStringList body = partParagraphs(path, "word/document.xml");
-    EXPECT_EQ(body.value(0), QStringLiteral(" and 1 and 2 and 3 and ")) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.value(0), QStringLiteral(" and1 and2 and3 and ")) << body.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(body.join(QLatin1Char('\n')).contains(QStringLiteral("Frankenstein")));
 
     // Gibbon's entry deleted by hand: the caret put at its start, the
@@ -128,9 +129,9 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     QCoreApplication::processEvents();
     EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
     updateDocument();
-    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and Error! Reference source not found. and 2 and "));
+    EXPECT_EQ(citedText(), QStringLiteral(" and1 andError! Reference source not found. and2 and "));
     const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
-    EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
+    EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and2 and "))) << updated.value(0).toStdString();
 }
 
 // AMA 10, 3.6.1: "When more than 2 references are cited at a given place",
@@ -446,7 +447,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
 TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
 {
     citeFourAmaBooks();
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and "));
     typeKeys(QStringLiteral("Again"));
     for (const QString& title : {QStringLiteral("Before the Dawn"), QStringLiteral("The Decline and Fall"),
                                  QStringLiteral("A Distant Mirror"), QStringLiteral("Frankenstein")}) {
@@ -459,9 +460,9 @@ TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
     }
     const word::RangePtr first = doc->Paragraphs()->Item(1)->Range();
     const QString shown = shownText(first->Start(), first->End() - 1);
-    EXPECT_EQ(shown, QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+    EXPECT_EQ(shown, QStringLiteral("1 and2 and3 and4 and Again1-4"));
     const QStringList body = partParagraphs(saved(QStringLiteral("ama-ascending.docx")), "word/document.xml", true);
-    EXPECT_EQ(body.value(0), QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+    EXPECT_EQ(body.value(0), QStringLiteral("1 and2 and3 and4 and Again1-4"));
 }
 
 // A Turabian notes paper cites a book, a journal article with a DOI, a web
@@ -741,7 +742,7 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     ASSERT_NO_FATAL_FAILURE(clickListRow(form, QStringLiteral("The Decline and Fall")));
     press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
     host::drainEvents(10000);
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and 3"));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and3"));
     ASSERT_EQ(listEntries().size(), 4u);
 
     deleteEntryByHand(QStringLiteral("Gibbon E."));
@@ -753,16 +754,15 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     updateDocument();
 
     const QString gone = QStringLiteral("Error! Reference source not found.");
-    EXPECT_EQ(citedText(), "1 and 2 and " + gone + " and 3 and " + gone);
+    EXPECT_EQ(citedText(), "1 and2 and" + gone + " and3 and" + gone);
     EXPECT_EQ(listEntries(), left);
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     const QString box = boxes.first();
     EXPECT_TRUE(box.contains(QStringLiteral("2 citations in the text name works that have no entry in the reference "
                                             "list")))
         << box.toStdString();
-    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and\u201D"))) << box.toStdString();
-    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and 3 and 4 and\u201D")))
-        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and2 and\u201D"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and2 and3 and4 and\u201D"))) << box.toStdString();
 
     // The saved file: every raised citation shows the number of the entry
     // its bookmark marks; the two that point at no bookmark show no number.
