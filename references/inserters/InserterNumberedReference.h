@@ -92,6 +92,12 @@ public:
     // ---- The citation side -----------------------------------------------
 
     void InsertReferenceImpl(qint16 referenceIndex, const QString& referenceText);
+    // Moves the insertion point in front of the blanks (spaces, no-break
+    // spaces) right before it when a word or punctuation precedes them, so
+    // that the number follows that directly: at a paragraph's end the
+    // blanks are deleted, before more text they stay behind the number.
+    // Blanks that open a paragraph stay where they are.
+    void placeBeforeBlanks(const std::shared_ptr<word::Selection>& selection);
     // Whether the character before position is part of a numbered citation.
     bool followsACitation(int position);
     void InsertCrossReference(qint16 referenceIndex, const QString& referenceText);

@@ -65,6 +65,9 @@ void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const
              // take the numbers' style.
              word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
              selection->Collapse(word::wdCollapseStart);
+             // The number follows the word it cites, not the blanks typed
+             // after it ("argued ²").
+             placeBeforeBlanks(selection);
              const int start = selection->Start();
              if (start > 0 && followsACitation(start))
                  selection->TypeText(QStringLiteral(","));
@@ -72,6 +75,29 @@ void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const
              const word::StylePtr citationStyle = addin::commands::style(context(), kCitationStyle);
              numberedActiveDocument()->Range(start, selection->Start())->setStyle(citationStyle);
          });
+}
+
+void InserterNumberedReference::placeBeforeBlanks(const std::shared_ptr<word::Selection>& selection)
+{
+    trap(context(), kNumberedModule, "placeBeforeBlanks", {}, this, [&] {
+        const word::DocumentPtr doc = numberedActiveDocument();
+        const auto isBlank = [](const QString& c) {
+            return c == QLatin1String(" ") || c == QString(QChar(QChar::Nbsp));
+        };
+        const auto isControl = [](const QString& c) { return c.isEmpty() || c.at(0).unicode() < 32; };
+        const int caret = selection->Start();
+        int from = caret;
+        while (from > 0 && isBlank(doc->Range(from - 1, from)->Text()))
+            --from;
+        // Blanks that open a paragraph (or the story) follow no word: they stay.
+        if (from == caret || from == 0 || isControl(doc->Range(from - 1, from)->Text()))
+            return;
+        // Before the paragraph's end the blanks go; before more text they
+        // stay between the number and that text ("Alpha² beta").
+        if (isControl(doc->Range(caret, caret + 1)->Text()))
+            doc->Range(from, caret)->Delete();
+        selection->SetRange(from, from);
+    });
 }
 
 bool InserterNumberedReference::followsACitation(int position)

@@ -91,29 +91,47 @@ std::shared_ptr<IKwRefController> subformLiveController(const KwRefControllerSou
     return requiredController(controller, kModule.name());
 }
 
+// Whether `field` holds the title of an article, or of a chapter or other
+// part of a book: such a title is written as an article's is, whatever rule
+// the book's own title follows.
+bool isArticleTitleBox(qint16 whichType, QWidget* field)
+{
+    if (whichType == kArticleTitleTemplateCode)
+        return true;
+    if (whichType != kTitleTemplateCode)
+        return false;
+    return CommonFormProcessingFunctions::GetTag(context(), field, true) == QLatin1String("articletitle") ||
+           CommonFormProcessingFunctions::GetTag(context(), field, false) == QLatin1String("SubWork");
+}
+
+// The current style's article title template when that style writes article
+// titles in sentence style by a rule of its own (AMA keeps the word after a
+// colon in lower case, where the controller's own template gives it a
+// capital); nothing otherwise.
+ObjectPtr sentenceArticleTemplate(const std::shared_ptr<IKwRefController>& c)
+{
+    const auto model = c->model();
+    if (!model)
+        return nullptr;
+    ObjectPtr own = model->outputTemplate(kArticleTitleTemplateCode);
+    const auto title = asPartTemplate<kArticleTitleTemplateCode>(own);
+    if (title && title->sentenceCapitalization() && !title->BookAndArticleRule().isEmpty())
+        return own;
+    return nullptr;
+}
+
 // The template the box `field` of field type whichType reads and writes
-// its text with: the controller's own, but for an article's title the
-// current style's when that style writes article titles in sentence style
-// by a rule of its own (AMA keeps the word after a colon in lower case,
-// where the controller's own template gives it a capital). The title
-// editor ends with its own code, 1, on an article's box too: the box is
-// still an article's. A style without such a template leaves the box to the
-// controller's.
+// its text with: the controller's own, but for an article's title, or a
+// chapter's, the current style's sentence-style article template where it
+// has one (sentenceArticleTemplate). The title editor ends with its own
+// code, 1, on an article's box too: the box is still an article's. A style
+// without such a template leaves the box to the controller's.
 ObjectPtr boxTemplate(const KwRefControllerSource& controller, qint16 whichType, QWidget* field)
 {
     const auto c = subformLiveController(controller);
-    const bool articleBox =
-        whichType == kArticleTitleTemplateCode ||
-        (whichType == kTitleTemplateCode &&
-         CommonFormProcessingFunctions::GetTag(context(), field, true) == QLatin1String("articletitle"));
-    if (articleBox) {
-        if (const auto model = c->model()) {
-            ObjectPtr own = model->outputTemplate(kArticleTitleTemplateCode);
-            const auto title = asPartTemplate<kArticleTitleTemplateCode>(own);
-            if (title && title->sentenceCapitalization() && !title->BookAndArticleRule().isEmpty())
-                return own;
-        }
-    }
+    if (isArticleTitleBox(whichType, field))
+        if (ObjectPtr own = sentenceArticleTemplate(c))
+            return own;
     return c->DefaultOutputTemplate(whichType);
 }
 
@@ -250,6 +268,12 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
             if (!model)
                 throw Error::objectNotSet(kModule.name());
             modelOutputTemplate = model->outputTemplate(targetOutputTemplateInt);
+            // A chapter's title in a book follows the article's rule, and its
+            // editor shows that rule, not the book title's.
+            if (targetOutputTemplateInt == kTitleTemplateCode &&
+                CommonFormProcessingFunctions::GetTag(context(), theControl, false) == QLatin1String("SubWork"))
+                if (ObjectPtr article = sentenceArticleTemplate(c))
+                    modelOutputTemplate = article;
         }
         const auto info = product();
         QIcon icon;

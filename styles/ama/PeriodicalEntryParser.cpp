@@ -69,6 +69,18 @@ qsizetype journalNameEnd(const QString& text)
     return at >= 0 ? at : text.indexOf(QLatin1Char('.'));
 }
 
+// Whether a periodical's name reads as a newspaper's: one of the words
+// papers name themselves by ("Boston Globe", "Hull Daily Mail"). A weekly
+// magazine dated by its day ("New Yorker. June 1, 2009:36-44") names none.
+bool namesANewspaper(const QString& name)
+{
+    static const QRegularExpression paperWord(
+        QStringLiteral("\\b(?:Times|Post|Tribune|Globe|Herald|Gazette|Chronicle|Daily|Courier|Inquirer|Enquirer|"
+                       "Examiner|Dispatch|Telegraph|Guardian|Observer|Star|Sun|Bulletin|Register|Sentinel|Mail|"
+                       "Press|Record|Picayune|Plain Dealer|Pantagraph)\\b"));
+    return paperWord.match(name).hasMatch();
+}
+
 // The entry opens with a sentence of AMA names ("Moor A, Berg B.").
 bool authorsLeadTheEntry(const QString& text)
 {
@@ -223,6 +235,17 @@ void PeriodicalEntryParser::ParseAndRemoveAuthorAndTitle(QString& str, QString& 
 void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
 {
     trap(context(), kModule, "ParseAndRemovePage", {{"str", str}}, this, [&] {
+        // A newspaper's section named as such before its page ("2010:sect
+        // B:1", "sect 2:4"; AMA 10, 3.13.7) holds a colon of its own: the
+        // section and the page are the pages together.
+        static const QRegularExpression namedSection(
+            QStringLiteral(R"(:\s*(sect\s+[A-Za-z0-9]+\s*:\s*[A-Z]?\d+(?:-[A-Z]?\d+)?)\s*\.?$)"));
+        if (const QRegularExpressionMatch m = namedSection.match(str); m.hasMatch()) {
+            record().setPageRange(m.captured(1));
+            record().setPeriodicalType(QStringLiteral("Newspaper"));
+            str = articleWithoutTrailingSpaces(str.left(m.capturedStart()));
+            return;
+        }
         const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
         if (colon < 0) {
             // An issue without pages ("2012;34(3).") ends with the entry's period.
@@ -299,16 +322,22 @@ void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
             return;
         }
         const QString date = text.mid(end + 1).trimmed();
-        record().setPublishDate(date);
-        // A date with more than its year dates a magazine (a newspaper's
-        // section pages have said so already), but a day's date written
-        // month first ("April 3, 2005:33") is a daily paper's: the edition
-        // dates magazines by month ("June 2014:30-36").
+        // A date with more than its year dates a magazine or a newspaper
+        // (AMA 10, 3.13.5 and 3.13.7): a newspaper's pages carry their
+        // section (ParseAndRemovePage has said so), a magazine's are plain
+        // figures or a range ("June 1, 2009:36-44"). A day's date with no
+        // page, or with a plain page in a paper that names itself as one
+        // ("New York Times. April 3, 2005:33"), is a daily paper's. The kind
+        // is set before the date is stored, since the record writes a
+        // journal's date as its year alone and a magazine's or newspaper's
+        // whole.
         static const QRegularExpression dayFirstMonth(QStringLiteral("^\\p{L}+\\.? \\d{1,2}, \\d{4}$"));
-        if (!record().isNewspaper() && dayFirstMonth.match(date).hasMatch())
+        const bool daily = record().PageRange().isEmpty() || namesANewspaper(text.left(end));
+        if (!record().isNewspaper() && dayFirstMonth.match(date).hasMatch() && daily)
             record().setPeriodicalType(QStringLiteral("Newspaper"));
         else if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))
             record().setPeriodicalType(QStringLiteral("Magazine"));
+        record().setPublishDate(date);
         str = text.left(end).trimmed();
     });
 }

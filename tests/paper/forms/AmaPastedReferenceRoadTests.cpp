@@ -107,5 +107,69 @@ TEST_F(AmaPastedReferenceRoad, APastedWebPageKeepsItsUpdateDate)
     EXPECT_TRUE(paragraphs.contains(pasted)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A weekly magazine dated by its day, its pages a range, and a newspaper's
+// page in a lettered section (AMA 10, 3.13.5 and 3.13.7), each pasted with
+// Ctrl+V into the entry box of a new periodical, as plain text and as an
+// HTML copy alone: the date box keeps the day, the kind is the magazine's
+// or the newspaper's, and the entry prints the whole date.
+TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        QString plain;
+        QString html;
+        QString date;
+        QString option;
+    } works[] = {
+        {QStringLiteral("Gawande A. The cost conundrum. New Yorker. June 1, 2009:36-44."),
+         QStringLiteral("<p>Gawande A. The cost conundrum. <i>New Yorker</i>. June 1, 2009:36-44.</p>"),
+         QStringLiteral("2009, June 1"), QStringLiteral("Magazine")},
+        {QStringLiteral("Ehrenreich B. Welcome to cancerland. Harper's. November 5, 2001:43."),
+         QStringLiteral("<p>Ehrenreich B. Welcome to cancerland. <i>Harper's</i>. November 5, 2001:43.</p>"),
+         QStringLiteral("2001, November 5"), QStringLiteral("Magazine")},
+        {QStringLiteral("Pear R. Health bill passes. New York Times. September 7, 2010:D1."),
+         QStringLiteral("<p>Pear R. Health bill passes. <i>New York Times</i>. September 7, 2010:D1.</p>"),
+         QStringLiteral("2010, September 7"), QStringLiteral("Newspaper")},
+    };
+    QStringList entries;
+    for (const auto& work : works) {
+        QDialog* form = openNewEntry(1);
+        ASSERT_NE(form, nullptr);
+        // The plain copy first, then the HTML copy over it in the same box.
+        for (const bool html : {false, true}) {
+            const char* how = html ? " (HTML)" : " (plain text)";
+            auto* data = new QMimeData;
+            if (html)
+                data->setHtml(work.html);
+            else
+                data->setText(work.plain);
+            QGuiApplication::clipboard()->setMimeData(data);
+            // The form in front again, as a click on it brings it.
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 1000);
+            pasteIntoPane(form, 1);
+            QLineEdit* date = entryField(form, QStringLiteral("PeriodicalDate,date"));
+            ASSERT_NE(date, nullptr);
+            EXPECT_EQ(date->text().toStdString(), work.date.toStdString()) << work.plain.toStdString() << how;
+            QRadioButton* kind = nullptr;
+            for (QRadioButton* r : form->findChildren<QRadioButton*>())
+                if (r->isVisibleTo(form) && r->text() == work.option)
+                    kind = r;
+            ASSERT_NE(kind, nullptr) << work.option.toStdString();
+            EXPECT_TRUE(kind->isChecked()) << work.plain.toStdString() << how;
+            EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.plain.toStdString()) << how;
+        }
+        insertShown();
+        entries.append(work.plain);
+    }
+    const QStringList listed = listEntries();
+    for (const QString& entry : entries)
+        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-dated-articles.docx")), "word/document.xml");
+    for (const QString& entry : entries)
+        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

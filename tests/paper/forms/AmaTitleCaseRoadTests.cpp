@@ -88,6 +88,41 @@ TEST_F(AmaTitleCaseRoad, AChapterTitleStaysInSentenceStyleBeforeItsBookInHeadlin
     EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A chapter's subtitle keeps the small letter typed after the colon, as an
+// article's does (AMA 10, 3.13.2: "Drug allergy: desensitization and
+// treatment of reactions to antibiotics and aspirin"), typed key by key into
+// the chapter's box and through its title editor's OK; the book's title
+// beside it stays in headline style.
+TEST_F(AmaTitleCaseRoad, AChapterSubtitleAfterAColonStaysInLowerCase)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Solensky, R"));
+    const QString rule = typeTitle(
+        form, QStringLiteral("SubWork,title"),
+        QStringLiteral("drug allergy: desensitization and treatment of reactions to antibiotics and aspirin"));
+    EXPECT_TRUE(rule.contains(QLatin1String("capitalize only (1) the first letter of the first word")))
+        << rule.toStdString();
+    typeTitle(form, QStringLiteral("Title,title"), QStringLiteral("allergens and allergen immunotherapy"));
+    typeField(entryField(form, QStringLiteral("CompilerOrEditor,editor")),
+              QStringLiteral("Lockey RF, Bukantz SC, Bousquet J"));
+    typeField(entryField(form, QStringLiteral("Edition,edition")), QStringLiteral("3rd"));
+    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("New York, NY"));
+    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Marcel Dekker"));
+    typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("2004"));
+    typeField(entryField(form, QStringLiteral("Page,page")), QStringLiteral("585-606"));
+    insertShown();
+    const QString expected = QStringLiteral(
+        "Solensky R. Drug allergy: desensitization and treatment of reactions to antibiotics and aspirin. In: Lockey "
+        "RF, Bukantz SC, Bousquet J, eds. Allergens and Allergen Immunotherapy. 3rd ed. New York, NY: Marcel Dekker; "
+        "2004:585-606.");
+    EXPECT_EQ(listEntries(), QStringList{expected});
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-chapter-subtitle.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(expected)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(AmaTitleCaseRoad, AnArticleTitleStaysInSentenceStyle)
 {
     setUpPaper(QStringLiteral("AMA"));

@@ -39,7 +39,8 @@ protected:
         focusDocument();
         typeKeys(QStringLiteral(" and "));
     }
-    // An AMA paper citing four books in turn: "1 and 2 and 3 and 4 and ".
+    // An AMA paper citing four books in turn: "1 and2 and3 and4 and " (each
+    // number right behind the word before it).
     void citeFourAmaBooks()
     {
         setUpPaper(QStringLiteral("AMA"));
@@ -111,7 +112,7 @@ protected:
 TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseUpAndUpdateDocumentFollowsAHandDeletion)
 {
     citeFourAmaBooks();
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and "));
 
     removeWithTheForm(QStringLiteral("Frankenstein"));
     const QStringList closedUp = {QStringLiteral("Wade N. Before the Dawn. New York, NY: Penguin; 2006."),
@@ -119,10 +120,10 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
                                   QStringLiteral("Tuchman BW. A Distant Mirror. New York, NY: Penguin; 1978.")};
     EXPECT_EQ(listEntries(), closedUp);
     // The removed work's citation goes with its entry; the others are 1 to 3.
-    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and 2 and 3 and "));
+    EXPECT_EQ(citedText(), QStringLiteral(" and1 and2 and3 and "));
     const QString path = saved(QStringLiteral("ama-removed.docx"));
     const QStringList body = partParagraphs(path, "word/document.xml");
-    EXPECT_EQ(body.value(0), QStringLiteral(" and 1 and 2 and 3 and ")) << body.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(body.value(0), QStringLiteral(" and1 and2 and3 and ")) << body.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(body.join(QLatin1Char('\n')).contains(QStringLiteral("Frankenstein")));
 
     // Gibbon's entry deleted by hand: the caret put at its start, the
@@ -141,9 +142,9 @@ TEST_F(ListFollowsPaperRoad, AmaRemovedReferenceLeavesTheListAndTheNumbersCloseU
     QCoreApplication::processEvents();
     EXPECT_EQ(listEntries(), QStringList({closedUp.at(0), closedUp.at(2)}));
     updateDocument();
-    EXPECT_EQ(citedText(), QStringLiteral(" and 1 and Error! Reference source not found. and 2 and "));
+    EXPECT_EQ(citedText(), QStringLiteral(" and1 andError! Reference source not found. and2 and "));
     const QStringList updated = partParagraphs(saved(QStringLiteral("ama-deleted-by-hand.docx")), "word/document.xml");
-    EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and 2 and "))) << updated.value(0).toStdString();
+    EXPECT_TRUE(updated.value(0).endsWith(QStringLiteral(" and2 and "))) << updated.value(0).toStdString();
 }
 
 // AMA 10, 3.6.1: "When more than 2 references are cited at a given place",
@@ -522,7 +523,7 @@ TEST_F(ListFollowsPaperRoad, MlaWorkKeptOnlyInTheDatabaseGivesNoShortTitle)
 TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
 {
     citeFourAmaBooks();
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and "));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and "));
     typeKeys(QStringLiteral("Again"));
     for (const QString& title : {QStringLiteral("Before the Dawn"), QStringLiteral("The Decline and Fall"),
                                  QStringLiteral("A Distant Mirror"), QStringLiteral("Frankenstein")}) {
@@ -535,9 +536,9 @@ TEST_F(ListFollowsPaperRoad, AmaNumbersCitedTogetherStandInAscendingOrder)
     }
     const word::RangePtr first = doc->Paragraphs()->Item(1)->Range();
     const QString shown = shownText(first->Start(), first->End() - 1);
-    EXPECT_EQ(shown, QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+    EXPECT_EQ(shown, QStringLiteral("1 and2 and3 and4 and Again1-4"));
     const QStringList body = partParagraphs(saved(QStringLiteral("ama-ascending.docx")), "word/document.xml", true);
-    EXPECT_EQ(body.value(0), QStringLiteral("1 and 2 and 3 and 4 and Again1-4"));
+    EXPECT_EQ(body.value(0), QStringLiteral("1 and2 and3 and4 and Again1-4"));
 }
 
 // A Turabian notes paper cites a book, a journal article with a DOI, a web
@@ -811,7 +812,7 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     citeFourAmaBooks();
     // Gibbon's book chosen again in the form's list and cited once more.
     ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and 3 and 4 and 3"));
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and3 and4 and3"));
     ASSERT_EQ(listEntries().size(), 4u);
 
     deleteEntryByHand(QStringLiteral("Gibbon E."));
@@ -823,16 +824,15 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
     updateDocument();
 
     const QString gone = QStringLiteral("Error! Reference source not found.");
-    EXPECT_EQ(citedText(), "1 and 2 and " + gone + " and 3 and " + gone);
+    EXPECT_EQ(citedText(), "1 and2 and" + gone + " and3 and" + gone);
     EXPECT_EQ(listEntries(), left);
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     const QString box = boxes.first();
     EXPECT_TRUE(box.contains(QStringLiteral("2 citations in the text name works that have no entry in the reference "
                                             "list")))
         << box.toStdString();
-    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and\u201D"))) << box.toStdString();
-    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and 2 and 3 and 4 and\u201D")))
-        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and2 and\u201D"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("the number after \u201C1 and2 and3 and4 and\u201D"))) << box.toStdString();
 
     // The saved file: every raised citation shows the number of the entry
     // its bookmark marks; the two that point at no bookmark show no number.
@@ -869,12 +869,12 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AmaEntryDeletedByHandLeavesNoTwoWorksOn
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and ")) << citedText().toStdString();
+    ASSERT_EQ(citedText(), QStringLiteral("1 and2 and and3 and")) << citedText().toStdString();
     ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
     boxes.clear();
     updateDocument();
     EXPECT_EQ(boxes, QStringList());
-    EXPECT_EQ(citedText(), QStringLiteral("1 and 2 and  and 3 and 4")) << citedText().toStdString();
+    EXPECT_EQ(citedText(), QStringLiteral("1 and2 and and3 and4")) << citedText().toStdString();
     EXPECT_EQ(listEntries(), QStringList(left) << QStringLiteral("Gibbon E. The Decline and Fall. New York, NY: "
                                                                  "Penguin; 1994."));
     EXPECT_EQ(errorsReached(), QStringList());

@@ -64,8 +64,8 @@ TEST_F(NumberedCitation, WithoutAMatchingItemNothingGoesIn)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-// With text selected the citation goes in front of it, and the insertion
-// point stands behind the number.
+// With text selected the citation goes in front of it, right behind the
+// word before it, and the insertion point stands behind the number.
 TEST_F(NumberedCitation, ASelectionGetsTheCitationInFront)
 {
     auto doc = threeEntryPaper();
@@ -73,7 +73,7 @@ TEST_F(NumberedCitation, ASelectionGetsTheCitationInFront)
     word::RangePtr range = entry(doc, 2);
     reference::Insertion insertion;
     inserter().InsertReference(range, insertion);
-    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha 2beta."));
+    EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha2 beta."));
     const int fieldEnd = doc->Fields()->Item(1)->end();
     EXPECT_EQ(doc->selection()->Start(), fieldEnd + 1);
 }
@@ -135,4 +135,29 @@ TEST_F(NumberedCitation, AnEntryHasNoYearAndItsAuthorPrecedesTheTitle)
     QString year = QStringLiteral("1999");
     EXPECT_EQ(inserter().splitterToGetAuthor(kNumberedSmith, year), 2);
     EXPECT_TRUE(year.isEmpty());
+}
+
+// The number follows the word or the punctuation it cites: blanks typed
+// before the insertion point go at a paragraph's end and stay behind the
+// number before more text; blanks that open a paragraph follow no word.
+TEST_F(NumberedCitation, TheNumberFollowsTheWordNotTheBlanksTypedAfterIt)
+{
+    const struct {
+        QString text;
+        int caret;
+        QString cited;
+    } cases[] = {
+        {QStringLiteral("Alpha beta. "), 12, QStringLiteral("Alpha beta.2")},
+        {QStringLiteral("Alpha beta") + QChar(QChar::Nbsp) + QStringLiteral("  "), 13, QStringLiteral("Alpha beta2")},
+        {QStringLiteral("Alpha  beta."), 7, QStringLiteral("Alpha2  beta.")},
+        {QStringLiteral("  Alpha"), 2, QStringLiteral("  2Alpha")},
+    };
+    for (const auto& c : cases) {
+        auto doc = numberedPaper({c.text, QStringLiteral("Gamma.")}, {kNumberedSmith, kNumberedJones, kNumberedBrown});
+        citeEntry(doc, c.caret, 2);
+        EXPECT_EQ(body(doc).value(0).toStdString(), c.cited.toStdString()) << c.text.toStdString();
+        ASSERT_EQ(doc->Fields()->Count(), 1) << c.text.toStdString();
+        EXPECT_EQ(doc->selection()->Start(), doc->Fields()->Item(1)->end() + 1) << c.text.toStdString();
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
 }

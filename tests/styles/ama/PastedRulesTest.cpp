@@ -634,3 +634,43 @@ TEST(AmaPastedRules, EditorsCutShortByEtAlKeepTheirRole)
                           {"Title", "Salt Roads"}}},
                     });
 }
+
+// A magazine's pages are plain figures or a range, a newspaper's carry
+// their section, by letter or as "sect" (AMA 10, 3.13.5 and 3.13.7);
+// whichever kind an article is read as, the day of its date is kept.
+TEST(AmaPastedRules, AMagazineOrNewspaperKeepsTheDayOfItsDate)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Vale R. The salt trade: what a harbour town can teach us. *Coast Weekly*. March 3, "
+                           "2008:22-29.",
+                           kPeriodical,
+                           {{"PeriodicalArticleTitle", "The salt trade: what a harbour town can teach us"},
+                            {"PeriodicalTitle", "Coast Weekly"},
+                            {"PeriodicalDate", "2008, March 3"},
+                            {"PeriodicalPageRange", "22-29"},
+                            {"PeriodicalMagazineOption", "True"},
+                            {"PeriodicalNewspaperOption", "False"}}},
+                          {"Vale R. Knots at sea. *Coast Weekly*. October 12, 2009:41.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Coast Weekly"},
+                            {"PeriodicalDate", "2009, October 12"},
+                            {"PeriodicalPageRange", "41"},
+                            {"PeriodicalMagazineOption", "True"},
+                            {"PeriodicalNewspaperOption", "False"}}},
+                          {"Lind S. Harbour lights reopen. *Hull Daily Mail*. May 3, 2011:C2.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Hull Daily Mail"},
+                            {"PeriodicalDate", "2011, May 3"},
+                            {"PeriodicalPageRange", "C2"},
+                            {"PeriodicalNewspaperOption", "True"},
+                            {"PeriodicalMagazineOption", "False"}}},
+                          {"Lind S. Tide office closes. *Hull Daily Mail*. May 4, 2011:sect B:1.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Hull Daily Mail"},
+                            {"PeriodicalDate", "2011, May 4"},
+                            {"PeriodicalPageRange", "sect B:1"},
+                            {"PeriodicalNewspaperOption", "True"},
+                            {"PeriodicalMagazineOption", "False"}}},
+                      });
+}
