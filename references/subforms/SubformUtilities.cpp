@@ -31,6 +31,7 @@
 #include "services/tooltip/Tooltip.h"
 
 #include <QPixmap>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -43,6 +44,9 @@ const Module kModule("SubformUtilities");
 // An editor's mark while the window manager frames it: true from its
 // placement before its first showing until a moment after its framing.
 constexpr const char* kSettlingProperty = "quilloSettlingBesideForm";
+// The side of the form an editor stands on (a forms::Side), kept on the
+// editor: a person's move of the editor takes the form along to that side.
+constexpr const char* kSideProperty = "quilloSideOfTheForm";
 // How long after its framing an editor's moves are still the window
 // manager's.
 constexpr int kSettleMs = 400;
@@ -367,8 +371,10 @@ void SubformUtilities::SetFormPosition(bool& subFormMoved, IEditorForm* subForm)
         mPlacingWindows = true;
         const auto done = qScopeGuard([this] { mPlacingWindows = false; });
         // One move per window, measured as the editor is placed, so that the
-        // editor placed again from the form's new place stays.
-        form->move(editor->pos().x() - outerFrame(*form).width(), editor->pos().y());
+        // editor placed again from the form's new place stays: the form goes
+        // back against the side of the editor it stood on.
+        form->move(forms::anchorAgainst(outerFrame(*editor), outerFrame(*form).size(),
+                                        forms::Side(editor->property(kSideProperty).toInt())));
     });
 }
 
@@ -380,22 +386,43 @@ void SubformUtilities::placeBeside(QWidget& editor, const QWidget& form)
     // drawing them alike; with no frame around the form there is none to
     // reckon.
     const bool framed = form.isVisible() && form.frameGeometry() != form.geometry();
+    const QMargins frameGuess = framed ? forms::windowFrame(&form) : QMargins();
+    const bool editorFramed = editor.isVisible() && editor.frameGeometry() != editor.geometry();
+    const QSize editorSize = editorFramed ? editor.frameGeometry().size() : editor.size().grownBy(frameGuess);
+    const forms::Beside beside = besideTheForm(form, editorSize);
+    editor.setProperty(kSideProperty, int(beside.side));
+    forms::moveFrameTo(editor, beside.topLeft, frameGuess);
+}
+
+forms::Beside SubformUtilities::besideTheForm(const QWidget& form, QSize editorSize)
+{
+    // The editor stands against a side of the form where the screen has room
+    // for it, so that no window manager pulls it back over the form's boxes,
+    // where the person's next click and keys would reach it.
     const QRect frame = outerFrame(form);
-    forms::moveFrameTo(editor, QPoint(frame.right() + 1, frame.top()), framed ? forms::windowFrame(&form) : QMargins());
+    const QScreen* screen = form.screen();
+    const QRect room = screen ? screen->availableGeometry() : frame;
+    return forms::besideWithoutCovering(frame, editorSize, room);
 }
 
 void SubformUtilities::settleBeside(QWidget& editor, const QWidget& form)
 {
     // Until the window manager has framed the new editor (and for a moment
     // after, as it may report the move more than once) its moves are not
-    // the person's. Framed otherwise than the form, it is placed again by
-    // its own frame; framed alike, it stands where it was placed or where
-    // the window manager moved it to show it whole.
+    // the person's. Framed, it is placed again by its own frame and its
+    // size once filled (an editor left of the form grows into the form
+    // otherwise); where it has no room beside the form, it stands where the
+    // window manager moved it to show it whole.
     editor.setProperty(kSettlingProperty, true);
     forms::whenFramed(editor, [form = QPointer<const QWidget>(&form)](QWidget& framed) {
-        if (form && forms::windowFrame(&framed) != forms::windowFrame(form)) {
-            const QRect frame = outerFrame(*form);
-            framed.move(frame.right() + 1, frame.top());
+        if (form) {
+            const QRect frame = framed.frameGeometry();
+            const forms::Beside beside = besideTheForm(*form, frame.size());
+            const bool framedAlike = forms::windowFrame(&framed) == forms::windowFrame(form);
+            if ((!framedAlike || beside.inside) && beside.topLeft != frame.topLeft()) {
+                framed.setProperty(kSideProperty, int(beside.side));
+                framed.move(beside.topLeft);
+            }
         }
         QTimer::singleShot(kSettleMs, &framed, [&framed] { framed.setProperty(kSettlingProperty, false); });
     });
