@@ -30,7 +30,9 @@
 #include "services/string/KwString.h"
 #include "services/tooltip/Tooltip.h"
 
+#include <QEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTimer>
@@ -134,6 +136,58 @@ QRect outerFrame(const QWidget& window)
 {
     return QRect(window.pos(), window.size().grownBy(forms::windowFrame(&window)));
 }
+
+// The editor's frame of `editorSize` against a side of the form.
+forms::Beside besideTheForm(const QWidget& form, QSize editorSize)
+{
+    // The editor stands against a side of the form where the screen has room
+    // for it, so that no window manager pulls it back over the form's boxes,
+    // where the person's next click and keys would reach it.
+    const QRect frame = outerFrame(form);
+    const QScreen* screen = form.screen();
+    const QRect room = screen ? screen->availableGeometry() : frame;
+    return forms::besideWithoutCovering(frame, editorSize, room);
+}
+
+// A framed editor put beside the form by its own frame and size, unless it
+// has no room there (see settleBeside).
+void placeAgainBeside(QWidget& editor, const QWidget* form)
+{
+    if (!form)
+        return;
+    // Not yet framed, the editor's frame is reckoned as the form's.
+    const bool framed = editor.isVisible() && editor.frameGeometry() != editor.geometry();
+    const QMargins guess = framed ? QMargins() : forms::windowFrame(form);
+    const QRect frame =
+        framed ? editor.frameGeometry()
+               : QRect(editor.geometry().topLeft() - QPoint(guess.left(), guess.top()), editor.size().grownBy(guess));
+    const forms::Beside beside = besideTheForm(*form, frame.size());
+    const bool framedAlike = !framed || forms::windowFrame(&editor) == forms::windowFrame(form);
+    if ((!framedAlike || beside.inside) && beside.topLeft != frame.topLeft()) {
+        editor.setProperty(kSideProperty, int(beside.side));
+        forms::moveFrameTo(editor, beside.topLeft, guess);
+    }
+}
+
+// Places a shown editor again beside the form whenever its size changes.
+class KeepBesideOnResize : public QObject {
+public:
+    KeepBesideOnResize(QWidget& editor, QPointer<const QWidget> form) : QObject(&editor), form_(std::move(form))
+    {
+        editor.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Before its showing the editor's size is its own, placed already.
+        auto* editor = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && watched == parent() && editor->isVisible())
+            placeAgainBeside(*editor, form_);
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> form_;
+};
 
 }  // namespace
 
@@ -394,36 +448,19 @@ void SubformUtilities::placeBeside(QWidget& editor, const QWidget& form)
     forms::moveFrameTo(editor, beside.topLeft, frameGuess);
 }
 
-forms::Beside SubformUtilities::besideTheForm(const QWidget& form, QSize editorSize)
-{
-    // The editor stands against a side of the form where the screen has room
-    // for it, so that no window manager pulls it back over the form's boxes,
-    // where the person's next click and keys would reach it.
-    const QRect frame = outerFrame(form);
-    const QScreen* screen = form.screen();
-    const QRect room = screen ? screen->availableGeometry() : frame;
-    return forms::besideWithoutCovering(frame, editorSize, room);
-}
-
 void SubformUtilities::settleBeside(QWidget& editor, const QWidget& form)
 {
     // Until the window manager has framed the new editor (and for a moment
     // after, as it may report the move more than once) its moves are not
-    // the person's. Framed, it is placed again by its own frame and its
-    // size once filled (an editor left of the form grows into the form
-    // otherwise); where it has no room beside the form, it stands where the
-    // window manager moved it to show it whole.
+    // the person's. Framed, it is placed again by its own frame, and it is
+    // placed again whenever its size changes (a window manager may widen it
+    // to the buttons of its title bar as it frames it): an editor left of
+    // the form would grow into the form otherwise. Where it has no room beside
+    // the form, it stands where the window manager moved it to show it whole.
     editor.setProperty(kSettlingProperty, true);
+    new KeepBesideOnResize(editor, &form);
     forms::whenFramed(editor, [form = QPointer<const QWidget>(&form)](QWidget& framed) {
-        if (form) {
-            const QRect frame = framed.frameGeometry();
-            const forms::Beside beside = besideTheForm(*form, frame.size());
-            const bool framedAlike = forms::windowFrame(&framed) == forms::windowFrame(form);
-            if ((!framedAlike || beside.inside) && beside.topLeft != frame.topLeft()) {
-                framed.setProperty(kSideProperty, int(beside.side));
-                framed.move(beside.topLeft);
-            }
-        }
+        placeAgainBeside(framed, form);
         QTimer::singleShot(kSettleMs, &framed, [&framed] { framed.setProperty(kSettlingProperty, false); });
     });
 }

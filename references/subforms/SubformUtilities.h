@@ -109,8 +109,6 @@ private:
     // The editor's frame against the form's right side, top to top, or
     // against another side where the screen has no room on the right.
     void placeBeside(QWidget& editor, const QWidget& form);
-    // The place of an editor whose frame is `editorSize` beside the form.
-    static forms::Beside besideTheForm(const QWidget& form, QSize editorSize);
     // Places a new editor again once the window manager has framed it.
     void settleBeside(QWidget& editor, const QWidget& form);
 

@@ -38,8 +38,8 @@ protected:
         const QRect f = form->frameGeometry();
         const bool against = e.left() == f.right() + 1 || e.right() + 1 == f.left() || e.top() == f.bottom() + 1 ||
                              e.bottom() + 1 == f.top();
-        EXPECT_TRUE(against) << "editor " << e.x() << "," << e.y() << " " << e.width() << "x" << e.height()
-                             << ", form " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        EXPECT_TRUE(against) << "editor " << e.x() << "," << e.y() << " " << e.width() << "x" << e.height() << ", form "
+                             << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
         EXPECT_FALSE(e.intersects(f));
     }
     // The form with the editor beside it, saved where QUILLO_GRAB_DIR says.
