@@ -28,6 +28,7 @@
 // size.
 #include "app/Startup.h"
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/RunningProgram.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
@@ -56,34 +57,13 @@ using test::ReferencePaper;
 
 namespace {
 
-// The running program with a settings folder of its own.
-struct Program {
-    QTemporaryDir settings;
-    std::unique_ptr<host::HostApplication> host;
-    int boxes = 0;
-
-    Program()
-    {
-        qputenv("QUILLO_REGISTRY_DIR", (settings.path() + QStringLiteral("/registry")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (settings.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (settings.path() + QStringLiteral("/data")).toLocal8Bit());
-        bench::ensureApplication<QApplication>();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillo.template.warning=false"));
-        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
-            ++boxes;
-            return host::defaultMessageBoxAnswer(r.buttons);
-        });
-        host = std::make_unique<host::HostApplication>();
-        host::startUp(*host, {false, false});
-        // New papers are Turabian papers, whatever else is installed.
-        registry::RegistryStore::shared().setValue(registry::Hive::CurrentUser, test::kUserSettingsKey,
-                                                   QStringLiteral("FormatType"),
-                                                   registry::Value::fromString(test::kTurabianStyle));
-    }
+// The running program; new papers are Turabian papers, whatever else is
+// installed.
+struct TurabianProgram : bench::RunningProgram {
+    TurabianProgram() : RunningProgram(test::kTurabianStyle) {}
 };
 
-Program& program() { return bench::keptToTheEnd<Program>(); }
+TurabianProgram& program() { return bench::keptToTheEnd<TurabianProgram>(); }
 
 // Ends a benchmark with what went wrong (the message is kept to the end).
 void skip(benchmark::State& state, const QString& fault)
@@ -228,7 +208,7 @@ constexpr int kPasteRepetitions = 5;
 QString pasteIntoNewPaper(int n, double& milliseconds)
 {
     static int folders = 0;
-    Program& prog = program();
+    TurabianProgram& prog = program();
     qputenv("XDG_DATA_HOME", (prog.settings.path() + QStringLiteral("/paste%1").arg(++folders)).toLocal8Bit());
     Paper p;
     QString fault = newPaper(p);

@@ -1,6 +1,7 @@
 #include "references/frames/FrameProxy.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
@@ -270,7 +271,8 @@ void FrameProxy::ToggleFormatDependentWidgets(const QString& outputType)
             // The hint of an unsupported kind is no text to edit.
             if (mUnsupported && mAuthor)
                 mAuthor->setEnabled(false);
-        });
+        }) &&
+        f.run([&] { keepPageNumberCaptionForDoi(); });
 }
 
 void FrameProxy::updateIncludeInFootnotesWidget(const QString& outputType)
@@ -333,7 +335,8 @@ void FrameProxy::SynchronizeFieldsWithModel(const QStringList& values)
             break;
     }
     f.run([&] { mFrame->synchronizationPass(false); });
-    f.run([&] { mDependentWidgetToggler->ToggleFormatDependentWidgets(*mControls); });
+    f.run([&] { mDependentWidgetToggler->ToggleFormatDependentWidgets(*mControls); }) &&
+        f.run([&] { keepPageNumberCaptionForDoi(); });
 }
 
 std::optional<bool> FrameProxy::widgetChangeHandler(QWidget* theControl, qint16& index, QString& value,
@@ -398,6 +401,29 @@ void FrameProxy::ExecuteDependentWidgetToggler(qint16 index)
             throw Error(9, QStringLiteral("Subscript out of range"), QStringLiteral("QuilloReferenceFrame.FrameProxy"));
         mDependentWidgetToggler->Execute(*mControls, mInternalKeyToControlKey.at(index));
     });
+    f.run([&] { keepPageNumberCaptionForDoi(); });
+}
+
+// The style's caption rule reads "Under" beside the cited page of a work read
+// online, whose part is cited by the heading it stands under. A DOI names a
+// work of record, which has pages: its cited place is a page number, so
+// its label stays "Page Number" whichever field's change ran the rules.
+void FrameProxy::keepPageNumberCaptionForDoi()
+{
+    static const QStringList onlineKeys{QStringLiteral("Online"), QStringLiteral("PeriodicalOnline")};
+    static const QStringList labelKeys{QStringLiteral("PageLabel"), QStringLiteral("PeriodicalPageLabel")};
+    QWidget* online = nullptr;
+    QWidget* label = nullptr;
+    // A field is known by its tag's key, a label (which has no tag) by its name.
+    for (QWidget* control : mControls->items()) {
+        if (onlineKeys.contains(modelKey(control)))
+            online = control;
+        else if (labelKeys.contains(control->objectName()))
+            label = control;
+    }
+    if (online && label && forms::caption(label) == QLatin1String("Under") &&
+        CommonTestingFunctions::isDoiAddress(forms::valueText(online)))
+        forms::setCaption(label, QStringLiteral("Page Number"));
 }
 
 void FrameProxy::Reset()

@@ -80,6 +80,7 @@ private:
     void initSynchronizableToInternal(const QList<qint16>& collectionOrder, QList<qint16>& controlIndicies,
                                       const QList<qint16>& hiddenMap);
     void updateIncludeInFootnotesWidget(const QString& outputType);
+    void keepPageNumberCaptionForDoi();
     void writeField(QWidget* ctrl, const QString& v);
 
     QList<qint16> mSynchronizableControlIndices;

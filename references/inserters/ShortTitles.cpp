@@ -92,11 +92,21 @@ QList<SameAuthorCitation> sameAuthorCitations(const IInserterController& control
 void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citation, bool withTitle)
 {
     trap(context(), kModule, "bringInLine", {{"withTitle", withTitle}}, [&] {
-        const std::optional<TitlePiece> piece = titlePiece(citation.untitled, citation.titled);
-        if (!piece)
+        // The whole citation's title piece, then the piece of the one that
+        // leaves out the author a sentence before it names: a citation of
+        // the work is read by the first whose opening it starts with.
+        struct Form {
+            TitlePiece piece;
+            QString opening;
+            QString added;
+        };
+        QList<Form> forms;
+        for (const auto& [untitled, titled] : {std::pair{citation.untitled, citation.titled},
+                                               std::pair{citation.untitledWithoutAuthor, citation.titledWithoutAuthor}})
+            if (const std::optional<TitlePiece> piece = titlePiece(untitled, titled))
+                forms << Form{*piece, untitled->toString().left(piece->at), piece->text->toString()};
+        if (forms.isEmpty())
             return;
-        const QString opening = citation.untitled->toString().left(piece->at);
-        const QString added = piece->text->toString();
         const word::BookmarksPtr marks = doc->Bookmarks();
         QStringList names;
         for (int i = 1; i <= marks->Count(); ++i)
@@ -108,14 +118,16 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
                 continue;
             const word::RangePtr cited = marks->Item(name)->Range();
             const QString text = cited->Text();
-            if (!text.startsWith(opening))
+            const auto form = std::find_if(forms.cbegin(), forms.cend(),
+                                           [&text](const Form& f) { return text.startsWith(f.opening); });
+            if (form == forms.cend())
                 continue;
-            const bool titled = QStringView(text).mid(piece->at).startsWith(added);
-            const int at = cited->Start() + int(piece->at);
+            const bool titled = QStringView(text).mid(form->piece.at).startsWith(form->added);
+            const int at = cited->Start() + int(form->piece.at);
             if (withTitle && !titled)
-                piece->text->insertAtRange(doc->Range(at, at), QString());
+                form->piece.text->insertAtRange(doc->Range(at, at), QString());
             else if (!withTitle && titled)
-                doc->Range(at, at + int(added.size()))->Delete();
+                doc->Range(at, at + int(form->added.size()))->Delete();
         }
     });
 }

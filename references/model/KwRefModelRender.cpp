@@ -285,10 +285,18 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
                 continue;
             mImplementor->setDataSource(stored);
             SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
+                                   std::make_shared<FormattedString>(), std::make_shared<FormattedString>(),
                                    std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
             const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
             citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
             citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
+            // The author as the citation names it stands for the sentence
+            // before it: the forms that leave the author out.
+            const QString author = citation->AuthorOrPeriodicalTitle();
+            if (!author.isEmpty()) {
+                citation->ToMinimalFormattedString(*one.untitledWithoutAuthor, stored.get(), false, author, isWebsite);
+                citation->ToMinimalFormattedString(*one.titledWithoutAuthor, stored.get(), true, author, isWebsite);
+            }
             citations.append(one);
         }
         return citations;

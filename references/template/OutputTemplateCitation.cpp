@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonModelProcessingFunctions.h"
 #include "helpers/ui/NewspaperPages.h"
+#include "helpers/ui/ShortTitle.h"
 #include "helpers/word/CommonConstants.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
@@ -447,6 +448,10 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
                                                          QRegularExpression::CaseInsensitiveOption);
                 result.remove(subtitle);
                 result.remove(article);
+                // A main title still longer than four words is cut to its
+                // key words ("Poetical Works of Percy Bysshe Shelley" is
+                // cited "Poetical Works").
+                result = shortTitle(result);
             }
         }
         return result;

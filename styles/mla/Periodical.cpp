@@ -44,7 +44,6 @@ enum PeriodicalItem : int {
     kArticlePageItem = 8,
     kArticleAccessDateItem = 9,
     kArticleWebItem = 10,
-    kArticleIdentifierItem = 11,
 };
 
 QString periodicalSource() { return QString::fromLatin1(kLibraryName); }
@@ -69,7 +68,7 @@ QString withArticleQuotes(const QString& entry)
 }
 
 // The periodical's template, as data (styles/interface/TemplateRows.h). Each
-// row: opening, then one column for each next item up to the DOI item,
+// row: opening, then one column for each next item up to the web address,
 // then the closing. No separator before the web item ends in a scheme:
 // getWebString writes "http://" itself, and only where the site has none.
 const std::vector<styles::ItemRows>& periodicalRows()
@@ -84,47 +83,38 @@ const std::vector<styles::ItemRows>& periodicalRows()
         // Online, the medium "Web." stands before the date of access.
         const QString PQ_WE = QStringLiteral(".") + rq + QStringLiteral(" Web. ");
         const QString PQ_WA = QStringLiteral(".") + rq + QStringLiteral(" Web. <");
-        const QString PQ_PR = QStringLiteral(".") + rq + QStringLiteral(" Print. ");
         const QString BRA_C = QStringLiteral("): ");
         const QString journal = QStringLiteral("PeriodicalJournalOption=True");
         // Item 1 opens with the left quotation mark, as after an author.
         const QString lq = CommonConstants::leftQuote();
         using styles::rows;
-        // A DOI of an article not read online follows the medium as its
-        // identifier (item 11): "169-82. Print. doi:10.1016/0272-4944(95)90001-2."
-        const QString PR_ID = QStringLiteral(". Print. ");
         return std::vector<styles::ItemRows>{
             {kArticleAuthorItem, false, journal,
-             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
+             rows({{"", PE_LQ, ". ", ". ", ". ", ". ", ". ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", PE_LQ, ". ", ". ", ". ", ". ", ". (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kArticleTitleItem, false, journal,
-             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PQ_WE, PQ_WA, PQ_PR, R_END},
-                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PQ_WE, PQ_WA, PQ_PR, R_END}})},
+             rows({{lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END},
+                   {lq, PE_RQ, PE_RQ, PE_RQ, PE_RQ, PR_BR, PE_RQ, PE_RC, PQ_WE, PQ_WA, R_END}})},
             {kPeriodicalNameItem, true, journal,
-             rows({{"", " ", " ", " ", " ", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"", " ", " ", " ", " (", ". ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
+             rows({{"", " ", " ", " ", " ", ". ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " ", " ", " ", " (", ". ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kSeriesItem, false, journal,
-             rows({{"", " ", " ", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"", " ", " ", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
+             rows({{"", " ", " ", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " ", " ", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kVolumeItem, false, journal,
-             rows({{"", ".", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"", ".", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
+             rows({{"", ".", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", ".", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kIssueItem, false, journal,
-             rows({{"", " ", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"", " (", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."}})},
+             rows({{"", " ", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"", " (", ", ", ": ", ". Web. ", ". Web. <", ". Print."}})},
             {kDateItem, false, journal,
-             rows({{"", ", ", ": ", ". Web. ", ". Web. <", PR_ID, ". Print."},
-                   {"(", "), ", BRA_C, "). Web. ", "). Web. <", "). Print. ", ")."}})},
-            {kNewspaperEditionItem,
-             false,
-             QString(),
-             {"", " ed.: ", " ed. Web. ", " ed. Web. <", " ed. Print. ", " ed."}},
-            {kArticlePageItem, false, QString(), {"", ". Web. ", ". Web. <", PR_ID, ". Print."}},
-            // Items 9 and 10 stand only for an article read online, item 11
-            // only for one that was not: neither is followed by the other.
-            {kArticleAccessDateItem, false, QString(), {"", ". <", ". ", "."}},
-            {kArticleWebItem, false, QString(), {"<", ". ", ">."}},
-            {kArticleIdentifierItem, false, QString(), {"", "."}},
+             rows({{"", ", ", ": ", ". Web. ", ". Web. <", ". Print."},
+                   {"(", "), ", BRA_C, "). Web. ", "). Web. <", ")."}})},
+            {kNewspaperEditionItem, false, QString(), {"", " ed.: ", " ed. Web. ", " ed. Web. <", " ed."}},
+            {kArticlePageItem, false, QString(), {"", ". Web. ", ". Web. <", ". Print."}},
+            // Items 9 and 10 stand only for an article read online.
+            {kArticleAccessDateItem, false, QString(), {"", ". <", "."}},
+            {kArticleWebItem, false, QString(), {"<", ">."}},
         };
     }();
     return table;
@@ -206,7 +196,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setUseSeries(true);
         settings->setUseEdition(true);
         settings->setUseSupplementalIssue(false);
-        styles::declare(settings->outputTemplate(), styles::lastItem(kArticleIdentifierItem), periodicalRows(),
+        styles::declare(settings->outputTemplate(), styles::lastItem(kArticleWebItem), periodicalRows(),
                         periodicalSource());
         // An article is a part of its periodical: its title in a citation
         // stands in quotation marks ("(Shelley, "On Ghosts" 254)", MLA 7
@@ -619,14 +609,13 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
              if (super().isNewspaper() && !isFootnote)
                  runNewspaperLocationIntoItsDate(items);
              // The medium is the one the person gave: an article read online
-             // has its date of access or a web address; a DOI alone
-             // identifies the article, wherever it was read (MLA 7, 5.6.4:
-             // "Web." stands with the date of access).
+             // has its date of access or a web address that is no DOI ("Web."
+             // stands with the date of access, MLA 7, 5.6.4). One read in
+             // print ends "Print.": the edition gives no DOI, which the record
+             // keeps all the same.
              if (readOnline()) {
                  styles::plainItem(items, kArticleAccessDateItem, src) = getAccessDate();
                  styles::plainItem(items, kArticleWebItem, src) = getWebString();
-             } else {
-                 styles::plainItem(items, kArticleIdentifierItem, src) = getWebString();
              }
          });
     return false;

@@ -12,12 +12,11 @@
 //     // "Smith, John. “Hearts.” Review 12.3 (2005): 45-67. Print."
 //     article->parseEntry(text, title, false);   // text: "Review"
 //
-// Items of the whole-reference template (0 to 11, the formatted one marked *):
+// Items of the whole-reference template (0 to 10, the formatted one marked *):
 // 0 author, 1 article title, 2 periodical name*, 3 series, 4 volume, 5 issue
 // (3 to 5 for a journal only), 6 publication date, 7 edition (a
 // newspaper's), 8 page, 9 access date and 10 web address (for an article
-// read online), 11 the DOI of an article not read online, after its
-// medium ("Print. doi:10.1/x."). Items 0 to 6 take their journal rows while the record's journal
+// read online; one read in print gives no DOI). Items 0 to 6 take their journal rows while the record's journal
 // option is set: volume.issue, the year in parentheses.
 //
 // Web addresses keep their scheme: no separator carries "http://"; the web

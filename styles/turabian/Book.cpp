@@ -17,7 +17,7 @@
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
-#include "styles/turabian/ShortTitle.h"
+#include "helpers/ui/ShortTitle.h"
 
 #include <QRegularExpression>
 #include <algorithm>

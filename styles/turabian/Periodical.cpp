@@ -18,7 +18,7 @@
 #include "styles/interface/PeriodicalName.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
-#include "styles/turabian/ShortTitle.h"
+#include "helpers/ui/ShortTitle.h"
 
 namespace quillo::turabian {
 

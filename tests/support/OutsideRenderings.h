@@ -34,8 +34,8 @@
 // "{capital}" gives the first letter of the pattern's first capture a
 // capital wherever it matches, "{lower case}" a small letter, and "{web address}" lets our text close with the work's
 // web address (its WebSite field, "http://" before one without a scheme or "doi:") in angle brackets where the pattern
-// matches the renderer's text, which leaves it out; "{doi in print}" puts ". Print." and the work's DOI (a
-// WebSite field that is one) in place of the pattern's match; "{page range}" likewise lets it close with ", " and the
+// matches the renderer's text, which leaves it out; "{print for a doi}" puts ". Print." in place of the pattern's
+// match where the work's WebSite field is a DOI; "{page range}" likewise lets it close with ", " and the
 // article's page range (from the first page of its PageRange field) before its final period. In any other replacement
 // "{Field}" stands for that field of the work ("{ReferenceWork}"). An "open" line counts the differences of a form and
 // kind that no row explains yet: listed as work to do, never as explained. QUILLO_PRINT_RENDER_MISSES=1 prints every
@@ -324,17 +324,16 @@ public:
                     }
                     continue;
                 }
-                if (row.replacement == QLatin1String("{doi in print}")) {
-                    // Where the pattern matches, ours may keep the medium
-                    // "Print." with the work's DOI after it, where the
-                    // renderer writes "Web." for an article with a DOI.
+                if (row.replacement == QLatin1String("{print for a doi}")) {
+                    // Where the pattern matches, ours may give the medium
+                    // "Print." of an article whose address is a DOI, where
+                    // the renderer writes "Web." for any article with one.
                     QString site;
                     for (const auto& field : work.fields)
                         if (field.first == QLatin1String("WebSite"))
                             site = field.second;
                     if (CommonTestingFunctions::isDoiAddress(site) && row.pattern.match(mended).hasMatch()) {
-                        mended.replace(row.pattern, QStringLiteral(". Print. ") +
-                                                        CommonTestingFunctions::webAddress(site) + QLatin1Char('.'));
+                        mended.replace(row.pattern, QStringLiteral(". Print."));
                         used << &row;
                     }
                     continue;

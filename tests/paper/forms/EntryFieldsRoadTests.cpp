@@ -115,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TypedNewspaper>& info) { return std::string(info.param.name); });
 
 // MLA: a journal article typed with its DOI keeps the medium the student
-// gave: "Print." with the DOI after it, or, with the date of access typed,
-// "Web.", the date and the DOI in angle brackets (MLA 7, 5.6.4, 5.6.1).
+// gave: "Print.", with no DOI (MLA 7 gives addresses for web sources only,
+// 5.6.1), or, with the date of access typed, "Web.", the date and the DOI in
+// angle brackets (MLA 7, 5.6.4, 5.6.1).
 TEST_F(EntryFieldsRoad, MlaJournalArticleWithADoiKeepsItsMedium)
 {
     setUpPaper(QStringLiteral("MLA"));
@@ -130,8 +131,7 @@ TEST_F(EntryFieldsRoad, MlaJournalArticleWithADoiKeepsItsMedium)
                             {"PeriodicalOnline,online", "doi:10.1111/j.1467-9280.2006.01693.x"}};
     const auto [citation, entry] = typeWork(1, article, QStringLiteral("Journal"));
     const QString inPrint = "Roediger, Henry L., and Jeffrey D. Karpicke. " + kOpenQuote + "Test-Enhanced Learning." +
-                            kCloseQuote +
-                            " Psychological Science 17.3 (2006): 249-55. Print. doi:10.1111/j.1467-9280.2006.01693.x.";
+                            kCloseQuote + " Psychological Science 17.3 (2006): 249-55. Print.";
     EXPECT_EQ(entry.trimmed(), inPrint);
     EXPECT_EQ(citation.trimmed(), QStringLiteral("(Roediger and Karpicke)"));
 

@@ -78,6 +78,48 @@ TEST_F(MlaBookRoad, TwoWorksOfOneAuthorAreCitedWithAShortTitle)
     })) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A citation written after a sentence that names the author leaves the
+// author out, "as Shelley writes (103)"; once a second work of hers is
+// cited, it names its title in the author's place, "(Frankenstein 103)"
+// (MLA Handbook 7, 6.4.6), at the insertion, after Update Document and in
+// the saved file; with the second work removed it is "(103)" again.
+TEST_F(MlaBookRoad, ACitationAfterTheAuthorsNameTakesItsShortTitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    focusDocument();
+    typeKeys(QStringLiteral("The novel is a record of memory, as Shelley writes "));
+    Fields withPage = shelley("Frankenstein", "Penguin", "2003");
+    withPage << std::pair{QStringLiteral("Page,page"), QStringLiteral("103")};
+    EXPECT_EQ(typeWork(0, withPage).first, QStringLiteral("(103)"));
+    focusDocument();
+    typeKeys(QStringLiteral(". "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeKeys(QStringLiteral("A later novel ends the world "));
+    Fields lastMan = shelley("The Last Man", "Dover", "2010");
+    lastMan << std::pair{QStringLiteral("Page,page"), QStringLiteral("12")};
+    EXPECT_EQ(typeWork(0, lastMan).first, QStringLiteral("(Shelley, Last Man 12)"));
+    const QString first = QStringLiteral("The novel is a record of memory, as Shelley writes (Frankenstein 103). ");
+    EXPECT_EQ(doc->Paragraphs()->Item(1)->Range()->Text(), first + QChar(13));
+    // The title is italic, the page not.
+    const int title = doc->Paragraphs()->Item(1)->Range()->Start() + int(first.indexOf(QLatin1String("Frankenstein")));
+    EXPECT_EQ(doc->Range(title, title + 12)->Font()->Italic(), -1);
+    EXPECT_EQ(doc->Range(title + 12, title + 16)->Font()->Italic(), 0);
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_EQ(doc->Paragraphs()->Item(1)->Range()->Text(), first + QChar(13));
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-after-name.docx")), "word/document.xml");
+    EXPECT_TRUE(paragraphs.contains(first)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paragraphs.value(paragraphs.indexOf(first) + 1)
+                    .startsWith(QStringLiteral("A later novel ends the world (Shelley, Last Man 12)")))
+        << paragraphs.join(QLatin1Char('\n')).toStdString();
+
+    removeWithTheForm(QStringLiteral("The Last Man"));
+    host_->Run(QStringLiteral("UpdateFrontMatter"));
+    host::drainEvents(2000);
+    EXPECT_EQ(doc->Paragraphs()->Item(1)->Range()->Text(),
+              QStringLiteral("The novel is a record of memory, as Shelley writes (103). ") + QChar(13));
+}
+
 // The short title of a second work begins with the word its entry is
 // alphabetised by: "The Last Man" is cited "(Shelley, Last Man)" (MLA
 // Handbook 7, 6.4.6).
@@ -117,6 +159,25 @@ TEST_F(MlaBookRoad, AShortTitleLeavesOutTheSubtitle)
                                           "Toronto: U of Toronto P, 1991. Print."));
     expectCitationsOpenThePaper(QStringLiteral("(Frye, Great Code) (Frye, Double Vision 85)"),
                                 QStringLiteral("mla-subtitle.docx"));
+}
+
+// A main title of more than four words is cited by its key words, "(Shelley,
+// Poetical Works ix)" for The Poetical Works of Percy Bysshe Shelley (MLA
+// Handbook 7, 6.4.4); the entry keeps the whole title.
+TEST_F(MlaBookRoad, ALongTitleIsCitedByItsKeyWords)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    typeWork(0, shelley("Frankenstein", "Penguin", "2003"));
+    const auto [works, worksEntry] = pasteWork(
+        QStringLiteral("Shelley, Mary, ed. The Poetical Works of Percy Bysshe Shelley. London: Moxon, 1839. Print."),
+        {}, {{"Page,page", "ix"}});
+    EXPECT_EQ(works, QStringLiteral("(Shelley, Poetical Works ix)"));
+    EXPECT_EQ(listEntries(),
+              QStringList({QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003. Print."),
+                           QStringLiteral("---, ed. The Poetical Works of Percy Bysshe Shelley. London: Moxon, 1839. "
+                                          "Print.")}));
+    expectCitationsOpenThePaper(QStringLiteral("(Shelley, Frankenstein) (Shelley, Poetical Works ix)"),
+                                QStringLiteral("mla-long-title.docx"));
 }
 
 // A book the author edited is another work of the same person: both are

@@ -57,10 +57,15 @@ TEST_F(MlaPastedFactsRoad, AReprintANewspaperPageAndADoiReachTheirFields)
     EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalTitle,headingTitleKey"))->text(),
               QStringLiteral("Journal of Tides"));
     EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalVolume"))->text(), QStringLiteral("15"));
+    EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalOnline,online"))->text(),
+              QStringLiteral("doi:10.1016/0272-4944(95)90001-2"));
     insertShown();
-    // An article with a DOI and no date of access keeps its medium "Print.",
-    // the DOI after it: the entry reads as it was pasted.
-    const QStringList expected = {newspaper, reprint, article};
+    // An article read in print ends with its medium: MLA 7 gives web
+    // addresses for web sources only, so the DOI the record keeps is not
+    // printed.
+    const QString printed =
+        "Vale, Rhian. " + kOpen + "Salt Marshes." + kClose + " Journal of Tides 15.3 (1995): 169-82. Print.";
+    const QStringList expected = {newspaper, reprint, printed};
     EXPECT_EQ(listEntries(), expected);
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-pasted-facts.docx")), "word/document.xml");
     for (const QString& entry : expected)

@@ -1,7 +1,8 @@
 // The label beside the cited page of a book or periodical reads "Under"
 // while the entry has an online address (Turabian cites the part of a page
-// read online "under" a heading) and "Page Number" otherwise: it follows the
-// entry the form shows, through Clear, a change of the periodical's kind and
+// read online "under" a heading) and "Page Number" otherwise, or when the
+// address is a DOI (a work of record has pages): it follows the entry the
+// form shows, through a paste, Clear, a change of the periodical's kind and
 // the next entry opened from the list.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
@@ -19,6 +20,30 @@ protected:
             if (l->isVisibleTo(form) && l->objectName() == tag)
                 return l->text();
         return QStringLiteral("(no label %1)").arg(tag);
+    }
+    // The box a person finds by its label: the visible field nearest to the
+    // right of the visible label captioned `caption`, on the label's row.
+    static QLineEdit* boxLabelled(QDialog* form, const QString& caption)
+    {
+        const QLabel* label = nullptr;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->isVisibleTo(form) && l->text() == caption)
+                label = l;
+        if (!label)
+            return nullptr;
+        const QRect at(label->mapTo(form, QPoint(0, 0)), label->size());
+        QLineEdit* nearest = nullptr;
+        int distance = 0;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            const QRect box(e->mapTo(form, QPoint(0, 0)), e->size());
+            if (!e->isVisibleTo(form) || box.left() < at.right() || box.bottom() < at.top() || box.top() > at.bottom())
+                continue;
+            if (!nearest || box.left() - at.right() < distance) {
+                nearest = e;
+                distance = box.left() - at.right();
+            }
+        }
+        return nearest;
     }
     static void clickClear(QDialog* form)
     {
@@ -51,7 +76,7 @@ TEST_F(PageLabelRoad, PeriodicalPageLabelFollowsTheEntryShownAndClear)
     typeField(entryField(form, "PeriodicalTitle,headingTitleKey"), "Journal of Astronomy");
     typeField(entryField(form, "PeriodicalVolume"), "12");
     typeField(entryField(form, "PeriodicalDate,date"), "2010");
-    typeField(entryField(form, "PeriodicalOnline,online"), "10.1000/jas.2010.12");
+    typeField(entryField(form, "PeriodicalOnline,online"), "https://www.jas.example.org/articles/12");
     EXPECT_EQ(labelText(form, label), QStringLiteral("Under"));
     // Inserted with Insert: the form stays open on the journal.
     press(buttonCaptioned(form, QStringLiteral("Insert")));
@@ -97,6 +122,51 @@ TEST_F(PageLabelRoad, BookPageLabelReturnsToPageNumberAfterClear)
     EXPECT_EQ(labelText(form, "PageLabel"), QStringLiteral("Page Number")) << "after Clear";
     press(buttonCaptioned(form, QStringLiteral("Close")));
     host::drainEvents(2000);
+}
+
+// The journal article pasted with Ctrl+V into the focused bibliography box
+// has a DOI: the label beside its page box reads "Page Number" after the
+// paste, after Insert and when the article is shown again from the list,
+// and the cited page typed there reaches the note before the DOI.
+TEST_F(PageLabelRoad, PastedJournalArticleWithADoiTakesItsCitedPage)
+{
+    setUpPaper(kTurabianStyle);
+    const QString label = QStringLiteral("PeriodicalPageLabel");
+    QDialog* form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Roediger, Henry L., III, and Jeffrey D. Karpicke. \u201CTest-Enhanced Learning: "
+                                 "Taking Memory Tests Improves Long-Term Retention.\u201D Psychological Science 17, "
+                                 "no. 3 (2006): 249\u201355. https://doi.org/10.1111/j.1467-9280.2006.01693.x."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPane(form, 1));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(labelText(form, label), QStringLiteral("Page Number")) << "after the paste";
+    QLineEdit* page = boxLabelled(form, QStringLiteral("Page Number"));
+    ASSERT_NE(page, nullptr);
+    typeField(page, QStringLiteral("252"));
+    press(buttonCaptioned(form, QStringLiteral("Insert")));
+    host::drainEvents(5000);
+    EXPECT_EQ(labelText(form, label), QStringLiteral("Page Number")) << "after Insert";
+    ASSERT_NO_FATAL_FAILURE(
+        clickListRow(form, QStringLiteral("Test-Enhanced Learning: Taking Memory Tests Improves Long-Term Retention")));
+    EXPECT_EQ(labelText(form, label), QStringLiteral("Page Number")) << "shown from the list";
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(2000);
+    EXPECT_EQ(errorsReached(), QStringList());
+
+    // Turabian's note for a journal article read online: the cited page after
+    // the year, then the DOI.
+    const QString note = QStringLiteral(
+        "Henry L. Roediger III and Jeffrey D. Karpicke, \u201CTest-Enhanced Learning: Taking Memory Tests Improves "
+        "Long-Term Retention,\u201D Psychological Science 17, no. 3 (2006): 252, "
+        "https://doi.org/10.1111/j.1467-9280.2006.01693.x.");
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(footnote(1).trimmed().endsWith(". " + note)) << footnote(1).toStdString();
+    const QStringList savedNotes = partParagraphs(saved(QStringLiteral("journal.docx")), "word/footnotes.xml");
+    EXPECT_TRUE(std::any_of(savedNotes.begin(), savedNotes.end(), [&](const QString& p) {
+        return p.trimmed().endsWith(note);
+    })) << savedNotes.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -261,7 +261,6 @@ public:
         return nullptr;
     }
 
-private:
     // The body's paragraph the template left for the text: "Click here and
     // type your paper."
     word::RangePtr bodyParagraph() const
@@ -275,6 +274,7 @@ private:
         return nullptr;
     }
 
+private:
     QString addNotes(int n)
     {
         word::RangePtr body = bodyParagraph();

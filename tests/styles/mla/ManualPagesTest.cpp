@@ -48,9 +48,10 @@ book | a book's page typed "p. 210"
 // MLA 7, 5.6.4: an article read online closes with the medium "Web." and
 // the date of access, the address the record holds (here a DOI) after them
 // in angle brackets (5.6.1). "Web." never stands without its date: an
-// article whose DOI comes with no date of access keeps the medium "Print."
-// and its DOI after it, and a DOI given as the resolver's address counts as
-// a DOI; any other web address says the article was read online.
+// article whose DOI comes with no date of access was read in print and ends
+// "Print.", with no DOI (5.6.1 gives addresses for web sources only); a DOI
+// given as the resolver's address counts as a DOI; any other web address
+// says the article was read online.
 TEST(MlaManualPages, AnArticleWithADoiKeepsItsMedium)
 {
     checkManualRenderings(std::make_shared<mla::Main2>(), QStringLiteral(R"(
@@ -75,7 +76,7 @@ periodical | a DOI alone
   PublishDate: 2006
   PageRange: 249-255
   WebSite: doi:10.1111/j.1467-9280.2006.01693.x
-  bibliography: Roediger, Henry L., and Jeffrey D. Karpicke. "Test-Enhanced Learning." *Psychological Science* 17.3 (2006): 249-55. Print. doi:10.1111/j.1467-9280.2006.01693.x.
+  bibliography: Roediger, Henry L., and Jeffrey D. Karpicke. "Test-Enhanced Learning." *Psychological Science* 17.3 (2006): 249-55. Print.
 periodical | a DOI as the resolver's address, no date of access
   author: Karpicke, Jeffrey D., and Blunt, Janell R.
   title: Retrieval Practice Produces More Learning than Elaborative Studying with Concept Mapping
@@ -86,7 +87,7 @@ periodical | a DOI as the resolver's address, no date of access
   PublishDate: 2011
   PageRange: 772-775
   WebSite: https://doi.org/10.1126/science.1199327
-  bibliography: Karpicke, Jeffrey D., and Janell R. Blunt. "Retrieval Practice Produces More Learning Than Elaborative Studying with Concept Mapping." *Science* 331.6018 (2011): 772-75. Print. https://doi.org/10.1126/science.1199327.
+  bibliography: Karpicke, Jeffrey D., and Janell R. Blunt. "Retrieval Practice Produces More Learning Than Elaborative Studying with Concept Mapping." *Science* 331.6018 (2011): 772-75. Print.
 periodical | a web address without a date of access is read online
   author: Kolbert, Elizabeth
   title: The Sixth Extinction?

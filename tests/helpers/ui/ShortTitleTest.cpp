@@ -1,11 +1,11 @@
-// The title of a shortened note: more than four words are cut to the first
+// The short title of Turabian's short notes and MLA's citations: more than four words are cut to the first
 // key words, without the subtitle or an initial article, never inside a
 // phrase or on a little word; four words or fewer stay as they are.
-#include "styles/turabian/ShortTitle.h"
+#include "helpers/ui/ShortTitle.h"
 
 #include <gtest/gtest.h>
 
-using quillo::turabian::shortTitle;
+using quillo::shortTitle;
 
 TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
 {
@@ -32,6 +32,12 @@ TEST(ShortTitle, LongTitlesAreCutToTheirFirstKeyWords)
         {"Alpha-, Beta-, and Gamma-Ray Spectroscopy", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
         {"Alpha-, Beta-, and Gamma-Ray Spectroscopy of Heavy Nuclei", "Alpha-, Beta-, and Gamma-Ray Spectroscopy"},
         {"Neural Network Design and Complexity of Learning", "Neural Network Design"},
+        {"The Poetical Works of Percy Bysshe Shelley", "Poetical Works"},
+        {"Letters and Journals of Lord Byron", "Letters and Journals"},
+        {"The Rise and Fall of the Roman Empire in Britain", "Rise and Fall"},
+        {"Women in the Novels of Jane Austen", "Women in the Novels"},
+        // The first little word after the fourth key word: the four stand.
+        {"Early Modern English Drama in Performance", "Early Modern English Drama"},
         // A phrase that ends on the fifth word runs on to it (Chicago 16
         // 14.246's own short note), one that runs further is cut at four.
         {"Evanston Public Library Strategic Plan, 2000–2010: A Decade of Outreach",

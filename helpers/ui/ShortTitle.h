@@ -1,5 +1,8 @@
 #pragma once
-// The title of a shortened note: a title of more than four words (articles
+// ShortTitle: the short form of a title, one rule for every style that cites
+// a work by a shortened title: Turabian's short notes and MLA's citations of
+// one of an author's several works ("(Shelley, Poetical Works ix)" for The
+// Poetical Works of Percy Bysshe Shelley). A title of more than four words (articles
 // not counted) is cut to its first four or fewer key words, its subtitle (or
 // a double title's second part, "; or, ...") and an initial article left
 // out, and never ends inside a name or a phrase or on a little word: it ends
@@ -18,8 +21,8 @@
 //   shortTitle("Re: Traditional Knowledge and Traditional Cultural Expressions") -> "Re: Traditional Knowledge"
 #include <QString>
 
-namespace quillo::turabian {
+namespace quillo {
 
 QString shortTitle(const QString& title);
 
-}  // namespace quillo::turabian
+}  // namespace quillo

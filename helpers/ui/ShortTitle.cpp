@@ -1,11 +1,11 @@
-#include "styles/turabian/ShortTitle.h"
+#include "helpers/ui/ShortTitle.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 
-namespace quillo::turabian {
+namespace quillo {
 
 namespace {
 
@@ -155,4 +155,4 @@ QString shortTitle(const QString& title)
     return result.isEmpty() ? title : result;
 }
 
-}  // namespace quillo::turabian
+}  // namespace quillo
