@@ -149,8 +149,9 @@ forms::Beside besideTheForm(const QWidget& form, QSize editorSize)
     return forms::besideWithoutCovering(frame, editorSize, room);
 }
 
-// A framed editor put beside the form by its own frame and size, unless it
-// has no room there (see settleBeside).
+// An editor put beside the form again by its frame and size (the form's
+// frame reckoned while it has none of its own), unless it has no room there
+// (see settleBeside).
 void placeAgainBeside(QWidget& editor, const QWidget* form)
 {
     if (!form)
