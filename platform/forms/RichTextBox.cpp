@@ -164,7 +164,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
     const QTextCursor cursor = textCursor();
     const bool whole = document()->isEmpty() ||
                        (cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1) ||
-                       (showsStandIn_ && showsStandIn_());
+                       (source && replacesText_ && replacesText_(source));
     if (wholePaste_ && source && whole && !isReadOnly()) {
         wholePaste_(source);
         return;

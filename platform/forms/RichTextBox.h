@@ -17,9 +17,10 @@
 // that off; its paste stays its own, unless a whole paste is handed on
 // (setWholePasteHandler): a paste that leaves the box holding the pasted
 // data alone, into an empty box or over all of its text, goes to the
-// handler instead of into the text. So does any paste while the handler's
-// test says the box's text only stands in for an entry not yet written (a
-// preview of nothing): the pasted data replaces it, never joins it.
+// handler instead of into the text. So does any paste, wherever the caret,
+// that the handler's test says replaces the box's text (a text that only
+// stands in for an entry not yet written, or data that holds a whole entry
+// of its own): the pasted data then never joins the text.
 //
 // Tab moves on to the next control, and Ctrl+Tab types a tab. A one-line
 // box (setOneLine) is a single-line text field: one line high, no scroll
@@ -82,14 +83,14 @@ public:
 
     // Takes each whole paste (Ctrl+V, Shift+Insert, the context menu's Paste)
     // in place of the box; an empty handler gives the paste back to the box.
-    // `showsStandIn`, when given, is asked at each paste whether the text
-    // shown is a stand-in that the paste replaces whatever the selection.
+    // `replacesText`, when given, is asked at each paste with the pasted
+    // data whether the paste replaces the box's text whatever the selection.
     using PasteHandler = std::function<void(const QMimeData* data)>;
-    using StandInTest = std::function<bool()>;
-    void setWholePasteHandler(PasteHandler handler, StandInTest showsStandIn = {})
+    using ReplacesTextTest = std::function<bool(const QMimeData* data)>;
+    void setWholePasteHandler(PasteHandler handler, ReplacesTextTest replacesText = {})
     {
         wholePaste_ = std::move(handler);
-        showsStandIn_ = std::move(showsStandIn);
+        replacesText_ = std::move(replacesText);
     }
 
 signals:
@@ -111,7 +112,7 @@ private:
     bool visible_ = true;
     QString lastText_;
     PasteHandler wholePaste_;
-    StandInTest showsStandIn_;
+    ReplacesTextTest replacesText_;
 };
 
 }  // namespace quillo::forms

@@ -217,7 +217,7 @@ bool FootnoteActions::rewriteSelectedRow(IReferenceRows& rows, const QString& di
 
 QString FootnoteActions::titleOf(const IReferenceRows& rows, int position)
 {
-    if (position < 1 || position > rows.rowCount())
+    if (position <= 1 || position > rows.rowCount())
         return QString();
     const int column = store_.titleColumn();
     return rows.cell(position, column == -1 ? 0 : column);

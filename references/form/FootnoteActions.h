@@ -203,7 +203,8 @@ public:
     // Nothing changes for an empty key or with no row selected; error 9
     // for a key of fewer than five pieces.
     bool rewriteSelectedRow(IReferenceRows& rows, const QString& displayKey);
-    // A row's title cell; "" for no row.
+    // A row's title cell; "" for no row and for row 1, whose caption
+    // stands for the entry being typed and is no title of it.
     QString titleOf(const IReferenceRows& rows, int position);
     // The four cells a display key shows: the model's name left out, the
     // location as it is now.

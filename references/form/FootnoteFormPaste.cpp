@@ -15,6 +15,7 @@
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/model/KwRefModel.h"
+#include "references/paste/WholeReference.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 
 #include <QComboBox>
@@ -35,12 +36,16 @@ void FootnoteForm::connectPasteEvents()
         forms::onDrop(mRichTextBox(i), [this](const QMimeData* data) { HandleDragDrop(data); });
         // A reference pasted into a pane, in place of all it shows, is
         // read as the paste buttons read it: as a new reference, its own
-        // title found in it, never as an edit of the selected entry. A
-        // pane of an entry with nothing in it shows only the style's
-        // stand-ins for the missing fields ("N.p., n.d. Web."): a paste
-        // anywhere in it replaces them.
-        mRichTextBox(i)->setWholePasteHandler([this](const QMimeData*) { ProcessClipboardPaste(); },
-                                              [this] { return formModel().currentEntryIsBlank(); });
+        // title found in it, never as an edit of the selected entry. So is
+        // a paste anywhere in a pane when the pane's entry has nothing in it
+        // (the pane shows only the style's stand-ins for the missing fields,
+        // "N.p., n.d. Web."), or when the paste holds a whole reference of
+        // its own: the next work pasted after an Insert starts a new entry
+        // and leaves the work just inserted as it was. A shorter paste (a
+        // word, a name, a page) is an edit of the entry at the caret.
+        mRichTextBox(i)->setWholePasteHandler(
+            [this](const QMimeData*) { ProcessClipboardPaste(); },
+            [this](const QMimeData* data) { return formModel().currentEntryIsBlank() || holdsWholeReference(data); });
     }
 }
 

@@ -44,6 +44,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quillo::reference {
 
@@ -51,6 +52,7 @@ class ModelWrapper;
 class KwRefFormatterSettings;
 class Serializer;
 class IKwRefModelController;
+class DataSourceRestore;
 
 using ModelWrapperPtr = std::shared_ptr<ModelWrapper>;
 
@@ -216,6 +218,11 @@ public:
     // item's whole rendering, served from its cache when it has one; each
     // step's failure is skipped. item must be the style object's data source.
     void ToLongFormattedString(IFormattedStringPtr& formattedStr, const ModelWrapperPtr& item, bool isFootnote);
+    // The record the panes show for the current entry: the entry itself,
+    // or, for a book typed with its editors alone, a copy led by them as
+    // UpdateModel stores it, made the style object's data source until
+    // restore ends.
+    ModelWrapperPtr shownRecord(std::optional<DataSourceRestore>& restore);
     // The HTML bibliography entry of the stored reference behind a bookmark
     // name; "" when the model does not hold it.
     QString bibliographyStr(const QString& key);

@@ -26,6 +26,8 @@
 #include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 
+#include <optional>
+
 namespace quillo::reference {
 
 namespace {
@@ -53,6 +55,8 @@ IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
     return kept;
 }
 
+}  // namespace
+
 // Points the style object back at the current entry when a rendering of
 // another record ends, however it ends.
 class DataSourceRestore {
@@ -73,7 +77,20 @@ private:
     ModelWrapperPtr mCurrent;
 };
 
-}  // namespace
+ModelWrapperPtr KwRefModel::shownRecord(std::optional<DataSourceRestore>& restore)
+{
+    // A book typed with its editors alone is shown as UpdateModel stores
+    // it, led by them: a copy so led is the style object's data source
+    // while restore lives.
+    if (mReferenceType != kindNumber(ReferenceKind::Book) || !mImplementor || !mCurrentItem->editorsWouldLead())
+        return mCurrentItem;
+    const auto led = std::dynamic_pointer_cast<ModelWrapper>(mCurrentItem->clone());
+    if (!led || !led->editorsLeadInAuthorsPlace())
+        return mCurrentItem;
+    restore.emplace(mImplementor, mCurrentItem);
+    mImplementor->setDataSource(led);
+    return led;
+}
 
 void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const ModelWrapperPtr& item, bool isFootnote)
 {
@@ -103,19 +120,20 @@ qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isF
                 {{"isFootnote", isFootnote}, {"outputType", outputType}}, this, [&]() -> qint32 {
                     if (!mFormatterSettings || !formattedStr)
                         throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                    std::optional<DataSourceRestore> restore;
+                    const ModelWrapperPtr shown = shownRecord(restore);
                     const qint32 result =
-                        mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
+                        mFormatterSettings->disablePane(*formattedStr, isFootnote, shown.get(), outputType);
                     if (result != 1)
                         return result;
                     if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
                         auto citation = mFormatterSettings->CitationOutputTemplate();
                         if (!citation)
                             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-                        citation->ToFormattedString(*formattedStr, mCurrentItem.get(),
-                                                    hasOtherTitlesByAuthor(*mCurrentItem),
+                        citation->ToFormattedString(*formattedStr, shown.get(), hasOtherTitlesByAuthor(*shown),
                                                     mReferenceType == kindNumber(ReferenceKind::WebPage));
                     } else {
-                        ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
+                        ToLongFormattedString(formattedStr, shown, isFootnote);
                     }
                     return result;
                 });
@@ -126,12 +144,14 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
     trap(context(), kKwRefModelModule, "ToMinimalFormattedString", {{"str", str}}, this, [&] {
         if (!mFormatterSettings || !formattedStr)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
-            *formattedStr, str, mCurrentItem, hasOtherTitlesByAuthor(*mCurrentItem),
-            mReferenceType == kindNumber(ReferenceKind::WebPage));
+        std::optional<DataSourceRestore> restore;
+        const ModelWrapperPtr shown = shownRecord(restore);
+        const bool rendered =
+            mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, shown, hasOtherTitlesByAuthor(*shown),
+                                                         mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
-            ToLongFormattedString(formattedStr, mCurrentItem, false);
+            ToLongFormattedString(formattedStr, shown, false);
     });
 }
 

@@ -52,6 +52,13 @@ QString KwRefModel::UpdateModel(const QString& documentName, bool firstLoad, boo
         context(), kKwRefModelModule, "UpdateModel",
         {{"documentName", documentName}, {"firstLoad", firstLoad}, {"rebuild", rebuild}, {"fileVersion", fileVersion}},
         this, [&] {
+            // A new book typed with its editors alone is stored as one led
+            // by them, as when they are typed as its authors with their
+            // role; the form then shows the fields as stored. A reference
+            // stored before keeps its fields, and so its key.
+            if (mReferenceType == kindNumber(ReferenceKind::Book) && !firstLoad && !rebuild &&
+                !exists(KeyStr(*mCurrentItem, 1)) && mCurrentItem->editorsLeadInAuthorsPlace())
+                SynchronizeFieldsWithModel();
             // 1, 2. The entry's key, and whether the model holds it.
             const QString key = KeyStr(*mCurrentItem, 1);
             isExistingEntry = exists(key);

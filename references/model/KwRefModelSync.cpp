@@ -131,8 +131,16 @@ void KwRefModel::rtfChange(QString& Text, QString& titleStr, bool isFootnote)
     trap(context(), kKwRefModelModule, "rtfChange",
          {{"Text", Text}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this, [&] {
              // The pane gives the form; an in-text citation of the note pane
-             // goes to the citation template.
-             parseEntry(Text, titleStr, isFootnote, false);
+             // goes to the citation template. A title the text no longer
+             // holds (the entry being typed has none stored, or the edit
+             // changed it) is looked for in the text, as in a pasted one.
+             QString title = titleStr;
+             if (title.isEmpty() || !Text.contains(title, Qt::CaseInsensitive)) {
+                 QString found;
+                 QString subTitle;
+                 title = FindTitle(Text, found, subTitle, isFootnote);
+             }
+             parseEntry(Text, title, isFootnote, false);
              SynchronizeFieldsWithModel();
          });
 }

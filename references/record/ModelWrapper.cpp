@@ -29,6 +29,11 @@ constexpr qint16 kEditorSlot = 11;
 constexpr qint16 kSubWorkSlot = 14;
 constexpr qint16 kTranslatorSlot = 20;
 
+// The editors' role (book slot 12) and the multi-part work's kind.
+const QString kEditorRole = QStringLiteral("Editor");
+const QString kCompilerRole = QStringLiteral("Compiler");
+const QString kSeriesKind = QStringLiteral("Series");
+
 kwstring::Main2& wrapperStrings() { return kwstring::instanceFor(context()); }
 
 QStringList pieces(const QString& str, const QString& tokenizer, qint16 limit = -1)
@@ -184,6 +189,47 @@ QString ModelWrapper::editorStr(bool isEditor, bool* HasSeparateSeriesVolumeEdit
         if (HasSeparateSeriesVolumeEditor)
             *HasSeparateSeriesVolumeEditor = editors->HasSeparateSeriesVolumeEditor();
         return result;
+    });
+}
+
+bool ModelWrapper::editorsWouldLead()
+{
+    return trap(context(), kModule, "editorsWouldLead", {}, this, [&] {
+        // A whole book (no chapter title: a chapter's editors are its book's)
+        // with editors or compilers and no author, whose editors are not also
+        // its translators ("Edited and translated by" stays after the title)
+        // nor a series' editors.
+        const QString editors = value(kEditorSlot).trimmed();
+        const QString role = CompilerOrEditorComboBox();
+        if (editors.isEmpty() || !value(kAuthorSlot).trimmed().isEmpty() || !value(kSubWorkSlot).trimmed().isEmpty())
+            return false;
+        if (editors == value(kTranslatorSlot).trimmed() || (role != kEditorRole && role != kCompilerRole))
+            return false;
+        return MultiPartWork().isEmpty() || MultiPartComboBox() != kSeriesKind;
+    });
+}
+
+bool ModelWrapper::editorsLeadInAuthorsPlace()
+{
+    return trap(context(), kModule, "editorsLeadInAuthorsPlace", {}, this, [&] {
+        if (!editorsWouldLead())
+            return false;
+        const QString editors = value(kEditorSlot).trimmed();
+        const QString role = CompilerOrEditorComboBox();
+        // The names become the author list with its role, stored as the
+        // author editor writes them with "Authors are editors" (or compilers)
+        // ticked, and the editors' field is emptied: every style, citation
+        // and sort then reads one list.
+        auto authors = record::controllerTemplate<IAuthorTemplate>(mController, 0, "Parse");
+        QString names = editors;
+        authors->Parse(names, QString());
+        authors->setAnthologies(role == kEditorRole ? AnthologyEditor : AnthologyCompiler, true);
+        const QString stored = authors->toString(false, false);
+        if (stored.trimmed().isEmpty())
+            return false;
+        setValue(kAuthorSlot, stored);
+        setValue(kEditorSlot, QString());
+        return true;
     });
 }
 

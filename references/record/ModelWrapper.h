@@ -159,6 +159,16 @@ public:
     void setYear(const QString& val) override;
 
     // Inside the reference library.
+    // A book's editors or compilers with no author and no chapter title
+    // ("Metcalfe, Janet; Shimamura, Arthur P." in the editors' field) move
+    // into the author field with their role, as the author editor stores
+    // them with "Authors are editors" ticked ("Metcalfe, Janet, and Arthur
+    // P. Shimamura, eds."), and the editors' field is emptied. Not for
+    // editors who are the translators too, nor a series' editors. Returns
+    // whether they moved. Book records only: the slots are a book's.
+    bool editorsLeadInAuthorsPlace();
+    // Whether editorsLeadInAuthorsPlace would move them.
+    bool editorsWouldLead();
     // A book whose page (slot 10) holds a part's range, with its range slot
     // (21) empty: the range moves to slot 21 and the page is left empty.
     void movePartRangeOutOfPage();

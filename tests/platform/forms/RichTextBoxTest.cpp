@@ -216,30 +216,30 @@ TEST(RichTextBox, AWholePasteGoesToItsHandlerAndAPartialPasteStaysTheBoxs)
     QGuiApplication::clipboard()->clear();
 }
 
-// While the handler's test says the text only stands in for an entry not yet
-// written, a paste at the caret goes to the handler too; once it says no, a
-// paste at the caret is an edit again.
-TEST(RichTextBox, APasteIntoAStandInTextGoesToTheHandlerWhereverTheCaret)
+// A paste that the handler's test, asked with the pasted data, says replaces
+// the text goes to the handler wherever the caret; any other paste at the
+// caret is an edit.
+TEST(RichTextBox, APasteTheTestSaysReplacesTheTextGoesToTheHandlerWhereverTheCaret)
 {
     RichTextBox box;
     box.setText(QStringLiteral("N.p., n.d. Web."));
     QStringList handed;
-    bool standIn = true;
-    box.setWholePasteHandler([&](const QMimeData* data) { handed << data->text(); }, [&] { return standIn; });
-    QGuiApplication::clipboard()->setText(QStringLiteral("Walker, Matthew."));
+    box.setWholePasteHandler([&](const QMimeData* data) { handed << data->text(); },
+                             [&](const QMimeData* data) { return data->text().contains(QLatin1Char(',')); });
     box.show();
     box.setFocus();
     QTextCursor cursor = box.textCursor();
     cursor.movePosition(QTextCursor::End);
     box.setTextCursor(cursor);
 
+    QGuiApplication::clipboard()->setText(QStringLiteral("Walker, Matthew."));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(handed, QStringList{QStringLiteral("Walker, Matthew.")});
     EXPECT_EQ(box.Text(), QStringLiteral("N.p., n.d. Web."));
 
-    standIn = false;
+    QGuiApplication::clipboard()->setText(QStringLiteral(" Print."));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(handed.size(), 1);
-    EXPECT_EQ(box.Text(), QStringLiteral("N.p., n.d. Web.Walker, Matthew."));
+    EXPECT_EQ(box.Text(), QStringLiteral("N.p., n.d. Web. Print."));
     QGuiApplication::clipboard()->clear();
 }

@@ -423,6 +423,8 @@ TEST_F(FootnoteFormListTest, TheTitleOfARowIsSubItemTwoForReferenceWorksAndTheTe
     EXPECT_EQ(listForm->getTitleFromItem(list->row(2)), QStringLiteral("Encyclopedia of Animals"));
     rebuild(0);
     EXPECT_EQ(listForm->getTitleFromItem(list->row(2)), QStringLiteral("A Book"));
+    // Row 1's caption stands for the entry being typed, no title of it.
+    EXPECT_EQ(listForm->getTitleFromItem(list->row(1)), QString());
     EXPECT_EQ(listForm->getTitleFromItem(nullptr), QString());
     EXPECT_EQ(reported(), "");
 }
