@@ -89,4 +89,36 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft, QMargins frameGuess)
     window.setGeometry(QRect(frameTopLeft + QPoint(frameGuess.left(), frameGuess.top()), window.size()));
 }
 
+Beside besideWithoutCovering(const QRect& anchor, QSize size, const QRect& room)
+{
+    // Under or over the anchor the window starts at the anchor's left and
+    // moves left only as far as it must to end inside the room.
+    const int alignedLeft = std::max(room.left(), std::min(anchor.left(), room.right() + 1 - size.width()));
+    const Beside candidates[] = {
+        {Side::Right, QPoint(anchor.right() + 1, anchor.top())},
+        {Side::Left, QPoint(anchor.left() - size.width(), anchor.top())},
+        {Side::Below, QPoint(alignedLeft, anchor.bottom() + 1)},
+        {Side::Above, QPoint(alignedLeft, anchor.top() - size.height())},
+    };
+    for (const Beside& candidate : candidates)
+        if (room.contains(QRect(candidate.topLeft, size)))
+            return candidate;
+    return {candidates[0].side, candidates[0].topLeft, false};
+}
+
+QPoint anchorAgainst(const QRect& placed, QSize anchorSize, Side side)
+{
+    switch (side) {
+    case Side::Left:
+        return QPoint(placed.right() + 1, placed.top());
+    case Side::Below:
+        return QPoint(placed.left(), placed.top() - anchorSize.height());
+    case Side::Above:
+        return QPoint(placed.left(), placed.bottom() + 1);
+    case Side::Right:
+        break;
+    }
+    return QPoint(placed.left() - anchorSize.width(), placed.top());
+}
+
 }  // namespace quillo::forms

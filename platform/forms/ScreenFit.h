@@ -5,8 +5,11 @@
 //     keepFrameOnScreen(*window);          // a shown window back inside
 //     keepOnScreenWhenFramed(*form);       // at show: once the frame is known
 //     moveFrameTo(*editor, at, windowFrame(form));  // framed or not yet
+//     const Beside b = besideWithoutCovering(form->frameGeometry(), editorSize, room);
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -37,5 +40,32 @@ void whenFramed(QWidget& window, std::function<void(QWidget&)> framed);
 // alike) would leave it; with no guess (no window manager) the point is the
 // window's own.
 void moveFrameTo(QWidget& window, QPoint frameTopLeft, QMargins frameGuess);
+
+// The side of a window that another window stands against (Right is 0, the
+// side a window stands on when nothing has said otherwise).
+enum class Side { Right = 0, Left, Below, Above };
+
+// A window's place beside another: the side, its frame's top-left corner,
+// and whether the frame there is inside the room.
+struct Beside {
+    Side side = Side::Right;
+    QPoint topLeft;
+    bool inside = true;
+};
+
+// Where a window whose frame is `size` stands against the frame `anchor`
+// without covering it, inside `room`: against the anchor's right side, tops
+// aligned, when it fits there whole; else against its left side; else under
+// it, then over it, lefts aligned as far as the room lets. With no room on
+// any side it stands against the right side, as if the screen went on. For
+// a 631 x 635 anchor at x 611 on a 1280-pixel screen a 280-pixel window goes
+// to the left, at x 331: to the right it would end at 1521, and a window
+// manager pulling it back inside would put it over the anchor's right side.
+Beside besideWithoutCovering(const QRect& anchor, QSize size, const QRect& room);
+
+// The top-left corner that puts a frame of `anchorSize` back against the
+// frame `placed` standing on `side` of it, aligned as besideWithoutCovering
+// aligns them: where the anchor goes when the person moves the other window.
+QPoint anchorAgainst(const QRect& placed, QSize anchorSize, Side side);
 
 }  // namespace quillo::forms

@@ -198,6 +198,13 @@ reference::IEditorForm* SubFormProxy::initForm(qint16 targetOutputTemplate, cons
                         return nullptr;
                     }
                     SetFormPosition(built, false);
+                    // A field editor opens while the person types into the
+                    // form: the window manager is asked not to give it the
+                    // keyboard, which stays with the form until the person
+                    // clicks into the editor. The search form is shown to
+                    // take the keys.
+                    if (targetOutputTemplate != kSearchFormCode)
+                        built->widget()->setAttribute(Qt::WA_ShowWithoutActivating);
                     built->Initialize(mCallbackToMe, productName, icon);
                     built->Show(0, parentForm);
                     mParentHook = startHook(parentForm, false);

@@ -30,7 +30,10 @@
 #include "services/string/KwString.h"
 #include "services/tooltip/Tooltip.h"
 
+#include <QEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -43,6 +46,9 @@ const Module kModule("SubformUtilities");
 // An editor's mark while the window manager frames it: true from its
 // placement before its first showing until a moment after its framing.
 constexpr const char* kSettlingProperty = "quilloSettlingBesideForm";
+// The side of the form an editor stands on (a forms::Side), kept on the
+// editor: a person's move of the editor takes the form along to that side.
+constexpr const char* kSideProperty = "quilloSideOfTheForm";
 // How long after its framing an editor's moves are still the window
 // manager's.
 constexpr int kSettleMs = 400;
@@ -148,6 +154,59 @@ QRect outerFrame(const QWidget& window)
 {
     return QRect(window.pos(), window.size().grownBy(forms::windowFrame(&window)));
 }
+
+// The editor's frame of `editorSize` against a side of the form.
+forms::Beside besideTheForm(const QWidget& form, QSize editorSize)
+{
+    // The editor stands against a side of the form where the screen has room
+    // for it, so that no window manager pulls it back over the form's boxes,
+    // where the person's next click and keys would reach it.
+    const QRect frame = outerFrame(form);
+    const QScreen* screen = form.screen();
+    const QRect room = screen ? screen->availableGeometry() : frame;
+    return forms::besideWithoutCovering(frame, editorSize, room);
+}
+
+// An editor put beside the form again by its frame and size (the form's
+// frame reckoned while it has none of its own), unless it has no room there
+// (see settleBeside).
+void placeAgainBeside(QWidget& editor, const QWidget* form)
+{
+    if (!form)
+        return;
+    // Not yet framed, the editor's frame is reckoned as the form's.
+    const bool framed = editor.isVisible() && editor.frameGeometry() != editor.geometry();
+    const QMargins guess = framed ? QMargins() : forms::windowFrame(form);
+    const QRect frame =
+        framed ? editor.frameGeometry()
+               : QRect(editor.geometry().topLeft() - QPoint(guess.left(), guess.top()), editor.size().grownBy(guess));
+    const forms::Beside beside = besideTheForm(*form, frame.size());
+    const bool framedAlike = !framed || forms::windowFrame(&editor) == forms::windowFrame(form);
+    if ((!framedAlike || beside.inside) && beside.topLeft != frame.topLeft()) {
+        editor.setProperty(kSideProperty, int(beside.side));
+        forms::moveFrameTo(editor, beside.topLeft, guess);
+    }
+}
+
+// Places a shown editor again beside the form whenever its size changes.
+class KeepBesideOnResize : public QObject {
+public:
+    KeepBesideOnResize(QWidget& editor, QPointer<const QWidget> form) : QObject(&editor), form_(std::move(form))
+    {
+        editor.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Before its showing the editor's size is its own, placed already.
+        auto* editor = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && watched == parent() && editor->isVisible())
+            placeAgainBeside(*editor, form_);
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> form_;
+};
 
 }  // namespace
 
@@ -391,8 +450,10 @@ void SubformUtilities::SetFormPosition(bool& subFormMoved, IEditorForm* subForm)
         mPlacingWindows = true;
         const auto done = qScopeGuard([this] { mPlacingWindows = false; });
         // One move per window, measured as the editor is placed, so that the
-        // editor placed again from the form's new place stays.
-        form->move(editor->pos().x() - outerFrame(*form).width(), editor->pos().y());
+        // editor placed again from the form's new place stays: the form goes
+        // back against the side of the editor it stood on.
+        form->move(forms::anchorAgainst(outerFrame(*editor), outerFrame(*form).size(),
+                                        forms::Side(editor->property(kSideProperty).toInt())));
     });
 }
 
@@ -404,23 +465,27 @@ void SubformUtilities::placeBeside(QWidget& editor, const QWidget& form)
     // drawing them alike; with no frame around the form there is none to
     // reckon.
     const bool framed = form.isVisible() && form.frameGeometry() != form.geometry();
-    const QRect frame = outerFrame(form);
-    forms::moveFrameTo(editor, QPoint(frame.right() + 1, frame.top()), framed ? forms::windowFrame(&form) : QMargins());
+    const QMargins frameGuess = framed ? forms::windowFrame(&form) : QMargins();
+    const bool editorFramed = editor.isVisible() && editor.frameGeometry() != editor.geometry();
+    const QSize editorSize = editorFramed ? editor.frameGeometry().size() : editor.size().grownBy(frameGuess);
+    const forms::Beside beside = besideTheForm(form, editorSize);
+    editor.setProperty(kSideProperty, int(beside.side));
+    forms::moveFrameTo(editor, beside.topLeft, frameGuess);
 }
 
 void SubformUtilities::settleBeside(QWidget& editor, const QWidget& form)
 {
     // Until the window manager has framed the new editor (and for a moment
     // after, as it may report the move more than once) its moves are not
-    // the person's. Framed otherwise than the form, it is placed again by
-    // its own frame; framed alike, it stands where it was placed or where
-    // the window manager moved it to show it whole.
+    // the person's. Framed, it is placed again by its own frame, and it is
+    // placed again whenever its size changes (a window manager may widen it
+    // to the buttons of its title bar as it frames it): an editor left of
+    // the form would grow into the form otherwise. Where it has no room beside
+    // the form, it stands where the window manager moved it to show it whole.
     editor.setProperty(kSettlingProperty, true);
+    new KeepBesideOnResize(editor, &form);
     forms::whenFramed(editor, [form = QPointer<const QWidget>(&form)](QWidget& framed) {
-        if (form && forms::windowFrame(&framed) != forms::windowFrame(form)) {
-            const QRect frame = outerFrame(*form);
-            framed.move(frame.right() + 1, frame.top());
-        }
+        placeAgainBeside(framed, form);
         QTimer::singleShot(kSettleMs, &framed, [&framed] { framed.setProperty(kSettlingProperty, false); });
     });
 }

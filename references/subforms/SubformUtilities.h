@@ -30,6 +30,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/forms/ControlModel.h"
+#include "platform/forms/ScreenFit.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/controller/KwRefControllerSource.h"
 #include "references/interfaces/ISubFormProxy.h"
@@ -105,7 +106,8 @@ private:
     // The reference form's window, found by its handle.
     QWidget* footnoteFormWindow() const;
     void setFocusBackToMainForm();
-    // The editor's frame against the form's right side, top to top.
+    // The editor's frame against the form's right side, top to top, or
+    // against another side where the screen has no room on the right.
     void placeBeside(QWidget& editor, const QWidget& form);
     // Places a new editor again once the window manager has framed it.
     void settleBeside(QWidget& editor, const QWidget& form);

@@ -7,10 +7,9 @@
 // model's entry and the preview hold the same list. A name typed into the
 // author editor's box reaches that box, not the form, and joins the field's
 // names on OK.
+#include "tests/app/onscreen/XHands.h"
 #include "tests/paper/forms/TypedNames.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -40,39 +39,8 @@ protected:
         return form;
     }
 
-    // Runs xdotool with the arguments while the program goes on handling
-    // what the X server delivers, as it does while a person types.
-    static void xdotool(const QStringList& arguments)
-    {
-        QProcess run;
-        run.start(QStringLiteral("xdotool"), arguments);
-        ASSERT_TRUE(run.waitForStarted(5000));
-        QElapsedTimer clock;
-        clock.start();
-        while (run.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-            QTest::qWait(5);
-        ASSERT_EQ(run.state(), QProcess::NotRunning) << "xdotool did not end";
-        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    }
-
     // The X pointer's clicks and the X keyboard, typing at 5 ms a key.
-    static Hands xHands()
-    {
-        return {
-            [](QWidget* w) {
-                const QPoint at = w->mapToGlobal(w->rect().center());
-                xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                         QStringLiteral("click"), QStringLiteral("1")});
-            },
-            [](const QString& text) {
-                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kKeyDelayMs),
-                         QStringLiteral("--"), text});
-            },
-            [](const QString& key) {
-                xdotool({QStringLiteral("key"), key});
-            },
-        };
-    }
+    static Hands xHands() { return test::xHands(kKeyDelayMs); }
 };
 
 TEST_F(TypedNamesOnScreen, EveryKeyReachesTheFieldWhileItsEditorOpensBesideTheForm)

@@ -29,12 +29,18 @@ protected:
         QCoreApplication::processEvents();
         return referenceForm();
     }
-    // The editor sits flush against the form's right edge, tops level.
+    // The editor stands against one side of the form, frame to frame, over
+    // none of the form (on the 800-pixel test screen often under it, or
+    // right of it past the screen's edge where no side has room).
     static void expectBeside(QWidget* editor, QWidget* form)
     {
-        // The form's width as the program measures it, its frame included.
-        EXPECT_EQ(editor->pos(),
-                  QPoint(form->pos().x() + forms::twipsToPixels(forms::windowWidthTwips(form)), form->pos().y()));
+        const QRect e = editor->frameGeometry();
+        const QRect f = form->frameGeometry();
+        const bool against = e.left() == f.right() + 1 || e.right() + 1 == f.left() || e.top() == f.bottom() + 1 ||
+                             e.bottom() + 1 == f.top();
+        EXPECT_TRUE(against) << "editor " << e.x() << "," << e.y() << " " << e.width() << "x" << e.height() << ", form "
+                             << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        EXPECT_FALSE(e.intersects(f));
     }
     // The form with the editor beside it, saved where QUILLO_GRAB_DIR says.
     static void grabBeside(QWidget* form, QWidget* editor, const QString& name)

@@ -5,6 +5,7 @@
 //
 //     class MlaRoad : public MlaProgram { ... };
 //     class AmaRoad : public AmaProgram { ... };
+//     class ApaRoad : public ApaProgram { ... };
 //     class ReferenceRoad : public TurabianProgram { ... };
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
@@ -36,6 +37,11 @@ protected:
 class MlaProgram : public StyledProgram {
 protected:
     MlaProgram() : StyledProgram(QStringLiteral("MLA")) {}
+};
+
+class ApaProgram : public StyledProgram {
+protected:
+    ApaProgram() : StyledProgram(QStringLiteral("APA")) {}
 };
 
 class AmaProgram : public StyledProgram {

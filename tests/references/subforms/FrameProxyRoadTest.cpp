@@ -62,7 +62,7 @@ TEST_F(FrameProxyRoadTest, TypingInTheAuthorBoxOpensRefreshesAndWritesBackItsEdi
     QPointer<FixtureEditor> editor = author.last();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->pos(), QPoint(window->pos().x() + window->frameGeometry().width(), window->pos().y()));
+    expectUnderTheForm(*editor, *window);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(form->callsOf(QStringLiteral("widgetChangeHandler")),

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ TEST_F(SubformCallbackTest, PopupAndFormDockAtTheWorkedPlaces)
     ASSERT_EQ(form->Width(), 9000.0f);
     window->move(forms::twipsPoint(1200, 600));
     FixtureEditor popup(0);
+    // Narrow enough to stand right of the form on the 800-pixel test screen.
+    popup.setFixedSize(100, 60);
     bool subFormMoved = false;
     stub().SetFormPosition(subFormMoved, &popup);
     popup.show();
@@ -71,6 +74,33 @@ TEST_F(SubformCallbackTest, PopupAndFormDockAtTheWorkedPlaces)
     EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
 }
 
+// At the screen's right side the form leaves no room on its right: the
+// popup stands against its left side, and the person's move of the popup
+// takes the form along to the popup's right.
+TEST_F(SubformCallbackTest, PopupLeftOfAFormAtTheScreensRightSideTakesTheFormAlongOnItsRight)
+{
+    const int borders = window->frameGeometry().width() - window->width();
+    window->resize(forms::twipsToPixels(9000) - borders, window->height());
+    const QRect room = window->screen()->availableGeometry();
+    window->move(room.right() + 1 - window->frameGeometry().width(), 40);
+    const QRect formFrame = window->frameGeometry();
+    FixtureEditor popup(0);
+    popup.setFixedSize(100, 60);
+    bool subFormMoved = false;
+    stub().SetFormPosition(subFormMoved, &popup);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    EXPECT_EQ(popup.frameGeometry().topLeft(), QPoint(formFrame.left() - popup.frameGeometry().width(), 40));
+    EXPECT_FALSE(popup.frameGeometry().intersects(window->frameGeometry()));
+
+    QTest::qWait(1600);
+    popup.move(50, 100);
+    subFormMoved = true;
+    stub().SetFormPosition(subFormMoved, &popup);
+    EXPECT_EQ(window->pos(), QPoint(50 + popup.frameGeometry().width(), 100));
+    EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
+}
+
 TEST_F(SubformCallbackTest, OkOnTheBookAuthorWritesOnceNormalisesAndForgetsTheControls)
 {
     EditorRegistration author(0);
@@ -84,7 +114,7 @@ TEST_F(SubformCallbackTest, OkOnTheBookAuthorWritesOnceNormalisesAndForgetsTheCo
     type(box, QStringLiteral("jones"));
     QPointer<FixtureEditor> editor = author.last();
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->pos(), QPoint(window->pos().x() + window->frameGeometry().width(), window->pos().y()));
+    expectUnderTheForm(*editor, *window);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), box);
     ASSERT_EQ(boxChanges, 1);

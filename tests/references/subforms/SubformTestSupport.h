@@ -271,4 +271,13 @@ public:
     RecordingStubEvents stubEvents;
 };
 
+// The test screen (800 x 800 pixels) has no room for an editor on either
+// side of the form at its place (80, 40): the editor stands under the form's
+// frame, lefts level, where it covers none of the form's boxes.
+inline void expectUnderTheForm(const QWidget& editor, const QWidget& window)
+{
+    EXPECT_EQ(editor.pos(), QPoint(window.pos().x(), window.pos().y() + window.frameGeometry().height()));
+    EXPECT_FALSE(editor.frameGeometry().intersects(window.frameGeometry()));
+}
+
 }  // namespace quillo::test

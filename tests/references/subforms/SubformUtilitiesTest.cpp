@@ -91,8 +91,7 @@ TEST_F(SubformUtilitiesTest, ShowSubformOpensTheEditorBesideTheFormWithTheFields
     ASSERT_TRUE(editor->lastModel);
     EXPECT_EQ(editor->lastModel, controller()->model()->outputTemplate(0));
     EXPECT_EQ(utilities->parentWidget(), field);
-    // Flush against the form's right edge, tops level.
-    EXPECT_EQ(editor->pos(), QPoint(window->pos().x() + window->frameGeometry().width(), window->pos().y()));
+    expectUnderTheForm(*editor, *window);
     // A new window was opened: the focus is back on the form and the field.
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), field);
