@@ -224,7 +224,8 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
         f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
         f.run([&] { DeletePageNumbers(theSection->Footers()->Item(index)); }) && f.run([&] {
             if (caption->pageHeaderIsLeftJustified()) {
-                caption->addPageHeader(target, false);
+                if (!keepsTypedRunningHead(target))
+                    caption->addPageHeader(target, false);
                 auto r = target->Range()->Duplicate();
                 r->Collapse(wdCollapseEnd);
                 r->setText(QStringLiteral("\t"));

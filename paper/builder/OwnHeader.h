@@ -19,6 +19,16 @@ namespace quillo::builder {
 // the copy; true when it did. One the section owns already is left as it is.
 bool takeOwnHeader(const word::HeaderFooterPtr& header);
 
+// Readies a header that an earlier build of the paper wrote for a running
+// head at the left and the page number after a tab, the number already
+// deleted: what is left ends in that tab. The program's placeholder (a
+// click-to-type field) is emptied away, so the running head is written once
+// again; a running head the student typed over the placeholder stays, its
+// tab dropped, and the answer is true: the section then writes no running
+// head of its own, only the tab and the number. A header not left so is
+// left as it is.
+bool keepsTypedRunningHead(const word::HeaderFooterPtr& header);
+
 // Gives a header one right-aligned tab stop at the right margin of the
 // section's writing width, where a running head's page number stands; any
 // other tab stops of its paragraph go.
