@@ -15,10 +15,7 @@ class ClickedBoxesRoad : public ApaProgram {
 protected:
     QDialog* openReferenceForm()
     {
-        setUpPaperWithDefaults(*host_);
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        QDialog* form = referenceForm();
+        QDialog* form = openReferenceFormOnNewPaper(*host_);
         EXPECT_TRUE(form && QTest::qWaitForWindowExposed(form));
         return form;
     }

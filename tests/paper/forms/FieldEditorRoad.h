@@ -22,13 +22,7 @@ namespace quillo::test {
 
 class FieldEditorRoad : public TurabianProgram {
 protected:
-    QDialog* openReferenceForm()
-    {
-        setUpPaperWithDefaults(*host_);
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        return referenceForm();
-    }
+    QDialog* openReferenceForm() { return openReferenceFormOnNewPaper(*host_); }
     // The editor stands against one side of the form, frame to frame, over
     // none of the form (on the 800-pixel test screen often under it, or
     // right of it past the screen's edge where no side has room).

@@ -177,6 +177,16 @@ inline void setUpPaperWithDefaults(host::HostApplication& host)
     host::drainEvents(10000);
 }
 
+// The paper set up with the defaults, then the reference form opened by its
+// command: the form, or none.
+inline QDialog* openReferenceFormOnNewPaper(host::HostApplication& host)
+{
+    setUpPaperWithDefaults(host);
+    host.Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    return referenceForm();
+}
+
 // The field editor shown beside the form, or none.
 inline template_::FieldEditorForm* shownFieldEditor()
 {
