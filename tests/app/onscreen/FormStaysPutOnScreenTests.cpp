@@ -8,6 +8,7 @@
 #include "tests/paper/forms/StyledProgram.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -96,8 +97,10 @@ TEST_F(FormStaysPutOnScreen, TheReferenceFormKeepsItsPlaceThroughInsertClearAndL
             QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
         check("Clear");
         // The author's editor opens beside the form while the name is typed.
-        QWidget* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
-        ASSERT_NE(editor, nullptr);
+        // A closed editor may be deleted: the pointer then reads null.
+        QPointer<QWidget> editor =
+            typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
+        ASSERT_TRUE(editor);
         check("Author editor shown");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         check("Author typed");
@@ -168,13 +171,14 @@ TEST_F(FormStaysPutOnScreen, TheAuthorsEditorOpensBesideTheFormFrameToFrameAndLe
 
     // Opened where the program placed the form.
     chooseKind(form, 0);
-    QWidget* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
-    ASSERT_NE(editor, nullptr);
+    // A closed editor may be deleted: the pointer then reads null.
+    QPointer<QWidget> editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Thoreau, Henry David");
+    ASSERT_TRUE(editor);
     QTest::qWait(1500);
     expectBeside(editor, "first opening");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 1000)) << "the editor stayed open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 1000)) << "the editor stayed open";
 
     // The person drags the form to the left and down, then opens the editor
     // again: the form stays where it was put.
@@ -186,14 +190,14 @@ TEST_F(FormStaysPutOnScreen, TheAuthorsEditorOpensBesideTheFormFrameToFrameAndLe
     ASSERT_LE((put - target).manhattanLength(), 2) << "the drag left the form at " << where(form);
 
     editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Carson, Rachel");
-    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor);
     QTest::qWait(1500);
     EXPECT_EQ(form->frameGeometry().topLeft(), put) << "the form moved to " << where(form);
     expectBeside(editor, "after the person's move");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
     EXPECT_EQ(form->frameGeometry().topLeft(), put) << "the form moved to " << where(form);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 1000)) << "the editor stayed open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 1000)) << "the editor stayed open";
 
     // Put near the screen's right side, the form leaves no room for the
     // editor beside it: whatever the window manager does with the editor,
@@ -204,7 +208,7 @@ TEST_F(FormStaysPutOnScreen, TheAuthorsEditorOpensBesideTheFormFrameToFrameAndLe
     const QPoint putRight = form->frameGeometry().topLeft();
     ASSERT_LE((putRight - right).manhattanLength(), 2) << "the drag left the form at " << where(form);
     editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Author,author"), "Sagan, Carl");
-    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor);
     QTest::qWait(1500);
     EXPECT_EQ(form->frameGeometry().topLeft(), putRight)
         << "the form moved to " << where(form) << " with the editor at " << where(editor);
