@@ -403,6 +403,16 @@ QPushButton* FootnoteForm::RemoveButton() const { return byTag<QPushButton>(this
 QPushButton* FootnoteForm::InsertButton() const { return byTag<QPushButton>(this, "InsertButton"); }
 QPushButton* FootnoteForm::InsertAndCloseButton() const { return byTag<QPushButton>(this, "InsertAndCloseButton"); }
 QPushButton* FootnoteForm::CloseButton() const { return byTag<QPushButton>(this, "CloseButton"); }
+void FootnoteForm::reject()
+{
+    for (QObject* child : children())
+        if (auto* owned = dynamic_cast<forms::PopupForm*>(child); owned && owned->isWindow() && owned->isVisible()) {
+            owned->reject();
+            return;
+        }
+    forms::PopupForm::reject();
+}
+
 QComboBox* FootnoteForm::ReferenceTypeComboBox() const { return byTag<QComboBox>(this, "ReferenceTypeComboBox"); }
 QComboBox* FootnoteForm::ChooseFormatComboBox() const { return byTag<QComboBox>(this, "ChooseFormatComboBox"); }
 QComboBox* FootnoteForm::ChooseOutputTypeComboBox() const { return byTag<QComboBox>(this, "ChooseOutputTypeComboBox"); }

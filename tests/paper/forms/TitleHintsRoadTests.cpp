@@ -12,14 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <ostream>
-
-#ifndef QUILLO_TEST_PRINTS_QSTRING
-#define QUILLO_TEST_PRINTS_QSTRING
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
-
 namespace quillo::test {
 namespace {
 
@@ -99,14 +91,14 @@ TEST_F(TitleHintsRoad, TitleBoxHintSaysHowTheChosenStyleWritesTheKindsTitle)
         SCOPED_TRACE(std::string(c.style) + " " + c.tag);
         ASSERT_NO_FATAL_FAILURE(chooseStyle(form, QString::fromLatin1(c.style)));
         ASSERT_NO_FATAL_FAILURE(chooseKind(form, c.kind));
-        EXPECT_EQ(focusedHint(form, QString::fromLatin1(c.tag)), c.hint);
+        EXPECT_EQ(focusedHint(form, QString::fromLatin1(c.tag)).toStdString(), c.hint.toStdString());
     }
 
     // A box that holds text shows it; emptied, the hint comes back.
     QLineEdit* title = entryField(form, QStringLiteral("PeriodicalArticleTitle,articletitle"));
     ASSERT_NE(title, nullptr);
     typeField(title, QStringLiteral("Retrieval practice"));
-    EXPECT_EQ(title->toolTip(), QStringLiteral("Retrieval practice"));
+    EXPECT_EQ(title->toolTip().toStdString(), "Retrieval practice");
     QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
     ASSERT_EQ(QApplication::focusWidget(), title);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -114,7 +106,7 @@ TEST_F(TitleHintsRoad, TitleBoxHintSaysHowTheChosenStyleWritesTheKindsTitle)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_TRUE(title->text().isEmpty());
-    EXPECT_EQ(title->toolTip(), articleTitle + kSentence);
+    EXPECT_EQ(title->toolTip().toStdString(), (articleTitle + kSentence).toStdString());
 }
 
 }  // namespace
