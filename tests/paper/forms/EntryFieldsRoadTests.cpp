@@ -267,7 +267,7 @@ TEST_F(EntryFieldsRoad, AmaMagazineKeepsItsWholeDateBeforeItsVolumeTypedOrPasted
     QStringList entries = listEntries();
     for (QString& e : entries)
         e.remove(QRegularExpression(QStringLiteral("^\\d+\\.?\\s*")));
-    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(entries.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     const QString path = saved(QStringLiteral("ama-magazine-date.docx"));
     for (const QString& entry : expected)
         EXPECT_TRUE(savedHolding(path, "word/document.xml", entry.left(12)).endsWith(entry)) << entry.toStdString();
