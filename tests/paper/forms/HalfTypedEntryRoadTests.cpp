@@ -1,9 +1,9 @@
-// A reference half typed into the form and left with Escape or the title
-// bar's close box, as a person breaks off to look something up in the
-// paper: the form only hides, and opened again from the template's
-// InsertReference it shows the entry as it was left, so that nothing typed
-// is lost; finished and inserted, the work reaches the paper and the saved
-// .docx whole. Keys go to the focused widget.
+// A reference half typed into the form and left with Escape (twice, the
+// first closing the open field editor) or the title bar's close box, as a
+// person breaks off to look something up in the paper: the form only hides,
+// and opened again from the template's InsertReference it shows the entry as
+// it was left, so that nothing typed is lost; finished and inserted, the work
+// reaches the paper and the saved .docx whole. Keys go to the focused widget.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 #include <QCloseEvent>
@@ -31,7 +31,15 @@ struct LeaveWay {
 TEST_F(HalfTypedEntryRoad, EscapeOrTheCloseBoxKeepsTheTypedFieldsForTheFormsNextShowing)
 {
     const LeaveWay ways[] = {
-        {"Escape", [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+        // The first Escape closes the title's editor only, the second the form.
+        {"Escape",
+         [](QDialog* form) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             QCoreApplication::processEvents();
+             EXPECT_EQ(shownFieldEditor(), nullptr);
+             EXPECT_TRUE(form->isVisible());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         },
          QStringLiteral("Thoreau, Henry David"), QStringLiteral("Walden"), QStringLiteral("Boston"),
          QStringLiteral("Ticknor and Fields"), QStringLiteral("1854")},
         // The window manager's close box asks the form to close.
