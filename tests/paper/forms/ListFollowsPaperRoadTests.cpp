@@ -1033,10 +1033,11 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateCitationOfAWorkThePaperNoLong
 class NotesWithoutEntryRoad : public ListFollowsPaperHandDeletionRoad {
 protected:
     struct Row {
-        const char* notes;       // the start-up dialog's citation option
-        const char* notesPart;   // the part of the saved .docx that holds them
-        QString second, fourth;  // how the message names Gibbon's two notes
-        int numberStyle = -1;    // the endnotes' number style, when one is set
+        const char* notes;           // the start-up dialog's citation option
+        const char* notesPart;       // the part of the saved .docx that holds them
+        QString second, fourth;      // how the message names Gibbon's two notes
+        int numberStyle = -1;        // the endnotes' number style, when one is set
+        bool secondChapter = false;  // a section begins after note 2
     };
     void walk(const Row& row)
     {
@@ -1083,6 +1084,15 @@ protected:
         // options were changed in Word.
         if (row.numberStyle >= 0)
             notes->setNumberStyle(row.numberStyle);
+        // A second chapter after note 2, as a paper made in Word has it (the
+        // window inserts no section break): the paper numbers its endnotes
+        // anew in each section.
+        if (row.secondChapter) {
+            const int after = notes->Item(2)->Reference()->End();
+            host_->engine()->Selection()->SetRange(after, after);
+            host_->engine()->Selection()->InsertBreak(word::wdSectionBreakContinuous);
+            ASSERT_EQ(notes->Count(), 4);
+        }
         deleteEntryByHand(QStringLiteral("Gibbon, Edward."));
         const QStringList left = {QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
                                   QStringLiteral("Wade, Nicholas. Before the Dawn. New York: Penguin, 2006.")};
@@ -1142,6 +1152,13 @@ TEST_F(NotesWithoutEntryRoad, FootnotesCitingAWorkWhoseEntryIsDeletedByHandAreNa
 TEST_F(NotesWithoutEntryRoad, EndnotesCitingAWorkWhoseEntryIsDeletedByHandAreNamed)
 {
     walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note 2"), QStringLiteral("note 4")});
+}
+
+// Endnotes numbered anew in the second chapter: Gibbon's second note is
+// that chapter's note 2.
+TEST_F(NotesWithoutEntryRoad, EndnotesOfASecondChapterAreNamedByTheirNumberThere)
+{
+    walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note 2"), QStringLiteral("note 2"), -1, true});
 }
 
 // Endnotes numbered in lower-case roman (wdNoteNumberStyleLowercaseRoman)
