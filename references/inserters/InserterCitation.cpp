@@ -16,6 +16,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/Product.h"
+#include "references/inserters/CaretSentence.h"
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"
@@ -287,6 +288,10 @@ word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what, const Insertion
         word::RangePtr lastTextBlock = selection->Range();
         lastTextBlock->Expand(what);
         lastTextBlock->setEnd(selection->Range()->End());
+        // Only the sentence that ends at the caret can name the author the
+        // citation then leaves out: an earlier sentence of the paragraph
+        // does not.
+        lastTextBlock->setStart(lastTextBlock->Start() + int(sentenceStart(lastTextBlock->Text())));
         const qint32 index = InterveningAuthorsIndex(insertion, list, 1, lastTextBlock->End() - lastTextBlock->Start(),
                                                      lastTextBlock->Text(), true);
         if (index > 0) {
