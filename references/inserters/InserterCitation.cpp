@@ -16,7 +16,6 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/Product.h"
-#include "references/inserters/CaretSentence.h"
 #include "references/inserters/IInserterController.h"
 #include "references/inserters/InserterCitationInternal.h"
 #include "references/inserters/ReferenceInserter.h"
@@ -57,11 +56,13 @@ public:
     {
         return authorTemplate().isSameAuthor(str1, str2);
     }
-    QList<SameAuthorCitation> sameAuthorCitations() override
+    void bringEarlierCitationsInLine() override
     {
         KwRefModel& m = model();
-        return m.currentItem() ? ShortTitles::sameAuthorCitations(controllerOrFail(), m, *m.currentItem())
-                               : QList<SameAuthorCitation>();
+        std::pair<QString, QString> adding;
+        if (m.currentItem())
+            adding = {m.KeyStr(*m.currentItem(), 1), m.currentItem()->author()};
+        ShortTitles::refresh(controllerOrFail(), CommonWordInteractionFunctions::ActiveDocument(context()), adding);
     }
     std::shared_ptr<IYearTest> yearTest() override { return controllerOrFail().defaultYearTest(); }
 
@@ -251,12 +252,10 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
 void InserterCitation::giveTitlesToEarlierCitations()
 {
     trap(context(), kModule, "giveTitlesToEarlierCitations", {}, this, [&] {
-        const QList<SameAuthorCitation> citations = source().sameAuthorCitations();
-        if (citations.isEmpty())
-            return;
-        const word::DocumentPtr document = CommonWordInteractionFunctions::ActiveDocument(context());
-        for (const SameAuthorCitation& citation : citations)
-            ShortTitles::bringInLine(document, citation, true);
+        // A work new to the paper can make earlier citations of its
+        // author's other works, or of a namesake's, ambiguous: they take
+        // their titles or given names now.
+        source().bringEarlierCitationsInLine();
     });
 }
 
@@ -288,10 +287,6 @@ word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what, const Insertion
         word::RangePtr lastTextBlock = selection->Range();
         lastTextBlock->Expand(what);
         lastTextBlock->setEnd(selection->Range()->End());
-        // Only the sentence that ends at the caret can name the author the
-        // citation then leaves out: an earlier sentence of the paragraph
-        // does not.
-        lastTextBlock->setStart(lastTextBlock->Start() + int(sentenceStart(lastTextBlock->Text())));
         const qint32 index = InterveningAuthorsIndex(insertion, list, 1, lastTextBlock->End() - lastTextBlock->Start(),
                                                      lastTextBlock->Text(), true);
         if (index > 0) {
@@ -361,6 +356,14 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
         const int count = paragraphs->Count();
         if (count > 32767)
             throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
+        // A namesake's entry ("Shelley, Percy Bysshe" beside "Shelley,
+        // Mary") names no other author where the sentence names the family
+        // both share: the citation's given name tells them apart.
+        QString ownForm1, ownForm2;
+        if (!target.author.isEmpty()) {
+            model.parseAuthor(target.author);
+            model.toCitationFormat(ownForm1, ownForm2);
+        }
         // Paragraph 1, normally the heading, is skipped.
         for (int i = 2; i <= count; ++i) {
             // The text is read without the paragraph's objects; its range is
@@ -383,7 +386,7 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
             if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == target.author ||
                 sameAuthorStr == entry.authorStr)
                 continue;
-            if (mAuthorIndex.contains(entry.form1))
+            if (mAuthorIndex.contains(entry.form1) || (!ownForm1.isEmpty() && entry.form1 == ownForm1))
                 continue;
             addAuthorForm(entry.form1);
             addAuthorForm(entry.form2);

@@ -74,43 +74,6 @@ TEST_F(CitationInserter, TheBlockBeforeTheCitationStartsAfterTheLastOtherAuthor)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-// Only the sentence that ends at the caret can name the author: a name two
-// sentences back leaves the citation whole, a period after an initial, a
-// short form or a number ends no sentence, and a question inside a quotation
-// goes on with its sentence.
-TEST_F(CitationInserter, TheBlockBeforeTheCitationIsTheSentenceThatEndsAtTheCaret)
-{
-    const QStringList list{QStringLiteral("Jones, K. (1995). Moths.")};
-    struct Case {
-        const char* body;
-        const char* block;  // handed to the minimal citation
-        const char* citation;
-    };
-    const Case cases[] = {
-        {"Smith studies bees. They dance ", "They dance ", "(Smith, 1999)"},
-        {"Smith studies bees. They dance! Bees swarm ", "Bees swarm ", "(Smith, 1999)"},
-        {"Bees dance? As Smith writes, they swarm ", "As Smith writes, they swarm ", "(1999)"},
-        {"Bees dance, as Smith writes ", "Bees dance, as Smith writes ", "(1999)"},
-        {"As J. Smith writes, bees swarm ", "As J. Smith writes, bees swarm ", "(1999)"},
-        {"Smith and Dr. Lee say bees swarm ", "Smith and Dr. Lee say bees swarm ", "(1999)"},
-        {"Smith et al. say bees swarm ", "Smith et al. say bees swarm ", "(1999)"},
-        {"Smith counts 12. Bees swarm ", "Smith counts 12. Bees swarm ", "(1999)"},
-        {"Smith asks, \"Why do bees swarm?\" and answers ", "Smith asks, \"Why do bees swarm?\" and answers ",
-         "(1999)"},
-        {"Smith asks, \"Why do bees swarm?\" Bees dance ", "Bees dance ", "(Smith, 1999)"},
-        {"Smith (1999) saw it. ", "", "(Smith, 1999)"},
-    };
-    for (const Case& k : cases) {
-        auto doc = citationPaper(QString::fromUtf8(k.body), list);
-        model->blocks.clear();
-        insertCitation(QStringLiteral("Smith, J"), QStringLiteral("1999"), QStringLiteral("Zebras"));
-        ASSERT_EQ(model->blocks.size(), 1) << k.body;
-        EXPECT_EQ(model->blocks.at(0), QString::fromUtf8(k.block)) << k.body;
-        EXPECT_TRUE(bodyText(doc).endsWith(QString::fromUtf8(k.citation))) << k.body;
-    }
-    EXPECT_TRUE(errors->questions.isEmpty());
-}
-
 // A citation stands one blank after the word before it: the inserter types
 // it where the caret follows a word or a mark, never a second one.
 TEST_F(CitationInserter, ACitationStandsOneBlankAfterTheWordBeforeIt)

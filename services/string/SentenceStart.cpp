@@ -1,8 +1,8 @@
-#include "references/inserters/CaretSentence.h"
+#include "services/string/SentenceStart.h"
 
 #include <QStringList>
 
-namespace quillo::reference {
+namespace kwstring {
 
 namespace {
 
@@ -23,8 +23,8 @@ bool isShortForm(QStringView word)
         QStringLiteral("vol"), QStringLiteral("vols"), QStringLiteral("p"),   QStringLiteral("pp"),
         QStringLiteral("Dr"),  QStringLiteral("St"),   QStringLiteral("Mr"),  QStringLiteral("Mrs"),
         QStringLiteral("Ms"),  QStringLiteral("Prof"), QStringLiteral("Jr"),  QStringLiteral("Sr"),
-        QStringLiteral("no"),  QStringLiteral("ch"),   QStringLiteral("cf"),  QStringLiteral("e.g"),
-        QStringLiteral("i.e"), QStringLiteral("etc"),  QStringLiteral("vs"),  QStringLiteral("rev"),
+        QStringLiteral("no"),  QStringLiteral("ch"),   QStringLiteral("cf"),  QStringLiteral("vs"),
+        QStringLiteral("rev"),
     };
     for (const QString& form : forms)
         if (word.compare(form, Qt::CaseInsensitive) == 0)
@@ -32,8 +32,9 @@ bool isShortForm(QStringView word)
     return false;
 }
 
-// Whether the period at `dot` closes a word that is an initial, a number or
-// a short form.
+// Whether the period at `dot` closes a word that is an initial or a short
+// form. A number is a word like others: "written in 1816. The novel" ends a
+// sentence.
 bool periodOfAShortForm(QStringView text, qsizetype dot)
 {
     qsizetype from = dot;
@@ -43,12 +44,10 @@ bool periodOfAShortForm(QStringView text, qsizetype dot)
     const QStringView word = text.mid(from, dot - from);
     if (word.isEmpty())
         return false;
-    if (word.size() == 1 && word.at(0).isLetter())
-        return true;  // an initial
-    if (word.back().isDigit())
-        return true;  // "12.", "vol. 3."
-    // "J.-P." and "e.g." end in an initial too.
-    if (word.size() >= 2 && word.at(word.size() - 2) == QLatin1Char('.') && word.back().isLetter())
+    // An initial: one letter, also after another initial ("J.-P.", "e.g.").
+    const bool joined = word.size() >= 2 &&
+                        (word.at(word.size() - 2) == QLatin1Char('.') || word.at(word.size() - 2) == QLatin1Char('-'));
+    if (word.back().isLetter() && (word.size() == 1 || joined))
         return true;
     return isShortForm(word);
 }
@@ -86,4 +85,4 @@ qsizetype sentenceStart(QStringView text)
     return 0;
 }
 
-}  // namespace quillo::reference
+}  // namespace kwstring
