@@ -21,7 +21,9 @@
 #include "references/inserters/ReferenceInserter.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/KwRefFormatterSettings.h"
 #include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -55,6 +57,12 @@ public:
     bool isSameAuthor(const QString& str1, const QString& str2) override
     {
         return authorTemplate().isSameAuthor(str1, str2);
+    }
+    bool tellsNamesakesApart() override
+    {
+        const auto citation =
+            model().formatterSettings() ? model().formatterSettings()->CitationOutputTemplate() : nullptr;
+        return citation && citation->tellsNamesakesApart();
     }
     void bringEarlierCitationsInLine() override
     {
@@ -358,9 +366,10 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
             throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
         // A namesake's entry ("Shelley, Percy Bysshe" beside "Shelley,
         // Mary") names no other author where the sentence names the family
-        // both share: the citation's given name tells them apart.
+        // both share, in a style whose citation's given name tells them
+        // apart.
         QString ownForm1, ownForm2;
-        if (!target.author.isEmpty()) {
+        if (!target.author.isEmpty() && model.tellsNamesakesApart()) {
             model.parseAuthor(target.author);
             model.toCitationFormat(ownForm1, ownForm2);
         }

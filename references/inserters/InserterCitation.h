@@ -65,6 +65,9 @@ public:
     // one author, given names for namesakes (ShortTitles). A style without
     // either has nothing to do.
     virtual void bringEarlierCitationsInLine() {}
+    // Whether the style's citations add a given name to tell namesakes
+    // apart (NamesakeRule); none by default.
+    virtual bool tellsNamesakesApart() { return false; }
     // The year test of the controller's default year template, asked anew at
     // each use; null: none (the year steps then fail with error 91).
     virtual std::shared_ptr<IYearTest> yearTest() = 0;

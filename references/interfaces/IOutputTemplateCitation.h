@@ -111,6 +111,10 @@ public:
     // person's first given name ("Mary"), with which a sentence also names
     // the author; both empty for none.
     virtual void setNamesake(const QString& given, const QString& firstName) = 0;
+    // Whether the citation names the author and the title (not the year):
+    // only such a citation adds setNamesake's given name ("(M. Shelley
+    // 103)"); one by author and year prints the author as ever.
+    virtual bool tellsNamesakesApart() const = 0;
     // The citation less the parts that str (the text before it) already names.
     virtual void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
                                           bool hasOtherTitlesByAuthor, QString str, bool isWebsite) = 0;

@@ -414,7 +414,7 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
             result = result.section(QStringLiteral(" and "), 0, 0) + QStringLiteral(" et al.");
     }
     mFamilyOnly.clear();
-    if (!result.isEmpty() && !mNamesakeGiven.isEmpty()) {
+    if (!result.isEmpty() && !mNamesakeGiven.isEmpty() && tellsNamesakesApart()) {
         // A namesake in the list: the given name tells this person apart.
         mFamilyOnly = result;
         result = mNamesakeGiven + QLatin1Char(' ') + result;

@@ -58,6 +58,7 @@ public:
         mNamesakeGiven = given;
         mNamesakeFirstName = firstName;
     }
+    bool tellsNamesakesApart() const override { return mUseTitle && mUseAuthorOrPeriodicalTitle && !mJournalCentric; }
     void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model, bool hasOtherTitlesByAuthor,
                                   QString str, bool isWebsite) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
