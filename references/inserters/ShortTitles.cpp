@@ -8,10 +8,6 @@
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
 #include "references/model/KwRefModel.h"
-#include "references/record/ModelWrapper.h"
-#include "references/record/NameRole.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -42,11 +38,9 @@ std::shared_ptr<FormattedString> slice(const FormattedString& text, qsizetype fr
     return piece;
 }
 
-// Where the citation's own piece (the cited page, the closing bracket)
-// begins in `rendered`: after what it has in common with nothing but its
-// untitled twin, that is, at the end of the text up to the closing
-// bracket. "(Shelley)" opens with "(Shelley"; a page a citation of the
-// text adds ("(Shelley 12)") comes after it.
+// How much of a rendered form a citation in the text opens with: all but
+// the closing bracket. "(Shelley)" opens with "(Shelley"; the page that a
+// citation in the text adds ("(Shelley 12)") comes after it.
 qsizetype openingLength(const QString& rendered)
 {
     qsizetype end = rendered.size();

@@ -1,6 +1,9 @@
 #include "references/model/NamesakeRule.h"
 
-#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
 
 namespace quillo::reference {
 
