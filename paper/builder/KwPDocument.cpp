@@ -1,13 +1,11 @@
 #include "paper/builder/KwPDocument.h"
 
-#include "paper/builder/SectionEnds.h"
-
 #include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
-#include "paper/builder/SectionEnds.h"
+#include "paper/builder/PageEnds.h"
 #include "paper/builder/WrittenText.h"
 #include "platform/word/om/Sections.h"
 #include "platform/automation/Error.h"
@@ -230,9 +228,10 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
             }
         }) &&
         f.run([&] {
-            // Each break the build wrote stands in the last paragraph of
-            // its section that has text, not in a closing paragraph of its own.
-            foldBlankSectionEnds(shared::activeDocument(), currentCursor, shared::selection()->End());
+            // Each break the build wrote stands at the end of the last
+            // paragraph before it that has text, not in a closing paragraph
+            // of its own.
+            foldBlankBreaks(shared::activeDocument(), currentCursor, shared::selection()->End());
         }) &&
         f.run([&] {
             // The text that followed the cursor starts a new page; with

@@ -7,7 +7,7 @@
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/KwPPage.h"
 #include "paper/builder/Main2.h"
-#include "paper/builder/SectionEnds.h"
+#include "paper/builder/PageEnds.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
@@ -785,20 +785,20 @@ void Main2::DeleteEditingHints()
         // paragraph right before it (no field, no break: its text is the
         // paragraph mark alone) goes with it, so that no blank line is left
         // where the hint was to push the page's end onto a page of its own.
-        // A hint that ends its section loses its text but keeps the break,
-        // which then joins the paragraph before: the break stands in the
-        // section's last paragraph that has text. A paper built before
-        // breaks were so placed holds a blank closing paragraph after its
-        // hint, which carries the break to the text the same way.
+        // A hint that ends its page (its paragraph holds the page or
+        // section break) loses its text but keeps the break, which then
+        // joins the paragraph before: the break stands at the end of the
+        // page's last paragraph that has text. A paper built before breaks
+        // were so placed holds a blank closing paragraph with the break
+        // after its hint, which joins the text the same way.
         const word::DocumentPtr doc = activeDocument();
         const word::ParagraphsPtr paragraphs = doc->Paragraphs();
         for (int i = paragraphs->Count(); i >= 1; --i) {
             const word::RangePtr range = doc->Paragraphs()->Item(i)->Range();
-            const QString text = range->Text();
-            if (!text.startsWith(kHintPrefix))
+            if (!range->Text().startsWith(kHintPrefix))
                 continue;
-            const bool endsSection = text.endsWith(QChar(builder::kSectionMark));
-            const word::RangePtr gone = endsSection ? doc->Range(range->Start(), range->End() - 1) : range;
+            const int pageEnd = builder::breakEndingParagraph(doc, range);
+            const word::RangePtr gone = pageEnd < 0 ? range : doc->Range(range->Start(), pageEnd);
             gone->Delete();
             if (i > 1) {
                 const word::RangePtr before = doc->Paragraphs()->Item(i - 1)->Range();
@@ -806,7 +806,7 @@ void Main2::DeleteEditingHints()
                     before->Delete();
             }
             const int at = gone->Start();
-            builder::foldBlankSectionEnd(doc, doc->Range(at, at)->Paragraphs()->Item(1)->Range()->End() - 1);
+            builder::foldBlankBreak(doc, doc->Range(at, at)->Paragraphs()->Item(1)->Range());
         }
     });
 }
