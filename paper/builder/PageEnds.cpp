@@ -52,9 +52,11 @@ bool foldBlankBreak(const word::DocumentPtr& doc, const word::RangePtr& paragrap
     const QString between = charactersOf(doc, start - 1, at);
     if (between.isEmpty() || between.front() != kMarkBefore || !onlyBlanks(between.mid(1)))
         return false;
+    // Only onto text: an empty paragraph before is a blank line the page
+    // was built with (a blank page's), which stays where it is.
     const word::ParagraphPtr own = paragraph->Paragraphs()->Item(1);
     const word::ParagraphPtr before = own->Previous();
-    if (!before)
+    if (!before || onlyBlanks(before->Range()->Text().chopped(1)))
         return false;
     // The joined paragraph takes the formatting of the mark that ends it:
     // give that mark the formatting of the paragraph that keeps its text.

@@ -25,8 +25,8 @@ constexpr char16_t kBreakCharacter = 12;
 int breakEndingParagraph(const word::DocumentPtr& doc, const word::RangePtr& paragraph);
 
 // When `paragraph` holds nothing but blanks before the break that ends it,
-// and the paragraph before it ends in an ordinary paragraph mark (not a
-// table's, not inside a field, not another break's), that paragraph mark and
+// and the paragraph before it holds text and ends in an ordinary paragraph
+// mark (not a table's, not inside a field, not another break's), that paragraph mark and
 // the blanks go: the paragraph before then ends in the break and keeps its
 // formatting. True when it moved the break.
 bool foldBlankBreak(const word::DocumentPtr& doc, const word::RangePtr& paragraph);

@@ -75,7 +75,10 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         {kMla, kMla, QStringLiteral("Works Cited"), 2},
         {QString(), kApa, QStringLiteral("References"), 8},
         {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES"), 6},  // "AMA" sorts first
-        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY"), 6},
+        // Title, blank page, contents, text, bibliography: the title page's
+        // hint reaches its last line, and the break after it ends the
+        // hint's own paragraph, so that no line is left for a page of its own.
+        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY"), 5},
         {kAma, kAma, QStringLiteral("REFERENCES"), 6},
     };
     for (const auto& c : cases) {
