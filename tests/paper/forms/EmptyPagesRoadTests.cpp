@@ -5,6 +5,7 @@
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Styles.h"
 #include "tests/paper/forms/PaperWalkRoad.h"
 #include "tests/platform/host/WindowDriving.h"
 #include "tests/support/PdfPages.h"
@@ -195,6 +196,11 @@ TEST_F(EmptyPagesRoad, TurabianDeletingTheHintsLeavesNoBlankLineWhereEachHintWas
     ASSERT_GE(contents, 0) << after.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(after.value(contents + 1), QStringLiteral("\x15|")) << after.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(after.value(contents + 2), QStringLiteral("INTRODUCTION")) << after.join(QLatin1Char('\n')).toStdString();
+    // The title page's last line now ends in the page break, in the title
+    // page's own style, not in that of the blank paragraph that held the break.
+    const qsizetype date = after.indexOf(QRegularExpression(QStringLiteral("^\\w+ \\d+, \\d{4}\\|$")));
+    ASSERT_GE(date, 0) << after.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(doc->Paragraphs()->Item(int(date) + 1)->Style()->NameLocal(), QStringLiteral("Front Matter"));
     const QStringList saved = savedParagraphTexts(this->saved(QStringLiteral("turabian-hints-deleted.docx")));
     const qsizetype savedAt = saved.indexOf(body + QStringLiteral("|"));
     ASSERT_GE(savedAt, 0) << saved.join(QLatin1Char('\n')).toStdString();
