@@ -193,16 +193,11 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
         // A month without its day reads "June 1996": the date pattern's
         // comma belongs between the day and the year only.
         static const QRegularExpression monthComma(QStringLiteral("^(\\p{L}+), (\\d{4})$"));
-        // A magazine numbered by volume is cited as a journal is, by its
-        // year alone before the volume ("Science. 2000;290:1113-1120"); the
-        // month and day date an issue that has no volume.
-        static const QRegularExpression year(QStringLiteral("\\b\\d{4}\\b"));
-        const QString date = super().PublishDate();
-        const QRegularExpressionMatch volumeYear = year.match(date);
+        // The record writes a journal's date as its year ("2005;115:1076")
+        // and a magazine's or newspaper's whole, volume or none: "New
+        // Yorker. August 10, 2009;85(23):26-32", "June 1, 2009:36-44".
         styles::plainItem(items, kArticleDateItem, src) =
-            !isJournalRecord() && !super().Volume().isEmpty() && volumeYear.hasMatch()
-                ? volumeYear.captured()
-                : QString(date).replace(monthComma, QStringLiteral("\\1 \\2"));
+            QString(super().PublishDate()).replace(monthComma, QStringLiteral("\\1 \\2"));
     });
     f.run([&] { styles::plainItem(items, kArticleVolumeItem, src) = super().Volume(); });
     f.run([&] { styles::plainItem(items, kArticleIssueItem, src) = getNumberString(); });

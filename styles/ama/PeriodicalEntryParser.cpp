@@ -327,12 +327,15 @@ void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
         // section (ParseAndRemovePage has said so), a magazine's are plain
         // figures or a range ("June 1, 2009:36-44"). A day's date with no
         // page, or with a plain page in a paper that names itself as one
-        // ("New York Times. April 3, 2005:33"), is a daily paper's. The kind
+        // ("New York Times. April 3, 2005:33"), is a daily paper's, unless a
+        // volume follows it: a newspaper has none, a magazine may ("New
+        // Yorker. May 25, 2009;85(14):53-63", AMA 10, 3.13.2). The kind
         // is set before the date is stored, since the record writes a
         // journal's date as its year alone and a magazine's or newspaper's
         // whole.
         static const QRegularExpression dayFirstMonth(QStringLiteral("^\\p{L}+\\.? \\d{1,2}, \\d{4}$"));
-        const bool daily = record().PageRange().isEmpty() || namesANewspaper(text.left(end));
+        const bool daily =
+            record().Volume().isEmpty() && (record().PageRange().isEmpty() || namesANewspaper(text.left(end)));
         if (!record().isNewspaper() && dayFirstMonth.match(date).hasMatch() && daily)
             record().setPeriodicalType(QStringLiteral("Newspaper"));
         else if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))

@@ -219,6 +219,60 @@ TEST_F(EntryFieldsRoad, AmaMagazineIssueReachesTheEntryTypedOrPasted)
         EXPECT_TRUE(savedHolding(path, "word/document.xml", entry.left(12)).endsWith(entry)) << entry.toStdString();
 }
 
+// AMA: a magazine keeps its whole date before its volume and issue (AMA 10,
+// 3.13.2), however the Date box was typed, typed field by field or pasted
+// into the form's bibliography box; a journal given a whole date is dated by
+// its year alone.
+TEST_F(EntryFieldsRoad, AmaMagazineKeepsItsWholeDateBeforeItsVolumeTypedOrPasted)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Gawande A"},
+              {"PeriodicalArticleTitle,articletitle", "The cost conundrum"},
+              {"PeriodicalTitle,headingTitleKey", "New Yorker"},
+              {"PeriodicalDate,date", "2009, June 1"},
+              {"PeriodicalVolume", "85"},
+              {"PeriodicalNumber", "16"},
+              {"PeriodicalPageRange,page", "36-44"}},
+             QStringLiteral("Magazine"));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Roediger HL, Karpicke JD"},
+              {"PeriodicalArticleTitle,articletitle", "Test-enhanced learning"},
+              {"PeriodicalTitle,headingTitleKey", "Psychol Sci"},
+              {"PeriodicalDate,date", "March 1, 2006"},
+              {"PeriodicalVolume", "17"},
+              {"PeriodicalNumber", "3"},
+              {"PeriodicalPageRange,page", "249-255"}},
+             QStringLiteral("Journal"));
+
+    // Ctrl+V into the bibliography box of a new periodical entry.
+    QDialog* form = openNewEntry(1);
+    ASSERT_NE(form, nullptr);
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Kolbert E. The sixth extinction? New Yorker. May 25, 2009;85(14):53-63."));
+    data->setHtml(
+        QStringLiteral("<p>Kolbert E. The sixth extinction? <i>New Yorker</i>. May 25, 2009;85(14):53-63.</p>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    pasteIntoPane(form, 1);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalDate,date"))->text(), QStringLiteral("2009, May 25"));
+    EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalVolume"))->text(), QStringLiteral("85"));
+    EXPECT_EQ(entryField(form, QStringLiteral("PeriodicalNumber"))->text(), QStringLiteral("14"));
+    insertShown();
+
+    const QStringList expected = {
+        QStringLiteral("Gawande A. The cost conundrum. New Yorker. June 1, 2009;85(16):36-44."),
+        QStringLiteral("Roediger HL, Karpicke JD. Test-enhanced learning. Psychol Sci. 2006;17(3):249-255."),
+        QStringLiteral("Kolbert E. The sixth extinction? New Yorker. May 25, 2009;85(14):53-63.")};
+    QStringList entries = listEntries();
+    for (QString& e : entries)
+        e.remove(QRegularExpression(QStringLiteral("^\\d+\\.?\\s*")));
+    EXPECT_EQ(entries.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    const QString path = saved(QStringLiteral("ama-magazine-date.docx"));
+    for (const QString& entry : expected)
+        EXPECT_TRUE(savedHolding(path, "word/document.xml", entry.left(12)).endsWith(entry)) << entry.toStdString();
+}
+
 // Turabian: a journal note that gives a DOI keeps its cited page and puts a
 // comma before the DOI; the bibliography puts a period before it.
 TEST_F(EntryFieldsRoad, TurabianJournalNoteWithADoiKeepsItsCitedPage)

@@ -61,6 +61,57 @@ periodical | a magazine dated by month
 )"));
 }
 
+// AMA 10, 3.13.2: a magazine keeps its whole date, before its volume and
+// issue when it has them ("Gladwell M. The courthouse ring. New Yorker.
+// August 10, 2009;85(23):26-32."), and without them its date and pages
+// ("June 1, 2009:36-44").
+TEST(AmaManualPages, AMagazineKeepsItsWholeDateBeforeItsVolumeAJournalItsYear)
+{
+    checkManualRenderings(std::make_shared<ama::Main2>(), QStringLiteral(R"(
+periodical | a weekly magazine with a volume and an issue
+  PeriodicalAuthor: Gladwell, M
+  PeriodicalArticleTitle: The courthouse ring
+  PeriodicalTitle: New Yorker
+  PeriodicalDate: August 10, 2009
+  PeriodicalVolume: 85
+  PeriodicalNumber: 23
+  PeriodicalPageRange: 26-32
+  PeriodicalMagazineOption: True
+  PeriodicalJournalOption: False
+  bibliography: Gladwell M. The courthouse ring. *New Yorker*. August 10, 2009;85(23):26-32.
+periodical | the date typed year first, a volume and no issue
+  PeriodicalAuthor: Kolbert, E
+  PeriodicalArticleTitle: The sixth extinction?
+  PeriodicalTitle: New Yorker
+  PeriodicalDate: 2009, May 25
+  PeriodicalVolume: 85
+  PeriodicalPageRange: 53-63
+  PeriodicalMagazineOption: True
+  PeriodicalJournalOption: False
+  bibliography: Kolbert E. The sixth extinction? *New Yorker*. May 25, 2009;85:53-63.
+periodical | a monthly magazine, its month and no day
+  PeriodicalAuthor: Chamberlin, J
+  PeriodicalArticleTitle: Enhancing worker well-being
+  PeriodicalTitle: Monitor on Psychology
+  PeriodicalDate: May 2008
+  PeriodicalVolume: 39
+  PeriodicalNumber: 5
+  PeriodicalPageRange: 26-29
+  PeriodicalMagazineOption: True
+  PeriodicalJournalOption: False
+  bibliography: Chamberlin J. Enhancing worker well-being. *Monitor on Psychology*. May 2008;39(5):26-29.
+periodical | a magazine without a volume
+  PeriodicalAuthor: Gawande, A
+  PeriodicalArticleTitle: The cost conundrum
+  PeriodicalTitle: New Yorker
+  PeriodicalDate: June 1, 2009
+  PeriodicalPageRange: 36-44
+  PeriodicalMagazineOption: True
+  PeriodicalJournalOption: False
+  bibliography: Gawande A. The cost conundrum. *New Yorker*. June 1, 2009:36-44.
+)"));
+}
+
 // AMA 10, 3.15.1: a newspaper article read online gives the address after
 // the newspaper's name, then the date it was published and the date it was
 // read, each a sentence of its own; a page of the print edition keeps the

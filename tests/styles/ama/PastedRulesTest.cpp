@@ -674,3 +674,38 @@ TEST(AmaPastedRules, AMagazineOrNewspaperKeepsTheDayOfItsDate)
                             {"PeriodicalMagazineOption", "False"}}},
                       });
 }
+
+// A magazine with a volume keeps its whole date before it (AMA 10, 3.13.2);
+// a newspaper has no volume, so a dated entry with one is a magazine even
+// where its name holds a word papers name themselves by.
+TEST(AmaPastedRules, AWholeDateBeforeAVolumeDatesAMagazine)
+{
+    expectPastedCases(amaStyle(),
+                      {
+                          {"Kolbert E. The sixth extinction? *New Yorker*. May 25, 2009;85(14):53-63.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "New Yorker"},
+                            {"PeriodicalDate", "2009, May 25"},
+                            {"PeriodicalVolume", "85"},
+                            {"PeriodicalNumber", "14"},
+                            {"PeriodicalPageRange", "53-63"},
+                            {"PeriodicalMagazineOption", "True"},
+                            {"PeriodicalNewspaperOption", "False"}}},
+                          {"Vale R. Harbour towns. *Saturday Evening Post*. June 8, 1929;201:10-12.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Saturday Evening Post"},
+                            {"PeriodicalDate", "1929, June 8"},
+                            {"PeriodicalVolume", "201"},
+                            {"PeriodicalNumber", ""},
+                            {"PeriodicalPageRange", "10-12"},
+                            {"PeriodicalMagazineOption", "True"},
+                            {"PeriodicalNewspaperOption", "False"}}},
+                          {"Chamberlin J. Enhancing worker well-being. *Monitor on Psychology*. May 2008;39(5):26-29.",
+                           kPeriodical,
+                           {{"PeriodicalTitle", "Monitor on Psychology"},
+                            {"PeriodicalDate", "May 2008"},
+                            {"PeriodicalVolume", "39"},
+                            {"PeriodicalNumber", "5"},
+                            {"PeriodicalMagazineOption", "True"}}},
+                      });
+}

@@ -103,15 +103,15 @@ TEST_F(AmaPeriodical, TheFormsOfAJournalArticle)
          {{"Volume", ""}, {"PublishDate", "2005, May 3"}},
          "Magazine",
          "Author AA, Writer B. Title of article. *J Abbrev*. 2005, May 3:1076-1082."},
-        // A magazine with a volume is dated by its year, as a journal is.
+        // A magazine keeps its whole date before the volume.
         {"a weekly magazine with a volume",
          {{"Number", ""}, {"PublishDate", "November 10, 2000"}},
          "Magazine",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2000;115:1076-1082."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. November 10, 2000;115:1076-1082."},
         {"a monthly magazine with a volume and an issue",
          {{"PublishDate", "May 2008"}},
          "Magazine",
-         "Author AA, Writer B. Title of article. *J Abbrev*. 2008;115(4):1076-1082."},
+         "Author AA, Writer B. Title of article. *J Abbrev*. May 2008;115(4):1076-1082."},
         {"a newspaper",
          {{"Volume", ""}, {"PublishDate", "2005, May 3"}},
          "Newspaper",
