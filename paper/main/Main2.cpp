@@ -600,6 +600,10 @@ void Main2::StartNewChapter()
             selection()->InsertBreak(wdSectionBreakNextPage);
             if (followingStyle)
                 selection()->Paragraphs()->First()->setStyle(followingStyle->NameLocal());
+            // The break ends the chapter's last paragraph that has text.
+            const int mark = selection()->Start() - 1;
+            builder::foldBlankBreak(activeDocument(),
+                                    activeDocument()->Range(mark, mark)->Paragraphs()->Item(1)->Range());
             // The chapters after the new one count on from it.
             renumberSequences(activeDocument());
             selection()->setStart(start);
