@@ -171,5 +171,86 @@ TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
         EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// Articles pasted with Ctrl+V into the entry box of a new periodical, as
+// plain text and as an HTML copy alone: a magazine's name abbreviated with
+// periods before its month or day ("Sci. Am. July 2003;", AMA 10, 3.13.5)
+// stays whole in the journal box, the title and the date in theirs, and an
+// article numbered by a locator in place of pages ("2018;41(4):zsy012")
+// keeps it. The fields are read in the form; the entries in the list and in
+// the saved .docx.
+TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocator)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        QString plain;
+        QString html;
+        QString title;
+        QString journal;
+        QString date;
+        QString pages;
+    } works[] = {
+        {QStringLiteral("Gibbs WW. Untangling the roots of cancer. Sci. Am. July 2003;289(1):56-65."),
+         QStringLiteral("Gibbs WW. Untangling the roots of cancer. <i>Sci. Am.</i> July 2003;289(1):56-65."),
+         QStringLiteral("Untangling the roots of cancer"), QStringLiteral("Sci. Am"), QStringLiteral("2003, July"),
+         QStringLiteral("56-65")},
+        {QStringLiteral("Dweck CS. The secret to raising smart kids. Sci. Am. Mind. December 2007;18(6):36-43."),
+         QStringLiteral("Dweck CS. The secret to raising smart kids. <i>Sci. Am. Mind</i>. December "
+                        "2007;18(6):36-43."),
+         QStringLiteral("The secret to raising smart kids"), QStringLiteral("Sci. Am. Mind"),
+         QStringLiteral("2007, December"), QStringLiteral("36-43")},
+        {QStringLiteral("Musser G. Cosmic timekeeping. Sci. Am. June 1, 2009:40-47."),
+         QStringLiteral("Musser G. Cosmic timekeeping. <i>Sci. Am.</i> June 1, 2009:40-47."),
+         QStringLiteral("Cosmic timekeeping"), QStringLiteral("Sci. Am"), QStringLiteral("2009, June 1"),
+         QStringLiteral("40-47")},
+        {QStringLiteral("Moher D, Liberati A, Tetzlaff J, Altman DG. Preferred reporting items for systematic reviews "
+                        "and meta-analyses: the PRISMA statement. PLoS Med. 2009;6(7):e1000097."),
+         QStringLiteral("Moher D, Liberati A, Tetzlaff J, Altman DG. Preferred reporting items for systematic reviews "
+                        "and meta-analyses: the PRISMA statement. <i>PLoS Med</i>. 2009;6(7):e1000097."),
+         QStringLiteral("Preferred reporting items for systematic reviews and meta-analyses: the PRISMA statement"),
+         QStringLiteral("PLoS Med"), QStringLiteral("2009"), QStringLiteral("e1000097")},
+        {QStringLiteral("Lee K, Wang Y, Chen X, et al. Effects of sleep on memory consolidation. Sleep. "
+                        "2018;41(4):zsy012."),
+         QStringLiteral("Lee K, Wang Y, Chen X, et al. Effects of sleep on memory consolidation. <i>Sleep</i>. "
+                        "2018;41(4):zsy012."),
+         QStringLiteral("Effects of sleep on memory consolidation"), QStringLiteral("Sleep"), QStringLiteral("2018"),
+         QStringLiteral("zsy012")},
+    };
+    QStringList entries;
+    for (const auto& work : works) {
+        QDialog* form = openNewEntry(1);
+        ASSERT_NE(form, nullptr);
+        for (const bool html : {false, true}) {
+            const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
+            auto* data = new QMimeData;
+            if (html)
+                data->setHtml(work.html);
+            else
+                data->setText(work.plain);
+            QGuiApplication::clipboard()->setMimeData(data);
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 1000);
+            pasteIntoPane(form, 1);
+            const auto field = [&](const char* tag) {
+                QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+                return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
+            };
+            EXPECT_EQ(field("PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+            EXPECT_EQ(field("PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+            EXPECT_EQ(field("PeriodicalDate,date"), work.date.toStdString()) << how;
+            EXPECT_EQ(field("PeriodicalPageRange,page"), work.pages.toStdString()) << how;
+            EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.plain.toStdString()) << how;
+        }
+        insertShown();
+        entries.append(work.plain);
+    }
+    const QStringList listed = listEntries();
+    for (const QString& entry : entries)
+        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("ama-dotted-journals.docx")), "word/document.xml");
+    for (const QString& entry : entries)
+        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test
