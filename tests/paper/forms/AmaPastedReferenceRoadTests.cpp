@@ -252,5 +252,66 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
         EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// Books with an author whose editors follow the title (AMA 10, 3.12.4),
+// with their translators after them, pasted with Ctrl+V into the entry box
+// of a new book as plain text and as an HTML copy alone: the editors and
+// the translators stand in their boxes, the place in its own, and the entry
+// prints them as pasted.
+TEST_F(AmaPastedReferenceRoad, APastedBookKeepsTheEditorsAfterItsTitle)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        QString plain;
+        QString html;
+        QString editors;
+        QString translators;
+        QString place;
+    } works[] = {
+        {QStringLiteral("Shakespeare W. The Complete Works. Wells S, Taylor G, eds. Oxford, England: Clarendon "
+                        "Press; 1986."),
+         QStringLiteral("Shakespeare W. <i>The Complete Works</i>. Wells S, Taylor G, eds. Oxford, England: "
+                        "Clarendon Press; 1986."),
+         QStringLiteral("Wells S, Taylor G"), QString(), QStringLiteral("Oxford, England")},
+        {QStringLiteral("Chekhov A. Selected Stories. Malcolm J, ed. Pevear R, Volokhonsky L, trans. New York, NY: "
+                        "Bantam; 2000."),
+         QStringLiteral("Chekhov A. <i>Selected Stories</i>. Malcolm J, ed. Pevear R, Volokhonsky L, trans. New "
+                        "York, NY: Bantam; 2000."),
+         QStringLiteral("Malcolm J"), QStringLiteral("Pevear R, Volokhonsky L"), QStringLiteral("New York, NY")},
+    };
+    QStringList entries;
+    for (const auto& work : works) {
+        QDialog* form = openNewEntry(0);
+        ASSERT_NE(form, nullptr);
+        for (const bool html : {false, true}) {
+            const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
+            auto* data = new QMimeData;
+            if (html)
+                data->setHtml(work.html);
+            else
+                data->setText(work.plain);
+            QGuiApplication::clipboard()->setMimeData(data);
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 1000);
+            pasteIntoPane(form, 1);
+            const auto field = [&](const char* tag) {
+                QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+                return (e ? e->text() : QString()).toStdString();
+            };
+            EXPECT_EQ(field("CompilerOrEditor,editor"), work.editors.toStdString()) << how;
+            EXPECT_EQ(field("Translator,editor"), work.translators.toStdString()) << how;
+            EXPECT_EQ(field("Place"), work.place.toStdString()) << how;
+            EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.plain.toStdString()) << how;
+        }
+        insertShown();
+        entries.append(work.plain);
+    }
+    const QStringList listed = listEntries();
+    for (const QString& entry : entries)
+        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-book-editors.docx")), "word/document.xml");
+    for (const QString& entry : entries)
+        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

@@ -99,6 +99,40 @@ TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
         });
 }
 
+// A book with an author names its editors after its title as a sentence of
+// their own ("Wells S, Taylor G, eds.", AMA 10, 3.12.4), before or after its
+// translators; "ed and trans" names one person in both roles: to the editors
+// (and the translators), never into the place.
+TEST(AmaPastedRules, TheEditorsAfterABooksTitleAreTheEditors)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. Ridley A, Moor T, eds. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"Author", "Dunmore, K"},
+              {"Title", "Salt Roads"},
+              {"CompilerOrEditor", "Ridley A, Moor T"},
+              {"Translator", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore K. *Salt Roads*. Ridley A, ed. Olsen N, Vale R, trans. 2nd ed. Leeds, England: Harbour Press; "
+             "1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"},
+              {"Translator", "Olsen N, Vale R"},
+              {"Edition", "2nd ed."},
+              {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. Ridley A, ed. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, ed and trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Olsen N"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+        });
+}
+
 // A book's translators follow its title and its editors ("Lonitz H, ed.
 // Walker N, trans."), a chapter's book's its editors after a semicolon
 // ("In: Cavallo G, Chartier R, eds; Cochrane LG, trans."): to the
