@@ -285,8 +285,10 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
         }
         const QString pages =
             articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)), kwstring::postFixOnly);
-        // A newspaper's section pages ("A1", "A1, A4", "B3-B4") are its pages too.
-        static const QRegularExpression sectionPages(QStringLiteral("^[A-Z]\\d+(-[A-Z]?\\d+)?(, [A-Z]\\d+)*$"));
+        // A newspaper's section pages are its pages too, the section one
+        // letter or a few ("A1", "A1, A4", "B3-B4", "SR6", "BU1").
+        static const QRegularExpression sectionPages(
+            QStringLiteral("^[A-Z]{1,3}\\d+(-[A-Z]{0,3}\\d+)?(, [A-Z]{1,3}\\d+)*$"));
         if (sectionPages.match(pages).hasMatch()) {
             record().setPageRange(pages);
             record().setPeriodicalType(QStringLiteral("Newspaper"));

@@ -108,10 +108,11 @@ TEST_F(AmaPastedReferenceRoad, APastedWebPageKeepsItsUpdateDate)
 }
 
 // A weekly magazine dated by its day, its pages a range, and a newspaper's
-// page in a lettered section (AMA 10, 3.13.5 and 3.13.7), each pasted with
-// Ctrl+V into the entry box of a new periodical, as plain text and as an
-// HTML copy alone: the date box keeps the day, the kind is the magazine's
-// or the newspaper's, and the entry prints the whole date.
+// page in a lettered section, one letter or two (AMA 10, 3.13.5 and
+// 3.13.7), each pasted with Ctrl+V into the entry box of a new periodical,
+// as plain text and as an HTML copy alone: the date box keeps the day, the
+// kind is the magazine's or the newspaper's, and the entry prints the whole
+// date.
 TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
 {
     setUpPaper(QStringLiteral("AMA"));
@@ -130,6 +131,10 @@ TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
         {QStringLiteral("Pear R. Health bill passes. New York Times. September 7, 2010:D1."),
          QStringLiteral("<p>Pear R. Health bill passes. <i>New York Times</i>. September 7, 2010:D1.</p>"),
          QStringLiteral("2010, September 7"), QStringLiteral("Newspaper")},
+        // A section named by two letters.
+        {QStringLiteral("de Waal F. Are we smart enough? New York Times. April 8, 2016:SR6."),
+         QStringLiteral("<p>de Waal F. Are we smart enough? <i>New York Times</i>. April 8, 2016:SR6.</p>"),
+         QStringLiteral("2016, April 8"), QStringLiteral("Newspaper")},
     };
     QStringList entries;
     for (const auto& work : works) {
@@ -253,7 +258,8 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
 }
 
 // Books with an author whose editors follow the title (AMA 10, 3.12.4),
-// with their translators after them, pasted with Ctrl+V into the entry box
+// with their translators after them, and a chapter whose book's title ends
+// in its own question mark, pasted with Ctrl+V into the entry box
 // of a new book as plain text and as an HTML copy alone: the editors and
 // the translators stand in their boxes, the place in its own, and the entry
 // prints them as pasted.
@@ -277,6 +283,12 @@ TEST_F(AmaPastedReferenceRoad, APastedBookKeepsTheEditorsAfterItsTitle)
          QStringLiteral("Chekhov A. <i>Selected Stories</i>. Malcolm J, ed. Pevear R, Volokhonsky L, trans. New "
                         "York, NY: Bantam; 2000."),
          QStringLiteral("Malcolm J"), QStringLiteral("Pevear R, Volokhonsky L"), QStringLiteral("New York, NY")},
+        // A chapter's book whose title ends in its own question mark.
+        {QStringLiteral("Sacks O. Musicophilia. In: Brockman J, ed. What Is Your Dangerous Idea? New York, NY: "
+                        "Harper Perennial; 2007:12-15."),
+         QStringLiteral("Sacks O. Musicophilia. In: Brockman J, ed. <i>What Is Your Dangerous Idea?</i> New York, "
+                        "NY: Harper Perennial; 2007:12-15."),
+         QStringLiteral("Brockman J"), QString(), QStringLiteral("New York, NY")},
     };
     QStringList entries;
     for (const auto& work : works) {
