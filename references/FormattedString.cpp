@@ -164,21 +164,20 @@ QString FormattedString::rendered(QString (*escape)(const QString&), const Templ
         return QString();
     QStringList pieces;
     pieces.reserve(mIndex);
+    // Phrases of one format that follow each other are one run ("<i>Science,
+    // 185</i>"), as the page shows them.
     for (int i = 1; i <= mIndex; ++i) {
         const Phrase& p = slot(i);
-        switch (p.format) {
-        case 0:
-            pieces.append(escape(p.Text));
-            break;
-        case 1:
-            pieces.append(italic[0] + escape(p.Text) + italic[2]);
-            break;
-        case 2:
-            pieces.append(underline[0] + escape(p.Text) + underline[2]);
-            break;
-        default:
-            break;  // other codes show in the plain text only
-        }
+        if (p.format != 0 && p.format != 1 && p.format != 2)
+            continue;  // other codes show in the plain text only
+        QString text = escape(p.Text);
+        while (i < mIndex && slot(i + 1).format == p.format)
+            text += escape(slot(++i).Text);
+        if (p.format == 1)
+            text = italic[0] + text + italic[2];
+        else if (p.format == 2)
+            text = underline[0] + text + underline[2];
+        pieces.append(text);
     }
     return pieces.join(QString());
 }

@@ -11,6 +11,7 @@
 #include "platform/host/CommandIds.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Footnotes.h"
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/Product.h"
@@ -313,14 +314,24 @@ void Main2::UpdateCitations()
         // Citations whose entry the student deleted are told before the
         // numbers are brought in line with the list. A numbered citation
         // names its entry by bookmark, so a numbered paper's works are not
-        // reloaded for it; nor are those of a paper cited in notes, whose
-        // notes stand without the list and have no short titles.
+        // reloaded for it.
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())) {
             CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(wordx::ActiveDocument(context())));
             return;
         }
-        if (!ShortTitles::citesByAuthor())
+        // A paper cited in notes has no short titles to bring in line; its
+        // works are reloaded only to tell the notes whose work has no entry
+        // in its bibliography.
+        if (!ShortTitles::citesByAuthor()) {
+            const word::DocumentPtr doc = wordx::ActiveDocument(context());
+            if (!CitedWithoutEntry::holdsList(doc) || doc->Footnotes()->Count() + doc->Endnotes()->Count() == 0)
+                return;
+            const KwRefControllerPtr controller = liveController();
+            controller->Initialize();
+            CitedWithoutEntry::tellNotes(
+                CitedWithoutEntry::notesWithoutEntry(*controller, controller->CurrentDocument()));
             return;
+        }
         const KwRefControllerPtr controller = liveController();
         controller->Initialize();
         ShortTitles::refresh(*controller, controller->CurrentDocument());

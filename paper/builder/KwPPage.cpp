@@ -297,6 +297,10 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
     const bool hasEditingHint = !sectionHint.isEmpty();
     bool suppressClosing = false;
     f.run([&] {
+        if (mSuppressPageBreak && Buildable())
+            removeClosingBlankBefore();
+    });
+    f.run([&] {
         if (hasEditingHint && sectionHint != QLatin1String(kHasEditingHint)) {
             QString hint = sectionHint;
             AddEditingHintImpl(editingURL, hint, productNameForFirstHint, -1);
@@ -479,6 +483,19 @@ void KwPPage::perform(qint16 i, const PageInstruction& instruction, const Object
     default:
         break;
     }
+}
+
+void KwPPage::removeClosingBlankBefore()
+{
+    // A page closes with a paragraph that holds one blank. A page that runs
+    // on from it (no break) starts in that paragraph: the blank goes, so
+    // that the page's heading is "Method", not " Method".
+    auto sel = shared::selection();
+    const int at = sel->Start();
+    if (at != sel->End() || at - 1 != sel->Paragraphs()->Item(1)->Range()->Start())
+        return;
+    if (shared::activeDocument()->Range(at - 1, at)->Text() == QLatin1String(" "))
+        sel->TypeBackspace();
 }
 
 void KwPPage::insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak)

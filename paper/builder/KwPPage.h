@@ -124,6 +124,9 @@ public:
 
 private:
     void addInstruction(PageOp op, const QString& param, qint16 index);
+    // The page before's closing blank, when the selection stands right
+    // behind it at the start of its paragraph.
+    void removeClosingBlankBefore();
     void insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak);
     void addTOCImpl(bool tablesOfFigures, const QString& formatStr);
     void perform(qint16 i, const PageInstruction& instruction, const ObjectPtr& PaperParams, const QString& editingURL,

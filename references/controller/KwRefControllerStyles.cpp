@@ -31,6 +31,23 @@ std::shared_ptr<IStyleRecognition> recognition(const QString& displayName)
     return style;
 }
 
+// The entry as the styles' recognisers read it: word processors and web
+// pages print double quotation marks curly (“ ”), low („) or as
+// guillemets (« »), and each stands for the straight mark every style
+// tells a quoted title by. Single marks stay: an apostrophe inside a word
+// (’s, O’Brien) is no quotation mark, and no style quotes a title in
+// single marks. Only the recognition reads this text; the fields are read
+// from the entry as it stands.
+QString withStraightDoubleQuotes(const QString& entry)
+{
+    static const QString marks = QStringLiteral("\u201C\u201D\u201E\u201F\u00AB\u00BB");
+    QString text = entry;
+    for (QChar& c : text)
+        if (marks.contains(c))
+            c = QLatin1Char('"');
+    return text;
+}
+
 Error settingsFailed()
 {
     return Error(12345, QStringLiteral("formatterSettings initialization failed"), QString::fromLatin1(kLibraryName));
@@ -41,6 +58,7 @@ Error settingsFailed()
 QString KwRefController::GetFormatType(const QString& str, qint32 decoratedType)
 {
     return trap(context(), kModule, "GetFormatType", {{"str", str}, {"decoratedType", decoratedType}}, this, [&] {
+        const QString straight = withStraightDoubleQuotes(str);
         const QStringList names = CommonPropertyFunctions::formatDisplayNames(context());
         // The paper's own style reads what it recognises, whatever its place:
         // another style that shares a shape with it would read the entry
@@ -48,7 +66,7 @@ QString KwRefController::GetFormatType(const QString& str, qint32 decoratedType)
         // A style that recognises the entry but reads neither its author nor
         // its title from it would lose them: the next style is asked.
         const auto claims = [&](const QString& name) {
-            return recognition(name)->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates) &&
+            return recognition(name)->ReferenceIsInFormatType(straight, qint16(decoratedType), mInternalTemplates) &&
                    readsAuthorOrTitle(name, str);
         };
         const QString own = CommonPropertyFunctions::formatType(context());
@@ -68,7 +86,8 @@ bool KwRefController::readsAuthorOrTitle(const QString& displayName, const QStri
     // A failure while reading leaves the style's claim standing, as before.
     try {
         QString decorated;
-        const qint32 kind = recognition(displayName)->GetReferenceType(str, decorated, mInternalTemplates);
+        const qint32 kind =
+            recognition(displayName)->GetReferenceType(withStraightDoubleQuotes(str), decorated, mInternalTemplates);
         if (!isReferenceKind(kind))
             return true;
         StringArray settings;
@@ -111,7 +130,7 @@ qint32 KwRefController::GetReferenceType(const QString& entry, const QString& ti
         qint32 kind = 0;
         if (subTitle.isEmpty() || !style->subTitleImpliesBookType()) {
             QString decoratedStr = title;
-            kind = style->GetReferenceType(entry, decoratedStr, mInternalTemplates);
+            kind = style->GetReferenceType(withStraightDoubleQuotes(entry), decoratedStr, mInternalTemplates);
         }
         return kind == -1 ? mCurrentModelType : kind;
     } catch (const std::exception&) {

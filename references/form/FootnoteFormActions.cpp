@@ -104,7 +104,7 @@ public:
         // told how many still cite the work.
         qint32 notes = 0;
         if (document && model.currentItem() && citesInNotes())
-            resumeNext([&] { notes = notesCitingCurrentEntry(document, model); });
+            resumeNext([&] { notes = qint32(CitedWithoutEntry::notesCitingCurrentEntry(document, model).size()); });
         const bool kept = model.RemoveCurrentEntry();
         if (notes > 0 && !model.inPaper(key))
             resumeNext([&] { tellNotesKept(notes); });
@@ -139,39 +139,6 @@ private:
                !CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString());
     }
 
-    // The foot- and endnotes of `document` that cite the model's current
-    // entry: its full note as the notes inserter writes it (a page may
-    // follow), its short note by the inserter's own test, and an "Ibid."
-    // that follows one of them.
-    static qint32 notesCitingCurrentEntry(const word::DocumentPtr& document, KwRefModel& model)
-    {
-        IFormattedStringPtr rendered = std::make_shared<FormattedString>();
-        model.ToLongFormattedString(rendered, model.currentItem(), true);
-        QString full = vb::Trim(rendered->toString());
-        if (full.endsWith(QLatin1Char('.')))
-            full.chop(1);
-        qint32 count = 0;
-        for (const word::FootnotesPtr& notes : {document->Footnotes(), document->Endnotes()}) {
-            bool previous = false;
-            for (int i = 1; i <= notes->Count(); ++i) {
-                // The note's text after its number and the full stop and
-                // blank the note style puts after it.
-                QString text = notes->Item(i)->Range()->Text().remove(QChar(2));
-                qsizetype from = 0;
-                while (from < text.size() && (text.at(from) == QLatin1Char('.') || text.at(from).isSpace()))
-                    ++from;
-                text = vb::Trim(text.mid(from));
-                const bool cites =
-                    text.startsWith(QStringLiteral("Ibid"), Qt::CaseInsensitive)
-                        ? previous
-                        : (!full.isEmpty() && text.startsWith(full)) || model.isShortNoteOfCurrentEntry(text);
-                count += cites ? 1 : 0;
-                previous = cites;
-            }
-        }
-        return count;
-    }
-
     static void tellNotesKept(qint32 notes)
     {
         host::msgBox(notes == 1 ? QStringLiteral("One note in the paper still cites the work you removed. Notes are "
@@ -187,10 +154,7 @@ private:
     word::DocumentPtr documentWithList() const
     {
         const word::DocumentPtr document = reach_.controller()->CurrentDocument();
-        if (!document || !document->Bookmarks()->Exists(QStringLiteral("References")) ||
-            !document->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
-            return nullptr;
-        return document;
+        return CitedWithoutEntry::holdsList(document) ? document : nullptr;
     }
 
     // Deletes the paragraph of the paper's list (between the bookmarks

@@ -7,9 +7,13 @@
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/TextInfo.h"
+#include "platform/word/layout/DocumentLayout.h"
+#include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/Product.h"
 #include "references/inserters/IInserterController.h"
@@ -17,7 +21,9 @@
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -52,7 +58,8 @@ QString textBefore(const word::DocumentPtr& doc, int position)
     // From the paragraph's start: a range that began inside a field would
     // read part of its code.
     const int from = doc->Range(position, position)->Paragraphs()->Item(1)->Range()->Start();
-    QString text = doc->Range(from, position)->Text();
+    // A note's mark in front is no word of the text.
+    QString text = doc->Range(from, position)->Text().remove(QChar(2));
     if (text.size() <= kContextLength)
         return text;
     text = text.right(kContextLength);
@@ -128,6 +135,22 @@ bool opensAsEntry(const QString& text, const QString& opening)
     return !rest.isEmpty() && QStringView(text).mid(mark).startsWith(rest, Qt::CaseInsensitive);
 }
 
+// Whether a paragraph of `list` reads as the entry of model's stored work
+// of internal key `key` as the list writes it, whole or with the
+// repeated-author mark; true when the work renders no entry.
+bool listHoldsEntryOf(const QStringList& list, KwRefModel& model, const QString& key)
+{
+    const QString entry = vb::Trim(QTextDocumentFragment::fromHtml(model.bibliographyStr(key)).toPlainText());
+    // An entry written by an earlier rendering of the style (its pages or
+    // its DOI written otherwise) still opens with the work's names and
+    // title.
+    const ModelWrapperPtr record = model.storedItem(key);
+    const QString opening = openingOf(entry, record ? record->title() : QString());
+    return entry.isEmpty() || std::any_of(list.begin(), list.end(), [&](const QString& text) {
+               return readsAsEntry(text, entry) || opensAsEntry(text, opening);
+           });
+}
+
 // Citations by author: each citation bookmark, grouped by its work, whose
 // work the paper holds no more (removed from the paper's works) or whose
 // entry, as the list writes it, no paragraph of the list reads as.
@@ -157,17 +180,9 @@ void findByAuthor(IInserterController& controller, const word::DocumentPtr& doc,
         const QString key = stem.chopped(2).replace(QStringLiteral("VV"), QStringLiteral("-"));
         const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
         if (model && model->inPaper(key)) {
-            QString html;
-            controller.asCurrent(kind, [&] { html = model->bibliographyStr(citedBy.at(i).first()); });
-            const QString entry = vb::Trim(QTextDocumentFragment::fromHtml(html).toPlainText());
-            // An entry written by an earlier rendering of the style (its
-            // pages or its DOI written otherwise) still opens with the
-            // work's names and title.
-            const ModelWrapperPtr record = model->storedItem(key);
-            const QString opening = openingOf(entry, record ? record->title() : QString());
-            if (entry.isEmpty() || std::any_of(list.begin(), list.end(), [&](const QString& text) {
-                    return readsAsEntry(text, entry) || opensAsEntry(text, opening);
-                }))
+            bool held = true;
+            controller.asCurrent(kind, [&] { held = listHoldsEntryOf(list, *model, key); });
+            if (held)
                 continue;
         }
         for (const QString& name : citedBy.at(i)) {
@@ -177,6 +192,73 @@ void findByAuthor(IInserterController& controller, const word::DocumentPtr& doc,
                                                  quoted(textBefore(doc, citation->Start()).trimmed())});
         }
     }
+}
+
+// The number the mark of note `index` of doc's foot- or endnotes shows:
+// counted from its section's starting number, from the section's start
+// where the section numbers its notes anew (Word's numbering rule 1),
+// and written in the section's number style.
+QString noteNumber(const word::DocumentPtr& doc, bool endnote, int index)
+{
+    constexpr int kRestartEachSection = 1;
+    // By Footnotes::NumberStyle: 1/2 upper/lower roman, 3/4 upper/lower
+    // letter, 9 symbols; arabic otherwise.
+    static const QHash<int, QString> kFormats = {{1, QStringLiteral("upperRoman")},
+                                                 {2, QStringLiteral("lowerRoman")},
+                                                 {3, QStringLiteral("upperLetter")},
+                                                 {4, QStringLiteral("lowerLetter")},
+                                                 {9, QStringLiteral("chicago")}};
+    const auto notesIn = [&](const word::RangePtr& range) { return endnote ? range->Endnotes() : range->Footnotes(); };
+    const int mark = (endnote ? doc->Endnotes() : doc->Footnotes())->Item(index)->Reference()->Start();
+    const word::RangePtr section = doc->Range(mark, mark)->Sections()->Item(1)->Range();
+    const word::FootnotesPtr own = notesIn(section);
+    const int counted =
+        own->NumberingRule() == kRestartEachSection ? notesIn(doc->Range(section->Start(), mark + 1))->Count() : index;
+    const int start = own->StartingNumber();
+    return word::layout::formatPageNumber((start > 0 && start < word::wdUndefined ? start : 1) + counted - 1,
+                                          kFormats.value(own->NumberStyle()));
+}
+
+// Notes: the notes of each work the paper holds whose entry no paragraph
+// of the list reads as; a note is told once, by the first such work it
+// cites.
+void findNotes(IInserterController& controller, const word::DocumentPtr& doc, Found& found)
+{
+    const QStringList list = listParagraphs(doc);
+    QSet<std::pair<bool, int>> told;
+    for (qint32 kind = 0; kind < qint32(kKindLetters.size()); ++kind) {
+        const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
+        if (!model)
+            continue;
+        for (const auto& [key, author] : model->paperAuthors()) {
+            QList<NoteOfPaper> notes;
+            controller.asCurrent(kind, [&] {
+                if (!listHoldsEntryOf(list, *model, key))
+                    model->asCurrentEntry(key, [&] { notes = notesCitingCurrentEntry(doc, *model); });
+            });
+            for (const NoteOfPaper& note : notes) {
+                if (told.contains({note.endnote, note.index}))
+                    continue;
+                told.insert({note.endnote, note.index});
+                const word::FootnotesPtr collection = note.endnote ? doc->Endnotes() : doc->Footnotes();
+                const int mark = collection->Item(note.index)->Reference()->Start();
+                // Endnotes follow the footnotes at one place of the text.
+                found.append({mark, pageOf(doc, mark) + QStringLiteral("note ") +
+                                        noteNumber(doc, note.endnote, note.index) + QStringLiteral(" after ") +
+                                        quoted(textBefore(doc, mark).trimmed())});
+            }
+        }
+    }
+}
+
+// One message: the lead for one line or for many, the lines, the advice.
+void show(const QString& leadForOne, const QString& leadForMany, const QStringList& lines, const QString& advice)
+{
+    if (lines.isEmpty())
+        return;
+    host::msgBox((lines.size() == 1 ? leadForOne : leadForMany.arg(lines.size())) + QStringLiteral("\n\n") +
+                     lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + advice,
+                 host::vbOKOnly | host::vbExclamation, productName());
 }
 
 // The lines of the citations found, in the order of the text.
@@ -231,6 +313,46 @@ void removeCitationsOf(const word::DocumentPtr& doc, const QString& key)
     });
 }
 
+bool holdsList(const word::DocumentPtr& doc)
+{
+    return doc && doc->Bookmarks()->Exists(kReferences) && doc->Bookmarks()->Exists(kReferencesEnd);
+}
+
+QList<NoteOfPaper> notesCitingCurrentEntry(const word::DocumentPtr& doc, KwRefModel& model)
+{
+    return trap(context(), kModule, "notesCitingCurrentEntry", {}, [&] {
+        QList<NoteOfPaper> citing;
+        if (!model.currentItem())
+            return citing;
+        IFormattedStringPtr rendered = std::make_shared<FormattedString>();
+        model.ToLongFormattedString(rendered, model.currentItem(), true);
+        QString full = vb::Trim(rendered->toString());
+        if (full.endsWith(QLatin1Char('.')))
+            full.chop(1);
+        for (const bool endnote : {false, true}) {
+            const word::FootnotesPtr notes = endnote ? doc->Endnotes() : doc->Footnotes();
+            bool previous = false;
+            for (int i = 1; i <= notes->Count(); ++i) {
+                // The note's text after its number and the full stop and
+                // blank the note style puts after it.
+                QString text = notes->Item(i)->Range()->Text().remove(QChar(2));
+                qsizetype from = 0;
+                while (from < text.size() && (text.at(from) == QLatin1Char('.') || text.at(from).isSpace()))
+                    ++from;
+                text = vb::Trim(text.mid(from));
+                const bool cites =
+                    text.startsWith(QStringLiteral("Ibid"), Qt::CaseInsensitive)
+                        ? previous
+                        : (!full.isEmpty() && text.startsWith(full)) || model.isShortNoteOfCurrentEntry(text);
+                if (cites)
+                    citing.append({endnote, i});
+                previous = cites;
+            }
+        }
+        return citing;
+    });
+}
+
 qsizetype markLength(const QString& text)
 {
     qsizetype n = 0;
@@ -260,7 +382,7 @@ QStringList numberedWithoutEntry(const word::DocumentPtr& doc)
 QStringList byAuthorWithoutEntry(IInserterController& controller, const word::DocumentPtr& doc)
 {
     return trap(context(), kModule, "byAuthorWithoutEntry", {}, [&] {
-        if (!doc || !doc->Bookmarks()->Exists(kReferences) || !doc->Bookmarks()->Exists(kReferencesEnd))
+        if (!holdsList(doc))
             return QStringList();
         Found found;
         findByAuthor(controller, doc, found);
@@ -268,27 +390,38 @@ QStringList byAuthorWithoutEntry(IInserterController& controller, const word::Do
     });
 }
 
+QStringList notesWithoutEntry(IInserterController& controller, const word::DocumentPtr& doc)
+{
+    return trap(context(), kModule, "notesWithoutEntry", {}, [&] {
+        if (!holdsList(doc))
+            return QStringList();
+        Found found;
+        findNotes(controller, doc, found);
+        return linesOf(found);
+    });
+}
+
 void tell(const QStringList& lines)
 {
     trap(context(), kModule, "tell", {}, [&] {
-        if (lines.isEmpty())
-            return;
-        const QString lead = lines.size() == 1
-                                 ? QStringLiteral("A citation in the text names a work that has no entry in the "
-                                                  "reference list:")
-                                 : QStringLiteral("%1 citations in the text name works that have no entry in the "
-                                                  "reference list:")
-                                       .arg(lines.size());
         // A numbered citation's field reads as Word writes a reference to
         // nothing once the numbers are brought in line with the list.
         const QString numbers = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString())
                                     ? QStringLiteral("\n\nUntil it is deleted, such a number reads ") +
                                           quoted(QString::fromLatin1(word::kReferenceSourceNotFound)) + QLatin1Char('.')
                                     : QString();
-        host::msgBox(lead + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
-                         QStringLiteral("\n\nDelete the citation, then cite the work again with Insert Reference.") +
-                         numbers,
-                     host::vbOKOnly | host::vbExclamation, productName());
+        show(QStringLiteral("A citation in the text names a work that has no entry in the reference list:"),
+             QStringLiteral("%1 citations in the text name works that have no entry in the reference list:"), lines,
+             QStringLiteral("Delete the citation, then cite the work again with Insert Reference.") + numbers);
+    });
+}
+
+void tellNotes(const QStringList& lines)
+{
+    trap(context(), kModule, "tellNotes", {}, [&] {
+        show(QStringLiteral("A note cites a work that has no entry in the bibliography:"),
+             QStringLiteral("%1 notes cite works that have no entry in the bibliography:"), lines,
+             QStringLiteral("Delete the note, then cite the work again with Insert Reference."));
     });
 }
 

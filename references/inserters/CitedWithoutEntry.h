@@ -18,6 +18,12 @@
 //
 //     CitedWithoutEntry::tell(CitedWithoutEntry::numberedWithoutEntry(doc));   // one message, nothing when empty
 //     CitedWithoutEntry::tell(CitedWithoutEntry::byAuthorWithoutEntry(controller, doc));
+//     CitedWithoutEntry::tellNotes(CitedWithoutEntry::notesWithoutEntry(controller, doc));
+//
+// - a note names no entry when it cites a work the paper holds (its full
+//   note, its short note, or an "Ibid." right after one of them, as Remove
+//   finds a work's notes) and no paragraph of the bibliography reads as the
+//   work's entry, as for a citation by author.
 #include "platform/word/om/Word.h"
 
 #include <QString>
@@ -26,6 +32,7 @@
 namespace quillo::reference {
 
 class IInserterController;
+class KwRefModel;
 
 namespace CitedWithoutEntry {
 
@@ -33,6 +40,22 @@ namespace CitedWithoutEntry {
 // alphabetical list in the author's place ("________. Title" in Turabian,
 // "---. Title" in MLA); 0 when the entry opens otherwise.
 qsizetype markLength(const QString& text);
+
+// Whether doc holds a reference list (a bibliography) between the bookmarks
+// "References" and "ReferencesEnd".
+bool holdsList(const word::DocumentPtr& doc);
+
+// A foot- or endnote of a paper: its collection and its index there.
+struct NoteOfPaper {
+    bool endnote = false;
+    int index = 0;
+};
+
+// The foot- and endnotes of doc that cite model's current entry: a note
+// that opens with the entry's full note as the notes inserter writes it (a
+// page may follow), its short note, and an "Ibid." right after one of them;
+// the footnotes first, each collection in its order.
+QList<NoteOfPaper> notesCitingCurrentEntry(const word::DocumentPtr& doc, KwRefModel& model);
 
 // Whether the list's paragraph `text` is `entry`, written whole or with the
 // mark in place of its names.
@@ -50,6 +73,12 @@ QStringList byAuthorWithoutEntry(IInserterController& controller, const word::Do
 // "...Before the Dawn and"').
 QStringList numberedWithoutEntry(const word::DocumentPtr& doc);
 
+// One line per foot- or endnote of doc that cites a work the paper holds
+// whose entry no paragraph of the list reads as, in the order of the text:
+// the page its mark stands on, its number and the words in front of its
+// mark ('page 2: note 3 after "...the empire fell"'). Empty without a list.
+QStringList notesWithoutEntry(IInserterController& controller, const word::DocumentPtr& doc);
+
 // The names of the citation bookmarks in doc of the work stored under `key`
 // ("B_-1234" gives "B_VV1234MM77", "B_VV1234MM5", ...), in the bookmarks'
 // order.
@@ -62,6 +91,9 @@ void removeCitationsOf(const word::DocumentPtr& doc, const QString& key);
 
 // Shows the lines in one message box; nothing when there are none.
 void tell(const QStringList& lines);
+
+// The same for the lines of notesWithoutEntry.
+void tellNotes(const QStringList& lines);
 
 }  // namespace CitedWithoutEntry
 

@@ -43,6 +43,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -226,6 +227,11 @@ public:
     // The HTML bibliography entry of the stored reference behind a bookmark
     // name; "" when the model does not hold it.
     QString bibliographyStr(const QString& key);
+    // Runs body with the stored reference of internal key `key` as the
+    // current entry and the style object's data source, as when the form
+    // shows that work; the current entry is back afterwards, however body
+    // ends. Nothing runs when the model holds no such reference.
+    void asCurrentEntry(const QString& key, const std::function<void()>& body);
     // The style's title of a bibliography paragraph.
     QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
     // The same from the paragraph's text and the italic or underlined parts

@@ -195,6 +195,27 @@ QString KwRefModel::bibliographyStr(const QString& key)
     });
 }
 
+void KwRefModel::asCurrentEntry(const QString& key, const std::function<void()>& body)
+{
+    trap(context(), kKwRefModelModule, "asCurrentEntry", {{"key", key}}, this, [&] {
+        const ModelWrapperPtr record = storedItem(key);
+        if (!record || !mImplementor)
+            return;
+        // The entry that was current comes back before the style object is
+        // pointed at it again.
+        struct CurrentBack {
+            ModelWrapperPtr& current;
+            const ModelWrapperPtr was;
+            ~CurrentBack() { current = was; }
+        };
+        DataSourceRestore restore(mImplementor, mCurrentItem, mRenderedItem);
+        const CurrentBack back{mCurrentItem, mCurrentItem};
+        restore.read(record);
+        mCurrentItem = record;
+        body();
+    });
+}
+
 QString KwRefModel::FindTitleInBibliographyRange(const word::RangePtr& theRange)
 {
     return trap(context(), kKwRefModelModule, "FindTitleInBibliographyRange", {}, this, [&]() -> QString {

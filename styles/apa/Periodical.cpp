@@ -46,7 +46,10 @@ const QString kAdvanceOnlinePublication = QStringLiteral("Advance online publica
 
 // The template, as data: one row per item ("first", then the entry before
 // each later item, then "closing"); item 3 has its normal row and then its
-// checking row, which ends the name with ". " before the pages.
+// checking row, which ends the name with ". " before the pages. Nothing
+// stands between the name and the volume: the name's item closes with the
+// comma, italic as the name and the volume are ("*Psychological Science,
+// 17*(3)").
 const std::vector<styles::ItemRows>& periodicalRows()
 {
     static const std::vector<styles::ItemRows> table = {
@@ -54,7 +57,7 @@ const std::vector<styles::ItemRows>& periodicalRows()
         {1, false, QString(), {"(", "). ", "). ", "), ", "), (", "), ", "). ", ")."}},
         {2, false, QString(), {"", ". ", ", ", ", (", ", ", ". ", "."}},
         {3, true, QStringLiteral("=__CALLBACK_FOR_CHECKING__"),
-         styles::rows({{"", ", ", ", (", ", ", ". ", "."}, {"", ", ", ", (", ". ", ". ", "."}})},
+         styles::rows({{"", "", ", (", ", ", ". ", "."}, {"", "", ", (", ". ", ". ", "."}})},
         {4, true, QString(), {"", "(", ", ", ". ", "."}},
         {5, false, QString(), {"(", "), ", "). ", ")."}},
         {6, false, QString(), {"", ". ", "."}},
@@ -252,6 +255,16 @@ bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     });
     f.run([&] { getPeriodicalString(styles::formattedItem(formattedItems, kPeriodicalNameItem, src)); });
     f.run([&] { styles::formattedItem(formattedItems, kPeriodicalVolumeItem, src).add(rec().Volume(), 1); });
+    // The comma between the name and the volume is set with them (APA 6,
+    // 7.01); after a name's own question or exclamation mark, the blank alone.
+    f.run([&] {
+        reference::IFormattedString& name = styles::formattedItem(formattedItems, kPeriodicalNameItem, src);
+        if (name.isEmpty() || styles::formattedItem(formattedItems, kPeriodicalVolumeItem, src).isEmpty())
+            return;
+        const QString text = name.toString();
+        const bool ownMark = text.endsWith(QLatin1Char('?')) || text.endsWith(QLatin1Char('!'));
+        name.add(ownMark ? QStringLiteral(" ") : QStringLiteral(", "), 1);
+    });
     f.run([&] { styles::plainItem(items, kPeriodicalIssueItem, src) = getNumberString(); });
     f.run([&] { styles::plainItem(items, kPeriodicalPageItem, src) = getPageString(); });
     f.run([&] { styles::plainItem(items, kPeriodicalWebItem, src) = FormatterImplementation::getWebString(super); });

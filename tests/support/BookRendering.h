@@ -14,14 +14,21 @@
 
 namespace quillo::test {
 
-// The phrases of a rendering, italic ones between asterisks.
+// The phrases of a rendering, italic ones between asterisks; italic phrases
+// that follow each other are one run, as the page shows them.
 inline QString markedPhrases(const reference::FormattedString& s)
 {
     QString text;
+    bool italic = false;
     for (int i = 1; i <= s.count(); ++i) {
         const auto& phrase = s.slot(i);
-        text += phrase.format == 1 ? QLatin1Char('*') + phrase.Text + QLatin1Char('*') : phrase.Text;
+        if ((phrase.format == 1) != italic)
+            text += QLatin1Char('*');
+        italic = phrase.format == 1;
+        text += phrase.Text;
     }
+    if (italic)
+        text += QLatin1Char('*');
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/RunProgram.h"

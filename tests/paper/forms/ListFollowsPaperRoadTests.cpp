@@ -12,6 +12,7 @@
 #include "tests/support/SavedFieldText.h"
 
 #include <QHash>
+#include <QRadioButton>
 #include <QSet>
 
 #include <tuple>
@@ -1023,22 +1024,148 @@ TEST_F(ListFollowsPaperHandDeletionRoad, AuthorDateCitationOfAWorkThePaperNoLong
     EXPECT_TRUE(citedText().startsWith(all)) << citedText().toStdString();
 }
 
-TEST_F(ListFollowsPaperHandDeletionRoad, NotesPaperKeepsItsNotesWhenAnEntryIsDeletedByHand)
+// A Turabian paper citing three books in notes, Gibbon's twice (a full
+// note, then a short one after Wade's), Gibbon's bibliography entry deleted
+// by hand: the notes stay as the student wrote them, and Update Document
+// names Gibbon's two notes, by number and the words in front of their
+// marks, and nothing else. Cited again with Insert Reference, the work has
+// its entry back and nothing is told. Footnotes and endnotes alike.
+class NotesWithoutEntryRoad : public ListFollowsPaperHandDeletionRoad {
+protected:
+    struct Row {
+        const char* notes;           // the start-up dialog's citation option
+        const char* notesPart;       // the part of the saved .docx that holds them
+        QString second, fourth;      // how the message names Gibbon's two notes
+        int numberStyle = -1;        // the endnotes' number style, when one is set
+        bool secondChapter = false;  // a section begins after note 2
+    };
+    void walk(const Row& row)
+    {
+        nameStyle(kTurabianStyle);
+        host_->Run(QStringLiteral("ApplyQuilloPaper"));
+        QCoreApplication::processEvents();
+        QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
+        ASSERT_NE(startup, nullptr);
+        for (QRadioButton* option : startup->findChildren<QRadioButton*>())
+            if (option->text() == QLatin1String(row.notes))
+                QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
+        press(buttonCaptioned(startup, QStringLiteral("OK")));
+        host::drainEvents(10000);
+        const bool endnotes = std::string_view(row.notes) == "Endnotes";
+        const word::FootnotesPtr notes = endnotes ? doc->Endnotes() : doc->Footnotes();
+
+        const auto cite = [&](const QString& words, const char* author, const char* title, const char* year) {
+            focusDocument();
+            typeKeys(words);
+            typeWork(0, {{"Author,author", author},
+                         {"Title,title", title},
+                         {"Place", "New York"},
+                         {"Publisher,publisher", "Penguin"},
+                         {"Year,year", year}});
+        };
+        cite(QStringLiteral("Shelley wrote"), "Shelley, Mary", "Frankenstein", "2003");
+        cite(QStringLiteral(" and Gibbon told"), "Gibbon, Edward", "The Decline and Fall", "1994");
+        cite(QStringLiteral(" and Wade traced"), "Wade, Nicholas", "Before the Dawn", "2006");
+        focusDocument();
+        typeKeys(QStringLiteral(" and Gibbon again"));
+        ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+        ASSERT_EQ(notes->Count(), 4);
+        QStringList written;
+        for (int i = 1; i <= 4; ++i)
+            written << notes->Item(i)->Range()->Text().trimmed();
+        ASSERT_TRUE(written.at(1).endsWith(QStringLiteral("Edward Gibbon, The Decline and Fall (New York: Penguin, "
+                                                          "1994).")))
+            << written.at(1).toStdString();
+        ASSERT_TRUE(written.at(3).endsWith(QStringLiteral("Gibbon, The Decline and Fall.")))
+            << written.at(3).toStdString();
+        ASSERT_EQ(listEntries().size(), 3u) << listEntries().join(QLatin1Char('\n')).toStdString();
+
+        // The notes numbered otherwise afterwards, as in a paper whose note
+        // options were changed in Word.
+        if (row.numberStyle >= 0)
+            notes->setNumberStyle(row.numberStyle);
+        // A second chapter after note 2, as a paper made in Word has it (the
+        // window inserts no section break): the paper numbers its endnotes
+        // anew in each section.
+        if (row.secondChapter) {
+            const int after = notes->Item(2)->Reference()->End();
+            host_->engine()->Selection()->SetRange(after, after);
+            host_->engine()->Selection()->InsertBreak(word::wdSectionBreakContinuous);
+            ASSERT_EQ(notes->Count(), 4);
+        }
+        deleteEntryByHand(QStringLiteral("Gibbon, Edward."));
+        const QStringList left = {QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003."),
+                                  QStringLiteral("Wade, Nicholas. Before the Dawn. New York: Penguin, 2006.")};
+        ASSERT_EQ(listEntries(), left);
+        boxes.clear();
+        updateDocument();
+        EXPECT_EQ(errorsReached(), QStringList());
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        const QString box = boxes.first();
+        EXPECT_TRUE(box.contains(QStringLiteral(": 2 notes cite works that have no entry in the bibliography:\n")))
+            << box.toStdString();
+        // The words in front of each mark, at most 30 characters from a
+        // word's start; the other notes' marks are not part of them.
+        EXPECT_TRUE(box.contains(row.second + QStringLiteral(" after \u201CShelley wrote and Gibbon told\u201D")))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(row.fourth + QStringLiteral(" after \u201C\u2026Wade traced and Gibbon again\u201D")))
+            << box.toStdString();
+        const QStringList told = box.split(QLatin1Char('\n')).filter(QStringLiteral(" after \u201C"));
+        EXPECT_EQ(told.size(), 2) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("Delete the note, then cite the work again with Insert Reference.")))
+            << box.toStdString();
+        // The notes and the list stay as the student left them.
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(notes->Item(i)->Range()->Text().trimmed(), written.at(i - 1));
+        EXPECT_EQ(listEntries(), left);
+        const QString path = saved(QStringLiteral("turabian-entry-deleted-by-hand-") + QLatin1String(row.notes) +
+                                   QStringLiteral(".docx"));
+        expectSavedListHolds(path.section(QLatin1Char('/'), -1), left);
+        EXPECT_FALSE(partParagraphs(path, "word/document.xml")
+                         .join(QLatin1Char('\n'))
+                         .contains(QStringLiteral("Gibbon, Edward.")));
+        const QString savedNotes = partParagraphs(path, row.notesPart).join(QLatin1Char('\n'));
+        for (const QString& note : written)
+            EXPECT_TRUE(savedNotes.contains(note.section(QLatin1Char(' '), 1))) << savedNotes.toStdString();
+
+        // The work cited once more after the last note, the caret put there
+        // as a click puts it: its entry is back, and Update Document has
+        // nothing to tell.
+        focusDocument();
+        const int last = notes->Item(4)->Reference()->End();
+        host_->engine()->Selection()->SetRange(last, last);
+        typeKeys(QStringLiteral(" and once more"));
+        ASSERT_NO_FATAL_FAILURE(citeAgain(QStringLiteral("The Decline and Fall")));
+        boxes.clear();
+        updateDocument();
+        EXPECT_EQ(boxes, QStringList()) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(listEntries().size(), 3u) << listEntries().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(errorsReached(), QStringList());
+    }
+};
+
+TEST_F(NotesWithoutEntryRoad, FootnotesCitingAWorkWhoseEntryIsDeletedByHandAreNamed)
 {
-    setUpPaper(kTurabianStyle);
-    citeBook("Shelley, Mary", "Frankenstein", "2003");
-    citeBook("Gibbon, Edward", "The Decline and Fall", "1994");
-    const QString gibbonNote = footnote(2);
-    ASSERT_TRUE(gibbonNote.contains(QStringLiteral("Gibbon"))) << gibbonNote.toStdString();
-    deleteEntryByHand(QStringLiteral("Gibbon, Edward."));
-    const QStringList left = {QStringLiteral("Shelley, Mary. Frankenstein. New York, NY: Penguin, 2003.")};
-    ASSERT_EQ(listEntries(), left);
-    boxes.clear();
-    updateDocument();
-    EXPECT_EQ(listEntries(), left);
-    EXPECT_EQ(footnote(2), gibbonNote);
-    EXPECT_EQ(boxes, QStringList());
-    EXPECT_EQ(errorsReached(), QStringList());
+    walk({"Footnotes", "word/footnotes.xml", QStringLiteral("note 2"), QStringLiteral("note 4")});
+}
+
+TEST_F(NotesWithoutEntryRoad, EndnotesCitingAWorkWhoseEntryIsDeletedByHandAreNamed)
+{
+    walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note 2"), QStringLiteral("note 4")});
+}
+
+// Endnotes numbered anew in the second chapter: Gibbon's second note is
+// that chapter's note 2.
+TEST_F(NotesWithoutEntryRoad, EndnotesOfASecondChapterAreNamedByTheirNumberThere)
+{
+    walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note 2"), QStringLiteral("note 2"), -1, true});
+}
+
+// Endnotes numbered in lower-case roman (wdNoteNumberStyleLowercaseRoman)
+// are named as their marks show them.
+TEST_F(NotesWithoutEntryRoad, RomanEndnotesAreNamedAsTheirMarksShowThem)
+{
+    walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note ii"), QStringLiteral("note iv"), 2});
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(ModelApaBook, AJournalAndANewspaperArticleInThePreviewAndTheirCitations)
     IFormattedStringPtr preview = fresh();
     model->ToFormattedString(preview, false, QString());
     EXPECT_EQ(std::static_pointer_cast<FormattedString>(preview)->toHTMLString().toStdString(),
-              "Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), 45\u201367.");
+              "Smith, J. (2005). Article title. <i>Journal of Studies, 12</i>(3), 45\u201367.");
 
     // A newspaper's date is read back in full; its citation shows the year.
     QString paper = QStringLiteral("Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");

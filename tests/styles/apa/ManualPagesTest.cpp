@@ -39,7 +39,7 @@ periodical | a journal's pages typed "pp. 213-217"
   PeriodicalNumber: 3
   PeriodicalDate: 1989
   PeriodicalPageRange: pp. 213-217
-  bibliography: Iseri, M., & Ohno, T. (1989). General purpose page composition language. *Journal of the Society of Instrument and Control Engineers*, *28*(3), 213-217.
+  bibliography: Iseri, M., & Ohno, T. (1989). General purpose page composition language. *Journal of the Society of Instrument and Control Engineers, 28*(3), 213-217.
   citation.Page: p. 213
   citation: (Iseri & Ohno, 1989, p. 213)
 )"));

@@ -118,7 +118,7 @@ periodical | a compound and a long preposition in an article
   PeriodicalNumber: 2
   PeriodicalDate: 2009
   PeriodicalPageRange: 211-228
-  bibliography: Reed, C. (2009). Flu-related deaths after the pandemic. *Journal of Urban History*, *35*(2), 211-228.
+  bibliography: Reed, C. (2009). Flu-related deaths after the pandemic. *Journal of Urban History, 35*(2), 211-228.
 )"));
 }
 
@@ -139,7 +139,7 @@ periodical | a journal's name typed in lower case
   PeriodicalNumber: 2
   PeriodicalDate: 2009
   PeriodicalPageRange: 211-228
-  bibliography: Reed, C. (2009). Flu-related deaths. *Journal of Urban History*, *35*(2), 211-228.
+  bibliography: Reed, C. (2009). Flu-related deaths. *Journal of Urban History, 35*(2), 211-228.
 periodical | a name's own capitals and a word of four letters
   PeriodicalAuthor: Smith, A.
   PeriodicalArticleTitle: Cell maps
@@ -151,6 +151,6 @@ periodical | a name's own capitals and a word of four letters
   PeriodicalNumber: 2
   PeriodicalDate: 2009
   PeriodicalPageRange: 1-12
-  bibliography: Smith, A. (2009). Cell maps. *PLoS ONE Notes From the Field*, *4*(2), 1-12.
+  bibliography: Smith, A. (2009). Cell maps. *PLoS ONE Notes From the Field, 4*(2), 1-12.
 )"));
 }

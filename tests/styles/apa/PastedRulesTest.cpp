@@ -29,7 +29,7 @@ TEST(ApaPastedRules, ARetrievalStatementAfterAPeriodicalsNameKeepsAnArticle)
               {"PeriodicalArticleTitle", "Harbour lights"},
               {"PeriodicalTitle", "Coast Weekly"},
               {"PeriodicalDate", "2014, April 2"}}},
-            {"Lind, S., & Moor, T. (2006). Tidal marks on old piers. *Journal of Tides*, *80*, 139–160. Retrieved from "
+            {"Lind, S., & Moor, T. (2006). Tidal marks on old piers. *Journal of Tides, 80*, 139–160. Retrieved from "
              "http://www.tides.example",
              kPeriodical,
              {{"PeriodicalAuthor", "Lind, S., and Moor, T."},
@@ -108,14 +108,14 @@ TEST(ApaPastedRules, ATranslatedArticleIsAPeriodical)
     expectPastedCases(
         apaStyle(),
         {
-            {"Moor, A. (2006). Salt marshes (P. Olsen, Trans.). *Journal of Tides*, *29*, 12–19.",
+            {"Moor, A. (2006). Salt marshes (P. Olsen, Trans.). *Journal of Tides, 29*, 12–19.",
              kPeriodical,
              {{"PeriodicalAuthor", "Moor, A."},
               {"PeriodicalArticleTitle", "Salt marshes"},
               {"PeriodicalTitle", "Journal of Tides"},
               {"PeriodicalVolume", "29"},
               {"PeriodicalPageRange", "12-19"}}},
-            {"Moor, A. (2006). Salt marshes (P. K. Olsen & R. Vale, Trans.). *Journal of Tides*, *29*(3), 12–19.",
+            {"Moor, A. (2006). Salt marshes (P. K. Olsen & R. Vale, Trans.). *Journal of Tides, 29*(3), 12–19.",
              kPeriodical,
              {{"PeriodicalArticleTitle", "Salt marshes"},
               {"PeriodicalTitle", "Journal of Tides"},
@@ -240,7 +240,7 @@ TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
 {
     expectPastedCases(apaStyle(),
                       {
-                          {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+                          {"Moor, A. (n.d.). Salt marshes. *Journal of Tides, 29*(3), 12–19.",
                            kPeriodical,
                            {{"PeriodicalAuthor", "Moor, A."},
                             {"PeriodicalArticleTitle", "Salt marshes"},
@@ -253,7 +253,7 @@ TEST(ApaPastedRules, AJournalsOwnDateWordsKeepAnArticle)
                             {"PeriodicalArticleTitle", "Salt marshes"},
                             {"PeriodicalTitle", "Journal of Tides"},
                             {"PeriodicalDate", "in press"}}},
-                          {"Moor, A. (Ed.). (2006). Salt marshes [Special issue]. *Journal of Tides*, *29*(3).",
+                          {"Moor, A. (Ed.). (2006). Salt marshes [Special issue]. *Journal of Tides, 29*(3).",
                            kPeriodical,
                            {{"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalVolume", "29"}}},
                       });
@@ -495,7 +495,7 @@ TEST(ApaPastedRules, NoDateLeavesTheDateEmpty)
               {"Title", "Old harbours"},
               {"Year", ""},
               {"Publisher", "Harbour Press"}}},
-            {"Moor, A. (n.d.). Salt marshes. *Journal of Tides*, *29*(3), 12–19.",
+            {"Moor, A. (n.d.). Salt marshes. *Journal of Tides, 29*(3), 12–19.",
              kPeriodical,
              {{"PeriodicalAuthor", "Moor, A."}, {"PeriodicalTitle", "Journal of Tides"}, {"PeriodicalDate", ""}}},
             {"Vale, R. (n.d.). How to tie a bowline. Retrieved from http://knots.example/bowline",

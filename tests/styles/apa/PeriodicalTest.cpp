@@ -86,18 +86,17 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
         const char* entry;
     };
     const Case cases[] = {
-        {"journal", [](ApaPeriodical&) {},
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
+        {"journal", [](ApaPeriodical&) {}, "Smith, J. (2005). Article title. *Journal of Studies, 12*(3), 45\u201367."},
         {"retrieval statement, nothing after it",
          [](ApaPeriodical& t) { t.record->setWebSite(QStringLiteral("www.studies.org/a1")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(3), 45\u201367. Retrieved from "
          "http://www.studies.org/a1"},
         {"an access date does not show",
          [](ApaPeriodical& t) {
              t.record->setWebSite(QStringLiteral("https://studies.org/a1"));
              t.record->setAccessDate(QStringLiteral("May 3, 2008"));
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(3), 45\u201367. Retrieved from "
          "https://studies.org/a1"},
         {"advance online publication",
          [](ApaPeriodical& t) {
@@ -118,19 +117,19 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
              QString none;
              t.record->parseCommon(0, none);
          },
-         "Article title. (2005). *Journal of Studies*, *12*(3), 45\u201367."},
+         "Article title. (2005). *Journal of Studies, 12*(3), 45\u201367."},
         {"neither author nor title",
          [](ApaPeriodical& t) {
              QString none;
              t.record->parseCommon(0, none);
              t.record->setTitle(QString());
          },
-         "(2005). *Journal of Studies*, *12*(3), 45\u201367."},
+         "(2005). *Journal of Studies, 12*(3), 45\u201367."},
         {"no date", [](ApaPeriodical& t) { t.record->setPublishDate(QString()); },
-         "Smith, J. (n.d.). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
+         "Smith, J. (n.d.). Article title. *Journal of Studies, 12*(3), 45\u201367."},
         {"nothing but an empty date renders nothing", [](ApaPeriodical& t) { t.fresh(); }, ""},
         {"volume without issue", [](ApaPeriodical& t) { t.record->setNumber(QString()); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*, 45\u201367."},
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*, 45\u201367."},
         {"issue without volume",
          [](ApaPeriodical& t) {
              t.record->setVolume(QString());
@@ -139,26 +138,26 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
          },
          "Smith, J. (2005). Article title. *Journal*, (3), 45."},
         {"supplement", [](ApaPeriodical& t) { t.record->setPeriodicalIsSupplemental(QStringLiteral("True")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl. 3), 45\u201367."},
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(Suppl. 3), 45\u201367."},
         {"supplement without a number",
          [](ApaPeriodical& t) {
              t.record->setPeriodicalIsSupplemental(QStringLiteral("True"));
              t.record->setNumber(QString());
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(Suppl.), 45\u201367."},
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(Suppl.), 45\u201367."},
         {"true in lower case is no supplement",
          [](ApaPeriodical& t) { t.record->setPeriodicalIsSupplemental(QStringLiteral("true")); },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367."},
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(3), 45\u201367."},
         {"abstract found online",
          [](ApaPeriodical& t) {
              t.record->setTitle(QStringLiteral("Article title [Abstract]"));
              t.record->setWebSite(QStringLiteral("www.studies.org/a1"));
          },
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45\u201367. Abstract retrieved from "
+         "Smith, J. (2005). Article title. *Journal of Studies, 12*(3), 45\u201367. Abstract retrieved from "
          "http://www.studies.org/a1"},
         {"abstract without a site",
          [](ApaPeriodical& t) { t.record->setTitle(QStringLiteral("Article title [Abstract]")); },
-         "Smith, J. (2005). Article title [Abstract]. *Journal of Studies*, *12*(3), 45\u201367."},
+         "Smith, J. (2005). Article title [Abstract]. *Journal of Studies, 12*(3), 45\u201367."},
         {"abstract without an author",
          [](ApaPeriodical& t) {
              QString none;
@@ -166,7 +165,7 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
              t.record->setTitle(QStringLiteral("Article title [Abstract]"));
              t.record->setWebSite(QStringLiteral("www.studies.org/a1"));
          },
-         "Article title [Abstract]. (2005). *Journal of Studies*, *12*(3), 45\u201367. Abstract retrieved from "
+         "Article title [Abstract]. (2005). *Journal of Studies, 12*(3), 45\u201367. Abstract retrieved from "
          "http://www.studies.org/a1"},
     };
     for (const Case& c : cases) {
