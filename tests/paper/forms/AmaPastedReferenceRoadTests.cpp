@@ -5,6 +5,8 @@
 // is written by hand from AMA 10 (3.9.1).
 #include "tests/paper/forms/PaperWalkRoad.h"
 
+#include <QRegularExpression>
+
 namespace quillo::test {
 namespace {
 
@@ -323,6 +325,107 @@ TEST_F(AmaPastedReferenceRoad, APastedBookKeepsTheEditorsAfterItsTitle)
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-book-editors.docx")), "word/document.xml");
     for (const QString& entry : entries)
         EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+}
+
+// Works of every kind a student cites, written by hand as AMA 10 prints
+// them (3.9 to 3.15), each pasted from the toolbar as an HTML copy alone
+// (its italics as <i>, no page around it) and as plain text: one field each
+// work turns on reads as written, the form's entry shows the work as
+// pasted, and the plain paste inserted stands so in the list and in the
+// saved .docx.
+TEST_F(AmaPastedReferenceRoad, WorksOfEveryKindPastedAsHtmlOrPlainTextPrintAsPasted)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        const char* html;
+        const char* tag;
+        const char* value;
+    } works[] = {
+        // Journal articles: no issue, a DOI, more than six authors, a group,
+        // a particle, a hyphenated name.
+        {"Miller GA. The magical number seven, plus or minus two: some limits on our capacity for processing "
+         "information. <i>Psychol Rev</i>. 1956;63:81-97.",
+         "PeriodicalVolume", "63"},
+        {"Karpicke JD, Blunt JR. Retrieval practice produces more learning than elaborative studying with concept "
+         "mapping. <i>Science</i>. 2011;331(6018):772-775. doi:10.1126/science.1199327",
+         "PeriodicalOnline,online", "doi:10.1126/science.1199327"},
+        {"Freeman S, Eddy SL, McDonough M, et al. Active learning increases student performance in science, "
+         "engineering, and mathematics. <i>Proc Natl Acad Sci U S A</i>. 2014;111(23):8410-8415.",
+         "PeriodicalAuthor,author", "Freeman, S, Eddy, SL, and McDonough, M, et al."},
+        {"Writing Group for the Women's Health Initiative Investigators. Risks and benefits of estrogen plus "
+         "progestin in healthy postmenopausal women. <i>JAMA</i>. 2002;288(3):321-333.",
+         "PeriodicalAuthor,author", "Writing Group for the Women's Health Initiative Investigators"},
+        {"de la Cruz MS, Sarfaty M, Wender RC. An update on colorectal cancer screening and surveillance in older "
+         "adults. <i>Prim Care</i>. 2011;38(3):463-480.",
+         "PeriodicalAuthor,author", "de la Cruz, MS, Sarfaty, M, and Wender, RC"},
+        {"Ericsson KA, Krampe RT, Tesch-R\u00f6mer C. The role of deliberate practice in the acquisition of expert "
+         "performance. <i>Psychol Rev</i>. 1993;100(3):363-406.",
+         "PeriodicalAuthor,author", "Ericsson, KA, Krampe, RT, and Tesch-R\u00f6mer, C"},
+        // Magazines and newspapers.
+        {"Kolbert E. The sixth extinction? <i>New Yorker</i>. May 25, 2009;85(14):53-63.", "PeriodicalNumber", "14"},
+        {"Gladwell M. The talent myth. <i>New Yorker</i>. July 22, 2002:28-33.", "PeriodicalDate,date",
+         "2002, July 22"},
+        {"Pear R. Senate passes health care overhaul. <i>New York Times</i>. June 1, 2009:A1.",
+         "PeriodicalPageRange,page", "A1"},
+        // Books: an edition and a suffix, editors, a translator, a chapter,
+        // a government body, a particle.
+        {"Strunk W Jr, White EB. <i>The Elements of Style</i>. 4th ed. Boston, MA: Allyn &amp; Bacon; 2000.",
+         "Author,author", "Strunk, W, Jr., and White, EB"},
+        {"Bransford JD, Brown AL, Cocking RR, eds. <i>How People Learn: Brain, Mind, Experience, and School</i>. "
+         "Washington, DC: National Academy Press; 2000.",
+         "CompilerOrEditor,editor", "Bransford JD, Brown AL, Cocking RR"},
+        {"Cervantes M. <i>Don Quixote</i>. Grossman E, trans. New York, NY: HarperCollins; 2003.", "Translator,editor",
+         "Grossman E"},
+        {"Bjork RA. Memory and metamemory considerations in the training of human beings. In: Metcalfe J, "
+         "Shimamura AP, eds. <i>Metacognition: Knowing About Knowing</i>. Cambridge, MA: MIT Press; 1994:185-205.",
+         "PageRange,page", "185-205"},
+        {"National Center for Health Statistics. <i>Health, United States, 2009</i>. Hyattsville, MD: National "
+         "Center for Health Statistics; 2010.",
+         "Author,author", "National Center for Health Statistics"},
+        {"van der Kolk BA. <i>The Body Keeps the Score</i>. New York, NY: Viking; 2014.", "Author,author",
+         "van der Kolk, BA"},
+        // A web page.
+        {"Using research and evidence. Purdue Online Writing Lab website. "
+         "https://owl.purdue.edu/owl/research_and_citation/index.html. Accessed March 3, 2020.",
+         "WebAccessDate,accessDate", "March 3, 2020"},
+    };
+    static const QRegularExpression markup(QStringLiteral("<[^>]+>"));
+    QStringList entries;
+    for (const auto& work : works) {
+        const QString html = QString::fromUtf8(work.html);
+        const QString plain = QString(html).remove(markup).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        for (const bool asHtml : {true, false}) {
+            const std::string how = plain.toStdString() + (asHtml ? " (HTML)" : " (plain text)");
+            auto* data = new QMimeData;
+            if (asHtml)
+                data->setHtml(html);
+            else
+                data->setText(plain);
+            QGuiApplication::clipboard()->setMimeData(data);
+            host_->Run(QStringLiteral("ToolbarPasteReference"));
+            QCoreApplication::processEvents();
+            QGuiApplication::clipboard()->clear();
+            QDialog* form = referenceForm();
+            ASSERT_NE(form, nullptr) << how;
+            QLineEdit* field = entryField(form, QString::fromLatin1(work.tag));
+            EXPECT_EQ(field ? field->text().toStdString() : std::string("<no field>"), work.value) << how;
+            EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed().toStdString(), plain.toStdString()) << how;
+            if (asHtml) {
+                press(buttonCaptioned(form, QStringLiteral("Close")));
+                host::drainEvents(3000);
+            } else {
+                insertShown();
+                entries.append(plain);
+            }
+        }
+    }
+    const QStringList listed = listEntries();
+    for (const QString& entry : entries)
+        EXPECT_TRUE(listed.contains(entry)) << entry.toStdString() << "\n"
+                                            << listed.join(QLatin1Char('\n')).toStdString();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-every-kind.docx")), "word/document.xml");
+    for (const QString& entry : entries)
+        EXPECT_TRUE(paragraphs.contains(entry)) << entry.toStdString();
 }
 
 }  // namespace
