@@ -323,6 +323,7 @@ public:
     void SynchronizeFieldsWithModel(const StringArray&) override {}
     qint32 currentModelType() override { return 0; }
     bool otherKindsHaveAuthor(qint32, const QString&) override { return false; }
+    QList<std::pair<QString, QString>> otherKindsPaperAuthors(qint32) override { return {}; }
     void exchangeTitleSubtitle(const QString&, QString&, QString&) override {}
 
 private:

@@ -105,6 +105,7 @@ public:
     const KwRefModelPtr& currentModel() const override { return mCurrentModel; }
     qint32 currentModelType() override { return mCurrentModelType; }
     bool otherKindsHaveAuthor(qint32 kind, const QString& author) override;
+    QList<std::pair<QString, QString>> otherKindsPaperAuthors(qint32 kind) override;
     std::shared_ptr<KwRefModel> loadedModel(qint32 kind) const override;
     void asCurrent(qint32 kind, const std::function<void()>& body) override;
     bool isLoaded() const;

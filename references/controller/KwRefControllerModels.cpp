@@ -125,6 +125,17 @@ bool KwRefController::otherKindsHaveAuthor(qint32 kind, const QString& author)
     });
 }
 
+QList<std::pair<QString, QString>> KwRefController::otherKindsPaperAuthors(qint32 kind)
+{
+    return trap(context(), kModule, "otherKindsPaperAuthors", {{"kind", kind}}, this, [&] {
+        QList<std::pair<QString, QString>> works;
+        for (qint32 other = 0; other < qint32(mModels.size()); ++other)
+            if (const KwRefModelPtr& model = mModels.at(size_t(other)); other != kind && model)
+                works << model->paperAuthors();
+        return works;
+    });
+}
+
 bool KwRefController::isLoaded() const
 {
     for (const KwRefModelPtr& m : mModels)

@@ -21,7 +21,9 @@
 #include "references/inserters/ReferenceInserter.h"
 #include "references/inserters/ShortTitles.h"
 #include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/model/KwRefModel.h"
+#include "references/record/KwRefFormatterSettings.h"
 #include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -56,11 +58,19 @@ public:
     {
         return authorTemplate().isSameAuthor(str1, str2);
     }
-    QList<SameAuthorCitation> sameAuthorCitations() override
+    bool tellsNamesakesApart() override
+    {
+        const auto citation =
+            model().formatterSettings() ? model().formatterSettings()->CitationOutputTemplate() : nullptr;
+        return citation && citation->tellsNamesakesApart();
+    }
+    void bringEarlierCitationsInLine() override
     {
         KwRefModel& m = model();
-        return m.currentItem() ? ShortTitles::sameAuthorCitations(controllerOrFail(), m, *m.currentItem())
-                               : QList<SameAuthorCitation>();
+        std::pair<QString, QString> adding;
+        if (m.currentItem())
+            adding = {m.KeyStr(*m.currentItem(), 1), m.currentItem()->author()};
+        ShortTitles::refresh(controllerOrFail(), CommonWordInteractionFunctions::ActiveDocument(context()), adding);
     }
     std::shared_ptr<IYearTest> yearTest() override { return controllerOrFail().defaultYearTest(); }
 
@@ -250,12 +260,10 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Insert
 void InserterCitation::giveTitlesToEarlierCitations()
 {
     trap(context(), kModule, "giveTitlesToEarlierCitations", {}, this, [&] {
-        const QList<SameAuthorCitation> citations = source().sameAuthorCitations();
-        if (citations.isEmpty())
-            return;
-        const word::DocumentPtr document = CommonWordInteractionFunctions::ActiveDocument(context());
-        for (const SameAuthorCitation& citation : citations)
-            ShortTitles::bringInLine(document, citation, true);
+        // A work new to the paper can make earlier citations of its
+        // author's other works, or of a namesake's, ambiguous: they take
+        // their titles or given names now.
+        source().bringEarlierCitationsInLine();
     });
 }
 
@@ -356,6 +364,15 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
         const int count = paragraphs->Count();
         if (count > 32767)
             throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
+        // A namesake's entry ("Shelley, Percy Bysshe" beside "Shelley,
+        // Mary") names no other author where the sentence names the family
+        // both share, in a style whose citation's given name tells them
+        // apart.
+        QString ownForm1, ownForm2;
+        if (!target.author.isEmpty() && model.tellsNamesakesApart()) {
+            model.parseAuthor(target.author);
+            model.toCitationFormat(ownForm1, ownForm2);
+        }
         // Paragraph 1, normally the heading, is skipped.
         for (int i = 2; i <= count; ++i) {
             // The text is read without the paragraph's objects; its range is
@@ -378,7 +395,7 @@ void InserterCitation::InitializeBibliographyAuthors(const Insertion& insertion,
             if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == target.author ||
                 sameAuthorStr == entry.authorStr)
                 continue;
-            if (mAuthorIndex.contains(entry.form1))
+            if (mAuthorIndex.contains(entry.form1) || (!ownForm1.isEmpty() && entry.form1 == ownForm1))
                 continue;
             addAuthorForm(entry.form1);
             addAuthorForm(entry.form2);

@@ -60,9 +60,14 @@ public:
     virtual void parseAuthor(const QString& str) = 0;
     virtual void toCitationFormat(QString& form1, QString& form2) = 0;
     virtual bool isSameAuthor(const QString& str1, const QString& str2) = 0;
-    // The citations of the other stored works of the current reference's
-    // author, untitled and titled; none by default.
-    virtual QList<SameAuthorCitation> sameAuthorCitations() { return {}; }
+    // Brings the citations of the paper's works in the text in line with
+    // the current reference's entry among them: titles for a second work of
+    // one author, given names for namesakes (ShortTitles). A style without
+    // either has nothing to do.
+    virtual void bringEarlierCitationsInLine() {}
+    // Whether the style's citations add a given name to tell namesakes
+    // apart (NamesakeRule); none by default.
+    virtual bool tellsNamesakesApart() { return false; }
     // The year test of the controller's default year template, asked anew at
     // each use; null: none (the year steps then fail with error 91).
     virtual std::shared_ptr<IYearTest> yearTest() = 0;

@@ -8,10 +8,6 @@
 #include "references/Library.h"
 #include "references/inserters/IInserterController.h"
 #include "references/model/KwRefModel.h"
-#include "references/record/ModelWrapper.h"
-#include "references/record/NameRole.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -25,87 +21,82 @@ const Module kModule("ShortTitles");
 // The reference kinds, book (0) to e-mail (4).
 constexpr qint32 kKinds = 5;
 
-// The part of `titled` that `untitled` lacks, with its formatting: what
-// stands between their common beginning and their common end.
-struct TitlePiece {
-    qsizetype at = 0;  // where it goes in the untitled text
-    std::shared_ptr<FormattedString> text;
-};
-
-std::optional<TitlePiece> titlePiece(const IFormattedStringPtr& untitledStr, const IFormattedStringPtr& titledStr)
+// The characters `from` to `to` of `text`, with their formatting.
+std::shared_ptr<FormattedString> slice(const FormattedString& text, qsizetype from, qsizetype to)
 {
-    auto* titled = dynamic_cast<FormattedString*>(titledStr.get());
-    if (!untitledStr || !titled)
-        return std::nullopt;
-    const QString a = untitledStr->toString();
-    const QString b = titled->toString();
-    if (a.isEmpty() || b.size() <= a.size())
-        return std::nullopt;
-    qsizetype prefix = 0;
-    while (prefix < a.size() && a.at(prefix) == b.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < a.size() - prefix && a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix))
-        ++suffix;
-    // Only an addition: the untitled text is the titled one less the piece.
-    if (prefix == 0 || prefix + suffix != a.size())
-        return std::nullopt;
-    const qsizetype end = b.size() - suffix;
-    TitlePiece piece{prefix, std::make_shared<FormattedString>()};
-    qsizetype from = 0;
-    for (int i = 1; i <= titled->count(); ++i) {
-        const auto& phrase = titled->slot(i);
-        const qsizetype to = from + phrase.Text.size();
-        const qsizetype left = std::max(from, prefix);
-        const qsizetype right = std::min(to, end);
+    auto piece = std::make_shared<FormattedString>();
+    qsizetype at = 0;
+    for (int i = 1; i <= text.count(); ++i) {
+        const auto& phrase = text.slot(i);
+        const qsizetype end = at + phrase.Text.size();
+        const qsizetype left = std::max(at, from);
+        const qsizetype right = std::min(end, to);
         if (left < right)
-            piece.text->add(phrase.Text.mid(left - from, right - left), phrase.format);
-        from = to;
+            piece->add(phrase.Text.mid(left - at, right - left), phrase.format);
+        at = end;
     }
     return piece;
 }
 
-}  // namespace
-
-QList<SameAuthorCitation> sameAuthorCitations(IInserterController& controller, KwRefModel& current,
-                                              const ModelWrapper& entry)
+// How much of a rendered form a citation in the text opens with: all but
+// the closing bracket. "(Shelley)" opens with "(Shelley"; the page that a
+// citation in the text adds ("(Shelley 12)") comes after it.
+qsizetype openingLength(const QString& rendered)
 {
-    return trap(context(), kModule, "sameAuthorCitations", {}, [&] {
-        QList<SameAuthorCitation> citations = current.sameAuthorCitations(entry);
-        // One person in another role ("Bloom, Harold, ed.") is the same author.
-        const QString author = splitRole(entry.author()).names;
-        for (qint32 kind = 0; kind < kKinds; ++kind) {
-            const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
-            if (!model || model.get() == &current)
-                continue;
-            QStringList keys;
-            for (const auto& [key, stored] : model->paperAuthors())
-                if (splitRole(stored).names == author)
-                    keys << key;
-            if (!keys.isEmpty())
-                controller.asCurrent(kind, [&] { citations << model->citationsOf(keys); });
-        }
-        return citations;
-    });
+    qsizetype end = rendered.size();
+    while (end > 0 && (rendered.at(end - 1) == QLatin1Char(')') || rendered.at(end - 1) == QLatin1Char(']')))
+        --end;
+    return end;
 }
 
-void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citation, bool withTitle)
+// A form's opening and its formatted text, of the full or of the shortened
+// citation.
+struct Opening {
+    QString text;
+    const FormattedString* rendered = nullptr;
+};
+
+std::optional<Opening> openingOf(const IFormattedStringPtr& form)
 {
-    trap(context(), kModule, "bringInLine", {{"withTitle", withTitle}}, [&] {
-        // The whole citation's title piece, then the piece of the one that
-        // leaves out the author a sentence before it names: a citation of
-        // the work is read by the first whose opening it starts with.
-        struct Form {
-            TitlePiece piece;
-            QString opening;
-            QString added;
+    auto* rendered = dynamic_cast<FormattedString*>(form.get());
+    if (!rendered)
+        return std::nullopt;
+    const QString text = rendered->toString();
+    const QString opening = text.left(openingLength(text));
+    // "(" alone, or nothing, is no author and no title: such a citation
+    // cannot be read back.
+    if (opening.size() < 2)
+        return std::nullopt;
+    return Opening{opening, rendered};
+}
+
+}  // namespace
+
+void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citation)
+{
+    trap(context(), kModule, "bringInLine", {}, [&] {
+        // Each form's opening, the full and the shortened one, with the
+        // target's opening of the same kind.
+        struct Pair {
+            Opening from;
+            Opening to;
         };
-        QList<Form> forms;
-        for (const auto& [untitled, titled] : {std::pair{citation.untitled, citation.titled},
-                                               std::pair{citation.untitledWithoutAuthor, citation.titledWithoutAuthor}})
-            if (const std::optional<TitlePiece> piece = titlePiece(untitled, titled))
-                forms << Form{*piece, untitled->toString().left(piece->at), piece->text->toString()};
-        if (forms.isEmpty())
+        QList<Pair> pairs;
+        for (const SameAuthorCitation::Form& form : citation.forms) {
+            const std::optional<Opening> full = openingOf(form.withAuthor);
+            const std::optional<Opening> fullTarget = openingOf(citation.target.withAuthor);
+            if (full && fullTarget)
+                pairs << Pair{*full, *fullTarget};
+            const std::optional<Opening> shortened = openingOf(form.withoutAuthor);
+            const std::optional<Opening> shortenedTarget = openingOf(citation.target.withoutAuthor);
+            if (shortened && shortenedTarget)
+                pairs << Pair{*shortened, *shortenedTarget};
+        }
+        // The longest opening first: "(Shelley, Frankenstein" before
+        // "(Shelley".
+        std::stable_sort(pairs.begin(), pairs.end(),
+                         [](const Pair& a, const Pair& b) { return a.from.text.size() > b.from.text.size(); });
+        if (pairs.isEmpty())
             return;
         const word::BookmarksPtr marks = doc->Bookmarks();
         QStringList names;
@@ -118,52 +109,48 @@ void bringInLine(const word::DocumentPtr& doc, const SameAuthorCitation& citatio
                 continue;
             const word::RangePtr cited = marks->Item(name)->Range();
             const QString text = cited->Text();
-            const auto form = std::find_if(forms.cbegin(), forms.cend(),
-                                           [&text](const Form& f) { return text.startsWith(f.opening); });
-            if (form == forms.cend())
+            const auto pair = std::find_if(pairs.cbegin(), pairs.cend(),
+                                           [&text](const Pair& p) { return text.startsWith(p.from.text); });
+            if (pair == pairs.cend() || pair->from.text == pair->to.text)
                 continue;
-            const bool titled = QStringView(text).mid(form->piece.at).startsWith(form->added);
-            const int at = cited->Start() + int(form->piece.at);
-            if (withTitle && !titled)
-                form->piece.text->insertAtRange(doc->Range(at, at), QString());
-            else if (!withTitle && titled)
-                doc->Range(at, at + int(form->added.size()))->Delete();
+            // Only what differs is rewritten: the opening bracket and the
+            // family name stay, and so does the bookmark around them.
+            const QString& a = pair->from.text;
+            const QString& b = pair->to.text;
+            qsizetype prefix = 0;
+            while (prefix < a.size() && prefix < b.size() && a.at(prefix) == b.at(prefix))
+                ++prefix;
+            qsizetype suffix = 0;
+            while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
+                   a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix))
+                ++suffix;
+            if (prefix == 0)
+                continue;
+            const int at = cited->Start() + int(prefix);
+            if (a.size() - suffix > prefix)
+                doc->Range(at, cited->Start() + int(a.size() - suffix))->Delete();
+            if (b.size() - suffix > prefix)
+                slice(*pair->to.rendered, prefix, b.size() - suffix)->insertAtRange(doc->Range(at, at), QString());
         }
     });
 }
 
-void refresh(IInserterController& controller, const word::DocumentPtr& doc)
+void refresh(IInserterController& controller, const word::DocumentPtr& doc, const std::pair<QString, QString>& adding)
 {
     trap(context(), kModule, "refresh", {}, [&] {
         if (!doc || !citesByAuthor())
             return;
-        // How many of the paper's works, of every kind, each author text has.
-        QHash<QString, int> worksOf;
-        QList<QList<std::pair<QString, QString>>> works;
         for (qint32 kind = 0; kind < kKinds; ++kind) {
-            const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
-            works << (model ? model->paperAuthors() : QList<std::pair<QString, QString>>());
-            // Counted by the names alone: an editor's book is another work
-            // of the same person.
-            for (const auto& [key, author] : works.back())
-                ++worksOf[splitRole(author).names];
-        }
-        for (qint32 kind = 0; kind < kKinds; ++kind) {
-            QStringList shared, alone;
-            for (const auto& [key, author] : works.at(kind))
-                (worksOf.value(splitRole(author).names) > 1 ? shared : alone) << key;
             const std::shared_ptr<KwRefModel> model = controller.loadedModel(kind);
             if (!model)
                 continue;
-            QList<SameAuthorCitation> titled, untitled;
-            controller.asCurrent(kind, [&] {
-                titled = model->citationsOf(shared);
-                untitled = model->citationsOf(alone);
-            });
-            for (const SameAuthorCitation& citation : titled)
-                bringInLine(doc, citation, true);
-            for (const SameAuthorCitation& citation : untitled)
-                bringInLine(doc, citation, false);
+            QStringList keys;
+            for (const auto& [key, author] : model->paperAuthors())
+                keys << key;
+            QList<SameAuthorCitation> citations;
+            controller.asCurrent(kind, [&] { citations = model->citationsOf(keys, adding); });
+            for (const SameAuthorCitation& citation : citations)
+                bringInLine(doc, citation);
         }
     });
 }

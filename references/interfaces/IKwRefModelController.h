@@ -42,6 +42,9 @@ public:
     // Whether the paper stores a work of a kind other than `kind` whose
     // author text is exactly `author`.
     virtual bool otherKindsHaveAuthor(qint32 kind, const QString& author) = 0;
+    // The works of the kinds other than `kind` that the paper stores, each
+    // as its internal key and its author text as stored.
+    virtual QList<std::pair<QString, QString>> otherKindsPaperAuthors(qint32 kind) = 0;
     // A title and subtitle taken from the decorated runs of an entry's text
     // (str), swapped when there is a subtitle and the current style does not
     // take the text's first italic run as a book's title.

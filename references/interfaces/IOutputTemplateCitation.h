@@ -106,6 +106,15 @@ public:
     virtual QString toString(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite) = 0;
     // The citation's first part, such as a year with its same-author letter ("1999a").
     virtual void setYear(const QString& value) = 0;
+    // The given name ("M." or "Mary") that the citations rendered next print
+    // before the author's family name, to tell namesakes apart, and the
+    // person's first given name ("Mary"), with which a sentence also names
+    // the author; both empty for none.
+    virtual void setNamesake(const QString& given, const QString& firstName) = 0;
+    // Whether the citation names the author and the title (not the year):
+    // only such a citation adds setNamesake's given name ("(M. Shelley
+    // 103)"); one by author and year prints the author as ever.
+    virtual bool tellsNamesakesApart() const = 0;
     // The citation less the parts that str (the text before it) already names.
     virtual void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
                                           bool hasOtherTitlesByAuthor, QString str, bool isWebsite) = 0;

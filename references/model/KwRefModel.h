@@ -37,6 +37,7 @@
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/interfaces/OwnDatabase.h"
+#include "references/model/NamesakeRule.h"
 #include "references/model/SameAuthorCitation.h"
 #include "references/store/ISerializerRevizeRodeziro.h"
 
@@ -247,17 +248,22 @@ public:
     // author); records the form lists from the reference database alone do
     // not count.
     bool hasOtherTitlesByAuthor(const ModelWrapper& entry);
-    // The citations of the kind's other works the paper stores that have
-    // exactly entry's author text, in the current style's citation form.
-    QList<SameAuthorCitation> sameAuthorCitations(const ModelWrapper& entry);
     // Whether the paper stores the work of this internal key.
     bool inPaper(const QString& key) const;
     // The kind's works the paper stores, each as its internal key and its
     // author text as stored ("B_-844731093", "Shelley, Mary").
     QList<std::pair<QString, QString>> paperAuthors();
     // The citations of the kind's stored works of `keys`, in the current
-    // style's citation form, without and with their titles.
-    QList<SameAuthorCitation> citationsOf(const QStringList& keys);
+    // style's citation form, in each namesake and title form, and the form
+    // NamesakeRule gives among the paper's works and `adding` (the internal
+    // key and author text of an entry on its way into the paper).
+    QList<SameAuthorCitation> citationsOf(const QStringList& keys, const std::pair<QString, QString>& adding = {});
+    // How the citation of `entry` names its author among the paper's works
+    // of every kind, entry counted among them (NamesakeRule).
+    CitationNaming citationNaming(const ModelWrapper& entry);
+    // The paper's works of every kind as their citations name their
+    // authors, with `extra` (key and author text) when the paper lacks it.
+    QList<CitedWork> citedWorks(const std::pair<QString, QString>& extra = {});
     // Whether Text begins with the current entry's author (ignoring case).
     bool textHasSameAuthor(QString Text);
 

@@ -19,10 +19,12 @@
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "references/model/KwRefModel.h"
 #include "references/model/KwRefModelInternal.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/record/ModelWrapper.h"
+#include "references/record/NameRole.h"
 #include "references/interfaces/ReferenceKind.h"
 #include "services/string/KwString.h"
 
@@ -124,6 +126,32 @@ void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const 
     });
 }
 
+namespace {
+
+// Tells the citation template the namesake form of the work it renders
+// next, and takes it away again afterwards.
+class NamesakeHold {
+public:
+    NamesakeHold(const std::shared_ptr<IOutputTemplateCitation>& citation, const CitationNaming& naming)
+        : mCitation(citation)
+    {
+        if (mCitation)
+            mCitation->setNamesake(naming.given, naming.given.isEmpty() ? QString() : naming.firstName);
+    }
+    ~NamesakeHold()
+    {
+        if (mCitation)
+            mCitation->setNamesake(QString(), QString());
+    }
+    NamesakeHold(const NamesakeHold&) = delete;
+    NamesakeHold& operator=(const NamesakeHold&) = delete;
+
+private:
+    std::shared_ptr<IOutputTemplateCitation> mCitation;
+};
+
+}  // namespace
+
 qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType)
 {
     return trap(context(), kKwRefModelModule, "ToFormattedString",
@@ -140,7 +168,10 @@ qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isF
                         auto citation = mFormatterSettings->CitationOutputTemplate();
                         if (!citation)
                             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
-                        citation->ToFormattedString(*formattedStr, shown.get(), hasOtherTitlesByAuthor(*shown),
+                        const CitationNaming naming = citationNaming(*shown);
+                        const NamesakeHold hold(citation, naming);
+                        citation->ToFormattedString(*formattedStr, shown.get(),
+                                                    naming.withTitle || hasOtherTitlesByAuthor(*shown),
                                                     mReferenceType == kindNumber(ReferenceKind::WebPage));
                     } else {
                         ToLongFormattedString(formattedStr, shown, isFootnote);
@@ -156,9 +187,11 @@ void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, con
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         std::optional<DataSourceRestore> restore;
         const ModelWrapperPtr shown = shownRecord(restore);
-        const bool rendered =
-            mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, shown, hasOtherTitlesByAuthor(*shown),
-                                                         mReferenceType == kindNumber(ReferenceKind::WebPage));
+        const CitationNaming naming = citationNaming(*shown);
+        const NamesakeHold hold(mFormatterSettings->CitationOutputTemplate(), naming);
+        const bool rendered = mFormatterSettings->ToMinimalFormattedString(
+            *formattedStr, str, shown, naming.withTitle || hasOtherTitlesByAuthor(*shown),
+            mReferenceType == kindNumber(ReferenceKind::WebPage));
         // A style on the default template has no citation of its own.
         if (!rendered)
             ToLongFormattedString(formattedStr, shown, false);
@@ -301,24 +334,7 @@ QList<std::pair<QString, QString>> KwRefModel::paperAuthors()
     });
 }
 
-QList<SameAuthorCitation> KwRefModel::sameAuthorCitations(const ModelWrapper& entry)
-{
-    return trap(context(), kKwRefModelModule, "sameAuthorCitations", {}, this, [&] {
-        if (!mReferenceItems)
-            return QList<SameAuthorCitation>();
-        const QString author = entry.author();
-        const QString ownKey = KeyStr(entry, 1);
-        QStringList others;
-        forEachRecord(*mReferenceItems, [&](const QString& key, const ModelWrapper& stored) {
-            if (key != ownKey && stored.hasAuthor(author) && inPaper(key))
-                others.append(key);
-            return true;
-        });
-        return citationsOf(others);
-    });
-}
-
-QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
+QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys, const std::pair<QString, QString>& adding)
 {
     return trap(context(), kKwRefModelModule, "citationsOf", {}, this, [&] {
         QList<SameAuthorCitation> citations;
@@ -327,30 +343,92 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys)
         auto citation = mFormatterSettings->CitationOutputTemplate();
         if (!citation)
             return citations;
+        const QList<CitedWork> works = citedWorks(adding);
+        const QHash<QString, CitationNaming> namings = namesakeNamings(works);
+        QHash<QString, QString> firstNames;
+        for (const CitedWork& work : works)
+            firstNames.insert(work.key, firstGivenName(work.given));
         // Each rendering reads the stored record; the current entry is the
         // style object's data source again afterwards.
         DataSourceRestore restore(mImplementor, mCurrentItem, mRenderedItem);
+        const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
         for (const QString& key : keys) {
             const ModelWrapperPtr stored = storedItem(key);
             if (!stored)
                 continue;
             restore.read(stored);
-            SameAuthorCitation one{QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"),
-                                   std::make_shared<FormattedString>(), std::make_shared<FormattedString>(),
-                                   std::make_shared<FormattedString>(), std::make_shared<FormattedString>()};
-            const bool isWebsite = mReferenceType == kindNumber(ReferenceKind::WebPage);
-            citation->ToFormattedString(*one.untitled, stored.get(), false, isWebsite);
-            citation->ToFormattedString(*one.titled, stored.get(), true, isWebsite);
-            // The author as the citation names it stands for the sentence
-            // before it: the forms that leave the author out.
-            const QString author = citation->AuthorOrPeriodicalTitle();
-            if (!author.isEmpty()) {
-                citation->ToMinimalFormattedString(*one.untitledWithoutAuthor, stored.get(), false, author, isWebsite);
-                citation->ToMinimalFormattedString(*one.titledWithoutAuthor, stored.get(), true, author, isWebsite);
-            }
-            citations.append(one);
+            SameAuthorCitation one{
+                QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"), {}, {}};
+            const CitationNaming target = namings.value(key);
+            const QString first = firstNames.value(key);
+            QStringList givens{QString()};
+            if (!first.isEmpty())
+                givens << first.left(1).toUpper() + QLatin1Char('.') << first;
+            givens.removeDuplicates();
+            for (const QString& given : std::as_const(givens))
+                for (const bool withTitle : {false, true}) {
+                    SameAuthorCitation::Form form{std::make_shared<FormattedString>(),
+                                                  std::make_shared<FormattedString>(), withTitle, given};
+                    const NamesakeHold hold(citation, CitationNaming{given, withTitle, first});
+                    citation->ToFormattedString(*form.withAuthor, stored.get(), withTitle, isWebsite);
+                    // The author as the citation names it stands for the
+                    // sentence before it: the form that leaves the author out.
+                    const QString author = citation->AuthorOrPeriodicalTitle();
+                    if (!author.isEmpty())
+                        citation->ToMinimalFormattedString(*form.withoutAuthor, stored.get(), withTitle, author,
+                                                           isWebsite);
+                    one.forms << form;
+                    if (withTitle == target.withTitle && given == target.given)
+                        one.target = form;
+                }
+            if (one.target.withAuthor)
+                citations.append(one);
         }
         return citations;
+    });
+}
+
+QList<CitedWork> KwRefModel::citedWorks(const std::pair<QString, QString>& extra)
+{
+    return trap(context(), kKwRefModelModule, "citedWorks", {}, this, [&] {
+        QList<std::pair<QString, QString>> works = paperAuthors();
+        if (const auto others = mController.lock())
+            works << others->otherKindsPaperAuthors(mReferenceType);
+        if (!extra.first.isEmpty() &&
+            std::none_of(works.cbegin(), works.cend(), [&](const auto& work) { return work.first == extra.first; }))
+            works << extra;
+        QList<CitedWork> cited;
+        auto authors =
+            partTemplate<kAuthorTemplateCode>(*this, CastErrors::alike(CastError::ObjectNotSet, "mAuthorTemplate"));
+        for (const auto& [key, author] : works) {
+            // One person in another role ("Bloom, Harold, ed.") is the
+            // same person.
+            const QString names = splitRole(author).names;
+            QString text = names;
+            authors->ParseStored(text);
+            CitedWork work{key, authors->toString(true, true, false, true), names, QString()};
+            const StringArray list = authors->authors();
+            if (list.size() == 1) {
+                // "Shelley, Mary Wollstonecraft" or "James, Henry, Sr.":
+                // the given names stand after the first comma.
+                work.given = list(list.lBound()).section(QStringLiteral(", "), 1, 1).trimmed();
+            }
+            cited << work;
+        }
+        return cited;
+    });
+}
+
+CitationNaming KwRefModel::citationNaming(const ModelWrapper& entry)
+{
+    return trap(context(), kKwRefModelModule, "citationNaming", {}, this, [&] {
+        const QString ownKey = KeyStr(entry, 1);
+        const QList<CitedWork> works = citedWorks({ownKey, entry.author()});
+        CitationNaming naming = namesakeNamings(works).value(ownKey);
+        for (const CitedWork& work : works)
+            if (work.key == ownKey)
+                naming.firstName = firstGivenName(work.given);
+        return naming;
     });
 }
 

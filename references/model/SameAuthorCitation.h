@@ -1,26 +1,31 @@
 #pragma once
-// A stored work's in-text citation as it reads without its title and with
-// it, and the stem of the names of its citations' bookmarks ("B_VV1234MM"):
-// what a citation of the work already in the text takes once another work
-// of its author stands in the paper. A citation written after a sentence
-// that names the author leaves the author out ("as Shelley writes (103)"):
-// the second pair is the citation so shortened, without and with its title
-// ("(103)", "(Frankenstein 103)").
+// A stored work's in-text citation in every form its citations in the text
+// may stand in (with and without the given name that tells a namesake apart,
+// without and with the work's short title), the form they take now, and the
+// stem of the names of its citations' bookmarks ("B_VV1234MM"). A citation
+// written after a sentence that names the author leaves the author out ("as
+// Shelley writes (103)"): each form also comes so shortened ("(103)",
+// "(Frankenstein 103)").
 //
-//     for (const SameAuthorCitation& c : model.sameAuthorCitations(*model.currentItem()))
-//         c.untitled->toString();   // "(Shelley)"; c.titled: "(Shelley, Frankenstein)"
+//     for (const SameAuthorCitation& c : model.citationsOf(model.paperKeys()))
+//         c.target.withAuthor->toString();   // "(M. Shelley, Frankenstein)"
 #include "references/interfaces/IFormattedString.h"
 
+#include <QList>
 #include <QString>
 
 namespace quillo::reference {
 
 struct SameAuthorCitation {
+    struct Form {
+        IFormattedStringPtr withAuthor;
+        IFormattedStringPtr withoutAuthor;
+        bool withTitle = false;
+        QString given;
+    };
     QString bookmarkStem;
-    IFormattedStringPtr untitled;
-    IFormattedStringPtr titled;
-    IFormattedStringPtr untitledWithoutAuthor;
-    IFormattedStringPtr titledWithoutAuthor;
+    QList<Form> forms;  // every form, the target among them
+    Form target;
 };
 
 }  // namespace quillo::reference

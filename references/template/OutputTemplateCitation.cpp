@@ -12,6 +12,7 @@
 #include "references/interfaces/RepublishedYears.h"
 #include "references/template/Library.h"
 #include "services/string/KwString.h"
+#include "services/string/SentenceStart.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -294,10 +295,18 @@ void OutputTemplateCitation::ToMinimalFormattedString(IFormattedString& formatte
         mVolume = keptVolume;
         mPage = keptPage;
     });
+    // Only the sentence that ends at the citation names the author it then
+    // leaves out ("Shelley" two sentences back does not); a year given in
+    // the narrative counts in the whole text before it (below).
+    const QString sentence = str.mid(kwstring::sentenceStart(str));
     f.run([&] {
         QString author = mAuthorOrPeriodicalTitle;
         author.replace(QStringLiteral("&"), QStringLiteral("and"));
-        if (isDuplicated(author, str)) {
+        // A sentence names a namesake with the given name the citation
+        // prints or with the first given name ("as Mary Shelley writes").
+        const bool namedByFirstName = !mFamilyOnly.isEmpty() && !mNamesakeFirstName.isEmpty() &&
+                                      isDuplicated(mNamesakeFirstName + QLatin1Char(' ') + mFamilyOnly, sentence);
+        if (isDuplicated(author, sentence) || namedByFirstName) {
             mAuthorOrPeriodicalTitle.clear();
             return;
         }
@@ -403,6 +412,12 @@ QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool is
         result = authors.toString(true, !mEmailVersion, isMinimal, true);
         if (hasEtAl && !result.isEmpty())
             result = result.section(QStringLiteral(" and "), 0, 0) + QStringLiteral(" et al.");
+    }
+    mFamilyOnly.clear();
+    if (!result.isEmpty() && !mNamesakeGiven.isEmpty() && tellsNamesakesApart()) {
+        // A namesake in the list: the given name tells this person apart.
+        mFamilyOnly = result;
+        result = mNamesakeGiven + QLatin1Char(' ') + result;
     }
     if (result.isEmpty()) {
         // A part of a book is cited by its own title, the book by the

@@ -53,6 +53,12 @@ public:
                            bool isWebsite, bool shouldReadFromModel = true) override;
     QString toString(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite) override;
     void setYear(const QString& value) override;
+    void setNamesake(const QString& given, const QString& firstName) override
+    {
+        mNamesakeGiven = given;
+        mNamesakeFirstName = firstName;
+    }
+    bool tellsNamesakesApart() const override { return mUseTitle && mUseAuthorOrPeriodicalTitle && !mJournalCentric; }
     void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model, bool hasOtherTitlesByAuthor,
                                   QString str, bool isWebsite) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
@@ -112,6 +118,11 @@ private:
     OutputTemplate& emailEngine() const;
 
     QString mAuthorOrPeriodicalTitle;
+    // What setNamesake gave.
+    QString mNamesakeGiven;
+    QString mNamesakeFirstName;
+    // The family name alone, as printed without the given name.
+    QString mFamilyOnly;
     // The author text as the last Parse read it when "et al." followed it;
     // empty otherwise.
     QString mEtAlAuthor;

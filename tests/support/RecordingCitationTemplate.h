@@ -17,6 +17,8 @@ struct RecordingCitationTemplate : reference::IOutputTemplateCitation {
 
     QString AuthorOrPeriodicalTitle() const override { return {}; }
     void setAuthorOrPeriodicalTitle(const QString&) override {}
+    void setNamesake(const QString&, const QString&) override {}
+    bool tellsNamesakesApart() const override { return false; }
     QString Volume() const override { return {}; }
     void setVolume(const QString&) override {}
     QString Page() const override { return {}; }

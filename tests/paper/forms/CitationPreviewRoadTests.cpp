@@ -188,6 +188,7 @@ TEST_F(CitationPreviewRoad, APaneReadBeforeInsertShowsWhatInsertPutsAtTheCaret)
                         {{"Children learn in stages ", "(Piaget, 1970)"},
                          {"Piaget wrote of stages ", "(1970)"},
                          {"Piaget (1970) found stages. Later, Piaget wrote of ", ""},
+                         {"Piaget wrote of stages. Children learn in them ", "(Piaget, 1970)"},
                          {"Piaget wrote before Bruner answered ", "(Piaget, 1970)"}}};
     walk(apa);
 }
@@ -210,6 +211,8 @@ TEST_F(CitationPreviewRoad, AnMlaPaneShowsThePageAloneAfterTheAuthorsName)
                         {{"The creature learns to read ", "(Shelley 103)"},
                          {"Shelley writes that the creature reads ", "(103)"},
                          {"Shelley says on page 103 that ", ""},
+                         {"Shelley wrote it. The creature learns to read ", "(Shelley 103)"},
+                         {"As M. Shelley writes, the creature reads ", "(103)"},
                          {"Shelley wrote long before Cronon argued ", "(Shelley 103)"}}};
     walk(mla);
 }
@@ -231,6 +234,7 @@ TEST_F(CitationPreviewRoad, ATurabianAuthorDatePaneShowsTheYearAloneAfterTheAuth
                              "Discovery comes first ",
                              {{"Children learn in stages ", "(Piaget 1970)"},
                               {"Piaget wrote of stages ", "(1970)"},
+                              {"Piaget wrote of stages. Children learn in them ", "(Piaget 1970)"},
                               {"Piaget wrote before Bruner answered ", "(Piaget 1970)"}}};
     walk(turabian);
 }

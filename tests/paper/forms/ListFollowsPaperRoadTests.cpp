@@ -23,12 +23,6 @@ namespace {
 
 class ListFollowsPaperRoad : public PaperWalkRoad {
 protected:
-    // Update Document, as the window's command runs it, and what it queues.
-    void updateDocument()
-    {
-        host_->Run(QStringLiteral("UpdateFrontMatter"));
-        host::drainEvents(2000);
-    }
     // A book typed and cited at the caret, then " and " typed after it.
     void citeBook(const QString& author, const QString& title, const QString& year)
     {
@@ -95,8 +89,6 @@ protected:
         press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
         host::drainEvents(10000);
     }
-    // The text the citations stand in, from the document's start.
-    QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
     // The paper saved under `fileName`: its body holds `entries`, in order
     // and one after the other, as the list's paragraphs (blanks trimmed).
     void expectSavedListHolds(const QString& fileName, const QStringList& entries)

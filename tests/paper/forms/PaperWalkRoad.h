@@ -67,6 +67,15 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), window->view());
     }
 
+    // Update Document, as the window's command runs it, and what it queues.
+    void updateDocument()
+    {
+        host_->Run(QStringLiteral("UpdateFrontMatter"));
+        host::drainEvents(2000);
+    }
+    // The text the citations stand in, from the document's start.
+    QString citedText() const { return doc->Paragraphs()->Item(1)->Range()->Text().section(QChar(13), 0, 0); }
+
     // Keys as the window gets them: to whatever has the focus.
     static void typeKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 

@@ -230,6 +230,7 @@ public:
     void SynchronizeFieldsWithModel(const StringArray& values) override { formValues.push_back(values.values()); }
     qint32 currentModelType() override { return modelType; }
     bool otherKindsHaveAuthor(qint32, const QString&) override { return false; }
+    QList<std::pair<QString, QString>> otherKindsPaperAuthors(qint32) override { return {}; }
     // Records the text; swaps a title and a subtitle when `swapTitles` (a
     // style that does not take the first italic run as the title).
     void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override
