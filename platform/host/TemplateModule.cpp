@@ -46,6 +46,7 @@ std::span<const TemplateKey> templateKeys()
         {Qt::CTRL | Qt::Key_4, id::kApplyHeading4Format},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_U, id::kUpdateFrontMatter},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_P, id::kApplyParagraphFormat},
+        {Qt::CTRL | Qt::Key_Q, id::kApplyQuotationFormat},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_X, id::kToggleQuilloXrayMacro},
         {Qt::Key_F2, id::kGoToQuickBookmark},
         {Qt::CTRL | Qt::Key_F2, id::kSetQuickBookmark},

@@ -145,7 +145,8 @@ struct TemplateKey {
 };
 // The keys the template's buttons and ribbon controls name in their tooltips.
 // Hunt for References names Ctrl+Shift+F too; the key opens the reference
-// form, as Insert Reference does. Ctrl+Q stays File > Exit in the window.
+// form, as Insert Reference does. Ctrl+Q is Set as Quotation, as its tooltip
+// says, so File > Exit takes Alt+F4, the word processor's own key for it.
 std::span<const TemplateKey> templateKeys();
 // Every macro the built-in template offers, in the order --help lists them.
 const std::vector<TemplateMacro>& templateMacros();

@@ -30,8 +30,9 @@ protected:
     }
 };
 
-// Ctrl+1 to Ctrl+4, Ctrl+Shift+P and Alt+C put the paragraph at the caret in
-// the styles the heading, paragraph and chapter buttons give it.
+// Ctrl+1 to Ctrl+4, Ctrl+Q, Ctrl+Shift+P and Alt+C put the paragraph at the
+// caret in the styles the heading, quotation, paragraph and chapter buttons
+// give it.
 TEST_F(TemplateKeysRoad, FormattingKeysGiveTheParagraphAtTheCaretItsStyle)
 {
     setUpPaper(QStringLiteral("Turabian"));
@@ -49,6 +50,7 @@ TEST_F(TemplateKeysRoad, FormattingKeysGiveTheParagraphAtTheCaretItsStyle)
         {Qt::Key_2, Qt::ControlModifier, "Heading 2"},
         {Qt::Key_3, Qt::ControlModifier, "Heading 3"},
         {Qt::Key_4, Qt::ControlModifier, "Heading 4"},
+        {Qt::Key_Q, Qt::ControlModifier, "Quotation"},
         {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "Paragraph"},
     };
     for (const Case& c : cases) {
