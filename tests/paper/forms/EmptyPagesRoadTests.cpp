@@ -303,8 +303,9 @@ TEST_F(EmptyPagesRoad, MlaWorksCitedThatFillsItsPageLeavesNoPageWithOnlyTheHeade
     EXPECT_EQ(pdfPageCount(ours), 2);
     const QString office = officePdf(docx);
     const bool officeFound = !office.isEmpty();
-    if (officeFound)
+    if (officeFound) {
         EXPECT_EQ(pagesOf(office), 2);
+    }
 
     // One more, last in order: inside the list, on the next page.
     typeWork(0, work(24));
