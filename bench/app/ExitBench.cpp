@@ -1,5 +1,5 @@
 // Exit while the reference form a command-line macro opened is open
-// (`quillo paper.docx --macro InsertReference`, then Ctrl+Q in the document
+// (`quillo paper.docx --macro InsertReference`, then Alt+F4 in the document
 // window), timed from the key press until the process has ended: with a
 // service that accepts the form's request and never answers, and with none
 // at all, against a service that answers (the baseline). The argument is how
@@ -47,7 +47,7 @@ void ensureCoreApplication()
     new QCoreApplication(argc, argv);
 }
 
-// One run: the seconds from Ctrl+Q to the end, or nothing with the reason.
+// One run: the seconds from Alt+F4 to the end, or nothing with the reason.
 std::optional<double> exitOnce(Service kind, int afterRequestMs, std::string& failure)
 {
     TempDir dir;
@@ -79,8 +79,8 @@ std::optional<double> exitOnce(Service kind, int afterRequestMs, std::string& fa
     }
     QElapsedTimer took;
     took.start();
-    if (!pressKeys({QStringLiteral("ctrl+q")}, 0) || !quillo.waitForEnd(kEndLimitMs)) {
-        failure = "Ctrl+Q did not end the program";
+    if (!pressKeys({QStringLiteral("alt+F4")}, 0) || !quillo.waitForEnd(kEndLimitMs)) {
+        failure = "Alt+F4 did not end the program";
         return std::nullopt;
     }
     return double(took.nsecsElapsed()) / 1e9;

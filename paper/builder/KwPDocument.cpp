@@ -5,6 +5,7 @@
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
+#include "paper/builder/PageEnds.h"
 #include "paper/builder/WrittenText.h"
 #include "platform/word/om/Sections.h"
 #include "platform/automation/Error.h"
@@ -225,6 +226,12 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
                 shared::selection()->SetRange(start, start);
                 section(i)->build(mParts, PaperParams, mSectionHints, productNameForFirstHint);
             }
+        }) &&
+        f.run([&] {
+            // Each break the build wrote stands at the end of the last
+            // paragraph before it that has text, not in a closing paragraph
+            // of its own.
+            foldBlankBreaks(shared::activeDocument(), currentCursor, shared::selection()->End());
         }) &&
         f.run([&] {
             // The text that followed the cursor starts a new page; with

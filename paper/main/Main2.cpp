@@ -7,6 +7,7 @@
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/KwPPage.h"
 #include "paper/builder/Main2.h"
+#include "paper/builder/PageEnds.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
@@ -599,6 +600,10 @@ void Main2::StartNewChapter()
             selection()->InsertBreak(wdSectionBreakNextPage);
             if (followingStyle)
                 selection()->Paragraphs()->First()->setStyle(followingStyle->NameLocal());
+            // The break ends the chapter's last paragraph that has text.
+            const int mark = selection()->Start() - 1;
+            builder::foldBlankBreak(activeDocument(),
+                                    activeDocument()->Range(mark, mark)->Paragraphs()->Item(1)->Range());
             // The chapters after the new one count on from it.
             renumberSequences(activeDocument());
             selection()->setStart(start);
@@ -784,17 +789,28 @@ void Main2::DeleteEditingHints()
         // paragraph right before it (no field, no break: its text is the
         // paragraph mark alone) goes with it, so that no blank line is left
         // where the hint was to push the page's end onto a page of its own.
-        const word::ParagraphsPtr paragraphs = activeDocument()->Paragraphs();
+        // A hint that ends its page (its paragraph holds the page or
+        // section break) loses its text but keeps the break, which then
+        // joins the paragraph before: the break stands at the end of the
+        // page's last paragraph that has text. A paper built before breaks
+        // were so placed holds a blank closing paragraph with the break
+        // after its hint, which joins the text the same way.
+        const word::DocumentPtr doc = activeDocument();
+        const word::ParagraphsPtr paragraphs = doc->Paragraphs();
         for (int i = paragraphs->Count(); i >= 1; --i) {
-            const word::RangePtr range = activeDocument()->Paragraphs()->Item(i)->Range();
+            const word::RangePtr range = doc->Paragraphs()->Item(i)->Range();
             if (!range->Text().startsWith(kHintPrefix))
                 continue;
-            range->Delete();
+            const int pageEnd = builder::breakEndingParagraph(doc, range);
+            const word::RangePtr gone = pageEnd < 0 ? range : doc->Range(range->Start(), pageEnd);
+            gone->Delete();
             if (i > 1) {
-                const word::RangePtr before = activeDocument()->Paragraphs()->Item(i - 1)->Range();
+                const word::RangePtr before = doc->Paragraphs()->Item(i - 1)->Range();
                 if (before->Text() == kEmptyParagraph)
                     before->Delete();
             }
+            const int at = gone->Start();
+            builder::foldBlankBreak(doc, doc->Range(at, at)->Paragraphs()->Item(1)->Range());
         }
     });
 }

@@ -83,6 +83,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
             leaveReadingLayout();
     });
     buildMenus();
+    bindTemplateKeys();
     if (host_->showsRibbon()) {
         // The ribbon stands above the tool bars, as wide as the window.
         auto* area = new QToolBar(tr("Ribbon"), this);
@@ -519,6 +520,18 @@ void DocumentWindow::buildMenus()
         runTellingFailure([&] { host_->Run(dialog.chosenMacro()); });
         refresh();
     });
+}
+
+void DocumentWindow::bindTemplateKeys()
+{
+    // Window-wide, as the template's key bindings are in Word: the key works
+    // wherever the focus is in the window, the page view included.
+    for (const TemplateKey& k : templateKeys()) {
+        auto* key = new QShortcut(QKeySequence(k.key), this);
+        key->setContext(Qt::WindowShortcut);
+        const char* macro = k.macro;
+        connect(key, &QShortcut::activated, this, [this, macro] { runTemplateCommand(macro); });
+    }
 }
 
 bool DocumentWindow::runTemplateCommand(const char* macro)

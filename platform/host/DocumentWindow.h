@@ -95,6 +95,8 @@ private:
     // in the command's place: true when the started template has the macro
     // and ran it (a failure is told in a message box).
     bool runTemplateCommand(const char* macro);
+    // The built-in template's keys (templateKeys), each running its macro.
+    void bindTemplateKeys();
     void leaveReadingLayout();
     void fillDocumentMap();
     void runDialog(int type);

@@ -31,7 +31,9 @@ void addNewAndOpen(QMenu& file, HostApplication& host, QWidget& window)
 void addExit(QMenu& file, HostApplication& host)
 {
     HostApplication* app = &host;
-    file.addAction(QMenu::tr("E&xit"), QKeySequence::Quit, &file, [app] { app->Quit(); });
+    // Ctrl+Q belongs to the template (Set as Quotation); Exit keeps the word
+    // processor's Alt+F4.
+    file.addAction(QMenu::tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), &file, [app] { app->Quit(); });
 }
 
 }  // namespace quillo::host

@@ -34,6 +34,29 @@ Error noSuchMember() { return word::noSuchMember(); }
 
 }  // namespace
 
+std::span<const TemplateKey> templateKeys()
+{
+    static const TemplateKey keys[] = {
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_F, id::kInsertReference},
+        {Qt::ALT | Qt::Key_P, id::kToolbarPasteReference},
+        {Qt::ALT | Qt::Key_C, id::kStartNewChapter},
+        {Qt::CTRL | Qt::Key_1, id::kApplyHeading1Format},
+        {Qt::CTRL | Qt::Key_2, id::kApplyHeading2Format},
+        {Qt::CTRL | Qt::Key_3, id::kApplyHeading3Format},
+        {Qt::CTRL | Qt::Key_4, id::kApplyHeading4Format},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_U, id::kUpdateFrontMatter},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_P, id::kApplyParagraphFormat},
+        {Qt::CTRL | Qt::Key_Q, id::kApplyQuotationFormat},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_X, id::kToggleQuilloXrayMacro},
+        {Qt::Key_F2, id::kGoToQuickBookmark},
+        {Qt::CTRL | Qt::Key_F2, id::kSetQuickBookmark},
+        {Qt::CTRL | Qt::ALT | Qt::Key_T, id::kInsertTable},
+        {Qt::CTRL | Qt::ALT | Qt::Key_F, id::kInsertFigure},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_C, id::kInsertCrossReference},
+    };
+    return keys;
+}
+
 const std::vector<TemplateMacro>& templateMacros()
 {
     // The command macros hand the glue the command of their own name; the

@@ -11,12 +11,14 @@
 #include "platform/word/om/Word.h"
 
 #include <QHash>
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quillo::host {
@@ -134,6 +136,18 @@ struct TemplateMacro {
     const char* command;
     const char* what;
 };
+// One key assignment of the built-in template, as a Word template's key
+// bindings hold them: in a document window the key runs the macro, as the
+// button whose tooltip names the key does ("Update ... (Ctrl+Shift+U)").
+struct TemplateKey {
+    QKeyCombination key;
+    const char* macro;
+};
+// The keys the template's buttons and ribbon controls name in their tooltips.
+// Hunt for References names Ctrl+Shift+F too; the key opens the reference
+// form, as Insert Reference does. Ctrl+Q is Set as Quotation, as its tooltip
+// says, so File > Exit takes Alt+F4, the word processor's own key for it.
+std::span<const TemplateKey> templateKeys();
 // Every macro the built-in template offers, in the order --help lists them.
 const std::vector<TemplateMacro>& templateMacros();
 // The macros as lines "  Name   what it does", for --help and for a

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -403,6 +404,19 @@ QPushButton* FootnoteForm::RemoveButton() const { return byTag<QPushButton>(this
 QPushButton* FootnoteForm::InsertButton() const { return byTag<QPushButton>(this, "InsertButton"); }
 QPushButton* FootnoteForm::InsertAndCloseButton() const { return byTag<QPushButton>(this, "InsertAndCloseButton"); }
 QPushButton* FootnoteForm::CloseButton() const { return byTag<QPushButton>(this, "CloseButton"); }
+void FootnoteForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        for (QObject* child : children())
+            if (auto* owned = dynamic_cast<forms::PopupForm*>(child);
+                owned && owned->isWindow() && owned->isVisible()) {
+                owned->reject();
+                event->accept();
+                return;
+            }
+    forms::PopupForm::keyPressEvent(event);
+}
+
 QComboBox* FootnoteForm::ReferenceTypeComboBox() const { return byTag<QComboBox>(this, "ReferenceTypeComboBox"); }
 QComboBox* FootnoteForm::ChooseFormatComboBox() const { return byTag<QComboBox>(this, "ChooseFormatComboBox"); }
 QComboBox* FootnoteForm::ChooseOutputTypeComboBox() const { return byTag<QComboBox>(this, "ChooseOutputTypeComboBox"); }

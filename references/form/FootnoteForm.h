@@ -295,6 +295,10 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    // Esc: while a field's editor stands open beside the form (a window the
+    // form owns), Esc closes that editor only, as the editor's own Esc
+    // does; otherwise it presses the form's Cancel (PopupForm::reject).
+    void keyPressEvent(QKeyEvent* event) override;
     // The first activation of the form object lays it out for low screens;
     // each one renders the citation pane for the caret anew.
     void Form_Activate() override;

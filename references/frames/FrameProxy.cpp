@@ -11,6 +11,9 @@
 #include "platform/dialogs/Dialogs.h"
 #include "references/frames/FrameSettings.h"
 #include "references/frames/Library.h"
+#include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/PartTemplateCodes.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -240,6 +243,7 @@ void FrameProxy::initSynchronizableToInternal(const QList<qint16>& collectionOrd
         mSynchronizableToInternalIndex[i] = slot;
         mTooltips[slot] = sortedTooltips.at(i);
     }
+    mDesignedTooltips = mTooltips;
     // The stored order: collection order, then the hidden slots, then the
     // slots added after that layout, so that a payload written before them
     // lacks only its last values.
@@ -261,6 +265,83 @@ void FrameProxy::initializeFormatDependentWidgetToggler(
         mFrame->initializeFormatDependentWidgetToggler(formatterSettings, *mDependentWidgetToggler,
                                                        *mKeyToOverallIndex);
     });
+    f.run([&] { updateTitleHints(formatterSettings); });
+}
+
+namespace {
+
+// Which rule of the style a title box follows.
+enum class TitleRule {
+    Work,        // the book's own title: the style's title template
+    Part,        // an article's, a chapter's, an entry's or a web page's title
+    Periodical,  // the name of a journal, magazine or newspaper
+};
+
+struct TitleBox {
+    const char* key;
+    TitleRule rule;
+};
+
+constexpr TitleBox kTitleBoxes[] = {
+    {"Title", TitleRule::Work},
+    {"SubWork", TitleRule::Part},
+    {"PeriodicalArticleTitle", TitleRule::Part},
+    {"ReferenceArticleTitle", TitleRule::Part},
+    {"WebTitle", TitleRule::Part},
+    {"PeriodicalTitle", TitleRule::Periodical},
+};
+
+const QString kHeadlineHint = QStringLiteral(
+    "The current style writes this title in headline style (capitalize the first, last and principal words).");
+const QString kSentenceHint =
+    QStringLiteral("The current style writes this title in sentence case (capitalize only the first word, proper "
+                   "nouns and the first word after a colon).");
+
+// Whether the style of `settings` writes a title of `rule` in sentence case.
+// A part's title follows the article title template where the style gives
+// that template a rule of its own in sentence case (AMA writes an article in
+// sentence case and a book in headline style); otherwise it follows the
+// style's title template, as a book's title does. Every style writes a
+// periodical's name in headline style.
+bool inSentenceCase(reference::IFormatterSettings& settings, TitleRule rule)
+{
+    using namespace reference;
+    if (rule == TitleRule::Periodical)
+        return false;
+    if (rule == TitleRule::Part) {
+        const auto article =
+            asPartTemplate<kArticleTitleTemplateCode>(settings.OutputTemplates(kArticleTitleTemplateCode));
+        if (article && article->sentenceCapitalization() && !article->BookAndArticleRule().isEmpty())
+            return true;
+    }
+    const auto title = asPartTemplate<kTitleTemplateCode>(settings.OutputTemplates(kTitleTemplateCode));
+    return title && title->sentenceCapitalization();
+}
+
+}  // namespace
+
+void FrameProxy::updateTitleHints(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings)
+{
+    if (!formatterSettings || !mKeyToInternalIndex)
+        return;
+    for (const TitleBox& box : kTitleBoxes) {
+        const QString key = QString::fromLatin1(box.key);
+        if (!mKeyToInternalIndex->Exists(Variant(key)))
+            continue;
+        const qint16 slot = itemOf(*mKeyToInternalIndex, key);
+        if (slot < 0 || slot >= mTooltips.size())
+            continue;
+        const QString designed = mDesignedTooltips.value(slot);
+        const QString hint = inSentenceCase(*formatterSettings, box.rule) ? kSentenceHint : kHeadlineHint;
+        mTooltips[slot] = designed.isEmpty() ? hint : designed + QStringLiteral(". ") + hint;
+        // A box that holds text shows its text as its tool tip (see
+        // SynchronizeFieldsWithModel); an empty one shows the hint at once.
+        const qint32 overall =
+            mKeyToOverallIndex && mKeyToOverallIndex->Exists(Variant(key)) ? itemOf(*mKeyToOverallIndex, key) : -1;
+        if (QWidget* ctrl = overall >= 0 ? mControls->Item(overall) : nullptr)
+            if (forms::valueText(ctrl).isEmpty())
+                ctrl->setToolTip(mTooltips.at(slot));
+    }
 }
 
 void FrameProxy::ToggleFormatDependentWidgets(const QString& outputType)

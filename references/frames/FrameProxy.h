@@ -81,11 +81,15 @@ private:
                                       const QList<qint16>& hiddenMap);
     void updateIncludeInFootnotesWidget(const QString& outputType);
     void keepPageNumberCaptionForDoi();
+    // The tool tips of the frame's title boxes name how the style of
+    // `formatterSettings` writes each title (titleCaseHint).
+    void updateTitleHints(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings);
     void writeField(QWidget* ctrl, const QString& v);
 
     QList<qint16> mSynchronizableControlIndices;
     QList<qint16> mInternalKeyToControlKey;
     QStringList mTooltips;
+    QStringList mDesignedTooltips;  // by slot, as the frame's layout gives them
     QList<qint16> mSynchronizableToInternalIndex;
     IEntryFrame* mFrame = nullptr;
     ControlCollection* mControls = nullptr;

@@ -116,6 +116,17 @@ bool endsWithRoleTag(const QString& sentence)
     return false;
 }
 
+// A title that ends in its own question or exclamation mark, the place and
+// publisher after it in the same sentence ("What Mad Pursuit? New York:
+// Basic Books; 1988"), a book's or a chapter's book's, ends there.
+QString titleToItsOwnMark(const QString& title)
+{
+    static const QRegularExpression ownMark(QStringLiteral("^(.*?[?!])\\s+[^:?!]+: \\S.*; *\\d{4}"));
+    if (const QRegularExpressionMatch m = ownMark.match(title); m.hasMatch())
+        return m.captured(1);
+    return title;
+}
+
 }  // namespace
 
 Book::~Book() { mSuper.reset(); }
@@ -201,7 +212,7 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                         qsizetype i = 0;
                         while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
                             ++i;
-                        return pieces.at(i).trimmed();
+                        return titleToItsOwnMark(pieces.at(i).trimmed());
                     }
                     // Else the second sentence, past translators written before it,
                     // unless the first names no one and an edition or the place
@@ -216,14 +227,7 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                     qsizetype i = 1;
                     while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
                         ++i;
-                    const QString title = i < pieces.size() ? pieces.at(i).trimmed() : QString();
-                    // A title that ends in its own question or exclamation
-                    // mark, the place and publisher after it ("What Mad
-                    // Pursuit? New York: Basic Books; 1988"), ends there.
-                    static const QRegularExpression ownMark(QStringLiteral("^(.*?[?!])\\s+[^:?!]+: \\S.*; *\\d{4}"));
-                    if (const QRegularExpressionMatch m = ownMark.match(title); m.hasMatch())
-                        return m.captured(1);
-                    return title;
+                    return titleToItsOwnMark(i < pieces.size() ? pieces.at(i).trimmed() : QString());
                 });
 }
 

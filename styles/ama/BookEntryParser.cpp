@@ -66,6 +66,25 @@ QString takeTranslators(QString& text)
     return amaNamesSurnameFirst(sentence.left(sentence.size() - tag.size()).trimmed());
 }
 
+// The editors of a sentence ending in ", ed" or ", eds" at the head of
+// `text`, as AMA names a book's editors after its title when an author leads
+// it ("Wells S, Taylor G, eds. Oxford, England: Clarendon"), surname first,
+// and `text` without that sentence; "and trans" after the tag says that the
+// editors translated too ("Strachey J, ed and trans."). "" and `text` as it
+// is without one.
+QString takeEditors(QString& text, bool& translated)
+{
+    static const QRegularExpression tag(QStringLiteral(",\\s*eds?\\.?(\\s+and\\s+trans)?$"));
+    const qsizetype end = styles::firstEntryPeriod(text);
+    const QString sentence = (end < 0 ? text : text.left(end)).trimmed();
+    const QRegularExpressionMatch m = tag.match(sentence);
+    if (!m.hasMatch() || m.capturedStart() == 0)
+        return QString();
+    translated = m.hasCaptured(1);
+    text = end < 0 ? QString() : withoutLeadingSpaces(text.mid(end + 1));
+    return amaNamesSurnameFirst(sentence.left(m.capturedStart()).trimmed());
+}
+
 }  // namespace
 
 BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr superClass, QString seriesTitle)
@@ -166,7 +185,18 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         // The editors in parentheses may stand before the translators or
         // after them ("Title. (Lonitz H, ed.). Walker N, trans.").
         takeEditorGroup(str);
+        // The editors and the translators of a book with an author, after
+        // its title in either order ("Title. Wells S, ed. Grossman E, trans.").
         QString translators = takeTranslators(str);
+        bool translated = false;
+        if (const QString named = editors.isEmpty() ? takeEditors(str, translated) : QString(); !named.isEmpty()) {
+            record().setIsEditor(true);
+            record().setCompilerOrEditor(named);
+            if (translated)
+                translators = named;
+            else if (translators.isEmpty())
+                translators = takeTranslators(str);
+        }
         if (translators.isEmpty())
             translators = mLeadingTranslators;
         if (!translators.isEmpty())

@@ -58,15 +58,41 @@ QString articleWithoutTrailingSpaces(const QString& text)
 }
 
 // The position of the period that ends a journal name: the last one that
-// blanks and a year follow (AMA dates begin with the year, so a name
-// abbreviated with periods keeps them all), else the first; -1 for none.
+// blanks and the date follow, a year or a month (and day) before it ("Sci.
+// Am. July 2003", "Sci Am. June 1, 2009"), so that a name abbreviated with
+// periods keeps them all; else the first; -1 for none.
 qsizetype journalNameEnd(const QString& text)
 {
-    static const QRegularExpression periodBeforeYear(QStringLiteral("\\.[ \\t]*\\d{4}"));
+    static const QRegularExpression periodBeforeDate(
+        QStringLiteral("\\.[ \\t]*(?:(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec|Spring|Summer|Fall|Autumn|"
+                       "Winter)\\p{L}*\\.?[ \\t]+(?:\\d{1,2},?[ \\t]+)?)?\\d{4}"),
+        QRegularExpression::UseUnicodePropertiesOption);
     qsizetype at = -1;
-    for (auto it = periodBeforeYear.globalMatch(text); it.hasNext();)
+    for (auto it = periodBeforeDate.globalMatch(text); it.hasNext();)
         at = it.next().capturedStart();
     return at >= 0 ? at : text.indexOf(QLatin1Char('.'));
+}
+
+// The first of the sentences that name the journal, the date's sentence at
+// `date`: the one before the date, and, when that one is a single word
+// abbreviated with its period (a name cut by periods throughout, "Sci. Am.
+// Mind."), every such word before it, as long as a sentence at or after
+// `firstTitle` is left for the title. A word that follows a title's own
+// abbreviation ("the St. Lawrence", "Dr. Lind") goes on that sentence and
+// stays in the title.
+qsizetype journalSentencesStart(const QStringList& sentences, qsizetype date, qsizetype firstTitle)
+{
+    static const QRegularExpression abbreviatedWord(QStringLiteral("^\\p{Lu}\\p{Ll}{0,7}$"),
+                                                    QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression titleAbbreviation(
+        QStringLiteral("\\b(?:St|Ste|Dr|Mr|Mrs|Ms|Mt|Ft|Jr|Sr|Prof|Gen|Gov|Sen|Rep|Rev|Lt|Col|Capt|vs|No|Vol)$"));
+    qsizetype start = date - 1;
+    if (start < 1 || !abbreviatedWord.match(sentences.at(start).trimmed()).hasMatch())
+        return start;
+    while (start - 1 > firstTitle && abbreviatedWord.match(sentences.at(start - 1).trimmed()).hasMatch() &&
+           !titleAbbreviation.match(sentences.at(start - 2).trimmed()).hasMatch())
+        --start;
+    return start;
 }
 
 // Whether a periodical's name reads as a newspaper's: one of the words
@@ -122,9 +148,13 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                     // journal's (AMA names carry no periods and AMA
                     // abbreviates journals without them), so a period
                     // inside it ("U.S. farms", "Dr. Lind") keeps it whole.
-                    if (fields.size() > 3 && authorsLeadTheEntry(text))
-                        return fields.mid(1, fields.size() - 3).join(QLatin1Char('.')).trimmed();
-                    return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
+                    if (fields.size() > 3 && authorsLeadTheEntry(text)) {
+                        const qsizetype journal = journalSentencesStart(fields, fields.size() - 1, 1);
+                        return fields.mid(1, journal - 1).join(QLatin1Char('.')).trimmed();
+                    }
+                    if (fields.size() < 3)
+                        return text;
+                    return fields.at(journalSentencesStart(fields, fields.size() - 1, 0) - 1).trimmed();
                 }
                 // Authors. Title. Journal. Month Year:pages (a
                 // magazine's or newspaper's date): the third field
@@ -136,7 +166,7 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                 if (const qsizetype colon = text.lastIndexOf(QLatin1Char(':')); colon > 0) {
                     const QStringList fields = styles::entryTitleSentences(text.left(colon));
                     if (fields.size() >= 3 && datedPages.match(fields.last().trimmed() + QLatin1Char(':')).hasMatch())
-                        return fields.at(fields.size() - 3).trimmed();
+                        return fields.at(journalSentencesStart(fields, fields.size() - 1, 0) - 1).trimmed();
                 }
                 FirstField(text);  // the authors
                 return FirstField(text);
@@ -255,15 +285,20 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
         }
         const QString pages =
             articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)), kwstring::postFixOnly);
-        // A newspaper's section pages ("A1", "A1, A4", "B3-B4") are its pages too.
-        static const QRegularExpression sectionPages(QStringLiteral("^[A-Z]\\d+(-[A-Z]?\\d+)?(, [A-Z]\\d+)*$"));
+        // A newspaper's section pages are its pages too, the section one
+        // letter or a few ("A1", "A1, A4", "B3-B4", "SR6", "BU1").
+        static const QRegularExpression sectionPages(
+            QStringLiteral("^[A-Z]{1,3}\\d+(-[A-Z]{0,3}\\d+)?(, [A-Z]{1,3}\\d+)*$"));
         if (sectionPages.match(pages).hasMatch()) {
             record().setPageRange(pages);
             record().setPeriodicalType(QStringLiteral("Newspaper"));
             str = articleWithoutTrailingSpaces(str.left(colon));
             return;
         }
-        if (record().isPage(pages)) {
+        // An article numbered by a locator in place of pages ("2018;41(4):zsy012",
+        // "2009;6(7):e1000097") keeps it as its pages.
+        static const QRegularExpression locator(QStringLiteral("^[a-z]{1,4}\\d+$"));
+        if (record().isPage(pages) || locator.match(pages).hasMatch()) {
             record().setPageRange(pages);
             str = articleWithoutTrailingSpaces(str.left(colon));
         } else {

@@ -143,9 +143,9 @@ qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<O
             return kindNumber(ReferenceKind::Periodical);
         // A journal's year, volume and issue without pages ("2012;34(3).");
         // a newspaper's or magazine's date and page ("April 9, 2003:B1.",
-        // "May 4, 2011:sect B:1.").
+        // "April 8, 2016:SR6.", "May 4, 2011:sect B:1.").
         re.Pattern = QStringLiteral(
-            "\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*([A-Z]?\\d|sect\\s+\\w+\\s*:\\s*\\w)");
+            "\\d{4};\\s*\\d+(\\([^)]*\\))?\\.(\\s|$)|\\d, \\d{4}:\\s*([A-Z]{0,3}\\d|sect\\s+\\w+\\s*:\\s*\\w)");
         if (re.Test(entry))
             return kindNumber(ReferenceKind::Periodical);
         // An accepted article not yet out closes with "In press." after its

@@ -230,6 +230,12 @@ void ParagraphFormat::setAlignment(int v)
     target_->update([&](PropertyBag& b) { b.setVal("w:jc", name); });
 }
 
+void ParagraphFormat::assign(ParagraphFormat& source)
+{
+    const model::PropertyBag own = source.target_->firstDirect();
+    target_->update([&](PropertyBag& b) { b = own; });
+}
+
 double ParagraphFormat::twips(const char* element, const char* attr, const char* alt)
 {
     auto v = common([&](const PropertyBag& b) {

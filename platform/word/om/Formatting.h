@@ -21,6 +21,10 @@ public:
     virtual void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) = 0;
     // Changes the direct properties of every part of the target.
     virtual void update(const std::function<void(model::PropertyBag&)>& f) = 0;
+    // The direct properties of the target's first part (for paragraphs, the
+    // first paragraph's w:pPr, its w:pStyle included); none where the target
+    // has no parts of its own.
+    virtual model::PropertyBag firstDirect() { return model::PropertyBag(model::PropKind::Paragraph); }
 };
 
 class Font : public Object {
@@ -104,6 +108,10 @@ public:
     void setOutlineLevel(int level);
     // The paragraphs' tab stops (TabStops.h).
     std::shared_ptr<word::TabStops> TabStops();
+    // Word's Paragraph.Format = source: every paragraph here takes the
+    // paragraph formatting of source's first paragraph, style and direct
+    // formatting, in place of its own.
+    void assign(ParagraphFormat& source);
 
 private:
     int flag(const char* name);

@@ -137,6 +137,14 @@ void RangeParaTarget::update(const std::function<void(PropertyBag&)>& f)
     touchMarks(*story_, marks);
 }
 
+model::PropertyBag RangeParaTarget::firstDirect()
+{
+    const std::vector<int> marks = paragraphMarks(*story_, span_->start, span_->end);
+    if (marks.empty())
+        return FormatTarget::firstDirect();
+    return doc_->model().paraFormats.at(story_->attr(marks.front()).para);
+}
+
 void StyleTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
 {
     model::StyleSheet sheet(doc_->model());

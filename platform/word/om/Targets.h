@@ -43,6 +43,7 @@ public:
     }
     void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
     void update(const std::function<void(model::PropertyBag&)>& f) override;
+    model::PropertyBag firstDirect() override;
 
 private:
     DocumentPtr doc_;

@@ -7,6 +7,7 @@
 #include "tests/app/onscreen/XHands.h"
 #include "tests/paper/forms/ClickedBoxes.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -47,11 +48,46 @@ protected:
         EXPECT_TRUE(form && QTest::qWaitForWindowExposed(form));
         if (!form)
             return nullptr;
-        QTest::qWait(1000);
+        // The window manager frames the form and places it; the form is
+        // moved only once it has done so, and the typing starts only once
+        // the move has come to rest, however long a loaded machine takes.
+        EXPECT_TRUE(QTest::qWaitFor([form] { return form->frameGeometry() != form->geometry(); }, kSettleTimeoutMs))
+            << "the window manager gave the form no frame";
+        EXPECT_TRUE(waitForSteadyFrame(form)) << "the window manager kept moving the form";
+        const QRect placed = form->frameGeometry();
         putAtTheScreensRightSide(form);
-        QTest::qWait(500);
+        // The move reaches the frame when the window manager has made it (a
+        // form already at the right side does not move).
+        (void)QTest::qWaitFor([form, placed] { return form->frameGeometry() != placed; }, kMoveWaitMs);
+        EXPECT_TRUE(waitForSteadyFrame(form)) << "the window manager kept moving the form";
         return form;
     }
+
+    // Polls the form's frame until it has stayed the same for kSteadyMs;
+    // false when it still moved after kSettleTimeoutMs.
+    static bool waitForSteadyFrame(const QWidget* form)
+    {
+        QElapsedTimer total;
+        total.start();
+        QElapsedTimer steady;
+        steady.start();
+        QRect last = form->frameGeometry();
+        while (total.elapsed() < kSettleTimeoutMs) {
+            QTest::qWait(kPollMs);
+            const QRect now = form->frameGeometry();
+            if (now != last) {
+                last = now;
+                steady.restart();
+            } else if (steady.elapsed() >= kSteadyMs) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static constexpr int kPollMs = 50;
+    static constexpr int kSteadyMs = 500;
+    static constexpr int kSettleTimeoutMs = 10000;
+    static constexpr int kMoveWaitMs = 2000;
 
     std::optional<WindowManager> manager_;
 };

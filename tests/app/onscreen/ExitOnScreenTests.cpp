@@ -1,5 +1,5 @@
 // Ending the program while a form that a command-line macro opened is open,
-// as a person does it on X11: Ctrl+Q or File > Exit in the document window,
+// as a person does it on X11: Alt+F4 or File > Exit in the document window,
 // or the close box of the last window; with no service, with one that
 // answers and with one that accepts the form's request and never answers.
 // Every way ends the process (a hang fails after kEndLimitMs, a limit for a
@@ -26,7 +26,7 @@ enum class Service { None, Answering, Silent };
 struct ExitCase {
     const char* macro;
     const char* formTitle;  // a regular expression for the form's title
-    const char* how;        // "Ctrl+Q", "File > Exit" or "close box"
+    const char* how;        // "Alt+F4", "File > Exit" or "close box"
     Service service;
 };
 
@@ -47,10 +47,10 @@ TEST(ExitOnScreen, EveryWayOfEndingEndsTheProgramWhileAMacrosFormIsOpen)
 {
     ASSERT_TRUE(xdotoolInstalled()) << "xdotool is not installed (scripts/setup-deps installs it)";
     const ExitCase cases[] = {
-        {"InsertReference", "^QuilloPaper ", "Ctrl+Q", Service::None},
+        {"InsertReference", "^QuilloPaper ", "Alt+F4", Service::None},
         {"InsertReference", "^QuilloPaper ", "File > Exit", Service::Silent},
         {"InsertReference", "^QuilloPaper ", "close box", Service::Answering},
-        {"QuilloHunt", "^Search for a reference$", "Ctrl+Q", Service::Silent},
+        {"QuilloHunt", "^Search for a reference$", "Alt+F4", Service::Silent},
         {"QuilloHunt", "^Search for a reference$", "File > Exit", Service::Answering},
         {"QuilloHunt", "^Search for a reference$", "close box", Service::None},
     };
@@ -82,8 +82,8 @@ TEST(ExitOnScreen, EveryWayOfEndingEndsTheProgramWhileAMacrosFormIsOpen)
         took.start();
         const QString how = QString::fromLatin1(c.how);
         bool done = false;
-        if (how == QLatin1String("Ctrl+Q"))
-            done = pressKeys({QStringLiteral("ctrl+q")});
+        if (how == QLatin1String("Alt+F4"))
+            done = pressKeys({QStringLiteral("alt+F4")});
         else if (how == QLatin1String("File > Exit"))
             done = pressKeys({QStringLiteral("alt+f"), QStringLiteral("x")});
         else

@@ -1,9 +1,9 @@
-// A reference half typed into the form and left with Escape or the title
-// bar's close box, as a person breaks off to look something up in the
-// paper: the form only hides, and opened again from the template's
-// InsertReference it shows the entry as it was left, so that nothing typed
-// is lost; finished and inserted, the work reaches the paper and the saved
-// .docx whole. Keys go to the focused widget.
+// A reference half typed into the form and left with Escape (twice, the
+// first closing the open field editor) or the title bar's close box, as a
+// person breaks off to look something up in the paper: the form only hides,
+// and opened again from the template's InsertReference it shows the entry as
+// it was left, so that nothing typed is lost; finished and inserted, the work
+// reaches the paper and the saved .docx whole. Keys go to the focused widget.
 #include "tests/paper/forms/PaperWalkRoad.h"
 
 #include <QCloseEvent>
@@ -16,9 +16,9 @@ namespace {
 
 class HalfTypedEntryRoad : public PaperWalkRoad {};
 
-const QString kAuthorTag = QStringLiteral("Author,author");
-const QString kTitleTag = QStringLiteral("Title,title");
-const QString kPlaceTag = QStringLiteral("Place");
+const QString kBookAuthorTag = QStringLiteral("Author,author");
+const QString kBookTitleTag = QStringLiteral("Title,title");
+const QString kBookPlaceTag = QStringLiteral("Place");
 
 // One way of leaving the form, with the book half typed before it and the
 // rest typed after the form is shown again.
@@ -31,7 +31,15 @@ struct LeaveWay {
 TEST_F(HalfTypedEntryRoad, EscapeOrTheCloseBoxKeepsTheTypedFieldsForTheFormsNextShowing)
 {
     const LeaveWay ways[] = {
-        {"Escape", [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+        // The first Escape closes the title's editor only, the second the form.
+        {"Escape",
+         [](QDialog* form) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             QCoreApplication::processEvents();
+             EXPECT_EQ(shownFieldEditor(), nullptr);
+             EXPECT_TRUE(form->isVisible());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         },
          QStringLiteral("Thoreau, Henry David"), QStringLiteral("Walden"), QStringLiteral("Boston"),
          QStringLiteral("Ticknor and Fields"), QStringLiteral("1854")},
         // The window manager's close box asks the form to close.
@@ -48,10 +56,10 @@ TEST_F(HalfTypedEntryRoad, EscapeOrTheCloseBoxKeepsTheTypedFieldsForTheFormsNext
         SCOPED_TRACE(way.name);
         QDialog* form = openNewEntry(0);
         ASSERT_NE(form, nullptr);
-        typeField(entryField(form, kAuthorTag), way.author);
+        typeField(entryField(form, kBookAuthorTag), way.author);
         // The title typed last, the caret still in its box and its editor
         // open beside the form.
-        QLineEdit* title = entryField(form, kTitleTag);
+        QLineEdit* title = entryField(form, kBookTitleTag);
         QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
         ASSERT_EQ(QApplication::focusWidget(), title);
         QTest::keyClicks(QApplication::focusWidget(), way.title);
@@ -64,11 +72,11 @@ TEST_F(HalfTypedEntryRoad, EscapeOrTheCloseBoxKeepsTheTypedFieldsForTheFormsNext
         QCoreApplication::processEvents();
         form = referenceForm();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(entryField(form, kAuthorTag)->text(), way.author);
-        EXPECT_EQ(entryField(form, kTitleTag)->text(), way.title);
+        EXPECT_EQ(entryField(form, kBookAuthorTag)->text(), way.author);
+        EXPECT_EQ(entryField(form, kBookTitleTag)->text(), way.title);
 
         // The rest typed now, the work is inserted whole.
-        typeField(entryField(form, kPlaceTag), way.place);
+        typeField(entryField(form, kBookPlaceTag), way.place);
         typeField(entryField(form, QStringLiteral("Publisher,publisher")), way.publisher);
         typeField(entryField(form, QStringLiteral("Year,year")), way.year);
         insertShown();

@@ -12,12 +12,15 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
+#include "platform/word/package/Package.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+
+#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +79,10 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         {kMla, kMla, QStringLiteral("Works Cited"), 2},
         {QString(), kApa, QStringLiteral("References"), 8},
         {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES"), 6},  // "AMA" sorts first
-        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY"), 6},
+        // Title, blank page, contents, text, bibliography: the title page's
+        // hint reaches its last line, and the break after it ends the
+        // hint's own paragraph, so that no line is left for a page of its own.
+        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY"), 5},
         {kAma, kAma, QStringLiteral("REFERENCES"), 6},
     };
     for (const auto& c : cases) {
@@ -158,6 +164,21 @@ TEST(HeadlessStyles, NewChaptersOfMlaAndApaPapersAreNumberedHeadings)
         // section: each new chapter goes in front of the one before, which
         // keeps its heading and counts on.
         EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
+        // Each section break of the saved file (a w:sectPr in a paragraph's
+        // w:pPr) ends a paragraph with text: none is left in a paragraph of
+        // blanks that a full page would push onto a page of its own.
+        const QByteArray xml = word::Package::open(out).part(QStringLiteral("word/document.xml"));
+        pugi::xml_document parsed;
+        ASSERT_TRUE(parsed.load_buffer(xml.constData(), size_t(xml.size())));
+        int breaks = 0;
+        for (const pugi::xpath_node& p : parsed.select_nodes("//w:body/w:p[w:pPr/w:sectPr]")) {
+            ++breaks;
+            QString text;
+            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+                text += QString::fromUtf8(t.node().text().get());
+            EXPECT_FALSE(text.trimmed().isEmpty()) << "break " << breaks;
+        }
+        EXPECT_GE(breaks, 2);
     }
 }
 

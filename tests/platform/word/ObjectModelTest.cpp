@@ -305,6 +305,25 @@ TEST(Styles, ByNumberAndByName)
     EXPECT_EQ(f.doc->Range(2, 4)->Style()->NameLocal(), QStringLiteral("Bibliographic Reference"));
 }
 
+// Paragraph.Format = another paragraph's format: the style and the direct
+// formatting come over whole, and what the paragraph had of its own goes.
+TEST(Styles, AParagraphTakesAnotherParagraphsWholeFormat)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("heading\rbody"));
+    ParagraphPtr first = f.doc->Paragraphs()->Item(1);
+    ParagraphPtr second = f.doc->Paragraphs()->Item(2);
+    first->setStyle(QStringLiteral("Heading 1"));
+    first->Format()->setAlignment(wdAlignParagraphCenter);
+    second->Format()->setLeftIndent(36);
+    second->Format()->assign(*first->Format());
+    second = f.doc->Paragraphs()->Item(2);
+    EXPECT_EQ(second->Style()->NameLocal(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(second->Format()->Alignment(), wdAlignParagraphCenter);
+    EXPECT_DOUBLE_EQ(second->Format()->LeftIndent(), f.doc->Paragraphs()->Item(1)->Format()->LeftIndent());
+    EXPECT_EQ(f.doc->Content()->Text(), QStringLiteral("heading\rbody\r"));
+}
+
 TEST(Sections, MarginsInPointsPerSectionAndForTheDocument)
 {
     Fixture f;

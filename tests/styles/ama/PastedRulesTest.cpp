@@ -99,6 +99,40 @@ TEST(AmaPastedRules, TheEditorsInParenthesesAfterABooksTitle)
         });
 }
 
+// A book with an author names its editors after its title as a sentence of
+// their own ("Wells S, Taylor G, eds.", AMA 10, 3.12.4), before or after its
+// translators; "ed and trans" names one person in both roles: to the editors
+// (and the translators), never into the place.
+TEST(AmaPastedRules, TheEditorsAfterABooksTitleAreTheEditors)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Dunmore K. *Salt Roads*. Ridley A, Moor T, eds. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"Author", "Dunmore, K"},
+              {"Title", "Salt Roads"},
+              {"CompilerOrEditor", "Ridley A, Moor T"},
+              {"Translator", ""},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1998"}}},
+            {"Dunmore K. *Salt Roads*. Ridley A, ed. Olsen N, Vale R, trans. 2nd ed. Leeds, England: Harbour Press; "
+             "1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"},
+              {"Translator", "Olsen N, Vale R"},
+              {"Edition", "2nd ed."},
+              {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, trans. Ridley A, ed. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Ridley A"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+            {"Dunmore K. *Salt Roads*. Olsen N, ed and trans. Leeds, England: Harbour Press; 1998.",
+             kBook,
+             {{"CompilerOrEditor", "Olsen N"}, {"Translator", "Olsen N"}, {"Place", "Leeds, England"}}},
+        });
+}
+
 // A book's translators follow its title and its editors ("Lonitz H, ed.
 // Walker N, trans."), a chapter's book's its editors after a semicolon
 // ("In: Cavallo G, Chartier R, eds; Cochrane LG, trans."): to the
@@ -137,20 +171,30 @@ TEST(AmaPastedRules, TranslatorsAfterTheEditorsAreTheTranslators)
 // stays in the title.
 TEST(AmaPastedRules, ATitleEndsAtItsOwnQuestionOrExclamationMark)
 {
-    expectPastedCases(amaStyle(), {
-                                      {"Moor A. *Why Do Tides Turn?* Leeds, England: Harbour Press; 1990.",
-                                       kBook,
-                                       {{"Title", "Why Do Tides Turn?"},
-                                        {"Place", "Leeds, England"},
-                                        {"Publisher", "Harbour Press"},
-                                        {"Year", "1990"}}},
-                                      {"Moor A. *Tides Turn!* Leeds, England: Harbour Press; 1990.",
-                                       kBook,
-                                       {{"Title", "Tides Turn!"}, {"Place", "Leeds, England"}}},
-                                      {"Moor A. *Why Do Tides Turn? A Guide*. Leeds, England: Harbour Press; 1990.",
-                                       kBook,
-                                       {{"Title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds, England"}}},
-                                  });
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Moor A. *Why Do Tides Turn?* Leeds, England: Harbour Press; 1990.",
+             kBook,
+             {{"Title", "Why Do Tides Turn?"},
+              {"Place", "Leeds, England"},
+              {"Publisher", "Harbour Press"},
+              {"Year", "1990"}}},
+            {"Moor A. *Tides Turn!* Leeds, England: Harbour Press; 1990.",
+             kBook,
+             {{"Title", "Tides Turn!"}, {"Place", "Leeds, England"}}},
+            {"Moor A. *Why Do Tides Turn? A Guide*. Leeds, England: Harbour Press; 1990.",
+             kBook,
+             {{"Title", "Why Do Tides Turn? A Guide"}, {"Place", "Leeds, England"}}},
+            // A chapter's book alike.
+            {"Moor A. The ebb. In: Ridley A, ed. *Why Do Tides Turn?* Leeds, England: "
+             "Harbour Press; 1990:3-9.",
+             kBook,
+             {{"SubWork", "The ebb"}, {"Title", "Why Do Tides Turn?"}, {"Place", "Leeds, England"}, {"Page", "3-9"}}},
+            {"Moor A. The ebb. In: *Tides Turn!* Leeds, England: Harbour Press; 1990:3-9.",
+             kBook,
+             {{"Title", "Tides Turn!"}, {"Publisher", "Harbour Press"}, {"Year", "1990"}}},
+        });
 }
 
 // AMA 10 sets a newspaper's or journal's name in italics and a web site's in
@@ -267,6 +311,24 @@ TEST(AmaPastedRules, ARomanGenerationAfterInitialsStaysWithTheName)
                                        kBook,
                                        {{"author", "Lee, IV"}, {"title", "Tides of Change"}}},
                                   });
+}
+
+// A newspaper's page in a section named by a few letters (AMA 10, 3.13.7:
+// "April 8, 2016:SR6") is its page, the work a newspaper's article.
+TEST(AmaPastedRules, ASectionOfSeveralLettersIsANewspapersPage)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            {"Lind S. Harbour lights. *Boston Globe*. May 3, 2011:SR6.",
+             kPeriodical,
+             {{"PeriodicalTitle", "Boston Globe"}, {"PeriodicalPageRange", "SR6"}, {"PeriodicalType", "Newspaper"}}},
+            {"Lind S. Harbour lights. *Hull Daily Mail*. May 3, 2011:BU1-BU3.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalPageRange", "BU1-BU3"},
+              {"PeriodicalType", "Newspaper"}}},
+        });
 }
 
 // A work without an author begins with its title (AMA 10, 3.6.1 and

@@ -152,6 +152,16 @@ TEST_F(AmaPeriodicalReading, TitlesAndFields)
         {"Title of article. 2005;115:1-5.", "", "Title of article. 2005"},
         // Without ";": the second field, whatever stands first.
         {"Author AA. Title of article. J Abbrev. 2005:1-5.", "", "Title of article"},
+        // A name abbreviated with periods is the journal's, before a year
+        // or a month: the title ends before its first word.
+        {"Author AA. Title of article. Sci. Am. July 2003;289(1):56-65.", "", "Title of article"},
+        {"Author AA. Title of article. Sci. Am. Mind. June 1, 2009:36-44.", "", "Title of article"},
+        {"Title of article. N. Engl. J. Med. 2005;352:1-5.", "", "Title of article"},
+        // A title of one word is left whole, and a title's last sentence of
+        // more words is never the journal's.
+        {"Author AA. Aspirin. Heart. 2005;1:1-5.", "", "Aspirin"},
+        {"Author AA. Falls in the old. Part two. Lancet. 2005;1:1-5.", "", "Falls in the old. Part two"},
+        {"Author AA. Marshes of the St. Lawrence. Sci. Am. 2005;1:1-5.", "", "Marshes of the St. Lawrence"},
         {"Whatever. Second. Third", "", "Second"},
         {"No period at all", "", ""},
         // The italic journal name: the last field before it.
@@ -241,6 +251,16 @@ TEST_F(AmaPeriodicalReading, EntriesThatLackOrBendAPart)
          "1-5", "False", "", "352", "2005", "N. Engl. J. Med"},
         {"a magazine's date", "Author AA. Title. Sci. Am. 2005, May 3:1-5.", "Title", "Author, AA", "1-5", "False", "",
          "", "2005, May 3", "Sci. Am"},
+        // A month (and day) after such a name is the date, the name whole.
+        {"a magazine abbreviated with periods, by its month", "Author AA. Title. Sci. Am. July 2003;289(1):56-65.",
+         "Title", "Author, AA", "56-65", "False", "1", "289", "July 2003", "Sci. Am"},
+        {"a magazine abbreviated with periods, by its day", "Author AA. Title. Sci. Am. June 1, 2009:36-44.", "Title",
+         "Author, AA", "36-44", "False", "", "", "June 1, 2009", "Sci. Am"},
+        // An article numbered by a locator in place of pages keeps it.
+        {"a locator led by e", "Author AA. Title. PLoS Med. 2009;6(7):e1000097.", "Title", "Author, AA", "e1000097",
+         "False", "7", "6", "2009", "PLoS Med"},
+        {"a locator of letters and figures", "Author AA. Title. Sleep. 2018;41(4):zsy012.", "Title", "Author, AA",
+         "zsy012", "False", "4", "41", "2018", "Sleep"},
         {"no year after any period", "Author AA. Title. Lancet. Spring issue;1:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "1", "Spring issue", "Lancet"},
         // Where the entry was taken from.
