@@ -18,7 +18,8 @@ QList<CitedWork> paperWorks(int count)
     for (int i = 0; i < count; ++i) {
         const QString family = QStringLiteral("Family%1").arg(i / 8);
         const QString first = given.at((i / 2) % 4);
-        works << CitedWork{QStringLiteral("B_%1").arg(i), family, family + QStringLiteral(", ") + first, first};
+        works << CitedWork{
+            QStringLiteral("B_%1").arg(i), family, family + QStringLiteral(", ") + first, first, family, first};
     }
     return works;
 }
@@ -41,7 +42,16 @@ void namings(benchmark::State& state)
         benchmark::DoNotOptimize(namesakeNamings(works));
 }
 
+// The author-date styles' rule, by first authors.
+void firstAuthorNamings(benchmark::State& state)
+{
+    const QList<CitedWork> works = paperWorks(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(namesakeNamings(works, NamesakeNaming::AllInitials));
+}
+
 }  // namespace
 
 BENCHMARK(baseline)->Name("Namesake/baseline_hash_keys")->Arg(100)->Arg(300)->Arg(1000);
 BENCHMARK(namings)->Name("Namesake/namesakeNamings")->Arg(100)->Arg(300)->Arg(1000);
+BENCHMARK(firstAuthorNamings)->Name("Namesake/firstAuthorNamings")->Arg(100)->Arg(300)->Arg(1000);

@@ -21,6 +21,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/NamesakeNaming.h"
 
 #include <QString>
 
@@ -73,6 +74,8 @@ struct CitationResetOptions {
     // whatever case its entry writes the title in ("New Child Vaccine Gets
     // Funding Boost" for a list entry "New child vaccine gets funding boost").
     bool titleInHeadlineStyle = false;
+    // What a citation adds to tell namesakes apart.
+    NamesakeNaming namesakes = NamesakeNaming::None;
 };
 
 class IOutputTemplateCitation : public Object {
@@ -111,10 +114,11 @@ public:
     // person's first given name ("Mary"), with which a sentence also names
     // the author; both empty for none.
     virtual void setNamesake(const QString& given, const QString& firstName) = 0;
-    // Whether the citation names the author and the title (not the year):
-    // only such a citation adds setNamesake's given name ("(M. Shelley
-    // 103)"); one by author and year prints the author as ever.
-    virtual bool tellsNamesakesApart() const = 0;
+    // How the citation tells namesakes apart: None where it names no author
+    // (a periodical's title leads it) or its style adds nothing.
+    virtual NamesakeNaming namesakeNaming() const = 0;
+    // Whether the citation adds setNamesake's given name at all.
+    bool tellsNamesakesApart() const { return namesakeNaming() != NamesakeNaming::None; }
     // The citation less the parts that str (the text before it) already names.
     virtual void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
                                           bool hasOtherTitlesByAuthor, QString str, bool isWebsite) = 0;

@@ -344,10 +344,10 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys, const
         if (!citation)
             return citations;
         const QList<CitedWork> works = citedWorks(adding);
-        const QHash<QString, CitationNaming> namings = namesakeNamings(works);
-        QHash<QString, QString> firstNames;
+        const QHash<QString, CitationNaming> namings = namesakeNamings(works, citation->namesakeNaming());
+        QHash<QString, const CitedWork*> byKey;
         for (const CitedWork& work : works)
-            firstNames.insert(work.key, firstGivenName(work.given));
+            byKey.insert(work.key, &work);
         // Each rendering reads the stored record; the current entry is the
         // style object's data source again afterwards.
         DataSourceRestore restore(mImplementor, mCurrentItem, mRenderedItem);
@@ -360,10 +360,13 @@ QList<SameAuthorCitation> KwRefModel::citationsOf(const QStringList& keys, const
             SameAuthorCitation one{
                 QString(key).replace(QLatin1Char('-'), QStringLiteral("VV")) + QStringLiteral("MM"), {}, {}};
             const CitationNaming target = namings.value(key);
-            const QString first = firstNames.value(key);
-            QStringList givens{QString()};
-            if (!first.isEmpty())
-                givens << first.left(1).toUpper() + QLatin1Char('.') << first;
+            const CitedWork* work = byKey.value(key);
+            const QString first = work ? firstGivenName(work->given) : QString();
+            // Every given name the citations may hold: the single person's
+            // (MLA) or the first author's (the author-date styles).
+            QStringList givens = givenNameForms(work ? work->given : QString());
+            if (work)
+                givens << givenNameForms(work->firstGiven);
             givens.removeDuplicates();
             for (const QString& given : std::as_const(givens))
                 for (const bool withTitle : {false, true}) {
@@ -406,12 +409,16 @@ QList<CitedWork> KwRefModel::citedWorks(const std::pair<QString, QString>& extra
             const QString names = splitRole(author).names;
             QString text = names;
             authors->ParseStored(text);
-            CitedWork work{key, authors->toString(true, true, false, true), names, QString()};
+            CitedWork work{key, authors->toString(true, true, false, true), names, QString(), QString(), QString()};
             const StringArray list = authors->authors();
-            if (list.size() == 1) {
+            if (list.size() >= 1) {
                 // "Shelley, Mary Wollstonecraft" or "James, Henry, Sr.":
                 // the given names stand after the first comma.
-                work.given = list(list.lBound()).section(QStringLiteral(", "), 1, 1).trimmed();
+                const QString first = list(list.lBound());
+                work.family = first.section(QStringLiteral(", "), 0, 0).trimmed();
+                work.firstGiven = first.section(QStringLiteral(", "), 1, 1).trimmed();
+                if (list.size() == 1)
+                    work.given = work.firstGiven;
             }
             cited << work;
         }
@@ -424,7 +431,9 @@ CitationNaming KwRefModel::citationNaming(const ModelWrapper& entry)
     return trap(context(), kKwRefModelModule, "citationNaming", {}, this, [&] {
         const QString ownKey = KeyStr(entry, 1);
         const QList<CitedWork> works = citedWorks({ownKey, entry.author()});
-        CitationNaming naming = namesakeNamings(works).value(ownKey);
+        const auto citation = mFormatterSettings ? mFormatterSettings->CitationOutputTemplate() : nullptr;
+        CitationNaming naming =
+            namesakeNamings(works, citation ? citation->namesakeNaming() : NamesakeNaming::None).value(ownKey);
         for (const CitedWork& work : works)
             if (work.key == ownKey)
                 naming.firstName = firstGivenName(work.given);

@@ -35,6 +35,84 @@ struct Person {
     QStringList keys;
 };
 
+// The letters of initials, for comparing them as typed ("M.W.", "M. W."
+// and "MW" are alike).
+QString initialLetters(const QString& initials)
+{
+    QString letters;
+    for (const QChar c : initials)
+        if (c.isLetter())
+            letters += c.toUpper();
+    return letters;
+}
+
+// Whether `a` and `b` may be one person's given names: word by word the
+// same, or an initial and a name it begins ("M. W." and "Mary
+// Wollstonecraft"; not "Mary" and "Mary Wollstonecraft").
+bool mayBeOnePersonsGivenNames(const QString& a, const QString& b)
+{
+    const QStringList as = a.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList bs = b.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (as.size() != bs.size())
+        return false;
+    for (qsizetype i = 0; i < as.size(); ++i)
+        if (!mayBeOnePerson(as.at(i), bs.at(i)))
+            return false;
+    return true;
+}
+
+// Whether the first authors' given names `a` and `b` are one person's, as
+// the style tells people apart.
+bool onePerson(NamesakeNaming naming, const QString& a, const QString& b)
+{
+    if (naming == NamesakeNaming::AllInitials)
+        return initialLetters(allInitials(a)) == initialLetters(allInitials(b));
+    return mayBeOnePersonsGivenNames(a, b);
+}
+
+// What a citation of a first author of `given` adds, among `people` (the
+// given names of the family's first authors, one of them the person's).
+QString firstAuthorsGiven(NamesakeNaming naming, const QString& given, const QStringList& people)
+{
+    if (given.isEmpty())
+        return QString();
+    if (naming == NamesakeNaming::AllInitials)
+        return allInitials(given);
+    const QString initial = initialOf(given);
+    const bool initialShared = std::any_of(people.cbegin(), people.cend(), [&](const QString& other) {
+        return !onePerson(naming, other, given) && initialOf(other) == initial;
+    });
+    return initialShared ? given.simplified() : initial;
+}
+
+// Author-date styles (and a style that adds nothing): the works grouped by their first author's family name,
+// each group's people told apart by their given names.
+QHash<QString, CitationNaming> firstAuthorNamings(const QList<CitedWork>& works, NamesakeNaming naming)
+{
+    QHash<QString, qsizetype> worksOfNames;
+    QHash<QString, QStringList> families;
+    for (const CitedWork& work : works) {
+        ++worksOfNames[work.names];
+        if (work.family.isEmpty())
+            continue;
+        QStringList& people = families[work.family];
+        const QString given = work.firstGiven.trimmed();
+        if (std::none_of(people.cbegin(), people.cend(),
+                         [&](const QString& other) { return onePerson(naming, other, given); }))
+            people << given;
+    }
+    QHash<QString, CitationNaming> namings;
+    for (const CitedWork& work : works) {
+        CitationNaming one;
+        one.withTitle = worksOfNames.value(work.names) > 1;
+        const QStringList people = families.value(work.family);
+        if (people.size() > 1 && naming != NamesakeNaming::None)
+            one.given = firstAuthorsGiven(naming, work.firstGiven.trimmed(), people);
+        namings.insert(work.key, one);
+    }
+    return namings;
+}
+
 }  // namespace
 
 QString firstGivenName(const QString& given)
@@ -43,8 +121,39 @@ QString firstGivenName(const QString& given)
     return trimmed.section(QLatin1Char(' '), 0, 0);
 }
 
-QHash<QString, CitationNaming> namesakeNamings(const QList<CitedWork>& works)
+QString allInitials(const QString& given)
 {
+    const QString trimmed = given.simplified();
+    // Typed initials have no lower-case letter and stay as typed.
+    if (trimmed == trimmed.toUpper())
+        return trimmed;
+    QStringList initials;
+    for (const QString& word : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QStringList parts;
+        for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+            parts << part.left(1).toUpper() + QLatin1Char('.');
+        if (!parts.isEmpty())
+            initials << parts.join(QLatin1Char('-'));
+    }
+    return initials.join(QLatin1Char(' '));
+}
+
+QStringList givenNameForms(const QString& given)
+{
+    const QString trimmed = given.simplified();
+    QStringList forms{QString()};
+    if (!trimmed.isEmpty())
+        forms << initialOf(trimmed) << allInitials(trimmed) << firstGivenName(trimmed) << trimmed;
+    forms.removeDuplicates();
+    return forms;
+}
+
+QHash<QString, CitationNaming> namesakeNamings(const QList<CitedWork>& works, NamesakeNaming naming)
+{
+    // A style that adds nothing still cites an author's works by title
+    // where it names titles at all.
+    if (naming != NamesakeNaming::InitialOrFirstName)
+        return firstAuthorNamings(works, naming);
     // The groups by printed author, each person once, in the list's order.
     QHash<QString, QList<Person>> groups;
     for (const CitedWork& work : works) {

@@ -13,18 +13,32 @@
 //     namesakeNamings({{"k1", "Shelley", "Shelley, Percy Bysshe", "Percy Bysshe"},
 //                      {"k2", "Shelley", "Shelley, Mary", "Mary"}});
 //     // k1: {"P.", false}, k2: {"M.", false}
+//
+// A style that cites by author and year looks at first authors instead:
+// works whose first authors share a family name but are other people add
+// that first author's given name, whatever the rest of the citation prints
+// ("(M. A. Light & Light, 2008)" beside "(I. Light, 2006)"). APA adds all
+// the first author's initials as the entry gives them ("M. W."), where the
+// initials differ; Turabian the first initial, else the whole given name
+// where the initials are alike ("Mary Wollstonecraft"), where the given
+// names cannot be one person's ("M." may be "Mary").
+#include "references/interfaces/NamesakeNaming.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quillo::reference {
 
 // One work of the paper as its citation names its author.
 struct CitedWork {
     QString key;
-    QString printed;  // the author as the citation prints it: "Shelley"
-    QString names;    // the whole name list, the same text for the same people
-    QString given;    // a single person's given names ("Mary Wollstonecraft"); empty for a group or several
+    QString printed;     // the author as the citation prints it: "Shelley"
+    QString names;       // the whole name list, the same text for the same people
+    QString given;       // a single person's given names ("Mary Wollstonecraft"); empty for a group or several
+    QString family;      // the first author's family name ("Light" of "Light, M. A., & Light, I.")
+    QString firstGiven;  // the first author's given names ("M. A."); empty for a group
 };
 
 // What a work's citation adds to the author it prints.
@@ -35,8 +49,18 @@ struct CitationNaming {
     bool operator==(const CitationNaming&) const = default;
 };
 
-// Each work's naming, by key.
-QHash<QString, CitationNaming> namesakeNamings(const QList<CitedWork>& works);
+// Each work's naming, by key, as `naming` asks (None: nothing added).
+QHash<QString, CitationNaming> namesakeNamings(const QList<CitedWork>& works,
+                                               NamesakeNaming naming = NamesakeNaming::InitialOrFirstName);
+
+// Every given name a citation of a person of `given` names may print, the
+// empty one first: "", "M.", "M. W.", "Mary", "Mary Wollstonecraft".
+QStringList givenNameForms(const QString& given);
+
+// All the initials of `given` as a list entry with periods writes them:
+// "M. W." of "Mary Wollstonecraft", "H.-J." of "Henri-Jean"; typed
+// initials ("M.W.") stay as typed.
+QString allInitials(const QString& given);
 
 // The first given name of `given` ("Mary" of "Mary Wollstonecraft").
 QString firstGivenName(const QString& given);

@@ -180,6 +180,7 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mEditorsForMissingAuthor = options.editorsForMissingAuthor;
         mTitleWithoutLeadingArticle = options.titleWithoutLeadingArticle;
         mTitleInHeadlineStyle = options.titleInHeadlineStyle;
+        mNamesakes = options.namesakes;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
         // A rule that cannot be read never holds.

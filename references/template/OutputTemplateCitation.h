@@ -58,7 +58,10 @@ public:
         mNamesakeGiven = given;
         mNamesakeFirstName = firstName;
     }
-    bool tellsNamesakesApart() const override { return mUseTitle && mUseAuthorOrPeriodicalTitle && !mJournalCentric; }
+    reference::NamesakeNaming namesakeNaming() const override
+    {
+        return mUseAuthorOrPeriodicalTitle && !mJournalCentric ? mNamesakes : reference::NamesakeNaming::None;
+    }
     void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model, bool hasOtherTitlesByAuthor,
                                   QString str, bool isWebsite) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
@@ -145,6 +148,7 @@ private:
     bool mEditorsForMissingAuthor = false;
     bool mTitleWithoutLeadingArticle = false;
     bool mTitleInHeadlineStyle = false;
+    reference::NamesakeNaming mNamesakes = reference::NamesakeNaming::None;
     qint32 mNeedToCapitalizeElement = -1;
     // A work without an author is cited by its title in the author's place:
     // a part's (a chapter's, an entry's) in quotation marks, a book's own in

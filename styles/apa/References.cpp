@@ -185,6 +185,10 @@ void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplate
                      // the text cites a work without an author by its title
                      // in title capitals (APA 4.15, 6.15).
                      .titleInHeadlineStyle = true,
+                     // First authors of one family name and other initials
+                     // are cited with all their initials, whatever the
+                     // years: "(M. W. Shelley, 1818/2003)" (APA 6.14).
+                     .namesakes = reference::NamesakeNaming::AllInitials,
                  });
          });
 }

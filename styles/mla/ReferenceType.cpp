@@ -195,6 +195,8 @@ void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplate
                      .editorsForMissingAuthor = true,
                      // "(Shelley, Last Man 12)" (MLA 7, 6.4.6).
                      .titleWithoutLeadingArticle = true,
+                     // "(P. Shelley 12)", "(M. Shelley 103)" (MLA 7, 6.4.6).
+                     .namesakes = reference::NamesakeNaming::InitialOrFirstName,
                  });
          });
 }

@@ -180,6 +180,10 @@ void InitializeCitationTemplate(const std::shared_ptr<reference::IOutputTemplate
                 .titleIsQuoted = false,
                 .useEmailKey = QString(),
                 .PSEPR = QStringLiteral(", "),
+                // Two authors of one last name: "(C. Doniger 1999)", the
+                // whole given name where the initials are alike (Chicago
+                // 16, 15.21).
+                .namesakes = reference::NamesakeNaming::InitialOrGivenNames,
             });
     });
 }

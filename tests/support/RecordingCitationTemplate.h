@@ -18,7 +18,7 @@ struct RecordingCitationTemplate : reference::IOutputTemplateCitation {
     QString AuthorOrPeriodicalTitle() const override { return {}; }
     void setAuthorOrPeriodicalTitle(const QString&) override {}
     void setNamesake(const QString&, const QString&) override {}
-    bool tellsNamesakesApart() const override { return false; }
+    reference::NamesakeNaming namesakeNaming() const override { return reference::NamesakeNaming::None; }
     QString Volume() const override { return {}; }
     void setVolume(const QString&) override {}
     QString Page() const override { return {}; }

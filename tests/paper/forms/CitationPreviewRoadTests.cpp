@@ -62,23 +62,6 @@ protected:
         return panes.isEmpty() ? QString() : panes.front()->toPlainText();
     }
 
-    // The form's output type chosen with the keyboard in its list.
-    static void chooseCitationOutput(QDialog* form)
-    {
-        QComboBox* types = nullptr;
-        for (QComboBox* c : form->findChildren<QComboBox*>())
-            if (forms::tag(c) == QLatin1String("ChooseOutputTypeComboBox"))
-                types = c;
-        ASSERT_NE(types, nullptr);
-        const int citation = types->findText(QStringLiteral("citation"));
-        ASSERT_GE(citation, 0);
-        clickListOpenAndShut(types);
-        ASSERT_EQ(QApplication::focusWidget(), types);
-        for (int step = 0; step < types->count() && types->currentIndex() != citation; ++step)
-            QTest::keyClick(QApplication::focusWidget(), types->currentIndex() < citation ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(types->currentText(), QStringLiteral("citation"));
-    }
-
     // The form opened on a new entry with the work typed in; in a style of
     // notes the output type turned to in-text citations first.
     QDialog* openOnTypedWork(const Fields& fields, bool chooseCitation)

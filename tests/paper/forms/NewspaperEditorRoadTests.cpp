@@ -22,7 +22,7 @@ namespace quillo::test {
 namespace {
 
 constexpr int kPeriodical = 1;
-const QString kTitleTag = QStringLiteral("PeriodicalTitle,headingTitleKey");
+const QString kPeriodicalTitleTag = QStringLiteral("PeriodicalTitle,headingTitleKey");
 
 class NewspaperEditorRoad : public TurabianProgram {
 protected:
@@ -51,7 +51,7 @@ protected:
     // Types into the periodical title without leaving it, as a person does.
     static void typeTitle(QDialog* form, const QString& text)
     {
-        QLineEdit* title = entryField(form, kTitleTag);
+        QLineEdit* title = entryField(form, kPeriodicalTitleTag);
         ASSERT_NE(title, nullptr);
         form->activateWindow();
         (void)QTest::qWaitForWindowActive(form, 1000);
@@ -91,7 +91,7 @@ TEST_F(NewspaperEditorRoad, ANewspaperTitleOpensTheEditorAndOkLeavesThePreviewAs
     EXPECT_EQ(editor->City()->text(), "wall");
     press(editor->CommandButton(0));
     host::drainEvents(2000);
-    EXPECT_EQ(entryField(form, kTitleTag)->text(), "wall street journal");
+    EXPECT_EQ(entryField(form, kPeriodicalTitleTag)->text(), "wall street journal");
     EXPECT_EQ(shownFieldEditor(), nullptr);
     EXPECT_EQ(errorsReached(), QStringList());
 }
@@ -106,7 +106,7 @@ TEST_F(NewspaperEditorRoad, AJournalOrMagazineTitleOpensNoEditor)
         typeTitle(form, QStringLiteral("Times (London)"));
         QTest::qWait(50);
         EXPECT_EQ(shownFieldEditor(), nullptr);
-        EXPECT_EQ(entryField(form, kTitleTag)->text(), "Times (London)");
+        EXPECT_EQ(entryField(form, kPeriodicalTitleTag)->text(), "Times (London)");
     }
     EXPECT_EQ(errorsReached(), QStringList());
 }

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
@@ -112,6 +113,23 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
+    }
+
+    // The form's output type chosen with the keyboard in its list.
+    static void chooseCitationOutput(QDialog* form)
+    {
+        QComboBox* types = nullptr;
+        for (QComboBox* c : form->findChildren<QComboBox*>())
+            if (forms::tag(c) == QLatin1String("ChooseOutputTypeComboBox"))
+                types = c;
+        ASSERT_NE(types, nullptr);
+        const int citation = types->findText(QStringLiteral("citation"));
+        ASSERT_GE(citation, 0);
+        clickListOpenAndShut(types);
+        ASSERT_EQ(QApplication::focusWidget(), types);
+        for (int step = 0; step < types->count() && types->currentIndex() != citation; ++step)
+            QTest::keyClick(QApplication::focusWidget(), types->currentIndex() < citation ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(types->currentText(), QStringLiteral("citation"));
     }
 
     // The form's list row of `title` clicked as a person does, the list
