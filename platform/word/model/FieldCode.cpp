@@ -22,4 +22,10 @@ QString fieldCodeOf(const Story& story, const FieldSpan& f)
     return visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
 }
 
+bool isPromptField(const Story& story, const FieldSpan& f)
+{
+    const QStringList words = fieldCodeWords(fieldCodeOf(story, f));
+    return !words.isEmpty() && words.first().compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace quillo::word::model

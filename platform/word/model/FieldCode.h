@@ -22,4 +22,9 @@ QStringList fieldCodeWords(const QString& code);
 // separator, or up to its end when it has no result.
 QString fieldCodeOf(const Story& story, const FieldSpan& f);
 
+// Whether field f is a click-to-type prompt (` MACROBUTTON NoMacro [Title] `):
+// what it shows is made from its code, so readers of the saved file show
+// the code's prompt again, whatever its result holds.
+bool isPromptField(const Story& story, const FieldSpan& f);
+
 }  // namespace quillo::word::model
