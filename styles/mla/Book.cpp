@@ -871,6 +871,15 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
         static const QRegularExpression editorSentence(QStringLiteral(R"(^\s*(Ed|ed|Comp|comp)\.\s)"));
         if (role.isEmpty() && editorSentence.match(before).hasMatch()) {
             QString sentence = withoutTrailingDelimiter(trailingBlanksCut(before));
+            // A reprint's original year between the two ("Ed. A. 1866.
+            // Trans. B.") is no part of the editor's name.
+            static const QRegularExpression yearAfter(QStringLiteral(R"(\.\s+(\d{4})$)"));
+            if (const QRegularExpressionMatch m = yearAfter.match(sentence);
+                m.hasMatch() && super().isYear(m.captured(1))) {
+                if (mOriginalYear.isEmpty())
+                    mOriginalYear = m.captured(1);
+                sentence.truncate(m.capturedStart());
+            }
             parseAndRemoveEditor(sentence);
             mEditorBeforeTranslator = true;
             return;

@@ -603,6 +603,15 @@ TEST(MlaPastedRules, AReprintsOriginalYearAndItsEditorsKeepTheTitle)
               {"Edition", ""},
               {"Place", "Oxford"},
               {"PublishDate", "1866/2004"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. Ed. R. J. Corder. 1866. Trans. Eva Lind. Oxford: Kestrel, 2004. "
+             "Print.",
+             kBook,
+             {{"title", "The Winter Garden"},
+              {"CompilerOrEditor", "R. J. Corder"},
+              {"Translator", "Eva Lind"},
+              {"Edition", ""},
+              {"Publisher", "Kestrel"},
+              {"PublishDate", "1866/2004"}}},
             // An edited book that is no reprint.
             {"Moor, Ann. *Salt Roads*. Ed. Per Olsen. Leeds: Harbour, 1998. Print.",
              kBook,
