@@ -1,6 +1,5 @@
 #include "platform/word/model/Edit.h"
 
-#include "platform/word/model/FieldCode.h"
 #include "platform/word/model/StyleSheet.h"
 
 #include <algorithm>
@@ -251,24 +250,14 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         const size_t it = marks.lowerBound(a);
         return it < marks.size() && marks[it] < b;
     };
-    // A click-to-type prompt shows no result of its own: its shown text is
-    // one piece with its marks.
-    const auto takesPrompt = [&story](const FieldSpan& f, int a, int b) {
-        return f.separator >= 0 && a < f.end && b > f.separator + 1 && isPromptField(story, f);
-    };
     bool grown = marksIn(story.fieldMarks(), from, to);
-    if (!grown) {
-        const FieldList& fields = story.fields();
-        for (size_t k : story.fieldsMeeting(from, to))
-            grown = grown || takesPrompt(fields[k], from, to);
-    }
     while (grown) {
         grown = false;
         const FieldList& fields = story.fields();
         for (size_t k : story.fieldsMeeting(from, to)) {
             const FieldSpan f = fields[k];
             const bool touches = (f.begin >= from && f.begin < to) || (f.end >= from && f.end < to) ||
-                                 (f.separator >= from && f.separator < to) || takesPrompt(f, from, to);
+                                 (f.separator >= from && f.separator < to);
             const bool inside = f.begin >= from && f.end < to;
             if (touches && !inside) {
                 from = std::min(from, f.begin);

@@ -45,9 +45,6 @@ std::pair<int, int> placeOf(const Story& story, int pos);
 int caretStop(const Story& story, int pos);
 
 // Deletes [from, to) and answers the span actually deleted. A deletion
-// that takes a field's mark, or any of a click-to-type prompt's shown text,
-// takes the whole field (text typed into a prompt's result would be lost
-// to readers that show its code's prompt). A deletion
 // across cells takes each cell's contents as a piece of its own
 // (`splitAtCells` false), which is never split again.
 std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to, bool splitAtCells = true);

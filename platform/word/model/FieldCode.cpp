@@ -28,4 +28,19 @@ bool isPromptField(const Story& story, const FieldSpan& f)
     return !words.isEmpty() && words.first().compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) == 0;
 }
 
+std::pair<int, int> withWholePrompts(const Story& story, int from, int to)
+{
+    if (from >= to)
+        return {from, to};
+    const FieldList& fields = story.fields();
+    for (size_t k : story.fieldsMeeting(from, to)) {
+        const FieldSpan f = fields[k];
+        if (f.separator >= 0 && from < f.end && to > f.separator + 1 && isPromptField(story, f)) {
+            from = std::min(from, f.begin);
+            to = std::max(to, f.end + 1);
+        }
+    }
+    return {from, to};
+}
+
 }  // namespace quillo::word::model
