@@ -30,12 +30,14 @@ bool isPromptField(const Story& story, const FieldSpan& f)
 
 std::pair<int, int> withWholePrompts(const Story& story, int from, int to)
 {
-    if (from >= to)
-        return {from, to};
     const FieldList& fields = story.fields();
-    for (size_t k : story.fieldsMeeting(from, to)) {
+    const int a = from, b = std::max(from, to);
+    for (size_t k : story.fieldsMeeting(a, std::max(b, a + 1))) {
         const FieldSpan f = fields[k];
-        if (f.separator >= 0 && from < f.end && to > f.separator + 1 && isPromptField(story, f)) {
+        // A span meets the shown text where it takes a character of it; an
+        // insertion point, where it stands between two of its characters.
+        const bool meets = a < b ? a < f.end && b > f.separator + 1 : a > f.separator + 1 && a < f.end;
+        if (f.separator >= 0 && meets && isPromptField(story, f)) {
             from = std::min(from, f.begin);
             to = std::max(to, f.end + 1);
         }

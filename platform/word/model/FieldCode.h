@@ -28,10 +28,12 @@ QString fieldCodeOf(const Story& story, const FieldSpan& f);
 bool isPromptField(const Story& story, const FieldSpan& f);
 
 // [from, to) grown to take in, marks and all, each click-to-type prompt
-// whose shown text it meets: a person's edit there replaces the prompt, as
+// whose shown text it meets (an insertion point, from == to, meets it
+// between two of its characters): a person's edit there replaces the prompt, as
 // a click on it selects the whole field. For a prompt with its begin mark
 // at 10, its separator at 39 and its end mark at 60: (45, 50) -> (10, 61),
-// (40, 60) -> (10, 61), (12, 30) (in its code) stays.
+// (40, 60) -> (10, 61), (45, 45) -> (10, 61); (40, 40) (at its edge) and
+// (12, 30) (in its code) stay.
 std::pair<int, int> withWholePrompts(const Story& story, int from, int to);
 
 }  // namespace quillo::word::model

@@ -68,7 +68,7 @@ void findWithTheDialog(const QString& what)
     EXPECT_TRUE(answered);
 }
 
-enum class Select { Find, ShiftRight, ShiftLeft, FindPart };
+enum class Select { Find, ShiftRight, ShiftLeft, FindPart, CaretInside };
 enum class Act { Type, Paste, Delete, Backspace };
 
 struct Row {
@@ -104,6 +104,11 @@ TEST_P(PromptRows, TheWholePromptGivesWayToWhatIsTyped)
         keys(Qt::Key_Down, 1);
         keys(Qt::Key_Right, int(kPrompt.size()), Qt::ShiftModifier);
         break;
+    case Select::CaretInside:
+        keys(Qt::Key_Home, 1, Qt::ControlModifier);
+        keys(Qt::Key_Down, 1);
+        keys(Qt::Key_Right, 5);
+        break;
     case Select::ShiftLeft:
         keys(Qt::Key_Home, 1, Qt::ControlModifier);
         keys(Qt::Key_Down, 1);
@@ -113,7 +118,9 @@ TEST_P(PromptRows, TheWholePromptGivesWayToWhatIsTyped)
         break;
     }
     const QString selected = doc->selection()->Text();
-    EXPECT_EQ(selected, row.select == Select::FindPart ? QStringLiteral("study type") : kPrompt);
+    EXPECT_EQ(selected, row.select == Select::FindPart      ? QStringLiteral("study type")
+                        : row.select == Select::CaretInside ? QString()
+                                                            : kPrompt);
 
     switch (row.act) {
     case Act::Type:
@@ -156,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A part of the prompt stands for the whole: the prompt is
                       // one piece, as a click selects it.
                       Row{"PartFoundThenTyped", Select::FindPart, Act::Type, kTyped},
-                      Row{"PartFoundThenDeleted", Select::FindPart, Act::Delete, QStringLiteral(" Tail.")}),
+                      Row{"PartFoundThenDeleted", Select::FindPart, Act::Delete, QStringLiteral(" Tail.")},
+                      Row{"CaretInsideThenTyped", Select::CaretInside, Act::Type, kTyped},
+                      Row{"CaretInsideThenPasted", Select::CaretInside, Act::Paste, kTyped},
+                      Row{"CaretInsideThenBackspace", Select::CaretInside, Act::Backspace, QStringLiteral(" Tail.")}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
