@@ -428,5 +428,74 @@ TEST_F(AmaPastedReferenceRoad, WorksOfEveryKindPastedAsHtmlOrPlainTextPrintAsPas
         EXPECT_TRUE(paragraphs.contains(entry)) << entry.toStdString();
 }
 
+// Articles copied from a source that quotes article titles, their titles
+// between straight or curly marks with the period inside or after them,
+// pasted with Ctrl+V into the entry box of a new periodical as plain text or
+// as an HTML copy alone: AMA 10 quotes no article title (3.9), so the title
+// box holds the title without the marks, the journal box the name alone, and
+// the entry prints them unquoted in the list and in the saved .docx; marks
+// inside a title stay.
+TEST_F(AmaPastedReferenceRoad, APastedQuotedTitleLosesItsMarks)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        QString copied;
+        bool html;
+        QString title;
+        QString journal;
+        QString entry;
+    } works[] = {
+        {QStringLiteral("Carey B. \u201CForget what you know about good study habits.\u201D New York Times. September "
+                        "7, 2010:D1."),
+         false, QStringLiteral("Forget what you know about good study habits"), QStringLiteral("New York Times"),
+         QStringLiteral("Carey B. Forget what you know about good study habits. New York Times. September 7, "
+                        "2010:D1.")},
+        {QStringLiteral("<p>Gawande A. \"The cost conundrum.\" <i>New Yorker</i>. June 1, 2009:36-44.</p>"), true,
+         QStringLiteral("The cost conundrum"), QStringLiteral("New Yorker"),
+         QStringLiteral("Gawande A. The cost conundrum. New Yorker. June 1, 2009:36-44.")},
+        {QStringLiteral("Kolbert E. \"The sixth extinction?\" New Yorker. May 25, 2009;85(14):53-63."), false,
+         QStringLiteral("The sixth extinction?"), QStringLiteral("New Yorker"),
+         QStringLiteral("Kolbert E. The sixth extinction? New Yorker. May 25, 2009;85(14):53-63.")},
+        {QStringLiteral("Miller GA. &#8220;The magical number seven, plus or minus two: some limits on our capacity "
+                        "for processing information&#8221;. <i>Psychol Rev</i>. 1956;63:81-97."),
+         true,
+         QStringLiteral("The magical number seven, plus or minus two: some limits on our capacity for processing "
+                        "information"),
+         QStringLiteral("Psychol Rev"),
+         QStringLiteral("Miller GA. The magical number seven, plus or minus two: some limits on our capacity for "
+                        "processing information. Psychol Rev. 1956;63:81-97.")},
+        {QStringLiteral("Ruddick S. The \u201Cgood enough\u201D mother at work. Signs. 1980;6(2):342-367."), false,
+         QStringLiteral("The \u201Cgood enough\u201D mother at work"), QStringLiteral("Signs"),
+         QStringLiteral("Ruddick S. The \u201Cgood enough\u201D mother at work. Signs. 1980;6(2):342-367.")},
+    };
+    for (const auto& work : works) {
+        const std::string how = work.copied.toStdString() + (work.html ? " (HTML)" : " (plain text)");
+        QDialog* form = openNewEntry(1);
+        ASSERT_NE(form, nullptr);
+        auto* data = new QMimeData;
+        if (work.html)
+            data->setHtml(work.copied);
+        else
+            data->setText(work.copied);
+        QGuiApplication::clipboard()->setMimeData(data);
+        pasteIntoPane(form, 1);
+        const auto field = [&](const char* tag) {
+            QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+            return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
+        };
+        EXPECT_EQ(field("PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+        EXPECT_EQ(field("PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+        EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.entry.toStdString()) << how;
+        insertShown();
+    }
+    const QStringList listed = listEntries();
+    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-quoted-titles.docx")), "word/document.xml");
+    for (const auto& work : works) {
+        EXPECT_TRUE(listed.contains(work.entry)) << work.entry.toStdString() << "\n"
+                                                 << listed.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(paragraphs.contains(work.entry)) << work.entry.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace quillo::test
