@@ -67,10 +67,15 @@ QString withUnquotedTitles(const QString& entry)
         if (close < 0)
             continue;
         qsizetype end = close + 1;
-        if (end < text.size() && isSentencePunctuation(text.at(end)))
+        const bool pointAfter = end < text.size() && isSentencePunctuation(text.at(end));
+        if (pointAfter)
             ++end;
-        // The quotation ends its sentence: the entry's end or a blank follows it.
-        if (end < text.size() && !text.at(end).isSpace())
+        // The quotation ends its sentence: a point closes it, inside the
+        // marks or after them, and the entry's end or a blank follows
+        // ('"Good" and "bad" tides.' opens with a quoted word, no title).
+        const QChar last = text.at(close - 1);
+        const bool pointInside = isSentencePunctuation(last) || last == u'?' || last == u'!';
+        if ((!pointAfter && !pointInside) || (end < text.size() && !text.at(end).isSpace()))
             continue;
         QString title = text.mid(at + 1, close - at - 1).trimmed();
         while (!title.isEmpty() && isSentencePunctuation(title.back()))

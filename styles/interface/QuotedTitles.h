@@ -5,7 +5,9 @@
 // or after them becomes the sentence's period; a title's own question or
 // exclamation mark stays and ends it. Only a quoted span that is a whole
 // sentence of the entry (at its start, or after a period or colon and a
-// blank) is a quoted title: marks inside a title ('The “good enough”
+// blank, and closed by a point inside the marks or after them) is a quoted
+// title: a title that opens with a quoted word ('"Good" and "bad" tides')
+// keeps its marks, and so do marks inside a title ('The “good enough”
 // mother') stay, and so do marks inside a quoted title ('“The ‘good enough’
 // mother.”' reads 'The ‘good enough’ mother.'). Straight, curly (“ ”), low
 // („) and angle (« ») marks alike.

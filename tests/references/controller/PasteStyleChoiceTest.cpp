@@ -147,6 +147,10 @@ TEST_F(PasteStyleChoice, AQuotedTitleIsReadWithoutItsMarksByEveryStyle)
         {"Carey, Benedict. \u201CForget What You Know about Good Study Habits.\u201D New York Times 7 Sept. 2010: D1. "
          "Print.",
          kMla, 1, "Forget What You Know about Good Study Habits", nullptr},
+        // The period after the marks: still Turabian's quoted title, in every paper.
+        {"Carey, Benedict. \u201CForget What You Know about Good Study Habits\u201D. New York Times, September 7, "
+         "2010, D1.",
+         kTurabian, 1, "Forget What You Know about Good Study Habits", nullptr},
     };
     for (const QString& own : {kAma, kApa, kMla, kTurabian}) {
         for (const auto& c : cases) {
