@@ -111,9 +111,11 @@ bool CancelCloseDueToSave(LibraryContext& /*ctx*/, const word::DocumentPtr& doc)
     // A new document that holds nothing but its final paragraph mark.
     if (doc->Path().isEmpty() && doc->Content()->charactersCount() == 1)
         return false;
+    // Titled with the name of the window the document is open in, as the
+    // window's own question before closing is.
     const int answer =
         host::msgBox(QStringLiteral("Do you want to save the changes to ") + doc->Name() + QStringLiteral("?"),
-                     host::vbYesNoCancel | host::vbExclamation, QStringLiteral("Microsoft Word"));
+                     host::vbYesNoCancel | host::vbExclamation, QStringLiteral("Quillo Paper"));
     switch (answer) {
     case host::vbYes:
         try {

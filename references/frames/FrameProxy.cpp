@@ -293,9 +293,12 @@ constexpr TitleBox kTitleBoxes[] = {
 
 const QString kHeadlineHint = QStringLiteral(
     "The current style writes this title in headline style (capitalize the first, last and principal words).");
+// Headline style is made from whatever was typed; sentence case keeps the
+// capitals as typed (a proper noun cannot be told from a word in headline
+// style), so its hint tells the student to type it so.
 const QString kSentenceHint =
-    QStringLiteral("The current style writes this title in sentence case (capitalize only the first word, proper "
-                   "nouns and the first word after a colon).");
+    QStringLiteral("The current style writes this title in sentence case: type it with a capital only for the "
+                   "first word, proper nouns and the first word after a colon.");
 
 // Whether the style of `settings` writes a title of `rule` in sentence case.
 // A part's title follows the article title template where the style gives

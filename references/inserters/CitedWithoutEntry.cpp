@@ -135,9 +135,25 @@ bool opensAsEntry(const QString& text, const QString& opening)
     return !rest.isEmpty() && QStringView(text).mid(mark).startsWith(rest, Qt::CaseInsensitive);
 }
 
+// Whether the style lists the work of internal key `key` at all: a style
+// can leave a kind out of its list (Turabian's newspaper articles, its
+// e-mail messages and well-known reference works), and the form then shows
+// its reason in place of the entry. A citation or note of such a work needs
+// no entry.
+bool getsEntry(KwRefModel& model, const QString& key)
+{
+    bool listed = true;
+    model.asCurrentEntry(key, [&] {
+        IFormattedStringPtr rendered = std::make_shared<FormattedString>();
+        listed = model.ToFormattedString(rendered, false, QString()) == 1;
+    });
+    return listed;
+}
+
 // Whether a paragraph of `list` reads as the entry of model's stored work
 // of internal key `key` as the list writes it, whole or with the
-// repeated-author mark; true when the work renders no entry.
+// repeated-author mark; true when the work renders no entry or its style
+// lists none for it.
 bool listHoldsEntryOf(const QStringList& list, KwRefModel& model, const QString& key)
 {
     const QString entry = vb::Trim(QTextDocumentFragment::fromHtml(model.bibliographyStr(key)).toPlainText());
@@ -146,7 +162,7 @@ bool listHoldsEntryOf(const QStringList& list, KwRefModel& model, const QString&
     // title.
     const ModelWrapperPtr record = model.storedItem(key);
     const QString opening = openingOf(entry, record ? record->title() : QString());
-    return entry.isEmpty() || std::any_of(list.begin(), list.end(), [&](const QString& text) {
+    return entry.isEmpty() || !getsEntry(model, key) || std::any_of(list.begin(), list.end(), [&](const QString& text) {
                return readsAsEntry(text, entry) || opensAsEntry(text, opening);
            });
 }

@@ -105,7 +105,7 @@ TEST_F(WordWindowTest, CancelCloseDueToSaveAsksOnlyAboutChangedDocuments)
         EXPECT_EQ(WW::CancelCloseDueToSave(ctx, doc), c.cancel);
         EXPECT_EQ(doc->Saved(), c.savedAfter);
         EXPECT_EQ(boxes.back().prompt, QStringLiteral("Do you want to save the changes to paper.docx?"));
-        EXPECT_EQ(boxes.back().title, QStringLiteral("Microsoft Word"));
+        EXPECT_EQ(boxes.back().title, QStringLiteral("Quillo Paper"));
         EXPECT_EQ(boxes.back().buttons, host::vbYesNoCancel | host::vbExclamation);
         doc->setSaved(true);
     }

@@ -23,6 +23,36 @@ protected:
         QGuiApplication::clipboard()->clear();
         return referenceForm();
     }
+
+    // Ctrl+V of `plain`, or of `html` alone on the clipboard, into the
+    // entry box of the open form, brought to the front as a click on it
+    // brings it.
+    void pasteIntoEntryBox(QDialog* form, const QString& plain, const QString& html, bool asHtml)
+    {
+        auto* data = new QMimeData;
+        if (asHtml)
+            data->setHtml(html);
+        else
+            data->setText(plain);
+        QGuiApplication::clipboard()->setMimeData(data);
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form, 1000);
+        pasteIntoPane(form, 1);
+    }
+
+    // Every one of `entries` stands in the list, in the window and in the
+    // paper saved as `file`.
+    void expectListedAndSaved(const QStringList& entries, const QString& file)
+    {
+        const QStringList listed = listEntries();
+        for (const QString& entry : entries)
+            EXPECT_TRUE(listed.contains(entry)) << entry.toStdString() << "\n"
+                                                << listed.join(QLatin1Char('\n')).toStdString();
+        const QStringList paragraphs = partParagraphs(saved(file), "word/document.xml");
+        for (const QString& entry : entries)
+            EXPECT_TRUE(paragraphs.contains(entry)) << entry.toStdString() << "\n"
+                                                    << paragraphs.join(QLatin1Char('\n')).toStdString();
+    }
 };
 
 TEST_F(AmaPastedReferenceRoad, APastedSuffixKeepsEveryAuthor)
@@ -145,16 +175,7 @@ TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
         // The plain copy first, then the HTML copy over it in the same box.
         for (const bool html : {false, true}) {
             const char* how = html ? " (HTML)" : " (plain text)";
-            auto* data = new QMimeData;
-            if (html)
-                data->setHtml(work.html);
-            else
-                data->setText(work.plain);
-            QGuiApplication::clipboard()->setMimeData(data);
-            // The form in front again, as a click on it brings it.
-            form->activateWindow();
-            (void)QTest::qWaitForWindowActive(form, 1000);
-            pasteIntoPane(form, 1);
+            pasteIntoEntryBox(form, work.plain, work.html, html);
             QLineEdit* date = entryField(form, QStringLiteral("PeriodicalDate,date"));
             ASSERT_NE(date, nullptr);
             EXPECT_EQ(date->text().toStdString(), work.date.toStdString()) << work.plain.toStdString() << how;
@@ -169,13 +190,7 @@ TEST_F(AmaPastedReferenceRoad, APastedMagazineOrNewspaperKeepsTheDayOfItsDate)
         insertShown();
         entries.append(work.plain);
     }
-    const QStringList listed = listEntries();
-    for (const QString& entry : entries)
-        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
-    const QStringList paragraphs =
-        partParagraphs(saved(QStringLiteral("ama-dated-articles.docx")), "word/document.xml");
-    for (const QString& entry : entries)
-        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    expectListedAndSaved(entries, QStringLiteral("ama-dated-articles.docx"));
 }
 
 // Articles pasted with Ctrl+V into the entry box of a new periodical, as
@@ -228,15 +243,7 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
         ASSERT_NE(form, nullptr);
         for (const bool html : {false, true}) {
             const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
-            auto* data = new QMimeData;
-            if (html)
-                data->setHtml(work.html);
-            else
-                data->setText(work.plain);
-            QGuiApplication::clipboard()->setMimeData(data);
-            form->activateWindow();
-            (void)QTest::qWaitForWindowActive(form, 1000);
-            pasteIntoPane(form, 1);
+            pasteIntoEntryBox(form, work.plain, work.html, html);
             const auto field = [&](const char* tag) {
                 QLineEdit* e = entryField(form, QString::fromLatin1(tag));
                 return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
@@ -250,13 +257,7 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
         insertShown();
         entries.append(work.plain);
     }
-    const QStringList listed = listEntries();
-    for (const QString& entry : entries)
-        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
-    const QStringList paragraphs =
-        partParagraphs(saved(QStringLiteral("ama-dotted-journals.docx")), "word/document.xml");
-    for (const QString& entry : entries)
-        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    expectListedAndSaved(entries, QStringLiteral("ama-dotted-journals.docx"));
 }
 
 // Books with an author whose editors follow the title (AMA 10, 3.12.4),
@@ -298,15 +299,7 @@ TEST_F(AmaPastedReferenceRoad, APastedBookKeepsTheEditorsAfterItsTitle)
         ASSERT_NE(form, nullptr);
         for (const bool html : {false, true}) {
             const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
-            auto* data = new QMimeData;
-            if (html)
-                data->setHtml(work.html);
-            else
-                data->setText(work.plain);
-            QGuiApplication::clipboard()->setMimeData(data);
-            form->activateWindow();
-            (void)QTest::qWaitForWindowActive(form, 1000);
-            pasteIntoPane(form, 1);
+            pasteIntoEntryBox(form, work.plain, work.html, html);
             const auto field = [&](const char* tag) {
                 QLineEdit* e = entryField(form, QString::fromLatin1(tag));
                 return (e ? e->text() : QString()).toStdString();
@@ -319,12 +312,7 @@ TEST_F(AmaPastedReferenceRoad, APastedBookKeepsTheEditorsAfterItsTitle)
         insertShown();
         entries.append(work.plain);
     }
-    const QStringList listed = listEntries();
-    for (const QString& entry : entries)
-        EXPECT_TRUE(listed.contains(entry)) << listed.join(QLatin1Char('\n')).toStdString();
-    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-book-editors.docx")), "word/document.xml");
-    for (const QString& entry : entries)
-        EXPECT_TRUE(paragraphs.contains(entry)) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    expectListedAndSaved(entries, QStringLiteral("ama-book-editors.docx"));
 }
 
 // Works of every kind a student cites, written by hand as AMA 10 prints
@@ -419,13 +407,7 @@ TEST_F(AmaPastedReferenceRoad, WorksOfEveryKindPastedAsHtmlOrPlainTextPrintAsPas
             }
         }
     }
-    const QStringList listed = listEntries();
-    for (const QString& entry : entries)
-        EXPECT_TRUE(listed.contains(entry)) << entry.toStdString() << "\n"
-                                            << listed.join(QLatin1Char('\n')).toStdString();
-    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-every-kind.docx")), "word/document.xml");
-    for (const QString& entry : entries)
-        EXPECT_TRUE(paragraphs.contains(entry)) << entry.toStdString();
+    expectListedAndSaved(entries, QStringLiteral("ama-every-kind.docx"));
 }
 
 // Articles copied from a source that quotes article titles, their titles

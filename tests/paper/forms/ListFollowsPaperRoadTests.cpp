@@ -1031,7 +1031,9 @@ protected:
         int numberStyle = -1;        // the endnotes' number style, when one is set
         bool secondChapter = false;  // a section begins after note 2
     };
-    void walk(const Row& row)
+    // A Turabian paper set up through the start-up dialog, its notes option
+    // (`notes`: "Footnotes" or "Endnotes") clicked.
+    void setUpNotesPaper(const char* notes)
     {
         nameStyle(kTurabianStyle);
         host_->Run(QStringLiteral("ApplyQuilloPaper"));
@@ -1039,10 +1041,14 @@ protected:
         QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
         ASSERT_NE(startup, nullptr);
         for (QRadioButton* option : startup->findChildren<QRadioButton*>())
-            if (option->text() == QLatin1String(row.notes))
+            if (option->text() == QLatin1String(notes))
                 QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
         press(buttonCaptioned(startup, QStringLiteral("OK")));
         host::drainEvents(10000);
+    }
+    void walk(const Row& row)
+    {
+        ASSERT_NO_FATAL_FAILURE(setUpNotesPaper(row.notes));
         const bool endnotes = std::string_view(row.notes) == "Endnotes";
         const word::FootnotesPtr notes = endnotes ? doc->Endnotes() : doc->Footnotes();
 
@@ -1158,6 +1164,53 @@ TEST_F(NotesWithoutEntryRoad, EndnotesOfASecondChapterAreNamedByTheirNumberThere
 TEST_F(NotesWithoutEntryRoad, RomanEndnotesAreNamedAsTheirMarksShowThem)
 {
     walk({"Endnotes", "word/endnotes.xml", QStringLiteral("note ii"), QStringLiteral("note iv"), 2});
+}
+
+// A newspaper article is cited in a note and listed in no bibliography
+// (Turabian 17.4): Update Document names its note neither while the list
+// is whole nor after another work's entry is deleted by hand, when only
+// that work's note is named.
+TEST_F(NotesWithoutEntryRoad, ANewspaperArticleThatTheBibliographyLeavesOutIsNeverNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(setUpNotesPaper("Footnotes"));
+    focusDocument();
+    typeKeys(QStringLiteral("Shelley wrote"));
+    typeWork(0, {{"Author,author", "Shelley, Mary"},
+                 {"Title,title", "Frankenstein"},
+                 {"Place", "New York"},
+                 {"Publisher,publisher", "Penguin"},
+                 {"Year,year", "2003"}});
+    focusDocument();
+    typeKeys(QStringLiteral(" and Carey reported"));
+    typeWork(1,
+             {{"PeriodicalAuthor,author", "Carey, Benedict"},
+              {"PeriodicalArticleTitle,articletitle", "Forget What You Know about Good Study Habits"},
+              {"PeriodicalTitle,headingTitleKey", "New York Times"},
+              {"PeriodicalDate,date", "September 7, 2010"}},
+             QStringLiteral("Newspaper"));
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+    ASSERT_TRUE(doc->Footnotes()->Item(2)->Range()->Text().contains(QStringLiteral("New York Times")))
+        << doc->Footnotes()->Item(2)->Range()->Text().toStdString();
+    const QStringList listed = {QStringLiteral("Shelley, Mary. Frankenstein. New York: Penguin, 2003.")};
+    ASSERT_EQ(listEntries(), listed);
+
+    boxes.clear();
+    updateDocument();
+    EXPECT_EQ(boxes, QStringList()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    deleteEntryByHand(QStringLiteral("Shelley, Mary."));
+    boxes.clear();
+    updateDocument();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    const QString box = boxes.first();
+    EXPECT_TRUE(box.contains(QStringLiteral("A note cites a work that has no entry in the bibliography:")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("note 1 after \u201CShelley wrote\u201D"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("note 2"))) << box.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QString path = saved(QStringLiteral("turabian-newspaper-note.docx"));
+    EXPECT_TRUE(
+        partParagraphs(path, "word/footnotes.xml").join(QLatin1Char('\n')).contains(QStringLiteral("New York Times")));
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ namespace {
 
 const QString kHeadline = QStringLiteral(
     "The current style writes this title in headline style (capitalize the first, last and principal words).");
-const QString kSentence = QStringLiteral("The current style writes this title in sentence case (capitalize only the "
-                                         "first word, proper nouns and the first word after a colon).");
+const QString kSentence = QStringLiteral("The current style writes this title in sentence case: type it with a "
+                                         "capital only for the first word, proper nouns and the first word after a "
+                                         "colon.");
 
 class TitleHintsRoad : public PaperWalkRoad {
 protected:
