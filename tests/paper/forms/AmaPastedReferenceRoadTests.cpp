@@ -40,6 +40,13 @@ protected:
         pasteIntoPane(form, 1);
     }
 
+    // The text of the form's entry field `tag`, or a note that it has none.
+    static std::string entryText(QDialog* form, const char* tag)
+    {
+        QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+        return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
+    }
+
     // Every one of `entries` stands in the list, in the window and in the
     // paper saved as `file`.
     void expectListedAndSaved(const QStringList& entries, const QString& file)
@@ -244,14 +251,10 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
         for (const bool html : {false, true}) {
             const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
             pasteIntoEntryBox(form, work.plain, work.html, html);
-            const auto field = [&](const char* tag) {
-                QLineEdit* e = entryField(form, QString::fromLatin1(tag));
-                return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
-            };
-            EXPECT_EQ(field("PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalDate,date"), work.date.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalPageRange,page"), work.pages.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalDate,date"), work.date.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalPageRange,page"), work.pages.toStdString()) << how;
             EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.plain.toStdString()) << how;
         }
         insertShown();
@@ -450,33 +453,19 @@ TEST_F(AmaPastedReferenceRoad, APastedQuotedTitleLosesItsMarks)
          QStringLiteral("The \u201Cgood enough\u201D mother at work"), QStringLiteral("Signs"),
          QStringLiteral("Ruddick S. The \u201Cgood enough\u201D mother at work. Signs. 1980;6(2):342-367.")},
     };
+    QStringList entries;
     for (const auto& work : works) {
         const std::string how = work.copied.toStdString() + (work.html ? " (HTML)" : " (plain text)");
         QDialog* form = openNewEntry(1);
         ASSERT_NE(form, nullptr);
-        auto* data = new QMimeData;
-        if (work.html)
-            data->setHtml(work.copied);
-        else
-            data->setText(work.copied);
-        QGuiApplication::clipboard()->setMimeData(data);
-        pasteIntoPane(form, 1);
-        const auto field = [&](const char* tag) {
-            QLineEdit* e = entryField(form, QString::fromLatin1(tag));
-            return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
-        };
-        EXPECT_EQ(field("PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
-        EXPECT_EQ(field("PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+        pasteIntoEntryBox(form, work.copied, work.copied, work.html);
+        EXPECT_EQ(entryText(form, "PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+        EXPECT_EQ(entryText(form, "PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
         EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.entry.toStdString()) << how;
         insertShown();
+        entries.append(work.entry);
     }
-    const QStringList listed = listEntries();
-    const QStringList paragraphs = partParagraphs(saved(QStringLiteral("ama-quoted-titles.docx")), "word/document.xml");
-    for (const auto& work : works) {
-        EXPECT_TRUE(listed.contains(work.entry)) << work.entry.toStdString() << "\n"
-                                                 << listed.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(paragraphs.contains(work.entry)) << work.entry.toStdString();
-    }
+    expectListedAndSaved(entries, QStringLiteral("ama-quoted-titles.docx"));
 }
 
 }  // namespace
