@@ -147,6 +147,9 @@ TEST_F(PasteStyleChoice, AQuotedTitleIsReadWithoutItsMarksByEveryStyle)
         {"Carey, Benedict. \u201CForget What You Know about Good Study Habits.\u201D New York Times 7 Sept. 2010: D1. "
          "Print.",
          kMla, 1, "Forget What You Know about Good Study Habits", nullptr},
+        // A note, the title's own question mark and the comma inside the marks.
+        {"Elizabeth Kolbert, \"The Sixth Extinction?,\" New Yorker, May 25, 2009, 53.", kTurabian, 1,
+         "The Sixth Extinction?", nullptr},
         // The period after the marks: still Turabian's quoted title, in every paper.
         {"Carey, Benedict. \u201CForget What You Know about Good Study Habits\u201D. New York Times, September 7, "
          "2010, D1.",
