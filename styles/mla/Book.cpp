@@ -189,6 +189,22 @@ QString lastSentence(const QString& text)
     return (at < 0 ? str : str.mid(at + 2)).trimmed();
 }
 
+// The title that ends `text`, a reprint's year of first publication
+// after it passed over ("Frankenstein. 1818" gives "Frankenstein"); a year
+// inside the title stays ("The Summer of 1866").
+template <typename IsYear>
+QString titleBeforeOriginalYear(const QString& text, IsYear isYear)
+{
+    QString head = trailingBlanksCut(text);
+    if (head.endsWith(QLatin1Char('.')))
+        head.chop(1);
+    const QString last = lastSentence(head);
+    const qsizetype before = head.lastIndexOf(QStringLiteral(". "));
+    if (before > 0 && isYear(last))
+        return lastSentence(head.left(before));
+    return last;
+}
+
 // Whether a place or a publisher is MLA's "N.p." (5.6.1: "n.p." after the
 // colon, "N.p." before it or for both), written with or without its periods
 // and space: it says the book gives none.
@@ -594,23 +610,20 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                         cut = true;
                     }
                     if (cut)
-                        return lastSentence(str);
+                        return titleBeforeOriginalYear(str, [&](const QString& t) { return super().isYear(t); });
                     if (const qsizetype facts = publicationSentenceAt(str); facts > 0) {
                         // A reprint's year of first publication stands
                         // between the title and the facts ("Souls. 1903.
                         // New York: Dover, 1994.").
                         // A question or exclamation mark is the title's own.
                         const bool ownMark = str.at(facts) != QLatin1Char('.');
-                        QString head = trailingBlanksCut(str.left(facts + (ownMark ? 1 : 0)));
-                        const QString last = lastSentence(head);
-                        const qsizetype before = head.lastIndexOf(QStringLiteral(". "));
                         // So does a thesis's kind (MLA 7, 5.5.26: "Title.
                         // Diss. U of Leeds, 2006.").
                         static const QRegularExpression thesisKind(
                             QStringLiteral(R"(^(?:Diss|(?:[A-Z][A-Za-z.]*\s+)?[Tt]hesis)$)"));
-                        if ((super().isYear(last) || thesisKind.match(last).hasMatch()) && before > 0)
-                            return lastSentence(head.left(before));
-                        return last;
+                        return titleBeforeOriginalYear(str.left(facts + (ownMark ? 1 : 0)), [&](const QString& t) {
+                            return super().isYear(t) || thesisKind.match(t).hasMatch();
+                        });
                     }
                     const QStringList words = s.parseString(str, QStringLiteral("."), -1).values();
                     for (int i = 1; i < words.size(); ++i) {
@@ -648,23 +661,33 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
             titleStr = withoutTrailingDelimiter(m.captured(1).trimmed());
             str = str.left(m.capturedStart()) + titleStr + QStringLiteral(". ") + str.mid(m.capturedStart(2));
         }
+        mOriginalYear.clear();
         parseAndRemoveReprintEdition(str, titleStr);
+        // A reprint's year of first publication may stand before, between
+        // or after the editor's and translator's sentences that follow the
+        // title ("*Frankenstein*. 1818. Ed. Maurice Hindle."): each step
+        // after the title takes it off the front first.
         if (parseAndRemoveChapter(str)) {
             // The chapter's own translator stands before the book's title,
             // the book's after it ("*Book*. Ed. A. Trans. B.").
             parseAndRemoveTranslator(str, titleStr);
             parseAndRemoveTitle(str, titleStr);
+            parseAndRemoveOriginalYear(str);
             if (super().Translator().isEmpty())
                 parseAndRemoveTranslator(str, titleStr);
         } else {
             parseAndRemoveTitle(str, titleStr);
+            parseAndRemoveOriginalYear(str);
             parseAndRemoveTranslator(str, titleStr);
         }
+        parseAndRemoveOriginalYear(str);
         parseAndRemoveEditor(str);
+        parseAndRemoveOriginalYear(str);
         parseAndRemoveEdition(str);
         parseAndRemoveByEditor(str);
         parseAndRemoveMultiVol(str, isFootnote);
         parseAndRemovePublisher(str, isFootnote);
+        keepOriginalYear();
         parseAndRemovePage(str, isFootnote);
         parseAndRemoveAccessDate(str);
         parseAndRemoveWebsite(str);
@@ -848,6 +871,15 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
         static const QRegularExpression editorSentence(QStringLiteral(R"(^\s*(Ed|ed|Comp|comp)\.\s)"));
         if (role.isEmpty() && editorSentence.match(before).hasMatch()) {
             QString sentence = withoutTrailingDelimiter(trailingBlanksCut(before));
+            // A reprint's original year between the two ("Ed. A. 1866.
+            // Trans. B.") is no part of the editor's name.
+            static const QRegularExpression yearAfter(QStringLiteral(R"(\.\s+(\d{4})$)"));
+            if (const QRegularExpressionMatch m = yearAfter.match(sentence);
+                m.hasMatch() && super().isYear(m.captured(1))) {
+                if (mOriginalYear.isEmpty())
+                    mOriginalYear = m.captured(1);
+                sentence.truncate(m.capturedStart());
+            }
             parseAndRemoveEditor(sentence);
             mEditorBeforeTranslator = true;
             return;
@@ -908,15 +940,46 @@ void Book::parseAndRemoveEdition(QString& str)
             str = withoutLeadingDelimiters(entryPiece(words, 1));
             return;
         }
-        // A year standing alone at the front is a reprint's year of first
-        // publication (MLA 7, 5.5.20: "Walden. 1854. New York: ..."): it
-        // goes to the edition's field, which writes it after the title, and
-        // to no other.
+        parseAndRemoveOriginalYear(str);
+    });
+}
+
+void Book::parseAndRemoveOriginalYear(QString& str)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveOriginalYear", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        // A year standing alone at the front, with more after it, is a
+        // reprint's year of first publication (MLA 7, 5.5.21: "Walden.
+        // 1854. New York: ..."); the first one found is kept.
+        if (!mOriginalYear.isEmpty())
+            return;
         words = splitEntryAt(str, QStringLiteral("."));
-        if (super().isYear(entryPiece(words, 0))) {
-            super().setEditionBook(entryPiece(words, 0));
-            str = withoutLeadingDelimiters(entryPiece(words, 1));
-        }
+        const QString year = entryPiece(words, 0).trimmed();
+        const QString rest = withoutLeadingDelimiters(entryPiece(words, 1));
+        if (rest.isEmpty() || !super().isYear(year))
+            return;
+        mOriginalYear = year;
+        str = rest;
+    });
+}
+
+void Book::keepOriginalYear()
+{
+    trap(context(), kModule, "keepOriginalYear", {}, this, [&] {
+        if (mOriginalYear.isEmpty())
+            return;
+        // Held as a typed reprint is, both years in Year ("1818/2003"),
+        // which writes the original's after the title. Where the years make
+        // no such pair (no later year of the reprint), the original year
+        // goes to the edition's field, which writes it there as well.
+        const QString pair = mOriginalYear + QLatin1Char('/') + super().Year().trimmed();
+        if (reference::republishedYears(pair))
+            super().setYear(pair);
+        else if (super().EditionBook().isEmpty() && super().Reprint().isEmpty())
+            super().setEditionBook(mOriginalYear);
+        mOriginalYear.clear();
     });
 }
 
@@ -1133,6 +1196,7 @@ void Book::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("super"), mSuper);
     d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
     d(QStringLiteral("mEditorBeforeTranslator"), mEditorBeforeTranslator);
+    d(QStringLiteral("mOriginalYear"), mOriginalYear);
 }
 
 }  // namespace quillo::mla

@@ -80,8 +80,14 @@ public:
     void parseAndRemoveTranslator(QString& str, QString& titleStr);
     // An editor, compiler or translator marker at the very front of `str`.
     void parseAndRemoveEditor(QString& str);
-    // The edition before "ed.", else a year in the first sentence.
+    // The edition before "ed.", else a reprint's original year.
     void parseAndRemoveEdition(QString& str);
+    // A year sentence at the front with more after it: the original year of
+    // a reprint, kept for keepOriginalYear (the first one found).
+    void parseAndRemoveOriginalYear(QString& str);
+    // Writes the original year found into Year before the reprint's year
+    // ("1818/2003"), or into the edition's field where they make no pair.
+    void keepOriginalYear();
     // After "By ...": the next sentence is an editor or a year.
     void parseAndRemoveByEditor(QString& str);
     void parseAndRemoveMultiVol(QString& str, bool isFootnote);
@@ -130,6 +136,8 @@ private:
     bool mTranslatorIsEditor = false;
     // An editor's sentence stood before the translator's ("Ed. A. Trans. B.").
     bool mEditorBeforeTranslator = false;
+    // A reprint's year of first publication read after the title.
+    QString mOriginalYear;
 };
 
 }  // namespace quillo::mla

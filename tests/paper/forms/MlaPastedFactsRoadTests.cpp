@@ -73,5 +73,69 @@ TEST_F(MlaPastedFactsRoad, AReprintANewspaperPageAndADoiReachTheirFields)
                                                 << paragraphs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A reprint with an editor, as MLA 7 prints it (5.5.21: the title, the
+// original year, "Ed." and the editor, then the reprint's facts), pasted
+// with Ctrl+V as plain text and as HTML alone: the title stays the title,
+// both years go to Year as a typed reprint keeps them, the editor to the
+// editor's box, and the entry and the citation read as pasted.
+TEST_F(MlaPastedFactsRoad, AReprintWithAnEditorKeepsItsTitle)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    const QString frankenstein =
+        QStringLiteral("Shelley, Mary. Frankenstein. 1818. Ed. Maurice Hindle. New York: Penguin, 2003. Print.");
+    QDialog* form = pasteIntoBox(0, frankenstein);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryField(form, QStringLiteral("Author,author"))->text(), QStringLiteral("Shelley, Mary"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Frankenstein"));
+    EXPECT_EQ(entryField(form, QStringLiteral("CompilerOrEditor,editor"))->text(), QStringLiteral("Maurice Hindle"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Edition,edition"))->text(), QString());
+    EXPECT_EQ(entryField(form, QStringLiteral("Year,year"))->text(), QStringLiteral("1818/2003"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Place"))->text(), QStringLiteral("New York"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Publisher,publisher"))->text(), QStringLiteral("Penguin"));
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), frankenstein);
+    typeField(entryField(form, QStringLiteral("Page,page")), QStringLiteral("103"));
+    insertShown();
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley 103)"))) << citedText().toStdString();
+
+    focusDocument();
+    typeKeys(QStringLiteral(" and "));
+    form = openNewEntry(0);
+    ASSERT_NE(form, nullptr);
+    auto* data = new QMimeData;
+    data->setHtml(QStringLiteral("<p>Shelley, Mary Wollstonecraft. <i>The Last Man</i>. 1826. Ed. Morton D. Paley. "
+                                 "Oxford: Oxford UP, 1994. Print.</p>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    pasteIntoPane(form, 1);
+    QGuiApplication::clipboard()->clear();
+    const QString lastMan = QStringLiteral(
+        "Shelley, Mary Wollstonecraft. The Last Man. 1826. Ed. Morton D. Paley. Oxford: Oxford UP, 1994. Print.");
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("The Last Man"));
+    // The box may hold the editor's name inverted and the press's name in
+    // full; the entry writes them as MLA does.
+    const QString editor = entryField(form, QStringLiteral("CompilerOrEditor,editor"))->text();
+    EXPECT_TRUE(editor == QLatin1String("Morton D. Paley") || editor == QLatin1String("Paley, Morton D."))
+        << editor.toStdString();
+    EXPECT_EQ(entryField(form, QStringLiteral("Year,year"))->text(), QStringLiteral("1826/1994"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Place"))->text(), QStringLiteral("Oxford"));
+    EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed(), lastMan);
+    typeField(entryField(form, QStringLiteral("Page,page")), QStringLiteral("5"));
+    insertShown();
+
+    // "Mary" and "Mary Wollstonecraft" share initial and first name: the
+    // citations tell the works apart by their titles (MLA 7, 6.4.6).
+    EXPECT_TRUE(citedText().startsWith(QStringLiteral("(Shelley, Frankenstein 103) and (Shelley, ")))
+        << citedText().toStdString();
+    EXPECT_TRUE(citedText().contains(QStringLiteral("Last Man 5)"))) << citedText().toStdString();
+    const QStringList expected = {frankenstein, lastMan};
+    EXPECT_EQ(listEntries(), expected);
+    const QStringList paragraphs =
+        partParagraphs(saved(QStringLiteral("mla-pasted-reprints.docx")), "word/document.xml");
+    for (const QString& entry : expected)
+        EXPECT_TRUE(paragraphs.contains(entry)) << entry.toStdString() << "\n"
+                                                << paragraphs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paragraphs.value(0).startsWith(QStringLiteral("(Shelley, Frankenstein 103) and (Shelley, ")))
+        << paragraphs.value(0).toStdString();
+}
+
 }  // namespace
 }  // namespace quillo::test

@@ -526,24 +526,113 @@ TEST(MlaPastedRules, ASeasonIsADate)
 }
 
 // A year standing alone after a book's title is a reprint's year of first
-// publication (MLA 7, 5.5.20: "Souls. 1903. New York: Dover, 1994."): it
-// goes to the edition's field alone, never to the volumes too.
-TEST(MlaPastedRules, AReprintsOriginalYearGoesToOneField)
+// publication (MLA 7, 5.5.21: "Souls. 1903. New York: Dover, 1994."): it is
+// held as a typed reprint is, both years in Year ("1901/1998"), never in the
+// edition's or the volumes' field. The editor's or translator's sentence may
+// follow it or come first (5.5.10, 5.5.11), and the title stays the title,
+// a year at the end of the title its own.
+TEST(MlaPastedRules, AReprintsOriginalYearAndItsEditorsKeepTheTitle)
 {
-    expectPastedCases(mlaStyle(), {
-                                      {"Moor, Ann. *Salt Roads*. 1901. Leeds: Harbour, 1998. Print.",
-                                       kBook,
-                                       {{"title", "Salt Roads"},
-                                        {"MultiPartWork", ""},
-                                        {"EditionBook", ""},
-                                        {"Edition", "1901"},
-                                        {"Place", "Leeds"},
-                                        {"Publisher", "Harbour"},
-                                        {"PublishDate", "1998"}}},
-                                      {"Moor, Ann. *Salt Roads*. 2nd ed. Leeds: Harbour, 1998. Print.",
-                                       kBook,
-                                       {{"title", "Salt Roads"}, {"MultiPartWork", ""}, {"EditionBook", "2nd ed."}}},
-                                  });
+    expectPastedCases(
+        mlaStyle(),
+        {
+            {"Moor, Ann. *Salt Roads*. 1901. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"},
+              {"MultiPartWork", ""},
+              {"EditionBook", ""},
+              {"Edition", ""},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour"},
+              {"PublishDate", "1901/1998"}}},
+            {"Moor, Ann. *Salt Roads*. 2nd ed. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"}, {"MultiPartWork", ""}, {"EditionBook", "2nd ed."}, {"PublishDate", "1998"}}},
+            // With its editor, after the year or before it.
+            {"Moor, Ann. *Salt Roads*. 1901. Ed. Per Olsen. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"author", "Moor, Ann"},
+              {"title", "Salt Roads"},
+              {"CompilerOrEditor", "Per Olsen"},
+              {"CompilerOrEditorComboBox", "Editor"},
+              {"Translator", ""},
+              {"Edition", ""},
+              {"Place", "Leeds"},
+              {"Publisher", "Harbour"},
+              {"PublishDate", "1901/1998"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. Ed. R. J. Corder. 1866. Oxford: Kestrel, 2004. Print.",
+             kBook,
+             {{"author", "Vane, Lucy Hale"},
+              {"title", "The Winter Garden"},
+              {"CompilerOrEditor", "R. J. Corder"},
+              {"Edition", ""},
+              {"Place", "Oxford"},
+              {"Publisher", "Kestrel"},
+              {"PublishDate", "1866/2004"}}},
+            // With its translator.
+            {"Moor, Ann. *Salt Roads*. 1901. Trans. Per Olsen. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"},
+              {"CompilerOrEditor", ""},
+              {"Translator", "Per Olsen"},
+              {"Edition", ""},
+              {"Place", "Leeds"},
+              {"PublishDate", "1901/1998"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. Trans. R. J. Corder. 1866. Oxford: Kestrel, 2004. Print.",
+             kBook,
+             {{"title", "The Winter Garden"},
+              {"Translator", "R. J. Corder"},
+              {"Edition", ""},
+              {"Publisher", "Kestrel"},
+              {"PublishDate", "1866/2004"}}},
+            // With both, one person or two.
+            {"Moor, Ann. *Salt Roads*. 1901. Ed. and trans. Per Olsen. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"},
+              {"CompilerOrEditor", "Per Olsen"},
+              {"Translator", "Per Olsen"},
+              {"Edition", ""},
+              {"Publisher", "Harbour"},
+              {"PublishDate", "1901/1998"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. 1866. Trans. Eva Lind. Ed. R. J. Corder. Oxford: Kestrel, 2004. "
+             "Print.",
+             kBook,
+             {{"title", "The Winter Garden"},
+              {"CompilerOrEditor", "R. J. Corder"},
+              {"Translator", "Eva Lind"},
+              {"Edition", ""},
+              {"Place", "Oxford"},
+              {"PublishDate", "1866/2004"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. Ed. R. J. Corder. 1866. Trans. Eva Lind. Oxford: Kestrel, 2004. "
+             "Print.",
+             kBook,
+             {{"title", "The Winter Garden"},
+              {"CompilerOrEditor", "R. J. Corder"},
+              {"Translator", "Eva Lind"},
+              {"Edition", ""},
+              {"Publisher", "Kestrel"},
+              {"PublishDate", "1866/2004"}}},
+            // An edited book that is no reprint.
+            {"Moor, Ann. *Salt Roads*. Ed. Per Olsen. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Salt Roads"}, {"CompilerOrEditor", "Per Olsen"}, {"Edition", ""}, {"PublishDate", "1998"}}},
+            {"Vane, Lucy Hale. *The Winter Garden*. Trans. Eva Lind. Oxford: Kestrel, 2004. Print.",
+             kBook,
+             {{"title", "The Winter Garden"}, {"Translator", "Eva Lind"}, {"Edition", ""}, {"PublishDate", "2004"}}},
+            // A title that ends in a year or a range of years keeps it.
+            {"Moor, Ann. *Harbour Towns: 1850-1901*. Ed. Per Olsen. Leeds: Harbour, 1998. Print.",
+             kBook,
+             {{"title", "Harbour Towns: 1850-1901"},
+              {"CompilerOrEditor", "Per Olsen"},
+              {"Edition", ""},
+              {"PublishDate", "1998"}}},
+            {"Vane, Lucy Hale. *The Summer of 1866*. 1901. Ed. R. J. Corder. Oxford: Kestrel, 2004. Print.",
+             kBook,
+             {{"title", "The Summer of 1866"},
+              {"CompilerOrEditor", "R. J. Corder"},
+              {"Edition", ""},
+              {"PublishDate", "1901/2004"}}},
+        });
 }
 
 // A DOI closes an article's entry after its medium, print or web (MLA 7,
