@@ -173,8 +173,9 @@ TEST_F(PasteStyleChoice, AQuotedTitleIsReadWithoutItsMarksByEveryStyle)
             model->SynchronizeToText(QString(), pasted, title, subTitle, false);
             const auto& read = model->currentItem();
             EXPECT_EQ((kind == 0 ? read->SubWork() : read->title()).toStdString(), c.title);
-            if (c.container)
+            if (c.container) {
                 EXPECT_EQ((kind == 0 ? read->title() : read->Periodical()).toStdString(), c.container);
+            }
         }
     }
 }
