@@ -15,6 +15,7 @@
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/References.h"
 #include "styles/interface/EntrySentences.h"
+#include "styles/interface/QuotedTitles.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -188,17 +189,20 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              if (!mSuper)
                  throw Error::objectNotSet(bookSource());
              BookEntryParser parser(mSuper, mSeriesTitle);
+             // AMA quotes no chapter title: one pasted between marks is read bare.
+             str = styles::withUnquotedTitles(str);
              parser.parseEntry(str, titleStr, isFootnote);
          });
 }
 
 // ---- Typed entries ---------------------------------------------------------
 
-QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+QString Book::FindTitleImpl(const QString& entry, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
     return trap(context(), kModule, "FindTitleImpl",
-                {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}},
+                {{"str", entry}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}},
                 this, [&]() -> QString {
+                    const QString str = styles::withUnquotedTitles(entry);
                     mSeriesTitle = ensureSeriesTitle(str, subTitle);
                     if (!decoratedStr.isEmpty())
                         return decoratedStr;

@@ -10,6 +10,7 @@
 #include "styles/ama/References.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/interface/PeriodicalName.h"
+#include "styles/interface/QuotedTitles.h"
 #include <QRegularExpression>
 
 #include <vector>
@@ -153,9 +154,10 @@ QString Periodical::extractPageNumberFromFootnote(QString& prevFootnoteStr)
 
 QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
-    return trap(context(), kModule, "FindTitleImpl",
-                {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}},
-                this, [&] { return PeriodicalEntryParser(mSuper).FindTitleImpl(str, decoratedStr); });
+    return trap(
+        context(), kModule, "FindTitleImpl",
+        {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this,
+        [&] { return PeriodicalEntryParser(mSuper).FindTitleImpl(styles::withUnquotedTitles(str), decoratedStr); });
 }
 
 void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
@@ -164,6 +166,8 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
          [&] {
              if (!mSuper)
                  throw Error::objectNotSet(articleSource());
+             // AMA quotes no title: one pasted between marks is read bare.
+             str = styles::withUnquotedTitles(str);
              PeriodicalEntryParser(mSuper).parseEntry(str, titleStr);
          });
 }

@@ -91,9 +91,12 @@ bool AmaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, cons
         if (re.Test(withoutDoi))
             return true;
         // Ends with a year (and perhaps a word and a number) that no colon,
-        // quoted title or accession number accompanies, and is no date.
+        // quoted title (its period or comma inside the marks or after them) or
+        // accession number accompanies, and is no date.
         re.Pattern = QStringLiteral("\\d{4}(, \\w+( \\d+)?)?.$");
-        if (re.Test(str) && !str.contains(QLatin1Char(':')) && !str.contains(QStringLiteral(".\"")) &&
+        static const QRegularExpression closedQuotation(QStringLiteral("[.,?!]\"|\"[.,]"));
+        const bool quotedTitle = closedQuotation.match(str).hasMatch();
+        if (re.Test(str) && !str.contains(QLatin1Char(':')) && !quotedTitle &&
             !str.contains(QStringLiteral("Accession No"))) {
             re.Pattern = QStringLiteral("\\d\\d?, \\d{4}(.|-.+)$");
             if (!re.Test(str))

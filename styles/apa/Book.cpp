@@ -15,6 +15,7 @@
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/PageRange.h"
 #include "styles/interface/Places.h"
+#include "styles/interface/QuotedTitles.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -138,7 +139,8 @@ void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
          [&] {
              // The parser works on its own copies: the caller's texts stay.
              BookEntryParser parser(mSuper);
-             parser.parseEntry(str, titleStr, isFootnote);
+             // APA quotes no chapter title: one pasted between marks is read bare.
+             parser.parseEntry(styles::withUnquotedTitles(str), titleStr, isFootnote);
          });
 }
 
@@ -422,11 +424,12 @@ QString Book::getVolumeString()
 
 // ---- The title of a typed entry ------------------------------------------
 
-QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+QString Book::FindTitleImpl(const QString& entry, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
+    const QString str = styles::withUnquotedTitles(entry);
     QString temp = str;
     Frame f(context(), kModule, "FindTitleImpl",
-            {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this);
+            {{"str", entry}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this);
     f.locals({{"temp", temp}});
     kwstring::Main2& s = strings();
     f.run([&] {

@@ -13,6 +13,7 @@
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/PageRange.h"
 #include "styles/interface/PeriodicalName.h"
+#include "styles/interface/QuotedTitles.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <QRegularExpression>
@@ -178,13 +179,15 @@ QString Periodical::extractPageNumberFromFootnote(QString& prevFootnoteStr)
                 [&] { return QString(); });
 }
 
-QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+QString Periodical::FindTitleImpl(const QString& entry, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
+    // APA quotes no article title: one pasted between marks is read bare.
+    const QString str = styles::withUnquotedTitles(entry);
     QString rest;
     QString part;
     QString result;
     Frame f(context(), kModule, "FindTitleImpl",
-            {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this);
+            {{"str", entry}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this);
     f.locals({{"rest", rest}, {"part", part}, {"result", result}});
     kwstring::Main2& s = strings();
     f.run([&] {
@@ -333,6 +336,7 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.run([&] {
+        str = styles::withUnquotedTitles(str);
         FormatterImplementation::spaceEllipsis(str);
         // The author template takes the names off the front: only what stands
         // before the date, so that an "and" in the title ("Nickel and dimed")

@@ -40,6 +40,13 @@ protected:
         pasteIntoPane(form, 1);
     }
 
+    // The text of the form's entry field `tag`, or a note that it has none.
+    static std::string entryText(QDialog* form, const char* tag)
+    {
+        QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+        return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
+    }
+
     // Every one of `entries` stands in the list, in the window and in the
     // paper saved as `file`.
     void expectListedAndSaved(const QStringList& entries, const QString& file)
@@ -244,14 +251,10 @@ TEST_F(AmaPastedReferenceRoad, APastedArticleKeepsADottedJournalNameAndItsLocato
         for (const bool html : {false, true}) {
             const std::string how = work.plain.toStdString() + (html ? " (HTML)" : " (plain text)");
             pasteIntoEntryBox(form, work.plain, work.html, html);
-            const auto field = [&](const char* tag) {
-                QLineEdit* e = entryField(form, QString::fromLatin1(tag));
-                return (e ? e->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag))).toStdString();
-            };
-            EXPECT_EQ(field("PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalDate,date"), work.date.toStdString()) << how;
-            EXPECT_EQ(field("PeriodicalPageRange,page"), work.pages.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalDate,date"), work.date.toStdString()) << how;
+            EXPECT_EQ(entryText(form, "PeriodicalPageRange,page"), work.pages.toStdString()) << how;
             EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.plain.toStdString()) << how;
         }
         insertShown();
@@ -408,6 +411,61 @@ TEST_F(AmaPastedReferenceRoad, WorksOfEveryKindPastedAsHtmlOrPlainTextPrintAsPas
         }
     }
     expectListedAndSaved(entries, QStringLiteral("ama-every-kind.docx"));
+}
+
+// Articles copied from a source that quotes article titles, their titles
+// between straight or curly marks with the period inside or after them,
+// pasted with Ctrl+V into the entry box of a new periodical as plain text or
+// as an HTML copy alone: AMA 10 quotes no article title (3.9), so the title
+// box holds the title without the marks, the journal box the name alone, and
+// the entry prints them unquoted in the list and in the saved .docx; marks
+// inside a title stay.
+TEST_F(AmaPastedReferenceRoad, APastedQuotedTitleLosesItsMarks)
+{
+    setUpPaper(QStringLiteral("AMA"));
+    const struct {
+        QString copied;
+        bool html;
+        QString title;
+        QString journal;
+        QString entry;
+    } works[] = {
+        {QStringLiteral("Carey B. \u201CForget what you know about good study habits.\u201D New York Times. September "
+                        "7, 2010:D1."),
+         false, QStringLiteral("Forget what you know about good study habits"), QStringLiteral("New York Times"),
+         QStringLiteral("Carey B. Forget what you know about good study habits. New York Times. September 7, "
+                        "2010:D1.")},
+        {QStringLiteral("<p>Gawande A. \"The cost conundrum.\" <i>New Yorker</i>. June 1, 2009:36-44.</p>"), true,
+         QStringLiteral("The cost conundrum"), QStringLiteral("New Yorker"),
+         QStringLiteral("Gawande A. The cost conundrum. New Yorker. June 1, 2009:36-44.")},
+        {QStringLiteral("Kolbert E. \"The sixth extinction?\" New Yorker. May 25, 2009;85(14):53-63."), false,
+         QStringLiteral("The sixth extinction?"), QStringLiteral("New Yorker"),
+         QStringLiteral("Kolbert E. The sixth extinction? New Yorker. May 25, 2009;85(14):53-63.")},
+        {QStringLiteral("Miller GA. &#8220;The magical number seven, plus or minus two: some limits on our capacity "
+                        "for processing information&#8221;. <i>Psychol Rev</i>. 1956;63:81-97."),
+         true,
+         QStringLiteral("The magical number seven, plus or minus two: some limits on our capacity for processing "
+                        "information"),
+         QStringLiteral("Psychol Rev"),
+         QStringLiteral("Miller GA. The magical number seven, plus or minus two: some limits on our capacity for "
+                        "processing information. Psychol Rev. 1956;63:81-97.")},
+        {QStringLiteral("Ruddick S. The \u201Cgood enough\u201D mother at work. Signs. 1980;6(2):342-367."), false,
+         QStringLiteral("The \u201Cgood enough\u201D mother at work"), QStringLiteral("Signs"),
+         QStringLiteral("Ruddick S. The \u201Cgood enough\u201D mother at work. Signs. 1980;6(2):342-367.")},
+    };
+    QStringList entries;
+    for (const auto& work : works) {
+        const std::string how = work.copied.toStdString() + (work.html ? " (HTML)" : " (plain text)");
+        QDialog* form = openNewEntry(1);
+        ASSERT_NE(form, nullptr);
+        pasteIntoEntryBox(form, work.copied, work.copied, work.html);
+        EXPECT_EQ(entryText(form, "PeriodicalArticleTitle,articletitle"), work.title.toStdString()) << how;
+        EXPECT_EQ(entryText(form, "PeriodicalTitle,headingTitleKey"), work.journal.toStdString()) << how;
+        EXPECT_EQ(previewPanes(form).at(1)->toPlainText().trimmed().toStdString(), work.entry.toStdString()) << how;
+        insertShown();
+        entries.append(work.entry);
+    }
+    expectListedAndSaved(entries, QStringLiteral("ama-quoted-titles.docx"));
 }
 
 }  // namespace

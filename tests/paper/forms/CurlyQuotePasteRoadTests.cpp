@@ -40,6 +40,50 @@ protected:
         QLineEdit* field = entryField(form, QString::fromLatin1(tag));
         return field ? field->text() : QStringLiteral("<no field %1>").arg(QString::fromLatin1(tag));
     }
+
+    // An article whose title stands between quotation marks in an entry
+    // shaped as a style that quotes no title writes it, pasted as plain text
+    // with straight marks and as HTML alone with curly ones: the title box
+    // holds it bare, and the paper's style, which quotes article titles,
+    // prints one pair of marks around it in the entry, the list and the
+    // saved .docx, never two.
+    void expectOnePairOfMarks(const QString& savedName)
+    {
+        const QString title = QStringLiteral("The cost conundrum");
+        const struct {
+            QString copied;
+            bool html;
+        } copies[] = {
+            {QStringLiteral("Gawande A. \"The cost conundrum.\" New Yorker. June 1, 2009:36-44."), false},
+            {QStringLiteral("<p>Gawande A. &#8220;The cost conundrum.&#8221; <i>New Yorker</i>. June 1, "
+                            "2009:36-44.</p>"),
+             true},
+        };
+        const auto quotedOnce = [&](const QString& entry) {
+            const int marks = int(entry.count(u'"') + entry.count(kOpen) + entry.count(kClose));
+            return marks == 2 && entry.contains(title, Qt::CaseInsensitive);
+        };
+        for (const auto& copy : copies) {
+            SCOPED_TRACE(copy.copied.toStdString());
+            QDialog* form = pasteIntoNewEntry(copy.copied, copy.html);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(fieldText(form, "PeriodicalArticleTitle,articletitle").compare(title, Qt::CaseInsensitive), 0)
+                << fieldText(form, "PeriodicalArticleTitle,articletitle").toStdString();
+            const QString shown = previewPanes(form).at(1)->toPlainText().trimmed();
+            EXPECT_TRUE(quotedOnce(shown)) << shown.toStdString();
+            press(buttonCaptioned(form, QStringLiteral("Close")));
+            host::drainEvents(3000);
+        }
+        // The plain copy inserted.
+        QDialog* form = pasteIntoNewEntry(copies[0].copied, false);
+        ASSERT_NE(form, nullptr);
+        insertShown();
+        const QStringList listed = listEntries();
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_TRUE(quotedOnce(listed.first())) << listed.first().toStdString();
+        const QStringList paragraphs = partParagraphs(saved(savedName), "word/document.xml");
+        EXPECT_TRUE(paragraphs.contains(listed.first())) << paragraphs.join(QLatin1Char('\n')).toStdString();
+    }
 };
 
 TEST_F(CurlyQuotePasteRoad, ATurabianNewspaperArticleWithCurlyMarksStaysAnArticle)
@@ -122,6 +166,18 @@ TEST_F(CurlyQuotePasteRoad, MlaMagazineAndJournalArticlesWithCurlyMarksStayArtic
     const QStringList paragraphs = partParagraphs(saved(QStringLiteral("mla-curly.docx")), "word/document.xml");
     EXPECT_TRUE(paragraphs.contains(lepore)) << paragraphs.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(paragraphs.contains(piper));
+}
+
+TEST_F(CurlyQuotePasteRoad, AQuotedTitleInAnUnquotingShapeIsQuotedOnceInMla)
+{
+    setUpPaper(QStringLiteral("MLA"));
+    expectOnePairOfMarks(QStringLiteral("mla-quoted-once.docx"));
+}
+
+TEST_F(CurlyQuotePasteRoad, AQuotedTitleInAnUnquotingShapeIsQuotedOnceInTurabian)
+{
+    setUpPaper(kTurabianStyle);
+    expectOnePairOfMarks(QStringLiteral("turabian-quoted-once.docx"));
 }
 
 }  // namespace

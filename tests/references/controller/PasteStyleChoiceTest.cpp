@@ -117,3 +117,65 @@ TEST_F(PasteStyleChoice, ACurlyApostropheStaysInTheNameAndTitleInEveryStyle)
         EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
     }
 }
+
+// An article or chapter title pasted between quotation marks, as the styles
+// that quote titles print it, into a paper of any style: whichever style
+// reads the entry, the title is read without its marks, and the name after
+// it (the periodical's, the book's) holds none of them. Turabian and MLA
+// quote titles themselves and read their own marks.
+TEST_F(PasteStyleChoice, AQuotedTitleIsReadWithoutItsMarksByEveryStyle)
+{
+    const struct {
+        const char* text;
+        QString style;
+        qint32 kind;
+        const char* title;      // the article's, or the chapter's
+        const char* container;  // the periodical's name, or the book's title; nullptr: not asked
+    } cases[] = {
+        {"Carey B. \u201CForget what you know about good study habits.\u201D New York Times. September 7, "
+         "2010:D1.",
+         kAma, 1, "Forget what you know about good study habits", "New York Times"},
+        {"Carey B. \"Forget what you know about good study habits\". New York Times. September 7, 2010:D1.", kAma, 1,
+         "Forget what you know about good study habits", "New York Times"},
+        {"Okafor, C. (2011). \"Rivers of sand.\" Desert Review, 12(3), 45-67.", kApa, 1, "Rivers of sand",
+         "Desert Review"},
+        {"Okafor, C. (2011). \u201CRivers of sand\u201D. In A. Ridley (Ed.), The coastal reader (pp. 3-18). Leeds, "
+         "England: Harbour Press.",
+         kApa, 0, "Rivers of sand", "The coastal reader"},
+        {"Carey, Benedict. \"Forget What You Know about Good Study Habits.\" New York Times, September 7, 2010, D1.",
+         kTurabian, 1, "Forget What You Know about Good Study Habits", nullptr},
+        {"Carey, Benedict. \u201CForget What You Know about Good Study Habits.\u201D New York Times 7 Sept. 2010: D1. "
+         "Print.",
+         kMla, 1, "Forget What You Know about Good Study Habits", nullptr},
+        // A note, the title's own question mark and the comma inside the marks.
+        {"Elizabeth Kolbert, \"The Sixth Extinction?,\" New Yorker, May 25, 2009, 53.", kTurabian, 1,
+         "The Sixth Extinction?", nullptr},
+        // The period after the marks: still Turabian's quoted title, in every paper.
+        {"Carey, Benedict. \u201CForget What You Know about Good Study Habits\u201D. New York Times, September 7, "
+         "2010, D1.",
+         kTurabian, 1, "Forget What You Know about Good Study Habits", nullptr},
+    };
+    for (const QString& own : {kAma, kApa, kMla, kTurabian}) {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            SCOPED_TRACE((own + QStringLiteral(" paper: ") + text).toStdString());
+            CommonPropertyFunctions::setFormatType(reference::context(), own);
+            const QString style = controller()->GetFormatType(text, 0);
+            EXPECT_EQ(style, c.style);
+            CommonPropertyFunctions::setFormatType(reference::context(), style);
+            const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
+            ASSERT_EQ(kind, c.kind);
+            controller()->ChangeFormatType(kind);
+            const reference::KwRefModelPtr model = controller()->models(kind);
+            QString pasted = text;
+            QString title;
+            QString subTitle;
+            model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+            const auto& read = model->currentItem();
+            EXPECT_EQ((kind == 0 ? read->SubWork() : read->title()).toStdString(), c.title);
+            if (c.container) {
+                EXPECT_EQ((kind == 0 ? read->title() : read->Periodical()).toStdString(), c.container);
+            }
+        }
+    }
+}

@@ -771,3 +771,76 @@ TEST(AmaPastedRules, AWholeDateBeforeAVolumeDatesAMagazine)
                             {"PeriodicalMagazineOption", "True"}}},
                       });
 }
+
+// AMA quotes no article or chapter title (AMA 10, 3.9): one pasted between
+// quotation marks, as a style that quotes titles prints it, straight or
+// curly, its period or comma inside the marks or after them, is the title
+// without them; marks inside a title stay, and the journal's name after the
+// marks keeps none of them.
+TEST(AmaPastedRules, AQuotedArticleOrChapterTitleIsTheTitleWithoutItsMarks)
+{
+    expectPastedCases(
+        amaStyle(),
+        {
+            // Newspapers.
+            {"Lind S. \u201CHarbour lights go dark.\u201D *Coast Times*. May 3, 2011:A1.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights go dark"},
+              {"PeriodicalTitle", "Coast Times"},
+              {"PeriodicalDate", "May 3, 2011"},
+              {"PeriodicalPageRange", "A1"}}},
+            {"Lind S. \"Harbour lights go dark\". *Coast Times*. May 3, 2011:A1.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights go dark"},
+              {"PeriodicalTitle", "Coast Times"},
+              {"PeriodicalPageRange", "A1"}}},
+            // Magazines.
+            {"Gray T. \"Salt and the sea.\" *Harbour Monthly*. June 2010:36-44.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt and the sea"},
+              {"PeriodicalTitle", "Harbour Monthly"},
+              {"PeriodicalDate", "June 2010"},
+              {"PeriodicalPageRange", "36-44"}}},
+            {"Gray T. \u201CSalt and the sea,\u201D *Harbour Monthly*. June 2010;12(3):36-44.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Salt and the sea"},
+              {"PeriodicalTitle", "Harbour Monthly"},
+              {"PeriodicalNumber", "3"},
+              {"PeriodicalPageRange", "36-44"}}},
+            // Journals; a title's own question mark ends it.
+            {"Moor T, Vale R. \"Tides and time.\" *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalAuthor", "Moor, T, and Vale, R"},
+              {"PeriodicalArticleTitle", "Tides and time"},
+              {"PeriodicalTitle", "J Tidal Stud"},
+              {"PeriodicalVolume", "38"},
+              {"PeriodicalPageRange", "67-83"}}},
+            {"Moor T. \"Tides and time\", *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Tides and time"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+            {"Moor T. \u201CDo tides keep time?\u201D *J Tidal Stud*. 2005;38(2):67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Do tides keep time?"},
+              {"PeriodicalTitle", "J Tidal Stud"},
+              {"PeriodicalNumber", "2"}}},
+            // Quotation marks inside a title are the title's own.
+            {"Moor T. The \u201Cgood enough\u201D mother. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "The \u201Cgood enough\u201D mother"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+            {"Moor T. \"Good\" and \"bad\" tides. *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "\"Good\" and \"bad\" tides"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+            {"Moor T. \u201CThe \u2018good enough\u2019 mother.\u201D *J Tidal Stud*. 2005;38:67-83.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "The \u2018good enough\u2019 mother"}, {"PeriodicalTitle", "J Tidal Stud"}}},
+            // A chapter.
+            {"Moor T. \"Salt roads.\" In: Ridley A, ed. *The Coastal Reader*. Leeds, England: Harbour Press; "
+             "2009:101-120.",
+             kBook,
+             {{"SubWork", "Salt roads"}, {"Title", "The Coastal Reader"}, {"CompilerOrEditor", "Ridley A"}}},
+            {"Moor T. \u201CSalt roads\u201D. In: Ridley A, ed. *The Coastal Reader*. Leeds, England: Harbour Press; "
+             "2009:101-120.",
+             kBook,
+             {{"SubWork", "Salt roads"}, {"Title", "The Coastal Reader"}, {"Page", "101-120"}}},
+        });
+}

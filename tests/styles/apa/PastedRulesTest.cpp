@@ -577,3 +577,30 @@ TEST(ApaPastedRules, AGivenNameEdIsNoRoleWord)
                          {{"Author", "Vane, E. D., and Dunmore, K., eds."}, {"Title", "Salt roads"}, {"Year", "1998"}}},
                     });
 }
+
+// APA quotes no article or chapter title (APA 6, 7.01 and 7.02): one pasted
+// between quotation marks, straight or curly, its point inside the marks or
+// after them, is the title without them; marks inside a title stay.
+TEST(ApaPastedRules, AQuotedArticleOrChapterTitleIsTheTitleWithoutItsMarks)
+{
+    expectPastedCases(
+        apaStyle(),
+        {
+            {"Lind, S. (2011). \u201CHarbour lights.\u201D *Coast Review, 12*(3), 45-67.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights"},
+              {"PeriodicalTitle", "Coast Review"},
+              {"PeriodicalVolume", "12"},
+              {"PeriodicalPageRange", "45-67"}}},
+            {"Lind, S. (2011, May 3). \"Harbour lights\". *Coast Times*, p. A1.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "Harbour lights"}, {"PeriodicalTitle", "Coast Times"}}},
+            {"Lind, S. (2011). The \u201Cgood enough\u201D harbour. *Coast Review, 12*(3), 45-67.",
+             kPeriodical,
+             {{"PeriodicalArticleTitle", "The \u201Cgood enough\u201D harbour"}, {"PeriodicalTitle", "Coast Review"}}},
+            {"Lind, S. (2009). \"Salt roads.\" In A. Ridley (Ed.), *The coastal reader* (pp. 101-120). Leeds, "
+             "England: Harbour Press.",
+             kBook,
+             {{"SubWork", "Salt roads"}, {"Title", "The coastal reader"}}},
+        });
+}
