@@ -3,6 +3,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace quillo::host {
 
@@ -262,6 +264,10 @@ void DocumentView::typeText(const QString& text)
         if (kept > 0 && kept < selected.size())
             sel->SetRange(sel->Start(), sel->Start() + int(kept));
     }
+    // What is typed over any of a click-to-type prompt replaces the prompt.
+    if (const auto [from, to] = word::model::withWholePrompts(story(), sel->Start(), sel->End());
+        from != sel->Start() || to != sel->End())
+        sel->SetRange(from, to);
     const int typedAt = sel->Start();
     sel->TypeText(text);
     applyWaitingFormat(typedAt, sel->End());
@@ -397,6 +403,7 @@ void DocumentView::deleteSelectionOr(int from, int to)
         s = std::max(first, from);
         e = std::min(to, last);
     }
+    std::tie(s, e) = word::model::withWholePrompts(story(), s, e);
     if (s >= e)
         return;
     beginTyping(Burst::Deleting, sel->Start() == sel->End() && e == caret_ ? s : -1);
@@ -428,9 +435,9 @@ void DocumentView::cut()
     syncFromSelection();
     if (caret_ == anchor_)
         return;
-    const int s = std::min(caret_, anchor_);
+    const auto [s, e] = word::model::withWholePrompts(story(), std::min(caret_, anchor_), std::max(caret_, anchor_));
     doc_->checkpoint();
-    range(s, std::max(caret_, anchor_))->Cut();
+    range(s, e)->Cut();
     doc_->selection()->SetRange(s, s);
     caret_ = anchor_ = s;
     doc_->checkpoint();
@@ -448,7 +455,8 @@ void DocumentView::paste()
     doc_->checkpoint();
     if (caret_ == anchor_)
         caret_ = anchor_ = caretStopAt(caret_);  // at a field result's edge: outside the field
-    word::RangePtr r = range(std::min(caret_, anchor_), std::max(caret_, anchor_));
+    const auto [s, e] = word::model::withWholePrompts(story(), std::min(caret_, anchor_), std::max(caret_, anchor_));
+    word::RangePtr r = range(s, e);
     r->Paste();
     const int end = r->End();
     doc_->selection()->SetRange(end, end);

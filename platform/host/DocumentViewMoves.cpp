@@ -255,8 +255,7 @@ std::optional<std::pair<int, int>> DocumentView::promptAt(int pos) const
         const word::model::FieldSpan f = fields[*it];
         if (pos < f.begin || pos > f.end)
             continue;
-        const QStringList words = word::model::fieldCodeWords(word::model::fieldCodeOf(story, f));
-        if (!words.isEmpty() && words.first().compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) == 0)
+        if (word::model::isPromptField(story, f))
             return std::make_pair(f.begin, f.end + 1);
     }
     return std::nullopt;

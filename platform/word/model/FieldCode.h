@@ -22,4 +22,18 @@ QStringList fieldCodeWords(const QString& code);
 // separator, or up to its end when it has no result.
 QString fieldCodeOf(const Story& story, const FieldSpan& f);
 
+// Whether field f is a click-to-type prompt (` MACROBUTTON NoMacro [Title] `):
+// what it shows is made from its code, so readers of the saved file show
+// the code's prompt again, whatever its result holds.
+bool isPromptField(const Story& story, const FieldSpan& f);
+
+// [from, to) grown to take in, marks and all, each click-to-type prompt
+// whose shown text it meets (an insertion point, from == to, meets it
+// between two of its characters): a person's edit there replaces the prompt, as
+// a click on it selects the whole field. For a prompt with its begin mark
+// at 10, its separator at 39 and its end mark at 60: (45, 50) -> (10, 61),
+// (40, 60) -> (10, 61), (45, 45) -> (10, 61); (40, 40) (at its edge) and
+// (12, 30) (in its code) stay.
+std::pair<int, int> withWholePrompts(const Story& story, int from, int to);
+
 }  // namespace quillo::word::model
