@@ -40,6 +40,19 @@ public:
         word->Documents()->Add();
         controller()->HandleCreateDocument();
     }
+
+    // The model of kind `kind`, its current entry read from the pasted
+    // `text`, as the import reads it.
+    reference::KwRefModelPtr readPasted(const QString& text, qint32 kind)
+    {
+        controller()->ChangeFormatType(kind);
+        const reference::KwRefModelPtr model = controller()->models(kind);
+        QString pasted = text;
+        QString title;
+        QString subTitle;
+        model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+        return model;
+    }
 };
 
 TEST_F(PasteStyleChoice, EachPasteIsReadByTheStyleThatReadsItsAuthorOrTitle)
@@ -72,12 +85,7 @@ TEST_F(PasteStyleChoice, EachPasteIsReadByTheStyleThatReadsItsAuthorOrTitle)
             CommonPropertyFunctions::setFormatType(reference::context(), style);
             const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
             EXPECT_EQ(kind, c.kind);
-            controller()->ChangeFormatType(kind);
-            const reference::KwRefModelPtr model = controller()->models(kind);
-            QString pasted = text;
-            QString title;
-            QString subTitle;
-            model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+            const reference::KwRefModelPtr model = readPasted(text, kind);
             EXPECT_EQ(model->currentItem()->author(), QString::fromUtf8(c.author));
             EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
         }
@@ -107,12 +115,7 @@ TEST_F(PasteStyleChoice, ACurlyApostropheStaysInTheNameAndTitleInEveryStyle)
         CommonPropertyFunctions::setFormatType(reference::context(), c.style);
         const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
         EXPECT_EQ(kind, 0);
-        controller()->ChangeFormatType(kind);
-        const reference::KwRefModelPtr model = controller()->models(kind);
-        QString pasted = text;
-        QString title;
-        QString subTitle;
-        model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+        const reference::KwRefModelPtr model = readPasted(text, kind);
         EXPECT_EQ(model->currentItem()->author(), QString::fromUtf8(c.author));
         EXPECT_EQ(model->currentItem()->title(), QString::fromUtf8(c.title));
     }
@@ -165,12 +168,7 @@ TEST_F(PasteStyleChoice, AQuotedTitleIsReadWithoutItsMarksByEveryStyle)
             CommonPropertyFunctions::setFormatType(reference::context(), style);
             const qint32 kind = controller()->GetReferenceType(text, QString(), QString(), true);
             ASSERT_EQ(kind, c.kind);
-            controller()->ChangeFormatType(kind);
-            const reference::KwRefModelPtr model = controller()->models(kind);
-            QString pasted = text;
-            QString title;
-            QString subTitle;
-            model->SynchronizeToText(QString(), pasted, title, subTitle, false);
+            const reference::KwRefModelPtr model = readPasted(text, kind);
             const auto& read = model->currentItem();
             EXPECT_EQ((kind == 0 ? read->SubWork() : read->title()).toStdString(), c.title);
             if (c.container) {
